@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LanguageEntry {
+    std::string FileName; // full path of the language file
+    std::string Name;     // its display name ("No Name" when the file names none)
+};
+
+// The main window's data for the whole run. Parallel arrays: ModFiles to the mod list,
+// PaceCarFiles to the pace car list, TrackSceneNames to AllTracks.
+struct ApplicationState {
+    std::string RFactorPath;
+    std::string AppDir;
+    std::string DefaultPointsName;
+    std::vector<std::string> ModFiles;
+    std::vector<std::string> PaceCarFiles;
+    std::vector<std::string> TrackSceneNames;
+    std::vector<std::string> Messages = {"", ""}; // [0]: overwrite season, [1]: overwrite points
+    std::vector<LanguageEntry> Languages;
+    bool Starting = false;
+    bool SetupCancelled = false;
+    std::vector<std::string> AllTracks;
+    std::vector<std::string> ChosenTracks;
+};

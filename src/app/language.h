@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// How a target shows its text: captions of frames, buttons, labels, menu items and tabs treat "&"
+// as the shortcut marker ("&&" shows one "&"); window and column titles and edit box texts show
+// the text as it stands.
+enum class TextKind { WindowTitle, Caption, TabCaption, ColumnTitle, EditText, State };
+
+// One row of the language key table: where a text comes from and where it goes. The target is a
+// window's object name and a control's object name within it (empty for the window title); a
+// column title (or tab caption) names the control and the column (tab) index in Column; State
+// rows set ApplicationState fields (Control "DefaultPointsName").
+struct LanguageKey {
+    const char* Section;
+    const char* Key;
+    const char* Default;
+    const char* Window;
+    const char* Control;
+    int Column; // for ColumnTitle and TabCaption, else -1
+    TextKind Kind;
+};
+
+// The 59 rows, in the order they are applied.
+const std::vector<LanguageKey>& LanguageKeyTable();
+
+// The value of "name" in section "main", "No Name" when missing.
+std::string ReadLanguageName(const std::string& path);
+
+// Everything ApplyLanguage sets, read from one language file (an empty path or a missing file
+// gives every built-in default). Texts[i] belongs to LanguageKeyTable()[i].
+struct LanguageTexts {
+    std::vector<std::string> Texts;
+    std::string DefaultPointsName;
+    std::vector<std::string> Messages; // exactly two
+};
+LanguageTexts ReadLanguageTexts(const std::string& path);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Program paths are code page 1252 text built as on Windows, by plain concatenation with "\"
+// (for example RFactorPath + "rfm\"). This layer makes such a path work on every system:
+// - "\" and "/" both separate folders; doubled separators name the same folder;
+// - on a case-sensitive file system each component is matched without regard to case when the
+//   exact name is missing (as a Windows installation behaves inside a Wine or Proton prefix);
+// - native names are UTF-8 on Linux.
+
+// Windows attribute bits of a directory entry. On Linux an entry has 16 (folder) or 32 (plain
+// file), +1 when the owner may not write it, +2 when its name starts with "."; never 4.
+constexpr std::uint32_t faReadOnly = 1;
+constexpr std::uint32_t faHidden = 2;
+constexpr std::uint32_t faSysFile = 4;
+constexpr std::uint32_t faVolumeId = 8;
+constexpr std::uint32_t faDirectory = 16;
+constexpr std::uint32_t faArchive = 32;
+constexpr std::uint32_t faAnyFile = 63;
+
+// Everything up to and including the last "\", "/" or ":"; empty when there is none.
+std::string FolderPart(const std::string& path);
+// Everything after the last "\", "/" or ":"; the whole text when there is none.
+std::string FileNamePart(const std::string& path);
+
+// The native path that the program path names: separators made native, doubled separators
+// folded, each missing component matched without regard to case (the first match in folder
+// order). Components that match nothing are kept as written, so the result names where a new file
+// would be created. A relative path stays relative to the current working folder.
+std::string NativePath(const std::string& path);
+
+bool FileExists(const std::string& path);      // a plain file (or a link to one)
+bool DirectoryExists(const std::string& path); // a folder (or a link to one)
+
+struct FindEntry {
+    std::string Name; // long name without folder, code page 1252
+    std::uint32_t Attr = 0;
+};
+
+// Find first/next/close over folder + mask. The mask's "*" stands for any run of characters and
+// "?" for one character, upper and lower case not told apart; "*.*" matches every name. Entries
+// marked hidden, system or folder are returned only when the request holds those bits (as the
+// Windows find does); plain files always. "." and ".." are returned for folders when the request
+// holds faDirectory, as on Windows. Entries come in the order a Windows NTFS folder lists them
+// (names compared upper-cased, ordinal), so the same installation lists the same on every system.
+// Names that code page 1252 cannot express are passed over: no program path could open them.
+// A folder that does not exist or cannot be read gives nothing.
+std::vector<FindEntry> FindEntries(const std::string& folder, const std::string& mask,
+                                   std::uint32_t attrRequest);
+
+bool MatchesMask(const std::string& name, const std::string& mask);
+
+// The identity of a real folder (after links), for walks that must not enter it twice.
+struct FolderId {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+std::optional<FolderId> GetFolderId(const std::string& path);
+
+// While a ScanScope is alive, each folder is read from the disk at most once: listings and the
+// case-insensitive matching of path components answer from what was read before. Scopes nest;
+// the cache ends with the outermost one. Use it around one catalogue scan, never longer.
+class ScanScope {
+  public:
+    ScanScope();
+    ~ScanScope();
+    ScanScope(const ScanScope&) = delete;
+    ScanScope& operator=(const ScanScope&) = delete;
+};
+
+// A name the user typed for a season or points file must name a file inside its folder: no "\"
+// or "/", and not "." or "..". Throws InvalidNameError with a message for the user otherwise.
+void CheckPlainFileName(const std::string& name);
+
+// The folder of the running executable, ending with the platform's separator.
+std::string ExecutableFolder();

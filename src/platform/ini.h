@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// INI access with the rules of the Windows profile functions: section and key names compared
+// ignoring letter case, blanks around keys and values dropped, one enclosing pair of double or
+// single quotes removed, the first occurrence of a section and of a key counts, a value is read up
+// to 2047 characters, a missing (or unreadable) file, section or key gives the caller's default, a
+// present key with an empty value the empty text.
+
+// The file is read once on construction; reads then answer from memory.
+class IniFile {
+  public:
+    explicit IniFile(const std::string& path);
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const;
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+std::string IniReadString(const std::string& path, const std::string& section,
+                          const std::string& key, const std::string& defaultValue);
+
+// Replaces the key's value in place, or adds the key at the end of its section, creating the
+// section (at the end of the file) and the file where needed; written as key=value without
+// blanks. Every other line of the file stays as it was. The file is rewritten atomically; a failed
+// write throws FileCreateError naming the file.
+void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text files are read whole into lines: CR LF, a lone LF or a lone CR end a line, a NUL byte ends
+// the text, a last line without a line end counts as a line, an empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads the whole file (a program path, see filesystem.h). Throws ReadError naming the file when
+// it is missing or cannot be opened or read.
+std::string ReadWholeFile(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Every line, the last included, ends in CR LF; no byte-order mark.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Writes atomically: a temporary file in the same folder, flushed to disk, then renamed over the
+// target. On any failure the old file is left as it was, the temporary file is removed, and a
+// FileCreateError naming the target is thrown.
+void WriteFileAtomic(const std::string& path, std::string_view bytes);
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);

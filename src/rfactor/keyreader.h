@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The tolerant key reader through which every value taken from an rFactor definition file goes.
+
+// The value of the first line that mentions the key (ignoring the case of A-Z) and holds "=" or
+// "//"; empty when no file exists at the path or no line is accepted. Throws ReadError when the
+// file exists but cannot be read.
+std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut);
+
+// The same rule applied to lines already read, so a scan can read a file once and ask several
+// questions of it.
+std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
+                         bool cut);
+
+// Cuts the value out of one line: after the first "=", each "OR:" made one blank, a "//" comment
+// cut (and then trailing blanks when trim is set), leading blanks removed when trim is set.
+std::string ParseKeyValue(std::string_view line, bool trim, bool cut);
+
+std::string StripQuotes(std::string_view text);  // every double quote removed
+std::string RemoveSpaces(std::string_view text); // every blank removed
+std::string EnsureTrailingBackslash(std::string_view text);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The track selection model: AllTracks (the catalogue's display names, read-only here) and
+// ChosenTracks (the season's order, duplicates allowed). Positions are 0-based; an argument that
+// does not fit leaves the lists unchanged.
+using TrackList = std::vector<std::string>;
+
+// Two display names are equal ignoring letter case as the locale sees it.
+bool TrackNameEquals(std::string_view a, std::string_view b);
+
+// The first entry equal to the name, or -1.
+int FindTrack(const TrackList& list, std::string_view name);
+
+void ChooseTrack(const TrackList& allTracks, TrackList& chosenTracks, std::string_view name);
+void UnchooseTrack(TrackList& chosenTracks, std::string_view name);
+void RemoveChosenAt(TrackList& chosenTracks, int position);
+void MoveChosenUp(TrackList& chosenTracks, int position);
+void MoveChosenDown(TrackList& chosenTracks, int position);
+void ChooseAllTracks(const TrackList& allTracks, TrackList& chosenTracks);
+void ClearChosenTracks(TrackList& chosenTracks);
+// Draws from the application's generator (platform/random.h).
+void ChooseRandomTracks(const TrackList& allTracks, TrackList& chosenTracks, int n);
+TrackList FilterTracks(const TrackList& source, std::string_view filterText);
+bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name);

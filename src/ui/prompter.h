@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every message box, file dialog and shell "open" of the program goes through this one interface,
+// so that window tests can answer Yes or No, pick a file or cancel, and read what was shown.
+class Prompter {
+  public:
+    enum class Icon { Information, Error };
+    virtual ~Prompter() = default;
+
+    // A message box with one OK button.
+    virtual void ShowMessage(const QString& text, const QString& caption, Icon icon) = 0;
+    // A message box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const QString& text, const QString& caption, Icon icon) = 0;
+
+    struct OpenFileRequest {
+        QString StartFolder;   // empty: the system's default
+        QString FilterLabel;   // "Points"
+        QString FilterPattern; // "*.points"
+        bool MustExist = true;
+    };
+    // The chosen file's full path, or nothing when the user cancelled.
+    virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
+
+    // Asks the shell to "open" a document or a web address; the outcome is not examined.
+    virtual void ShellOpen(const QString& target, const QString& workingFolder) = 0;
+};
+
+// The one instance the windows use; set once at start-up (tests set a scripted fake).
+Prompter& Ui();
+void SetUi(Prompter* prompter);

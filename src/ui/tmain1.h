@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/applicationstate.h"
+#include "points/pointstable.h"
+#include "ui/windows.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTreeWidget;
+
+// The main wizard window. It owns the ApplicationState and the PointsTable for the whole run.
+// Controls carry their design names as member and object names; every handler runs through the
+// general error guard when an event calls it, and may also be called directly.
+class Tmain1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Tmain1(QWidget* parent = nullptr);
+    void SetWindows(const Windows* windows) { windows_ = windows; }
+
+    ApplicationState State;
+    PointsTable Points;
+    int WizardStep = 0;
+
+    // Outside the pages.
+    QGroupBox* GroupBox2 = nullptr; // step 1 page
+    QGroupBox* GroupBox5 = nullptr; // step 2 page
+    QGroupBox* GroupBox6 = nullptr; // step 3 page
+    QPushButton* BitBtn4 = nullptr; // back
+    QPushButton* BitBtn3 = nullptr; // forward
+    QPushButton* BitBtn1 = nullptr; // save season
+    QFrame* Panel3 = nullptr;
+    QPushButton* BitBtn2 = nullptr; // options
+    QPushButton* BitBtn6 = nullptr; // readme
+    QPushButton* BitBtn5 = nullptr; // quit
+    QLabel* Image3 = nullptr;       // banner
+
+    // Step 1.
+    QComboBox* ComboBox1 = nullptr; // mods
+    QGroupBox* GroupBox3 = nullptr;
+    QLineEdit* Edit1 = nullptr; // allowed classes
+    QPushButton* Button1 = nullptr; // "+"
+    QFrame* Panel1 = nullptr;
+    QLabel* Image1 = nullptr; // mod logo
+    QGroupBox* GroupBox4 = nullptr;
+    QComboBox* ComboBox2 = nullptr; // pace cars
+
+    // Step 2.
+    QTreeWidget* ListView1 = nullptr; // points
+    QPushButton* Button2 = nullptr;   // load points
+    QPushButton* Button3 = nullptr;   // edit points
+    QPushButton* Button4 = nullptr;   // save points
+    QSpinBox* SpinEdit1 = nullptr;    // pole-position points, hidden
+    QLabel* Label1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr; // fastest-lap points, hidden
+    QLabel* Label2 = nullptr;
+
+    // Step 3.
+    QTabBar* AdvOfficeTabSet1 = nullptr;
+    QLineEdit* Edit2 = nullptr; // filter
+    QGroupBox* GroupBox7 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Streckeauswhlen1 = nullptr;
+    QAction* Streckeabwhlen1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Streckenachobenschieben1 = nullptr;
+    QAction* Streckenachuntenschieben1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Alleauswhlen1 = nullptr;
+    QAction* Alleabwhlen1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Streckenzuflligauswhlen1 = nullptr;
+
+    // Catalogue routines used by start-up and by the options dialog's OK.
+    void LoadModCatalogue();   // LoadMods appended to ComboBox1 and Tselect1's check list
+    void ClearModCatalogue();  // removes every line of both
+    void LoadTrackCatalogue(); // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set
+    void RedrawPoints();       // ListView1 and the hidden fields from Points
+
+    // Handlers.
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn6Click();
+    void BitBtn5Click();
+    void Image3Click();
+    void ComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void AdvOfficeTabSet1Change();
+    void Edit2Change();
+    void Edit2Click();
+    void CheckListBox1Click();
+    void Streckeauswhlen1Click();
+    void Streckeabwhlen1Click();
+    void Streckenachobenschieben1Click();
+    void Streckenachuntenschieben1Click();
+    void Alleauswhlen1Click();
+    void Alleabwhlen1Click();
+    void Streckenzuflligauswhlen1Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery: releases the track lists
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowStepPage();
+    void FillTrackList(const std::vector<std::string>& names);
+    const Windows* windows_ = nullptr;
+};

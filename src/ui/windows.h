@@ -1,0 +1,20 @@
+#pragma once
+
+class Tmain1;
+class Tsave1;
+class Tselect1;
+class Tsave2;
+class Tsetup1;
+class Tp1;
+class Tcount1;
+
+// The program's windows, created once at start-up in this order and kept for the whole run.
+struct Windows {
+    Tmain1* Main = nullptr;
+    Tsave1* Save1 = nullptr;
+    Tselect1* Select1 = nullptr;
+    Tsave2* Save2 = nullptr;
+    Tsetup1* Setup1 = nullptr;
+    Tp1* P1 = nullptr;
+    Tcount1* Count1 = nullptr;
+};
