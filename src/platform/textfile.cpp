@@ -1,0 +1,227 @@
+#include "platform/textfile.h"
+
+#include "platform/errors.h"
+#include "platform/filesystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+[[noreturn]] void ThrowRead(const std::string& path, int error) {
+    throw ReadError("Cannot read the file \"" + path + "\": " + Reason(error));
+}
+
+[[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason) {
+    throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += std::size_t(written);
+    }
+    return true;
+}
+
+// Removes the temporary file on every way out unless it was renamed into place.
+class TempFile {
+  public:
+    explicit TempFile(std::string path) : path_(std::move(path)) {}
+    ~TempFile() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+        if (!committed_) {
+            unlink(path_.c_str());
+        }
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int& Fd() { return fd_; }
+    const std::string& Path() const { return path_; }
+    void Committed() { committed_ = true; }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    const auto nul = text.find('\0');
+    if (nul != std::string_view::npos) {
+        text = text.substr(0, nul);
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
+    }
+    return lines;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    const std::string native = NativePath(path);
+    const int fd = native.empty() ? -1 : open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowRead(path, native.empty() ? ENOENT : errno);
+    }
+    std::string content;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        ThrowRead(path, EISDIR);
+    }
+    if (st.st_size > 0) {
+        content.reserve(std::size_t(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            close(fd);
+            ThrowRead(path, error);
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(buffer, std::size_t(got));
+    }
+    close(fd);
+    return content;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    return SplitLines(ReadWholeFile(path));
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    std::size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size() + 2;
+    }
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    std::string target = NativePath(path);
+    if (target.empty() || target.back() == '/') {
+        ThrowCreate(path, "the path names no file");
+    }
+    // Write through a link to the file it points at, so the link stays.
+    struct stat st {};
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = realpath(target.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    mode_t mode = 0666;
+    bool keepMode = false;
+    if (stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ThrowCreate(path, "a folder of that name exists");
+        }
+        if ((st.st_mode & S_IWUSR) == 0) {
+            ThrowCreate(path, "the file is read-only");
+        }
+        mode = st.st_mode & 07777;
+        keepMode = true;
+    }
+
+    const auto slash = target.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    static unsigned counter = 0;
+    std::unique_ptr<TempFile> temp;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate =
+            std::make_unique<TempFile>(folder + "." + name + "." + std::to_string(getpid()) + "-" +
+                                       std::to_string(++counter) + ".tmp");
+        candidate->Fd() =
+            open(candidate->Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (candidate->Fd() >= 0) {
+            temp = std::move(candidate);
+            break;
+        }
+        candidate->Committed(); // nothing was created, nothing to remove
+        if (errno != EEXIST) {
+            ThrowCreate(path, Reason(errno));
+        }
+    }
+    if (!temp) {
+        ThrowCreate(path, "no temporary file could be created");
+    }
+    if (keepMode) {
+        fchmod(temp->Fd(), mode);
+    }
+    if (!WriteAll(temp->Fd(), bytes) || fsync(temp->Fd()) != 0) {
+        ThrowCreate(path, Reason(errno));
+    }
+    const int fd = temp->Fd();
+    temp->Fd() = -1;
+    if (close(fd) != 0) {
+        ThrowCreate(path, Reason(errno));
+    }
+    if (rename(temp->Path().c_str(), target.c_str()) != 0) {
+        ThrowCreate(path, Reason(errno));
+    }
+    temp->Committed();
+    // Make the rename itself durable; a failure here no longer endangers either file.
+    const int dirFd =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    WriteFileAtomic(path, JoinLines(lines));
+}
