@@ -16,8 +16,8 @@ std::string ReadStoredRFactorPath(const std::string& appDir);
 struct OptionsFromSettings {
     std::string PathText;                            // the path box text: RFactorPath
     std::optional<std::vector<std::string>> History; // set when paths.rF exists
-    int HistoryIndex = -1;   // first history line equal to RFactorPath (locale, ignoring case)
-    int LanguageIndex = -1;  // first language name equal to the stored "lang" (default "English")
+    int HistoryIndex = -1;  // first history line equal to RFactorPath (locale, ignoring case)
+    int LanguageIndex = -1; // first language name equal to the stored "lang" (default "English")
 };
 OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                                             const std::string& rfactorPath,

@@ -14,5 +14,5 @@ void ListFolders(const std::string& folder, std::vector<std::string>& target, bo
 
 // Entries matching the mask, hidden and system ones included; a plain folder (attribute word
 // exactly 16) is skipped.
-void ListFiles(const std::string& folder, const std::string& mask,
-               std::vector<std::string>& target, bool fullPaths);
+void ListFiles(const std::string& folder, const std::string& mask, std::vector<std::string>& target,
+               bool fullPaths);

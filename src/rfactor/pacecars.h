@@ -15,4 +15,5 @@ void CollectPaceCars(const std::string& folder, std::vector<std::string>& list,
 
 // The index of the first pace car whose vehicle file name occurs in the mod's "SafetyCar" value
 // (case told apart), else 0.
-int PickDefaultPaceCar(const std::string& modFilePath, const std::vector<std::string>& paceCarFiles);
+int PickDefaultPaceCar(const std::string& modFilePath,
+                       const std::vector<std::string>& paceCarFiles);

@@ -48,7 +48,7 @@ class Tmain1 : public QWidget {
     // Step 1.
     QComboBox* ComboBox1 = nullptr; // mods
     QGroupBox* GroupBox3 = nullptr;
-    QLineEdit* Edit1 = nullptr; // allowed classes
+    QLineEdit* Edit1 = nullptr;     // allowed classes
     QPushButton* Button1 = nullptr; // "+"
     QFrame* Panel1 = nullptr;
     QLabel* Image1 = nullptr; // mod logo

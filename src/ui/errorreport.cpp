@@ -1,0 +1,30 @@
+#include "ui/errorreport.h"
+
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+
+#include <stdexcept>
+
+QString ErrorReportText(const QString& errorText) {
+    // The last character decides: one that sorts after "." (letters, digits, quotes that close a
+    // file name...) gets a full stop added; "Done." or a text ending in ")" stays as it is.
+    if (!errorText.isEmpty() && errorText.back() > QChar('.')) {
+        return errorText + QChar('.');
+    }
+    return errorText;
+}
+
+void ShowErrorReport(const std::exception& error) {
+    Ui().ShowMessage(ErrorReportText(Q(error.what())), QString::fromLatin1(AppTitle),
+                     Prompter::Icon::Error);
+}
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorReport(error);
+    } catch (...) {
+        ShowErrorReport(std::runtime_error("Unknown error"));
+    }
+}

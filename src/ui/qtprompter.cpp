@@ -1,0 +1,80 @@
+#include "ui/qtprompter.h"
+
+#include "platform/filesystem.h"
+#include "ui/qtext.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon ToQt(Prompter::Icon icon) {
+    return icon == Prompter::Icon::Error ? QMessageBox::Critical : QMessageBox::Information;
+}
+
+// The file dialog's patterns are matched with case told apart on Linux; Windows ignores case, and
+// an installation inside a Wine prefix may spell rFactor.exe in any case. Each letter becomes a
+// set of both cases ("rFactor.exe" -> "[rR][fF]...").
+QString CaseInsensitivePattern(const QString& pattern) {
+#ifdef _WIN32
+    return pattern;
+#else
+    QString result;
+    for (QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) {
+            result += QChar('[') + c.toLower() + c.toUpper() + QChar(']');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+#endif
+}
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void QtPrompter::ShowMessage(const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+bool QtPrompter::AskYesNo(const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, DialogParent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
+    QFileDialog dialog(DialogParent());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(request.FilterLabel + " (" +
+                         CaseInsensitivePattern(request.FilterPattern) + ")");
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
+    if (!request.StartFolder.isEmpty()) {
+        dialog.setDirectory(QString::fromStdString(NativePath(A(request.StartFolder))));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
+}
+
+void QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {
+    // A web address opens as it is; anything else is a document of the program's own.
+    const QUrl url(target);
+    if (url.isValid() && url.scheme().size() > 1) {
+        QDesktopServices::openUrl(url);
+    } else {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(NativePath(A(target)))));
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/prompter.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// A scripted stand-in for message boxes, file dialogs and the shell. Tests queue the answers
+// and read back what would have been shown. Installed with SetUi for the lifetime of the object.
+class FakePrompter : public Prompter {
+  public:
+    struct Shown {
+        QString Text;
+        QString Caption;
+        Icon IconShown;
+        bool Question; // Yes/No rather than OK
+    };
+    struct Opened {
+        QString Target;
+        QString WorkingFolder;
+    };
+
+    FakePrompter() { SetUi(this); }
+    ~FakePrompter() override { SetUi(nullptr); }
+
+    // Answers for AskYesNo, in order; when none is queued the answer is No.
+    std::deque<bool> YesNoAnswers;
+    // Answers for OpenFile, in order; nullopt cancels. When none is queued the dialog is cancelled.
+    std::deque<std::optional<QString>> FileAnswers;
+
+    std::vector<Shown> Messages;               // every box shown, questions included
+    std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
+    std::vector<Opened> ShellOpens;            // every shell "open"
+
+    void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
+        Messages.push_back({text, caption, icon, false});
+    }
+    bool AskYesNo(const QString& text, const QString& caption, Icon icon) override {
+        Messages.push_back({text, caption, icon, true});
+        if (YesNoAnswers.empty()) {
+            return false;
+        }
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> OpenFile(const OpenFileRequest& request) override {
+        FileRequests.push_back(request);
+        if (FileAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = FileAnswers.front();
+        FileAnswers.pop_front();
+        return answer;
+    }
+    void ShellOpen(const QString& target, const QString& workingFolder) override {
+        ShellOpens.push_back({target, workingFolder});
+    }
+
+    // The texts of the plain message boxes (not the questions), in order.
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& m : Messages) {
+            if (!m.Question) {
+                texts << m.Text;
+            }
+        }
+        return texts;
+    }
+};
