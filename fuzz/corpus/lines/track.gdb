@@ -1,0 +1,5 @@
+Mills_Long
+{
+  EventName = Mills Grand Prix
+  VenueName = Mills Long
+}
