@@ -1,0 +1,118 @@
+#include "app/language.h"
+
+#include "platform/ini.h"
+
+#include <optional>
+
+namespace {
+
+using K = TextKind;
+
+// Window object names.
+const char* const Main = "Tmain1";
+const char* const Setup = "Tsetup1";
+const char* const Save = "Tsave1";
+const char* const Select = "Tselect1";
+const char* const SavePoints = "Tsave2";
+const char* const Points = "Tp1";
+const char* const Count = "Tcount1";
+
+const std::vector<LanguageKey> keyTable = {
+    {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
+    {"settings", "sellang", "Choose language", Setup, "GroupBox1", -1, K::Caption},
+    {"settings", "selpath", "Choose rFactor-path", Setup, "GroupBox2", -1, K::Caption},
+    {"settings", "ok", "OK", Setup, "BitBtn1", -1, K::Caption},
+    {"settings", "cancel", "Cancel", Setup, "BitBtn2", -1, K::Caption},
+    {"main", "quit", "Quit", Main, "BitBtn5", -1, K::Caption},
+    {"main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", Main, "GroupBox2", -1,
+     K::Caption},
+    {"main", "step2", "Step 2 of 3: Editing pointsystems...", Main, "GroupBox5", -1, K::Caption},
+    {"main", "step3", "Step 3 of 3: Choosing tracks", Main, "GroupBox6", -1, K::Caption},
+    {"main", "forward", "Forward >>", Main, "BitBtn3", -1, K::Caption},
+    {"main", "back", "<< Back", Main, "BitBtn4", -1, K::Caption},
+    {"main", "save", "Save season", Main, "BitBtn1", -1, K::Caption},
+    {"main", "settings", "Options", Main, "BitBtn2", -1, K::Caption},
+    {"version2.2", "readme", "ReadMe", Main, "BitBtn6", -1, K::Caption},
+    {"main", "classes", "Vehicleclasses allowed", Main, "GroupBox3", -1, K::Caption},
+    {"main", "pacecar", "Choose pacecar", Main, "GroupBox4", -1, K::Caption},
+    {"main", "pos", "Position", Main, "ListView1", 0, K::ColumnTitle},
+    {"main", "points", "Points", Main, "ListView1", 1, K::ColumnTitle},
+    {"main", "pole", "Point(s) for pole-position", Main, "Label1", -1, K::Caption},
+    {"main", "laptime", "Point(s) for fasted lap", Main, "Label2", -1, K::Caption},
+    {"main", "load", "Load pointsystem", Main, "Button2", -1, K::Caption},
+    {"main", "edit", "Edit pointsytem", Main, "Button3", -1, K::Caption},
+    {"main", "save2", "Save pointsystem", Main, "Button4", -1, K::Caption},
+    {"points", "right", "(click right for more options)", Main, "Label3", -1, K::Caption},
+    {"main", "selall", "Select all", Main, "Alleauswhlen1", -1, K::Caption},
+    {"main", "selnone", "Deselect all", Main, "Alleabwhlen1", -1, K::Caption},
+    {"main", "random", "Choose tracks randomly", Main, "Streckenzuflligauswhlen1", -1, K::Caption},
+    {"main", "count", "How many tracks do you want to have selected?", Count, "Label1", -1,
+     K::Caption},
+    {"main", "apply", "Apply >>", Count, "Button1", -1, K::Caption},
+    {"main", "back", "<< Back", Count, "Button2", -1, K::Caption},
+    {"version2.1", "add", "Choose track", Main, "Streckeauswhlen1", -1, K::Caption},
+    {"version2.1", "delete", "Remove track", Main, "Streckeabwhlen1", -1, K::Caption},
+    {"version2.1", "alltracks", "All tracks", Main, "AdvOfficeTabSet1", 0, K::TabCaption},
+    {"version2.1", "chosentracks", "Chosen tracks", Main, "AdvOfficeTabSet1", 1, K::TabCaption},
+    {"version2.1", "up", "Move track up", Main, "Streckenachobenschieben1", -1, K::Caption},
+    {"version2.1", "down", "Move track down", Main, "Streckenachuntenschieben1", -1, K::Caption},
+    {"save", "caption1", "Choose seasonname", Save, "", -1, K::WindowTitle},
+    {"save", "name1", "Please select a name for your season:", Save, "Label1", -1, K::Caption},
+    {"save", "default2a", "My pointsystem", Main, "DefaultPointsName", -1, K::State},
+    {"save", "abort", "Abort", Save, "Button1", -1, K::Caption},
+    {"save", "save", "Save", Save, "Button2", -1, K::Caption},
+    {"save", "caption2", "Choose a name for this pointsystem", SavePoints, "", -1, K::WindowTitle},
+    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "Label1", -1,
+     K::Caption},
+    {"save", "default2a", "My pointsystem", SavePoints, "Edit1", -1, K::EditText},
+    {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
+    {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
+    {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
+    {"select", "abort", "<< Back", Select, "Button2", -1, K::Caption},
+    {"select", "apply", "Apply >>", Select, "Button1", -1, K::Caption},
+    {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
+    {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
+    {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},
+    {"points", "pole", "Point(s) for Pole-Position", Points, "Label1", -1, K::Caption},
+    {"points", "fastlap", "Point(s) for fastest lap", Points, "Label2", -1, K::Caption},
+    {"points", "right", "(click right for more options)", Points, "Label3", -1, K::Caption},
+    {"points", "position", "Position", Points, "ValueListEditor1", 0, K::ColumnTitle},
+    {"points", "points", "Points", Points, "ValueListEditor1", 1, K::ColumnTitle},
+    {"points", "add", "Add line", Points, "Zeilehinzufgen1", -1, K::Caption},
+    {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
+};
+
+// Row 39: the name offered when a points system is saved.
+constexpr std::size_t DefaultPointsNameRow = 38;
+
+const char* const MissingMessage = "Error loading message!";
+
+} // namespace
+
+const std::vector<LanguageKey>& LanguageKeyTable() {
+    return keyTable;
+}
+
+std::string ReadLanguageName(const std::string& path) {
+    return IniReadString(path, "main", "name", "No Name");
+}
+
+LanguageTexts ReadLanguageTexts(const std::string& path) {
+    // Without a file every key reads as missing.
+    std::optional<IniFile> file;
+    if (!path.empty()) {
+        file.emplace(path);
+    }
+    auto read = [&](const char* section, const char* key, const char* defaultValue) {
+        return file ? file->ReadString(section, key, defaultValue) : std::string(defaultValue);
+    };
+
+    LanguageTexts texts;
+    texts.Texts.reserve(keyTable.size());
+    for (const LanguageKey& row : keyTable) {
+        texts.Texts.push_back(read(row.Section, row.Key, row.Default));
+    }
+    texts.DefaultPointsName = texts.Texts[DefaultPointsNameRow];
+    texts.Messages = {read("msg", "1", MissingMessage), read("msg", "2", MissingMessage)};
+    return texts;
+}

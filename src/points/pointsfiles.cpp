@@ -1,0 +1,171 @@
+#include "points/pointsfiles.h"
+
+#include "platform/compare.h"
+#include "platform/errors.h"
+#include "platform/filesystem.h"
+#include "platform/textfile.h"
+#include "rfactor/keyreader.h"
+
+#include <limits>
+
+namespace {
+
+[[noreturn]] void ThrowNotWholeNumber(std::string_view text) {
+    throw ConversionError("\"" + std::string(text) + "\" is not a valid whole number");
+}
+
+// The text from the 0-based index on; empty when the index lies past the end.
+std::string TailFrom(const std::string& line, std::size_t index) {
+    return index < line.size() ? line.substr(index) : std::string();
+}
+
+// A value line sets the pole-position points and/or the fastest-lap points from one text; the
+// second is only set when the first converted.
+void SetValues(PointsTable& table, bool pole, bool fastestLap, const std::string& text) {
+    if (pole) {
+        table.SetPolePositionPoints(ParseWholeNumber(text));
+    }
+    if (fastestLap) {
+        table.SetFastestLapPoints(ParseWholeNumber(text));
+    }
+}
+
+// The file name without its extension, for the check that it names a file inside its folder.
+std::string NameBeforeExtension(const std::string& fileName, std::string_view extension) {
+    if (fileName.size() >= extension.size() &&
+        fileName.compare(fileName.size() - extension.size(), extension.size(), extension) == 0) {
+        return fileName.substr(0, fileName.size() - extension.size());
+    }
+    return fileName;
+}
+
+} // namespace
+
+long long ParseWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        ThrowNotWholeNumber(text);
+    }
+    // Accumulate towards the negative side so that the smallest value fits too.
+    constexpr long long lowest = std::numeric_limits<long long>::min();
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') {
+            ThrowNotWholeNumber(text);
+        }
+        int digit = c - '0';
+        if (value < (lowest + digit) / 10) {
+            ThrowNotWholeNumber(text);
+        }
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == lowest) {
+            ThrowNotWholeNumber(text);
+        }
+        value = -value;
+    }
+    return value;
+}
+
+void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table) {
+    if (!FileExists(modFilePath)) {
+        return;
+    }
+    const std::vector<std::string> lines = ReadLines(modFilePath);
+    table.Rows.clear();
+
+    std::size_t header = 0;
+    while (header < lines.size() && !ContainsIgnoreCaseAZ(lines[header], "SeasonScoringInfo")) {
+        ++header;
+    }
+    if (header == lines.size()) {
+        return;
+    }
+
+    // The line after the header holds the opening brace; the block's lines follow it and are
+    // numbered from 1, value lines included.
+    int number = 1;
+    for (std::size_t index = header + 2;; ++index, ++number) {
+        if (index >= lines.size()) {
+            throw LineIndexError("The SeasonScoringInfo block of \"" + modFilePath +
+                                 "\" is not closed: line " + std::to_string(index + 1) +
+                                 " is past the end of the file");
+        }
+        const std::string& line = lines[index];
+        if (line.find('}') != std::string::npos) {
+            return;
+        }
+        const std::size_t equals = line.find('=');
+        const bool pole = ContainsIgnoreCaseAZ(line, "PolePosition");
+        const bool fastestLap = ContainsIgnoreCaseAZ(line, "FastestLap");
+        if (pole || fastestLap) {
+            const std::string value =
+                RemoveSpaces(equals == std::string::npos ? line : TailFrom(line, equals + 1));
+            SetValues(table, pole, fastestLap, value);
+            continue;
+        }
+        // The points start after the "=" and the blank that follows it; without "=" the line
+        // is taken from its second character.
+        const std::size_t start = equals == std::string::npos ? 1 : equals + 2;
+        table.Rows.push_back({std::to_string(number), TailFrom(line, start)});
+    }
+}
+
+void LoadPointsFile(const std::string& path, PointsTable& table) {
+    table.Rows.clear();
+    if (!FileExists(path)) {
+        return;
+    }
+    for (const std::string& line : ReadLines(path)) {
+        const std::size_t separator = line.find(" = ");
+        // Everything after the " = "; without one, the line from its third character.
+        const std::string after =
+            TailFrom(line, separator == std::string::npos ? 2 : separator + 3);
+        const bool pole = line.find("PolePosition") != std::string::npos;
+        const bool fastestLap = line.find("FastestLap") != std::string::npos;
+        if (pole || fastestLap) {
+            SetValues(table, pole, fastestLap, after);
+            continue;
+        }
+        const std::string label =
+            separator == std::string::npos ? std::string() : line.substr(0, separator);
+        table.Rows.push_back({label, after});
+    }
+}
+
+std::vector<std::string> PointsFileLines(const PointsTable& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.Rows.size() + 2);
+    for (const PointsRow& row : table.Rows) {
+        lines.push_back(row.PositionLabel + " = " + row.PointsText);
+    }
+    lines.push_back("PolePosition = " + std::to_string(table.PolePositionPoints()));
+    lines.push_back("FastestLap = " + std::to_string(table.FastestLapPoints()));
+    return lines;
+}
+
+void SavePointsFile(const std::string& appDir, const std::string& fileName,
+                    const PointsTable& table, const ConfirmOverwriteFn& confirmOverwrite) {
+    CheckPlainFileName(NameBeforeExtension(fileName, ".points"));
+    const std::vector<std::string> lines = PointsFileLines(table);
+    const std::string folder = appDir + "points\\";
+    const std::string target = folder + fileName;
+    // The program never creates the points folder.
+    if (!DirectoryExists(folder)) {
+        throw FileCreateError("Cannot create file \"" + target + "\": the folder does not exist");
+    }
+    if (FileExists(target) && !confirmOverwrite()) {
+        return;
+    }
+    WriteLines(target, lines);
+}

@@ -1,0 +1,123 @@
+#include "season/trackselection.h"
+
+#include "platform/compare.h"
+#include "platform/random.h"
+
+#include <utility>
+
+namespace {
+
+char LowerAZChar(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Whether the text contains the already lowered part, lowering the text's A-Z on the fly so that
+// no copy of the entry is made.
+bool ContainsLowered(std::string_view text, std::string_view loweredPart) {
+    if (loweredPart.size() > text.size()) {
+        return false;
+    }
+    const std::size_t last = text.size() - loweredPart.size();
+    for (std::size_t start = 0; start <= last; ++start) {
+        std::size_t k = 0;
+        while (k < loweredPart.size() && LowerAZChar(text[start + k]) == loweredPart[k]) {
+            ++k;
+        }
+        if (k == loweredPart.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ShowsEverything(std::string_view filterText) {
+    return filterText.empty() || filterText == "*" || LowerAZ(filterText) == "filter";
+}
+
+} // namespace
+
+bool TrackNameEquals(std::string_view a, std::string_view b) {
+    return EqualsIgnoreCaseLocale(a, b);
+}
+
+int FindTrack(const TrackList& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (TrackNameEquals(list[i], name)) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+void ChooseTrack(const TrackList& allTracks, TrackList& chosenTracks, std::string_view name) {
+    const int index = FindTrack(allTracks, name);
+    if (index >= 0) {
+        chosenTracks.push_back(allTracks[std::size_t(index)]);
+    }
+}
+
+void UnchooseTrack(TrackList& chosenTracks, std::string_view name) {
+    const int index = FindTrack(chosenTracks, name);
+    if (index >= 0) {
+        chosenTracks.erase(chosenTracks.begin() + index);
+    }
+}
+
+void RemoveChosenAt(TrackList& chosenTracks, int position) {
+    if (position >= 0 && std::size_t(position) < chosenTracks.size()) {
+        chosenTracks.erase(chosenTracks.begin() + position);
+    }
+}
+
+void MoveChosenUp(TrackList& chosenTracks, int position) {
+    if (position >= 1 && std::size_t(position) < chosenTracks.size()) {
+        std::swap(chosenTracks[std::size_t(position) - 1], chosenTracks[std::size_t(position)]);
+    }
+}
+
+void MoveChosenDown(TrackList& chosenTracks, int position) {
+    if (position >= 0 && std::size_t(position) + 1 < chosenTracks.size()) {
+        std::swap(chosenTracks[std::size_t(position)], chosenTracks[std::size_t(position) + 1]);
+    }
+}
+
+void ChooseAllTracks(const TrackList& allTracks, TrackList& chosenTracks) {
+    chosenTracks = allTracks;
+}
+
+void ClearChosenTracks(TrackList& chosenTracks) {
+    chosenTracks.clear();
+}
+
+void ChooseRandomTracks(const TrackList& allTracks, TrackList& chosenTracks, int n) {
+    const std::size_t count = allTracks.size();
+    if (count == 0 || n < 1) {
+        return;
+    }
+    if (std::size_t(n) == count) {
+        chosenTracks.insert(chosenTracks.end(), allTracks.begin(), allTracks.end());
+        return;
+    }
+    chosenTracks.reserve(chosenTracks.size() + std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        chosenTracks.push_back(allTracks[RandomBelow(std::uint32_t(count))]);
+    }
+}
+
+TrackList FilterTracks(const TrackList& source, std::string_view filterText) {
+    if (ShowsEverything(filterText)) {
+        return source;
+    }
+    const std::string lowered = LowerAZ(filterText);
+    TrackList result;
+    for (const std::string& entry : source) {
+        if (ContainsLowered(entry, lowered)) {
+            result.push_back(entry);
+        }
+    }
+    return result;
+}
+
+bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name) {
+    return FindTrack(chosenTracks, name) >= 0;
+}

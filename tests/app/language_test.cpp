@@ -1,0 +1,207 @@
+#include "app/language.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<LanguageKey>& Table() {
+    return LanguageKeyTable();
+}
+
+// Row numbers as the key table counts them, from 1.
+const LanguageKey& Row(int number) {
+    return Table().at(std::size_t(number) - 1);
+}
+
+std::vector<std::string> Defaults() {
+    std::vector<std::string> texts;
+    for (const LanguageKey& row : Table()) {
+        texts.push_back(row.Default);
+    }
+    return texts;
+}
+
+// --- the key table ---------------------------------------------------------------------------
+
+TEST(LanguageKeyTable, HasTheFiftyNineRows) {
+    EXPECT_EQ(Table().size(), 59u);
+}
+
+TEST(LanguageKeyTable, SampleRowsMatch) {
+    struct Expected {
+        int number;
+        const char* section;
+        const char* key;
+        const char* defaultText;
+        const char* window;
+        const char* control;
+        int column;
+        TextKind kind;
+    };
+    const std::vector<Expected> rows = {
+        {1, "settings", "caption", "Options...", "Tsetup1", "", -1, TextKind::WindowTitle},
+        {7, "main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", "Tmain1", "GroupBox2",
+         -1, TextKind::Caption},
+        {14, "version2.2", "readme", "ReadMe", "Tmain1", "BitBtn6", -1, TextKind::Caption},
+        {18, "main", "points", "Points", "Tmain1", "ListView1", 1, TextKind::ColumnTitle},
+        {24, "points", "right", "(click right for more options)", "Tmain1", "Label3", -1,
+         TextKind::Caption},
+        {30, "main", "back", "<< Back", "Tcount1", "Button2", -1, TextKind::Caption},
+        {33, "version2.1", "alltracks", "All tracks", "Tmain1", "AdvOfficeTabSet1", 0,
+         TextKind::TabCaption},
+        {39, "save", "default2a", "My pointsystem", "Tmain1", "DefaultPointsName", -1,
+         TextKind::State},
+        {41, "save", "save", "Save", "Tsave1", "Button2", -1, TextKind::Caption},
+        {44, "save", "default2a", "My pointsystem", "Tsave2", "Edit1", -1, TextKind::EditText},
+        {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
+        {48, "select", "abort", "<< Back", "Tselect1", "Button2", -1, TextKind::Caption},
+        {56, "points", "position", "Position", "Tp1", "ValueListEditor1", 0, TextKind::ColumnTitle},
+        {59, "points", "del", "Delete last line", "Tp1", "LetzteZeileentfernen1", -1,
+         TextKind::Caption},
+    };
+    for (const Expected& e : rows) {
+        const LanguageKey& row = Row(e.number);
+        EXPECT_STREQ(row.Section, e.section) << e.number;
+        EXPECT_STREQ(row.Key, e.key) << e.number;
+        EXPECT_STREQ(row.Default, e.defaultText) << e.number;
+        EXPECT_STREQ(row.Window, e.window) << e.number;
+        EXPECT_STREQ(row.Control, e.control) << e.number;
+        EXPECT_EQ(row.Column, e.column) << e.number;
+        EXPECT_EQ(row.Kind, e.kind) << e.number;
+    }
+}
+
+TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
+    const std::set<std::string> windows = {"Tmain1", "Tsetup1", "Tsave1", "Tselect1",
+                                           "Tsave2", "Tp1",     "Tcount1"};
+    const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
+                                            "save", "select",   "points"};
+    std::set<std::pair<std::string, std::string>> targets;
+    int titles = 0;
+    for (std::size_t i = 0; i < Table().size(); ++i) {
+        const LanguageKey& row = Table()[i];
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_TRUE(windows.count(row.Window));
+        EXPECT_TRUE(sections.count(row.Section));
+        const bool indexed = row.Kind == TextKind::ColumnTitle || row.Kind == TextKind::TabCaption;
+        EXPECT_EQ(row.Column >= 0, indexed);
+        EXPECT_EQ(std::string(row.Control).empty(), row.Kind == TextKind::WindowTitle);
+        titles += row.Kind == TextKind::WindowTitle;
+        // No two rows set the same target.
+        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
+        EXPECT_TRUE(targets.insert({row.Window, target}).second);
+    }
+    // Every dialog has its title set; the main window keeps its own.
+    EXPECT_EQ(titles, 5);
+}
+
+// --- ReadLanguageName ------------------------------------------------------------------------
+
+TEST(ReadLanguageName, ReadsMainName) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "; Deutsch\r\n[Main]\r\nName = \"Deutsch by Vexo\"\r\n");
+    EXPECT_EQ(ReadLanguageName(dir / "langs/de.txt"), "Deutsch by Vexo");
+}
+
+TEST(ReadLanguageName, NoNameWhenMissing) {
+    TempDir dir;
+    dir.WriteFile("langs/a.txt", "[main]\r\nquit=Ende\r\n[other]\r\nname=Wrong\r\n");
+    EXPECT_EQ(ReadLanguageName(dir / "langs/a.txt"), "No Name");
+    EXPECT_EQ(ReadLanguageName(dir / "langs/none.txt"), "No Name");
+}
+
+// --- ReadLanguageTexts -----------------------------------------------------------------------
+
+void ExpectDefaults(const LanguageTexts& texts) {
+    EXPECT_EQ(texts.Texts, Defaults());
+    EXPECT_EQ(texts.DefaultPointsName, "My pointsystem");
+    EXPECT_EQ(texts.Messages,
+              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+}
+
+TEST(ReadLanguageTexts, NoFileGivesEveryDefault) {
+    TempDir dir;
+    ExpectDefaults(ReadLanguageTexts(""));
+    ExpectDefaults(ReadLanguageTexts(dir / "langs/none.txt"));
+}
+
+TEST(ReadLanguageTexts, FileWithOnlyANameGivesEveryDefault) {
+    TempDir dir;
+    dir.WriteFile("langs/x.txt", "[main]\r\nname=Only a name\r\n");
+    ExpectDefaults(ReadLanguageTexts(dir / "langs/x.txt"));
+}
+
+TEST(ReadLanguageTexts, SharedKeySetsBothRowsIgnoringCase) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "[SAVE]\r\nSAVE=Sichern\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
+    std::vector<std::string> expected = Defaults();
+    expected[40] = "Sichern";
+    expected[45] = "Sichern";
+    EXPECT_EQ(texts.Texts, expected);
+}
+
+TEST(ReadLanguageTexts, EachRowUsesItsOwnDefault) {
+    const LanguageTexts texts = ReadLanguageTexts("");
+    EXPECT_EQ(texts.Texts[40], "Save");
+    EXPECT_EQ(texts.Texts[45], "Save season");
+}
+
+TEST(ReadLanguageTexts, DefaultPointsNameComesFromItsKey) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "[save]\r\ndefault2a=Mein Punktesystem\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
+    EXPECT_EQ(texts.DefaultPointsName, "Mein Punktesystem");
+    EXPECT_EQ(texts.Texts[38], "Mein Punktesystem");
+    EXPECT_EQ(texts.Texts[43], "Mein Punktesystem");
+}
+
+TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "[msg]\r\n1=Saison \xFC"
+                                  "berschreiben?\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Saison \xFC"
+                                                        "berschreiben?",
+                                                        "Error loading message!"}));
+    EXPECT_EQ(texts.Texts, Defaults());
+}
+
+TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {
+    TempDir dir;
+    dir.WriteFile("langs/e.txt", "[main]\r\nquit=\r\n[msg]\r\n2=\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/e.txt");
+    EXPECT_EQ(texts.Texts[5], "");
+    EXPECT_EQ(texts.Texts[6], Row(7).Default);
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Error loading message!", ""}));
+}
+
+TEST(ReadLanguageTexts, LongValueIsCutAt2047Characters) {
+    TempDir dir;
+    const std::string value(3000, 'q');
+    dir.WriteFile("langs/l.txt", "[points]\r\ncaption=" + value + "\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/l.txt");
+    EXPECT_EQ(texts.Texts[49], value.substr(0, 2047));
+}
+
+TEST(ReadLanguageTexts, TextsAreTakenAsTheyStand) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "[main]\r\nstep1=Schritt 1 von 3: Mod && Pacecar w\xE4hlen\r\n"
+                                  "back=<< Zur\xFC"
+                                  "ck\r\n");
+    const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
+    EXPECT_EQ(texts.Texts[6], "Schritt 1 von 3: Mod && Pacecar w\xE4hlen");
+    EXPECT_EQ(texts.Texts[10], "<< Zur\xFC"
+                               "ck");
+    EXPECT_EQ(texts.Texts[29], "<< Zur\xFC"
+                               "ck");
+    EXPECT_EQ(texts.Texts[50], "<< Back"); // points/back is another key
+}
+
+} // namespace

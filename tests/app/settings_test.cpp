@@ -1,0 +1,196 @@
+#include "app/settings.h"
+
+#include "platform/errors.h"
+#include "platform/ini.h"
+#include "platform/textfile.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Settings : public ::testing::Test {
+  protected:
+    std::string AppDir() const { return dir.Path(); }
+    TempDir dir;
+};
+
+// --- settings.ini ----------------------------------------------------------------------------
+
+TEST_F(Settings, StoredPathDefaultsToNoPath) {
+    EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "no path");
+    dir.WriteFile("settings.ini", "[vexo]\r\nlang=English by Vexo\r\n");
+    EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "no path");
+}
+
+TEST_F(Settings, StoredPathIsReadAsStored) {
+    dir.WriteFile("settings.ini", "[VEXO]\r\nRFPATH=C:\\rFactor\\rFactor.exe\r\n");
+    EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "C:\\rFactor\\rFactor.exe");
+    dir.WriteFile("settings.ini", "[vexo]\r\nrfpath=\r\n");
+    EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "");
+}
+
+TEST_F(Settings, SaveWritesLangThenRfpathIntoSectionVexo) {
+    SaveSettings(AppDir(), "English by Vexo", "D:\\rF");
+    EXPECT_EQ(SplitLines(dir.ReadFile("settings.ini")),
+              (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=D:\\rF"}));
+    EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "D:\\rF");
+}
+
+TEST_F(Settings, SaveReplacesTheValuesAndKeepsTheRest) {
+    dir.WriteFile("settings.ini",
+                  "[other]\r\nx=1\r\n[vexo]\r\nrfpath=C:\\old\\\r\nlang=Deutsch\r\nextra=2\r\n");
+    SaveSettings(AppDir(),
+                 "Fran\xE7"
+                 "ais",
+                 "C:\\new\\");
+    const std::string file = AppDir() + "settings.ini";
+    EXPECT_EQ(IniReadString(file, "vexo", "lang", ""), "Fran\xE7"
+                                                       "ais");
+    EXPECT_EQ(IniReadString(file, "vexo", "rfpath", ""), "C:\\new\\");
+    EXPECT_EQ(IniReadString(file, "vexo", "extra", ""), "2");
+    EXPECT_EQ(IniReadString(file, "other", "x", ""), "1");
+}
+
+TEST(SaveSettingsFailure, ThrowsFileCreateErrorNamingTheFile) {
+    TempDir dir;
+    const std::string appDir = dir / "missing/";
+    try {
+        SaveSettings(appDir, "English", "C:\\rF\\");
+        FAIL() << "no error";
+    } catch (const FileCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("settings.ini"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(dir.Exists("missing"));
+}
+
+TEST_F(Settings, StoredLanguageOrFallsBack) {
+    EXPECT_EQ(StoredLanguageOr(AppDir(), "English"), "English");
+    dir.WriteFile("settings.ini", "[vexo]\r\nlang=Deutsch\r\n");
+    EXPECT_EQ(StoredLanguageOr(AppDir(), "English"), "Deutsch");
+}
+
+// --- LoadOptionsFromSettings -----------------------------------------------------------------
+
+TEST_F(Settings, WithoutFilesThePathStandsAloneAndEnglishIsLookedFor) {
+    const OptionsFromSettings options =
+        LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {"Deutsch", "english", "English"});
+    EXPECT_EQ(options.PathText, "C:\\rF\\");
+    EXPECT_FALSE(options.History.has_value());
+    EXPECT_EQ(options.HistoryIndex, -1);
+    EXPECT_EQ(options.LanguageIndex, 1);
+}
+
+TEST_F(Settings, HistoryComesFromPathsRfAndTheFirstEqualLineIsSelected) {
+    // C:\SPIELE\\xC4RGER\ in upper case, the same in lower case twice.
+    dir.WriteFile("paths.rF", "D:\\rF\\\r\nC:\\SPIELE\\\xC4RGER\\\r\nc:\\spiele\\\xE4rger\\\r\n");
+    const OptionsFromSettings options =
+        LoadOptionsFromSettings(AppDir(), "c:\\Spiele\\\xE4rger\\", {});
+    ASSERT_TRUE(options.History.has_value());
+    EXPECT_EQ(*options.History, (std::vector<std::string>{"D:\\rF\\", "C:\\SPIELE\\\xC4RGER\\",
+                                                          "c:\\spiele\\\xE4rger\\"}));
+    EXPECT_EQ(options.HistoryIndex, 1);
+    EXPECT_EQ(options.PathText, "c:\\Spiele\\\xE4rger\\");
+    EXPECT_EQ(options.LanguageIndex, -1);
+}
+
+TEST_F(Settings, FolderMissingFromTheHistorySelectsNoLine) {
+    dir.WriteFile("paths.rF", "D:\\rF\\\r\n");
+    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "D:\\rF", {});
+    ASSERT_TRUE(options.History.has_value());
+    EXPECT_EQ(options.History->size(), 1u);
+    EXPECT_EQ(options.HistoryIndex, -1);
+}
+
+TEST_F(Settings, EmptyPathsRfGivesAnEmptyHistory) {
+    dir.WriteFile("paths.rF", "");
+    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "", {});
+    ASSERT_TRUE(options.History.has_value());
+    EXPECT_TRUE(options.History->empty());
+    EXPECT_EQ(options.HistoryIndex, -1);
+}
+
+TEST_F(Settings, StoredLanguageIsLookedUpIgnoringCaseByTheLocale) {
+    const std::vector<std::string> names = {"English by Vexo",
+                                            "FRAN\xC7"
+                                            "AIS",
+                                            "Fran\xE7"
+                                            "ais"};
+    const std::vector<std::pair<std::string, int>> cases = {{"fran\xE7"
+                                                             "ais",
+                                                             1},
+                                                            {"ENGLISH BY VEXO", 0},
+                                                            {"English", -1},
+                                                            {"Deutsch", -1}};
+    for (const auto& [stored, index] : cases) {
+        dir.WriteFile("settings.ini", "[vexo]\r\nlang=" + stored + "\r\n");
+        EXPECT_EQ(LoadOptionsFromSettings(AppDir(), "", names).LanguageIndex, index) << stored;
+    }
+}
+
+// --- AddFolderToHistory ----------------------------------------------------------------------
+
+TEST_F(Settings, NewFolderIsAppendedAndTheHistoryWritten) {
+    std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, true, "D:\\rF\\"));
+    EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\", "D:\\rF\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\rF\\\r\n");
+}
+
+TEST_F(Settings, KnownFolderChangesNothing) {
+    dir.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\n");
+    std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
+    EXPECT_FALSE(AddFolderToHistory(AppDir(), history, true, "c:\\games\\rfactor\\"));
+    EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
+}
+
+TEST_F(Settings, LoadedHistoryReplacesTheFileWhole) {
+    dir.WriteFile("paths.rF", "X:\\stale\\\r\n");
+    std::vector<std::string> history;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, true, "D:\\rF\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
+}
+
+TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
+    dir.WriteFile("paths.rF", "X:\\one\\\r\nY:\\two\\");
+    std::vector<std::string> history;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "D:\\rF\\"));
+    EXPECT_EQ(history, (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\n");
+
+    // A second browse in the same unloaded state neither duplicates nor loses anything.
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "E:\\rF\\"));
+    EXPECT_EQ(history,
+              (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\", "E:\\rF\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\nE:\\rF\\\r\n");
+}
+
+TEST_F(Settings, UnloadedHistoryDoesNotDuplicateAStoredFolder) {
+    dir.WriteFile("paths.rF", "X:\\one\\\r\nD:\\RF\\\r\n");
+    std::vector<std::string> history;
+    // The list now shows the stored folders; the file needs no rewrite.
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "d:\\rf\\"));
+    EXPECT_EQ(history, (std::vector<std::string>{"X:\\one\\", "D:\\RF\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nD:\\RF\\\r\n");
+}
+
+TEST_F(Settings, UnloadedHistoryWithoutFileStartsTheFile) {
+    std::vector<std::string> history;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "D:\\rF\\"));
+    EXPECT_EQ(history, (std::vector<std::string>{"D:\\rF\\"}));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
+}
+
+TEST(AddFolderToHistoryFailure, KeepsTheFolderInTheListAndThrows) {
+    TempDir dir;
+    std::vector<std::string> history = {"C:\\a\\"};
+    EXPECT_THROW(AddFolderToHistory(dir / "missing/", history, true, "D:\\rF\\"), FileCreateError);
+    EXPECT_EQ(history, (std::vector<std::string>{"C:\\a\\", "D:\\rF\\"}));
+    EXPECT_FALSE(dir.Exists("missing"));
+}
+
+} // namespace

@@ -1,0 +1,456 @@
+#include "points/pointsfiles.h"
+
+#include "platform/errors.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+using RowList = std::vector<std::pair<std::string, std::string>>;
+
+// The rows as label/points pairs, for comparisons with readable failure output.
+RowList Pairs(const std::vector<PointsRow>& rows) {
+    RowList result;
+    for (const PointsRow& row : rows) {
+        result.emplace_back(row.PositionLabel, row.PointsText);
+    }
+    return result;
+}
+
+PointsTable TableWith(const RowList& rows, int pole, int fastestLap) {
+    PointsTable table;
+    for (const auto& [label, points] : rows) {
+        table.Rows.push_back({label, points});
+    }
+    table.SetPolePositionPoints(pole);
+    table.SetFastestLapPoints(fastestLap);
+    return table;
+}
+
+// --- ParseWholeNumber ------------------------------------------------------------------------
+
+struct ValidNumber {
+    const char* text;
+    long long value;
+};
+
+class ParseWholeNumberValid : public ::testing::TestWithParam<ValidNumber> {};
+
+TEST_P(ParseWholeNumberValid, Converts) {
+    EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseWholeNumberValid,
+    ::testing::Values(ValidNumber{"0", 0}, ValidNumber{"42", 42}, ValidNumber{"007", 7},
+                      ValidNumber{"   7", 7}, ValidNumber{"-3", -3}, ValidNumber{"+5", 5},
+                      ValidNumber{"  -12", -12},
+                      ValidNumber{"9223372036854775807", 9223372036854775807LL},
+                      ValidNumber{"-9223372036854775808", -9223372036854775807LL - 1}));
+
+class ParseWholeNumberInvalid : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ParseWholeNumberInvalid, ThrowsConversionErrorNamingTheText) {
+    const std::string text = GetParam();
+    try {
+        ParseWholeNumber(text);
+        FAIL() << "no error for \"" << text << "\"";
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + text + "\""), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseWholeNumberInvalid,
+                         ::testing::Values("", "   ", "3 ", "3x", "10 // ten", "- 3", "+", "-",
+                                           "1.5", "1 0", "--1", "9223372036854775808",
+                                           "-9223372036854775809", "99999999999999999999999"));
+
+TEST(ParseWholeNumber, MessageReadsAsASentence) {
+    try {
+        ParseWholeNumber("3 ");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "\"3 \" is not a valid whole number");
+    }
+}
+
+// --- LoadScoringFromMod ----------------------------------------------------------------------
+
+class ScoringFromMod : public ::testing::Test {
+  protected:
+    std::string WriteMod(const std::vector<std::string>& lines) {
+        dir.WriteFile("rFm/Test.rfm", Crlf(lines));
+        return dir / "rFm/Test.rfm";
+    }
+    TempDir dir;
+};
+
+TEST_F(ScoringFromMod, ReadsPlacesAndValuesOfTheBlock) {
+    const std::string path = WriteMod(
+        {"Mod Name = Test", "SeasonScoringInfo", "{", "  FirstPlace = 10", "  SecondPlace = 8",
+         "  ThirdPlace = 6", "  PolePosition = 1", "  FastestLap = 2", "}", "Vehicle Filter = OW"});
+    PointsTable table;
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"2", "8"}, {"3", "6"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 1);
+    EXPECT_EQ(table.FastestLapPoints(), 2);
+}
+
+TEST_F(ScoringFromMod, ValueLinesTakeANumberButMakeNoRow) {
+    const std::string path =
+        WriteMod({"seasonscoringinfo", "{", "PolePosition = 3", "FirstPlace = 10",
+                  "SecondPlace = 8", "fastestlap = 4", "ThirdPlace = 6", "}"});
+    PointsTable table;
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"2", "10"}, {"3", "8"}, {"5", "6"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 3);
+    EXPECT_EQ(table.FastestLapPoints(), 4);
+}
+
+struct RowCase {
+    const char* line;
+    const char* points;
+};
+
+class ScoringRowText : public ScoringFromMod, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ScoringRowText, TakesTheTextFromTheSecondCharacterAfterTheEquals) {
+    const std::string path = WriteMod({"SeasonScoringInfo", "{", GetParam().line, "}"});
+    PointsTable table;
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", GetParam().points}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoringRowText,
+    ::testing::Values(RowCase{"FirstPlace = 10", "10"},
+                      RowCase{"FirstPlace = 10 // ten", "10 // ten"},
+                      RowCase{"FirstPlace =  10  ", " 10  "}, RowCase{"FirstPlace=10", "0"},
+                      RowCase{"FirstPlace=", ""}, RowCase{"A = b = c", "b = c"},
+                      RowCase{"// a comment", "/ a comment"}, RowCase{"x", ""}, RowCase{"", ""}));
+
+struct ValueCase {
+    const char* line;
+    int pole;
+    int fastestLap;
+};
+
+class ScoringValue : public ScoringFromMod, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ScoringValue, RemovesBlanksAndClamps) {
+    const std::string path = WriteMod({"SeasonScoringInfo", "{", GetParam().line, "}"});
+    PointsTable table = TableWith({}, 20, 30);
+    LoadScoringFromMod(path, table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), GetParam().pole);
+    EXPECT_EQ(table.FastestLapPoints(), GetParam().fastestLap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoringValue,
+                         ::testing::Values(ValueCase{"PolePosition = 1 0", 10, 30},
+                                           ValueCase{"PolePosition = 75", 50, 30},
+                                           ValueCase{"PolePosition = -3", 0, 30},
+                                           ValueCase{"PolePosition = 3 ", 3, 30},
+                                           ValueCase{"  FASTESTLAP=7", 20, 7},
+                                           ValueCase{"PolePosition = 99999999999", 50, 30},
+                                           ValueCase{"PolePositionFastestLap = 5", 5, 5}));
+
+TEST_F(ScoringFromMod, ValueLineWithoutEqualsConvertsTheWholeLine) {
+    const std::string path = WriteMod({"SeasonScoringInfo", "{", "PolePosition", "}"});
+    PointsTable table;
+    try {
+        LoadScoringFromMod(path, table);
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"PolePosition\""), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ScoringFromMod, EmptyBlockGivesNoRows) {
+    const std::string path = WriteMod({"SeasonScoringInfo", "{", "}"});
+    PointsTable table = TableWith({{"1", "25"}}, 4, 5);
+    LoadScoringFromMod(path, table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), 4);
+    EXPECT_EQ(table.FastestLapPoints(), 5);
+}
+
+TEST_F(ScoringFromMod, NoBlockEmptiesTheRowsAndKeepsTheValues) {
+    const std::string path = WriteMod({"Mod Name = Test", "Scoring = 1"});
+    PointsTable table = TableWith({{"1", "25"}}, 7, 9);
+    LoadScoringFromMod(path, table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), 7);
+    EXPECT_EQ(table.FastestLapPoints(), 9);
+}
+
+TEST_F(ScoringFromMod, MissingFileChangesNothing) {
+    PointsTable table = TableWith({{"1", "25"}, {"2", "18"}}, 7, 9);
+    LoadScoringFromMod(dir / "rFm/None.rfm", table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 7);
+    EXPECT_EQ(table.FastestLapPoints(), 9);
+}
+
+TEST_F(ScoringFromMod, OnlyTheFirstBlockCountsAndAClosingBraceAnywhereEndsIt) {
+    const std::string path =
+        WriteMod({"SeasonScoringInfo", "{", "FirstPlace = 10", "SecondPlace = 8 }",
+                  "ThirdPlace = 6", "}", "SeasonScoringInfo", "{", "FirstPlace = 99", "}"});
+    PointsTable table;
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+}
+
+TEST_F(ScoringFromMod, TheLineAfterTheHeaderIsNotLookedAt) {
+    const std::string path =
+        WriteMod({"SeasonScoringInfo", "PolePosition = 5 }", "FirstPlace = 10", "}"});
+    PointsTable table;
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 0);
+}
+
+TEST_F(ScoringFromMod, UnclosedBlockThrowsNamingTheFileAndKeepsTheRowsRead) {
+    const std::string path = WriteMod(
+        {"SeasonScoringInfo", "{", "FirstPlace = 10", "PolePosition = 2", "SecondPlace = 8"});
+    PointsTable table = TableWith({{"9", "9"}}, 0, 0);
+    try {
+        LoadScoringFromMod(path, table);
+        FAIL() << "no error";
+    } catch (const LineIndexError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"3", "8"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 2);
+}
+
+class ScoringHeaderAtEnd : public ScoringFromMod,
+                           public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ScoringHeaderAtEnd, ThrowsLineIndexError) {
+    const std::string path = WriteMod(GetParam());
+    PointsTable table = TableWith({{"1", "25"}}, 0, 0);
+    EXPECT_THROW(LoadScoringFromMod(path, table), LineIndexError);
+    EXPECT_TRUE(table.Rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoringHeaderAtEnd,
+                         ::testing::Values(std::vector<std::string>{"Mod", "SeasonScoringInfo"},
+                                           std::vector<std::string>{"SeasonScoringInfo", "{"}));
+
+TEST_F(ScoringFromMod, ConversionErrorStopsAtTheLine) {
+    const std::string path =
+        WriteMod({"SeasonScoringInfo", "{", "FirstPlace = 10", "PolePosition = one",
+                  "SecondPlace = 8", "FastestLap = 4", "}"});
+    PointsTable table = TableWith({}, 6, 7);
+    try {
+        LoadScoringFromMod(path, table);
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"one\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 6);
+    EXPECT_EQ(table.FastestLapPoints(), 7);
+}
+
+TEST_F(ScoringFromMod, ReadsFilesWithLoneLineFeeds) {
+    dir.WriteFile("lf.rfm", "SeasonScoringInfo\n{\nFirstPlace = 10\nSecondPlace = 8\n}\n");
+    PointsTable table;
+    LoadScoringFromMod(dir / "lf.rfm", table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"2", "8"}}));
+}
+
+// --- LoadPointsFile --------------------------------------------------------------------------
+
+class PointsFile : public ::testing::Test {
+  protected:
+    std::string Write(const std::string& bytes) {
+        dir.WriteFile("points/test.points", bytes);
+        return dir / "points/test.points";
+    }
+    TempDir dir;
+};
+
+TEST_F(PointsFile, ReadsRowsAndValues) {
+    const std::string path =
+        Write(Crlf({"1 = 25", "2 = 18", "PolePosition = 1", "FastestLap = 2", "3 = 15"}));
+    PointsTable table;
+    LoadPointsFile(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}, {"3", "15"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 1);
+    EXPECT_EQ(table.FastestLapPoints(), 2);
+}
+
+class PointsFileRow : public PointsFile,
+                      public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(PointsFileRow, SplitsAtTheFirstSpacedEquals) {
+    const std::vector<std::string>& c = GetParam(); // line, label, points
+    const std::string path = Write(Crlf({c[0]}));
+    PointsTable table;
+    LoadPointsFile(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{c[1], c[2]}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointsFileRow,
+    ::testing::Values(std::vector<std::string>{"1 = 25", "1", "25"},
+                      std::vector<std::string>{"polePosition = 3", "polePosition", "3"},
+                      std::vector<std::string>{"fastestlap = 3", "fastestlap", "3"},
+                      std::vector<std::string>{"", "", ""},
+                      std::vector<std::string>{" = 7", "", "7"},
+                      std::vector<std::string>{"a = b = c", "a", "b = c"},
+                      std::vector<std::string>{"1 =", "", "="},
+                      std::vector<std::string>{"1=5", "", "5"},
+                      std::vector<std::string>{"abcdef", "", "cdef"},
+                      std::vector<std::string>{"Place 1 = 10 // ten", "Place 1", "10 // ten"}));
+
+TEST_F(PointsFile, BlankLinesBecomeRows) {
+    const std::string path = Write("1 = 10\r\n\r\n\n2 = 8");
+    PointsTable table;
+    LoadPointsFile(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"", ""}, {"", ""}, {"2", "8"}}));
+}
+
+class PointsFileValue : public PointsFile, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(PointsFileValue, SetsClampedValues) {
+    const std::string path = Write(Crlf({GetParam().line}));
+    PointsTable table = TableWith({}, 20, 30);
+    LoadPointsFile(path, table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), GetParam().pole);
+    EXPECT_EQ(table.FastestLapPoints(), GetParam().fastestLap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointsFileValue,
+                         ::testing::Values(ValueCase{"PolePosition = 3", 3, 30},
+                                           ValueCase{"PolePosition =  3", 3, 30},
+                                           ValueCase{"PolePosition = 99", 50, 30},
+                                           ValueCase{"FastestLap = -1", 20, 0},
+                                           ValueCase{"PolePositionFastestLap = 4", 4, 4}));
+
+class PointsFileBadValue : public PointsFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PointsFileBadValue, IsAConversionErrorThatStopsReading) {
+    const std::string path = Write(Crlf({"1 = 10", GetParam(), "2 = 8", "FastestLap = 4"}));
+    PointsTable table = TableWith({}, 6, 7);
+    EXPECT_THROW(LoadPointsFile(path, table), ConversionError);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 6);
+    EXPECT_EQ(table.FastestLapPoints(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointsFileBadValue,
+                         ::testing::Values("PolePosition = 3 ", "PolePosition = 1 0",
+                                           "PolePosition = ", "PolePosition=3", "PolePosition"));
+
+TEST_F(PointsFile, MissingFileEmptiesTheRowsAndKeepsTheValues) {
+    PointsTable table = TableWith({{"1", "25"}}, 7, 9);
+    LoadPointsFile(dir / "points/none.points", table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), 7);
+    EXPECT_EQ(table.FastestLapPoints(), 9);
+}
+
+// --- PointsFileLines and SavePointsFile ------------------------------------------------------
+
+TEST(PointsFileLines, FollowTheLayout) {
+    const PointsTable table = TableWith({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
+    EXPECT_EQ(PointsFileLines(table),
+              (std::vector<std::string>{"1 = 10", "2 = 8", "3 = 6", "PolePosition = 1",
+                                        "FastestLap = 0"}));
+    EXPECT_EQ(PointsFileLines(PointsTable()),
+              (std::vector<std::string>{"PolePosition = 0", "FastestLap = 0"}));
+}
+
+class SavePoints : public ::testing::Test {
+  protected:
+    void SetUp() override { dir.MakeFolder("points"); }
+    ConfirmOverwriteFn Answer(bool yes) {
+        return [this, yes] {
+            ++questions;
+            return yes;
+        };
+    }
+    TempDir dir;
+    int questions = 0;
+};
+
+TEST_F(SavePoints, WritesTheFileByteForByte) {
+    const PointsTable table = TableWith({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
+    SavePointsFile(dir.Path(), "Mine.points", table, Answer(true));
+    EXPECT_EQ(dir.ReadFile("points/Mine.points"),
+              "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n");
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(SavePoints, SavedFileLoadsBack) {
+    const PointsTable saved =
+        TableWith({{"1", "25"}, {"", ""}, {"x", " 3 // c "}, {"10", ""}}, 50, 13);
+    SavePointsFile(dir.Path(), "round.points", saved, Answer(true));
+    PointsTable loaded;
+    LoadPointsFile(dir / "points/round.points", loaded);
+    EXPECT_EQ(Pairs(loaded.Rows), Pairs(saved.Rows));
+    EXPECT_EQ(loaded.PolePositionPoints(), 50);
+    EXPECT_EQ(loaded.FastestLapPoints(), 13);
+}
+
+TEST_F(SavePoints, AnsweringNoLeavesTheFileUntouched) {
+    dir.WriteFile("points/Mine.points", "old contents\r\n");
+    SavePointsFile(dir.Path(), "Mine.points", TableWith({{"1", "10"}}, 0, 0), Answer(false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dir.ReadFile("points/Mine.points"), "old contents\r\n");
+}
+
+TEST_F(SavePoints, AnsweringYesReplacesTheWholeFile) {
+    dir.WriteFile("points/Mine.points", std::string(500, 'x') + "\r\n");
+    SavePointsFile(dir.Path(), "Mine.points", TableWith({{"1", "10"}}, 2, 3), Answer(true));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dir.ReadFile("points/Mine.points"),
+              "1 = 10\r\nPolePosition = 2\r\nFastestLap = 3\r\n");
+}
+
+TEST(SavePointsWithoutFolder, ThrowsFileCreateErrorAndCreatesNothing) {
+    TempDir dir;
+    int questions = 0;
+    EXPECT_THROW(SavePointsFile(dir.Path(), "Mine.points", PointsTable(),
+                                [&] {
+                                    ++questions;
+                                    return true;
+                                }),
+                 FileCreateError);
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(dir.Exists("points"));
+}
+
+class SavePointsBadName : public SavePoints, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SavePointsBadName, IsRejectedBeforeAnythingHappens) {
+    dir.WriteFile("points/..points", "keep\r\n");
+    EXPECT_THROW(SavePointsFile(dir.Path(), GetParam(), PointsTable(), Answer(true)),
+                 InvalidNameError);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(dir.ReadFile("points/..points"), "keep\r\n");
+    EXPECT_FALSE(dir.Exists("Mine.points"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavePointsBadName,
+                         ::testing::Values("..\\Mine.points", "../Mine.points", "sub/Mine.points",
+                                           "..points", "...points"));
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "season/trackselection.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+// --- lookups ---------------------------------------------------------------------------------
+
+TEST(TrackNameEquals, IgnoresCaseAsTheLocaleDoes) {
+    EXPECT_TRUE(TrackNameEquals("Mills, Long", "mills, long"));
+    // N\xFCrburgring / N\xDCRBURGRING: u-umlaut in lower and upper case (code page 1252).
+    EXPECT_TRUE(TrackNameEquals("N\xFCrburgring", "N\xDCRBURGRING"));
+    EXPECT_FALSE(TrackNameEquals("Mills, Long", "Mills, Short"));
+    EXPECT_FALSE(TrackNameEquals("Mills", "Mills "));
+}
+
+TEST(FindTrack, TakesTheFirstEqualEntry) {
+    const TrackList list = {"Alpha", "Beta", "BETA", "Gamma"};
+    EXPECT_EQ(FindTrack(list, "beta"), 1);
+    EXPECT_EQ(FindTrack(list, "GAMMA"), 3);
+    EXPECT_EQ(FindTrack(list, "Delta"), -1);
+    EXPECT_EQ(FindTrack({}, "Alpha"), -1);
+}
+
+TEST(ChooseTrack, AppendsTheCatalogueEntryAndAllowsDuplicates) {
+    const TrackList all = {"Alpha", "Beta"};
+    TrackList chosen;
+    ChooseTrack(all, chosen, "beta");
+    ChooseTrack(all, chosen, "Alpha");
+    ChooseTrack(all, chosen, "BETA");
+    EXPECT_EQ(chosen, (TrackList{"Beta", "Alpha", "Beta"}));
+}
+
+TEST(ChooseTrack, UnknownNameChangesNothing) {
+    TrackList chosen = {"Alpha"};
+    ChooseTrack({"Alpha", "Beta"}, chosen, "Gamma");
+    EXPECT_EQ(chosen, (TrackList{"Alpha"}));
+}
+
+TEST(IsTrackChosen, IgnoresCase) {
+    const TrackList chosen = {"Mills, Long", "N\xDCRBURGRING"};
+    EXPECT_TRUE(IsTrackChosen(chosen, "mills, long"));
+    EXPECT_TRUE(IsTrackChosen(chosen, "n\xFCrburgring"));
+    EXPECT_FALSE(IsTrackChosen(chosen, "Mills"));
+    EXPECT_FALSE(IsTrackChosen({}, "Mills, Long"));
+}
+
+// --- operations on the chosen list -------------------------------------------------------------
+
+struct EditCase {
+    const char* name;
+    std::function<void(TrackList&)> edit;
+    TrackList expected;
+};
+
+class ChosenEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(ChosenEdit, ActsOnABA) {
+    TrackList chosen = {"A", "B", "A"};
+    GetParam().edit(chosen);
+    EXPECT_EQ(chosen, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChosenEdit,
+    ::testing::Values(
+        EditCase{"UnchooseFirstOfTwo", [](TrackList& l) { UnchooseTrack(l, "A"); }, {"B", "A"}},
+        EditCase{"UnchooseIgnoresCase", [](TrackList& l) { UnchooseTrack(l, "b"); }, {"A", "A"}},
+        EditCase{"UnchooseMissing", [](TrackList& l) { UnchooseTrack(l, "C"); }, {"A", "B", "A"}},
+        EditCase{"RemoveLast", [](TrackList& l) { RemoveChosenAt(l, 2); }, {"A", "B"}},
+        EditCase{"RemoveFirst", [](TrackList& l) { RemoveChosenAt(l, 0); }, {"B", "A"}},
+        EditCase{"RemoveAtCount", [](TrackList& l) { RemoveChosenAt(l, 3); }, {"A", "B", "A"}},
+        EditCase{"RemoveNegative", [](TrackList& l) { RemoveChosenAt(l, -1); }, {"A", "B", "A"}},
+        EditCase{"UpLast", [](TrackList& l) { MoveChosenUp(l, 2); }, {"A", "A", "B"}},
+        EditCase{"UpSecond", [](TrackList& l) { MoveChosenUp(l, 1); }, {"B", "A", "A"}},
+        EditCase{"UpFirst", [](TrackList& l) { MoveChosenUp(l, 0); }, {"A", "B", "A"}},
+        EditCase{"UpPastEnd", [](TrackList& l) { MoveChosenUp(l, 3); }, {"A", "B", "A"}},
+        EditCase{"DownFirst", [](TrackList& l) { MoveChosenDown(l, 0); }, {"B", "A", "A"}},
+        EditCase{"DownSecond", [](TrackList& l) { MoveChosenDown(l, 1); }, {"A", "A", "B"}},
+        EditCase{"DownLast", [](TrackList& l) { MoveChosenDown(l, 2); }, {"A", "B", "A"}},
+        EditCase{"DownNegative", [](TrackList& l) { MoveChosenDown(l, -1); }, {"A", "B", "A"}},
+        EditCase{"Clear", [](TrackList& l) { ClearChosenTracks(l); }, {}},
+        EditCase{"ChooseAllDiscardsOrderAndDuplicates",
+                 [](TrackList& l) {
+                     ChooseAllTracks({"C", "B", "A"}, l);
+                 },
+                 {"C", "B", "A"}}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(MoveChosen, OnAnEmptyListChangesNothing) {
+    TrackList chosen;
+    MoveChosenUp(chosen, 0);
+    MoveChosenDown(chosen, 0);
+    RemoveChosenAt(chosen, 0);
+    EXPECT_TRUE(chosen.empty());
+}
+
+// --- ChooseRandomTracks ----------------------------------------------------------------------
+
+const TrackList catalogue = {"T0", "T1", "T2", "T3", "T4", "T5"};
+
+TEST(ChooseRandomTracks, CountEqualToTheCatalogueAppendsEveryTrackOnce) {
+    TrackList chosen = {"T4", "T4"};
+    ChooseRandomTracks(catalogue, chosen, int(catalogue.size()));
+    TrackList expected = {"T4", "T4"};
+    expected.insert(expected.end(), catalogue.begin(), catalogue.end());
+    EXPECT_EQ(chosen, expected);
+}
+
+class ChooseRandomCount : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChooseRandomCount, DrawsEachTrackWithTheApplicationGenerator) {
+    const int n = GetParam();
+    // The same seed gives the same draws: the expected indexes come straight from the generator.
+    SeedRandom(20240601u + std::uint32_t(n));
+    TrackList expected = {"T1", "T2"};
+    for (int i = 0; i < n; ++i) {
+        expected.push_back(catalogue[RandomBelow(std::uint32_t(catalogue.size()))]);
+    }
+    SeedRandom(20240601u + std::uint32_t(n));
+    TrackList chosen = {"T1", "T2"};
+    ChooseRandomTracks(catalogue, chosen, n);
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(chosen.size(), std::size_t(n) + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ChooseRandomCount, ::testing::Values(1, 3, 5, 7, 40));
+
+TEST(ChooseRandomTracks, LaterDrawsCanRepeatTracks) {
+    SeedRandom(7u);
+    TrackList chosen;
+    ChooseRandomTracks({"Only", "Other"}, chosen, 60);
+    ASSERT_EQ(chosen.size(), 60u);
+    // Sixty independent draws from two tracks cannot all differ.
+    EXPECT_GT(std::count(chosen.begin(), chosen.end(), "Only"), 1);
+    EXPECT_GT(std::count(chosen.begin(), chosen.end(), "Other"), 1);
+}
+
+TEST(ChooseRandomTracks, NothingToDrawOrNothingAsked) {
+    TrackList chosen = {"T1"};
+    ChooseRandomTracks({}, chosen, 3);
+    ChooseRandomTracks(catalogue, chosen, 0);
+    ChooseRandomTracks(catalogue, chosen, -2);
+    EXPECT_EQ(chosen, (TrackList{"T1"}));
+}
+
+// --- FilterTracks ----------------------------------------------------------------------------
+
+const TrackList tracks = {"Mills, Long",     "Mills Short", "*Joker",  "\xC4lmhult",
+                          "\xE4lmhult Park", "Toban?",      "Speedway"};
+
+struct FilterCase {
+    const char* text;
+    TrackList expected;
+};
+
+class Filter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(Filter, Selects) {
+    EXPECT_EQ(FilterTracks(tracks, GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Filter,
+    ::testing::Values(FilterCase{"", tracks}, FilterCase{"*", tracks}, FilterCase{"Filter", tracks},
+                      FilterCase{"FILTER", tracks}, FilterCase{"fIlTeR", tracks},
+                      FilterCase{"mill", {"Mills, Long", "Mills Short"}},
+                      FilterCase{"MILLS,", {"Mills, Long"}}, FilterCase{"s S", {"Mills Short"}},
+                      FilterCase{" ", {"Mills, Long", "Mills Short", "\xE4lmhult Park"}},
+                      FilterCase{"\xC4LM", {"\xC4lmhult"}},
+                      FilterCase{"\xE4lm", {"\xE4lmhult Park"}}, FilterCase{"*j", {"*Joker"}},
+                      FilterCase{" *", {}}, FilterCase{"**", {}}, FilterCase{"?", {"Toban?"}},
+                      FilterCase{"Mills, Long!", {}}, FilterCase{" filter", {}},
+                      FilterCase{"speedway", {"Speedway"}}));
+
+TEST(FilterTracks, EmptySourceGivesEmptyResult) {
+    EXPECT_TRUE(FilterTracks({}, "mill").empty());
+    EXPECT_TRUE(FilterTracks({}, "").empty());
+}
+
+} // namespace
