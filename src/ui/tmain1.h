@@ -119,6 +119,7 @@ class Tmain1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class Tcount1; // its OK refills the track list like the page's own commands
     void ShowStepPage();
     void FillTrackList(const std::vector<std::string>& names);
     const Windows* windows_ = nullptr;
