@@ -1,0 +1,118 @@
+#include "platform/compare.h"
+
+#include "printing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Compare, LowerAZLowersOnlyAsciiCapitals) {
+    EXPECT_EQ(LowerAZ("Mod NAME = X"), "mod name = x");
+    // A-umlaut, S-caron and the at sign / brackets next to the letter range stay.
+    EXPECT_EQ(LowerAZ("\xC4\x8A@[`{Z"), "\xC4\x8A@[`{z");
+    EXPECT_EQ(LowerAZ(""), "");
+}
+
+struct ContainsCase {
+    const char* Text;
+    const char* Part;
+    bool Expected;
+};
+
+void PrintTo(const ContainsCase& c, std::ostream* os) {
+    *os << Shown(c.Text) + " in " + Shown(c.Part);
+}
+
+class ContainsTest : public ::testing::TestWithParam<ContainsCase> {};
+
+TEST_P(ContainsTest, FindsPartIgnoringAsciiCase) {
+    EXPECT_EQ(ContainsIgnoreCaseAZ(GetParam().Text, GetParam().Part), GetParam().Expected)
+        << GetParam().Text << " / " << GetParam().Part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContainsTest,
+                         ::testing::Values(ContainsCase{"FullTeamName = A", "team", true},
+                                           ContainsCase{"MOD NAME = X", "Mod Name", true},
+                                           ContainsCase{"abc", "abcd", false},
+                                           ContainsCase{"abc", "", true},
+                                           ContainsCase{"", "a", false},
+                                           // Only A-Z are folded: A-umlaut does not meet a-umlaut.
+                                           ContainsCase{"\xC4rger", "\xE4rger", false},
+                                           ContainsCase{"x\xC4rger", "\xC4R", true}));
+
+struct UpperCase {
+    unsigned char Lower;
+    unsigned char Upper;
+};
+
+void PrintTo(const UpperCase& c, std::ostream* os) {
+    *os << std::to_string(c.Lower);
+}
+
+class UpperCp1252Test : public ::testing::TestWithParam<UpperCase> {};
+
+TEST_P(UpperCp1252Test, MapsSmallLetterToCapital) {
+    EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(GetParam().Lower))), GetParam().Upper);
+    EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(GetParam().Upper))), GetParam().Upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, UpperCp1252Test,
+                         ::testing::Values(UpperCase{'a', 'A'}, UpperCase{'z', 'Z'},
+                                           UpperCase{0x9A, 0x8A}, // s caron
+                                           UpperCase{0x9C, 0x8C}, // oe
+                                           UpperCase{0x9E, 0x8E}, // z caron
+                                           UpperCase{0xFF, 0x9F}, // y diaeresis
+                                           UpperCase{0xE0, 0xC0}, // a grave
+                                           UpperCase{0xE4, 0xC4}, // a umlaut
+                                           UpperCase{0xF6, 0xD6}, // o umlaut
+                                           UpperCase{0xF8, 0xD8}, // o slash
+                                           UpperCase{0xFE, 0xDE}  // thorn
+                                           ));
+
+TEST(Compare, UpperCp1252LeavesNonLettersAndUncasedLettersAlone) {
+    for (unsigned char b : {0x00, 0x30, 0x40, 0x5B, 0x60, 0x7B, 0x80, 0xB5, 0xD7, 0xDF, 0xF7}) {
+        EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(b))), b) << int(b);
+    }
+}
+
+TEST(Compare, UpperCp1252IsStableAndChangesOnlyTheSmallLetters) {
+    int changed = 0;
+    for (int b = 0; b < 256; ++b) {
+        const char upper = UpperCp1252(char(b));
+        EXPECT_EQ(UpperCp1252(upper), upper) << b;
+        changed += upper != char(b) ? 1 : 0;
+    }
+    // a-z, 0xE0..0xFE without the division sign, and s caron, oe, z caron, y diaeresis.
+    EXPECT_EQ(changed, 26 + 30 + 4);
+}
+
+struct EqualsCase {
+    const char* A;
+    const char* B;
+    bool Expected;
+};
+
+void PrintTo(const EqualsCase& c, std::ostream* os) {
+    *os << Shown(c.A) + " vs " + Shown(c.B);
+}
+
+class EqualsLocaleTest : public ::testing::TestWithParam<EqualsCase> {};
+
+TEST_P(EqualsLocaleTest, ComparesIgnoringCase) {
+    EXPECT_EQ(EqualsIgnoreCaseLocale(GetParam().A, GetParam().B), GetParam().Expected)
+        << GetParam().A << " / " << GetParam().B;
+    EXPECT_EQ(EqualsIgnoreCaseLocale(GetParam().B, GetParam().A), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EqualsLocaleTest,
+    ::testing::Values(EqualsCase{"Mills Long", "MILLS long", true},
+                      EqualsCase{"M\xFChle", "M\xDCHLE", true}, // Muehle with umlaut
+                      EqualsCase{"\x9Akoda", "\x8AKODA", true}, // s caron
+                      EqualsCase{"\xFF", "\x9F", true},         // y diaeresis
+                      EqualsCase{"abc", "abd", false}, EqualsCase{"abc", "abcd", false},
+                      EqualsCase{"", "", true}, EqualsCase{"a b", "a  b", false},
+                      EqualsCase{"\xDF", "SS", false}, // sharp s has no capital
+                      EqualsCase{"English", "English by Vexo", false}));
+
+} // namespace

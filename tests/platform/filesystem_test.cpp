@@ -1,0 +1,380 @@
+#include "platform/errors.h"
+#include "platform/filesystem.h"
+
+#include "support/tempdir.h"
+
+#include "printing.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PartCase {
+    const char* Path;
+    const char* Folder;
+    const char* Name;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) {
+    *os << Shown(c.Path);
+}
+
+class PathPartsTest : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(PathPartsTest, SplitsAtTheLastSeparator) {
+    EXPECT_EQ(FolderPart(GetParam().Path), GetParam().Folder) << GetParam().Path;
+    EXPECT_EQ(FileNamePart(GetParam().Path), GetParam().Name) << GetParam().Path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathPartsTest,
+    ::testing::Values(PartCase{"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\", "rFactor.exe"},
+                      PartCase{"C:\\rFactor", "C:\\", "rFactor"},
+                      PartCase{"C:\\rFactor\\", "C:\\rFactor\\", ""},
+                      PartCase{"C:x.veh", "C:", "x.veh"},
+                      PartCase{"Hammer_PC.veh", "", "Hammer_PC.veh"},
+                      PartCase{"/home/u/rFactor", "/home/u/", "rFactor"},
+                      PartCase{"a\\b/c:d", "a\\b/c:", "d"}, PartCase{"", "", ""}));
+
+// A folder tree with the mixed case of a real installation.
+class FileSystemTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir.WriteFile("rFm/Mod.rfm", "Mod Name = A");
+        dir.WriteFile("GameData/Locations/Mills/MILLS_LONG.gdb", "Mills_Long\n");
+        dir.MakeFolder("Empty");
+    }
+    TempDir dir;
+};
+
+TEST_F(FileSystemTest, NativePathKeepsAnExactPath) {
+    EXPECT_EQ(NativePath(dir / "rFm/Mod.rfm"), dir / "rFm/Mod.rfm");
+    EXPECT_EQ(NativePath(dir.Path()), dir.Path());
+}
+
+TEST_F(FileSystemTest, NativePathMatchesComponentsIgnoringCase) {
+    EXPECT_EQ(NativePath(dir.Path() + "RFM\\mod.RFM"), dir / "rFm/Mod.rfm");
+    EXPECT_EQ(NativePath(dir.Path() + "gamedata\\LOCATIONS\\mills\\"),
+              dir / "GameData/Locations/Mills/");
+}
+
+TEST_F(FileSystemTest, NativePathFoldsDoubledSeparators) {
+    EXPECT_EQ(NativePath(dir.Path() + "\\rfm\\\\/Mod.rfm"), dir / "rFm/Mod.rfm");
+}
+
+TEST_F(FileSystemTest, NativePathKeepsMissingComponentsAsWritten) {
+    EXPECT_EQ(NativePath(dir.Path() + "rfm\\New Season.aos"), dir / "rFm/New Season.aos");
+    EXPECT_EQ(NativePath(dir.Path() + "Points\\Sub\\F1.points"), dir / "Points/Sub/F1.points");
+}
+
+TEST_F(FileSystemTest, NativePathPrefersTheExactName) {
+    dir.MakeFolder("abc");
+    dir.MakeFolder("ABC");
+    dir.MakeFolder("Abc");
+    EXPECT_EQ(NativePath(dir / "abc"), dir / "abc");
+    EXPECT_EQ(NativePath(dir / "ABC"), dir / "ABC");
+    // No exact match: the first in folder order ("ABC" < "Abc" < "abc" where the names agree
+    // upper-cased).
+    EXPECT_EQ(NativePath(dir / "aBC"), dir / "ABC");
+}
+
+TEST_F(FileSystemTest, NativePathConvertsCodePageNamesToUtf8) {
+    dir.WriteFile("\xC3\x84rger/M\xC3\xBChle.gdb", "x"); // "Aerger/Muehle.gdb" with umlauts
+    EXPECT_EQ(NativePath(dir.Path() + "\xC4rger\\M\xFChle.gdb"),
+              dir / "\xC3\x84rger/M\xC3\xBChle.gdb");
+    // Accented capitals match their small letters.
+    EXPECT_EQ(NativePath(dir.Path() + "\xE4RGER\\M\xDCHLE.GDB"),
+              dir / "\xC3\x84rger/M\xC3\xBChle.gdb");
+    EXPECT_TRUE(FileExists(dir.Path() + "\xE4rger\\m\xFChle.gdb"));
+}
+
+TEST_F(FileSystemTest, NativePathLeavesARelativePathRelative) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    const std::string native = NativePath("rfm\\mod.rfm");
+    const bool exists = FileExists("RFM\\MOD.RFM");
+    fs::current_path(before);
+    EXPECT_EQ(native, "rFm/Mod.rfm");
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(NativePath(""), "");
+}
+
+struct ExistsCase {
+    const char* Relative;
+    bool File;
+    bool Folder;
+};
+
+void PrintTo(const ExistsCase& c, std::ostream* os) {
+    *os << Shown(c.Relative);
+}
+
+class ExistsTest : public FileSystemTest, public ::testing::WithParamInterface<ExistsCase> {};
+
+TEST_P(ExistsTest, TellsFilesFromFolders) {
+    const std::string path = dir.Path() + GetParam().Relative;
+    EXPECT_EQ(FileExists(path), GetParam().File) << path;
+    EXPECT_EQ(DirectoryExists(path), GetParam().Folder) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExistsTest,
+    ::testing::Values(ExistsCase{"rfm\\mod.rfm", true, false},
+                      ExistsCase{"rfm\\mod.rfm\\", false, false}, ExistsCase{"RFM", false, true},
+                      ExistsCase{"rfm\\", false, true}, ExistsCase{"Empty\\", false, true},
+                      ExistsCase{"missing.rfm", false, false},
+                      ExistsCase{"missing\\", false, false}, ExistsCase{"", false, true}));
+
+TEST_F(FileSystemTest, ExistsFollowsLinks) {
+    fs::create_symlink(dir / "rFm/Mod.rfm", dir / "link.rfm");
+    fs::create_directory_symlink(dir / "GameData", dir / "linkdir");
+    fs::create_symlink(dir / "gone", dir / "dangling");
+    EXPECT_TRUE(FileExists(dir / "link.rfm"));
+    EXPECT_TRUE(DirectoryExists(dir / "linkdir"));
+    EXPECT_TRUE(FileExists(dir.Path() + "LINKDIR\\locations\\mills\\mills_long.gdb"));
+    EXPECT_FALSE(FileExists(dir / "dangling"));
+    EXPECT_FALSE(DirectoryExists(dir / "dangling"));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(DirectoryExists(""));
+}
+
+struct MaskCase {
+    const char* Name;
+    const char* Mask;
+    bool Expected;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << Shown(c.Name) + " mask " + Shown(c.Mask);
+}
+
+class MaskTest : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(MaskTest, MatchesLikeTheWindowsFind) {
+    EXPECT_EQ(MatchesMask(GetParam().Name, GetParam().Mask), GetParam().Expected)
+        << GetParam().Name << " ~ " << GetParam().Mask;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaskTest,
+    ::testing::Values(MaskCase{"All.rfm", "*.rfm", true}, MaskCase{"ALL.RFM", "*.rfm", true},
+                      MaskCase{"all.rfm", "*.RFM", true}, MaskCase{"all.rfmx", "*.rfm", false},
+                      MaskCase{"x.veh.bak", "*.veh", false}, MaskCase{"rfm", "*.rfm", false},
+                      MaskCase{".rfm", "*.rfm", true}, MaskCase{"noext", "*.*", true},
+                      MaskCase{".", "*.*", true}, MaskCase{"abc", "*", true},
+                      MaskCase{"", "*", true}, MaskCase{"abc", "a?c", true},
+                      MaskCase{"ac", "a?c", false}, MaskCase{"abbc", "a?c", false},
+                      MaskCase{"rFactor.exe", "rfactor.EXE", true},
+                      MaskCase{"rFactor.exe", "rFactor.ex", false},
+                      MaskCase{"abcabd", "*abd", true}, MaskCase{"aXbXc", "*X*c", true},
+                      MaskCase{"aXbXd", "*X*c", false}, MaskCase{"M\xFChle.gdb", "M\xDC*", true},
+                      MaskCase{"x", "", false}));
+
+std::vector<std::string> NamesOf(const std::vector<FindEntry>& entries) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) {
+        names.push_back(entry.Name);
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(FindEntries, ListsInNtfsOrder) {
+    TempDir dir;
+    // Written as UTF-8 on disk: "E-acute", "A-umlaut", "euro".
+    for (const char* name :
+         {"b", "A", "_x", "a1", "\xC3\x89", "\xC3\x84", "\xE2\x82\xAC", "B2", "[z", "0"}) {
+        dir.WriteFile(name, "");
+    }
+    // Upper-cased code points: digits, capitals, "[" and "_" after "Z", then the accented
+    // capitals (U+00C4, U+00C9) and the euro sign (U+20AC), whose byte 0x80 is smaller.
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.*", 0)),
+              (Names{"0", "A", "a1", "b", "B2", "[z", "_x", "\xC4", "\xC9", "\x80"}));
+}
+
+TEST(FindEntries, AttributeWords) {
+    TempDir dir;
+    dir.WriteFile("plain.txt", "");
+    dir.WriteFile("locked.txt", "");
+    dir.WriteFile(".hidden.txt", "");
+    dir.MakeFolder("folder");
+    dir.MakeFolder("lockedfolder");
+    dir.MakeFolder(".hiddenfolder");
+    fs::permissions(dir / "locked.txt", fs::perms(0444));
+    fs::permissions(dir / "lockedfolder", fs::perms(0555));
+    std::map<std::string, std::uint32_t> attrs;
+    for (const auto& entry : FindEntries(dir.Path(), "*", faAnyFile)) {
+        attrs[entry.Name] = entry.Attr;
+    }
+    EXPECT_EQ(attrs["plain.txt"], faArchive);
+    EXPECT_EQ(attrs["locked.txt"], faArchive | faReadOnly);
+    EXPECT_EQ(attrs[".hidden.txt"], faArchive | faHidden);
+    EXPECT_EQ(attrs["folder"], faDirectory);
+    EXPECT_EQ(attrs["lockedfolder"], faDirectory | faReadOnly);
+    EXPECT_EQ(attrs[".hiddenfolder"], faDirectory | faHidden);
+    EXPECT_EQ(attrs["."], faDirectory);
+    EXPECT_EQ(attrs[".."], faDirectory);
+    EXPECT_EQ(attrs.size(), 8u);
+}
+
+struct RequestCase {
+    const char* Name;
+    std::uint32_t Request;
+    Names Expected;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << std::string(c.Name);
+}
+
+class FindRequestTest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(FindRequestTest, PassesOverWhatTheRequestLacks) {
+    TempDir dir;
+    dir.WriteFile("file.txt", "");
+    dir.WriteFile(".hidden.txt", "");
+    dir.MakeFolder("sub");
+    dir.MakeFolder(".hiddensub");
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.*", GetParam().Request)), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindRequestTest,
+    ::testing::Values(RequestCase{"PlainFilesOnly", 0, {"file.txt"}},
+                      RequestCase{"ReadOnlyBitChangesNothing", faReadOnly, {"file.txt"}},
+                      RequestCase{"Folders", faDirectory, {".", "..", "file.txt", "sub"}},
+                      RequestCase{"Hidden", faHidden, {".hidden.txt", "file.txt"}},
+                      RequestCase{"Everything",
+                                  faAnyFile,
+                                  {".", "..", ".hidden.txt", ".hiddensub", "file.txt", "sub"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FindEntries, MaskAndFolderIgnoreCase) {
+    TempDir dir;
+    dir.WriteFile("rFm/All.RFM", "");
+    dir.WriteFile("rFm/second.rfm", "");
+    dir.WriteFile("rFm/notes.txt", "");
+    dir.WriteFile("rFm/x.rfm.bak", "");
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path() + "RFM\\", "*.rfm", faAnyFile)),
+              (Names{"All.RFM", "second.rfm"}));
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path() + "rfm", "NOTES.TXT", faAnyFile)), Names{"notes.txt"});
+}
+
+TEST(FindEntries, MissingOrFileFolderGivesNothing) {
+    TempDir dir;
+    dir.WriteFile("file.txt", "");
+    EXPECT_TRUE(FindEntries(dir.Path() + "missing\\", "*.*", faAnyFile).empty());
+    EXPECT_TRUE(FindEntries(dir.Path() + "file.txt\\", "*.*", faAnyFile).empty());
+}
+
+TEST(FindEntries, PassesOverNamesOutsideTheCodePage) {
+    TempDir dir;
+    dir.WriteFile("\xE6\x97\xA5.txt", ""); // a CJK character
+    dir.WriteFile("\xFF\xFE.txt", "");     // not UTF-8 at all
+    dir.WriteFile("\xC2\x81.txt", "");     // U+0081 has the byte 0x81
+    dir.WriteFile("ok.txt", "");
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.txt", faAnyFile)), (Names{"ok.txt", "\x81.txt"}));
+}
+
+TEST(FindEntries, FolderReachedThroughLinkHasTheSameId) {
+    TempDir dir;
+    dir.MakeFolder("Real/Inner");
+    dir.MakeFolder("Other");
+    dir.WriteFile("file.txt", "");
+    fs::create_directory_symlink(dir / "Real", dir / "Real/Inner/back");
+    const auto real = GetFolderId(dir / "Real");
+    ASSERT_TRUE(real.has_value());
+    EXPECT_EQ(GetFolderId(dir.Path() + "real\\inner\\BACK\\"), real);
+    EXPECT_EQ(GetFolderId(dir.Path() + "REAL"), real);
+    EXPECT_NE(GetFolderId(dir / "Other"), real);
+    EXPECT_FALSE(GetFolderId(dir / "file.txt").has_value());
+    EXPECT_FALSE(GetFolderId(dir / "missing").has_value());
+    // The link is listed as a folder.
+    const auto entries = FindEntries(dir / "Real/Inner/", "back", faDirectory);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Attr, faDirectory);
+}
+
+TEST(ScanScope, EachFolderIsReadOnceWhileAScopeLives) {
+    TempDir dir;
+    dir.WriteFile("Tracks/a.gdb", "");
+    dir.WriteFile("Other/x.gdb", "");
+    {
+        ScanScope outer;
+        EXPECT_EQ(NamesOf(FindEntries(dir / "Tracks/", "*.gdb", faAnyFile)), Names{"a.gdb"});
+        dir.WriteFile("Tracks/b.gdb", "");
+        dir.WriteFile("Other/y.gdb", "");
+        {
+            ScanScope inner;
+            EXPECT_EQ(NamesOf(FindEntries(dir / "Tracks/", "*.gdb", faAnyFile)), Names{"a.gdb"});
+        }
+        // The inner scope's end does not end the cache.
+        EXPECT_EQ(NamesOf(FindEntries(dir / "Tracks/", "*.gdb", faAnyFile)), Names{"a.gdb"});
+        // A folder not read before is read now.
+        EXPECT_EQ(NamesOf(FindEntries(dir.Path() + "OTHER\\", "*.gdb", faAnyFile)),
+                  (Names{"x.gdb", "y.gdb"}));
+    }
+    EXPECT_EQ(NamesOf(FindEntries(dir / "Tracks/", "*.gdb", faAnyFile)), (Names{"a.gdb", "b.gdb"}));
+}
+
+TEST(ScanScope, PathMatchingAnswersFromTheCache) {
+    TempDir dir;
+    dir.MakeFolder("Locations");
+    {
+        ScanScope scope;
+        EXPECT_EQ(NativePath(dir.Path() + "locations\\"), dir / "Locations/");
+        dir.MakeFolder("Mods");
+        EXPECT_EQ(NativePath(dir.Path() + "MODS\\"), dir / "MODS/");
+    }
+    EXPECT_EQ(NativePath(dir.Path() + "MODS\\"), dir / "Mods/");
+}
+
+struct NameCase {
+    const char* Name;
+    bool Valid;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << Shown(c.Name);
+}
+
+class PlainFileNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PlainFileNameTest, AcceptsOnlyNamesInsideTheFolder) {
+    const std::string name = GetParam().Name;
+    if (GetParam().Valid) {
+        EXPECT_NO_THROW(CheckPlainFileName(name)) << name;
+        return;
+    }
+    try {
+        CheckPlainFileName(name);
+        FAIL() << "accepted " << name;
+    } catch (const InvalidNameError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"" + name + "\""), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,
+                         ::testing::Values(NameCase{"Season 2024", true}, NameCase{"F1.v2", true},
+                                           NameCase{"..a", true}, NameCase{"...", true},
+                                           NameCase{"M\xFChle", true}, NameCase{"a\\b", false},
+                                           NameCase{"a/b", false}, NameCase{"..\\up", false},
+                                           NameCase{"\\", false}, NameCase{".", false},
+                                           NameCase{"..", false}));
+
+TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::equivalent(folder, fs::read_symlink("/proc/self/exe").parent_path()));
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "platform/errors.h"
+#include "platform/textfile.h"
+
+#include "support/tempdir.h"
+
+#include "printing.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+    const char* Name;
+    std::string Text;
+    Lines Expected;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << std::string(c.Name);
+}
+
+class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLinesTest, SplitsAtEveryKindOfLineEnd) {
+    EXPECT_EQ(SplitLines(GetParam().Text), GetParam().Expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitLinesTest,
+    ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OneLineNoEnd", "abc", {"abc"}},
+                      SplitCase{"OneLineWithEnd", "abc\r\n", {"abc"}},
+                      SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"Lf", "a\nb", {"a", "b"}}, SplitCase{"LoneCr", "a\rb", {"a", "b"}},
+                      SplitCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                      SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      SplitCase{"LfCr", "a\n\rb", {"a", "", "b"}},
+                      SplitCase{"OnlyLineEnd", "\n", {""}},
+                      SplitCase{"BlankLines", "\r\n\r\nx", {"", "", "x"}},
+                      SplitCase{"KeepsBlanksAndTabs", " \tk = v \t\r\n", {" \tk = v \t"}},
+                      SplitCase{"NulEndsText", "a\nb\0c\nd"s, {"a", "b"}},
+                      SplitCase{"NulAtStart", "\0abc"s, {}},
+                      SplitCase{"HighBytes", "\xC4\x80\xFF\n", {"\xC4\x80\xFF"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(JoinLines, EndsEveryLineWithCrLf) {
+    EXPECT_EQ(JoinLines({}), "");
+    EXPECT_EQ(JoinLines({""}), "\r\n");
+    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(JoinLines, SplitGivesTheLinesBack) {
+    const Lines lines = {"[vexo]", "  x = y ", "", "\xE4\xF6\xFC"};
+    EXPECT_EQ(SplitLines(JoinLines(lines)), lines);
+}
+
+TEST(ReadWholeFile, ReturnsTheBytesUnchanged) {
+    TempDir dir;
+    const std::string bytes = "a\r\nb\0c\xFF\x80"s;
+    dir.WriteFile("f.bin", bytes);
+    EXPECT_EQ(ReadWholeFile(dir / "f.bin"), bytes);
+}
+
+TEST(ReadWholeFile, FindsTheFileThroughWindowsStylePath) {
+    TempDir dir;
+    dir.WriteFile("GameData/Locations/Mills/MILLS_LONG.gdb", "Mills_Long\n{\n");
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "gamedata\\locations\\\\MILLS\\mills_long.GDB"),
+              "Mills_Long\n{\n");
+    EXPECT_EQ(ReadLines(dir.Path() + "GameData\\Locations\\Mills\\MILLS_LONG.gdb"),
+              (Lines{"Mills_Long", "{"}));
+}
+
+TEST(ReadWholeFile, EmptyFileHasNoLines) {
+    TempDir dir;
+    dir.WriteFile("empty.txt", "");
+    EXPECT_EQ(ReadWholeFile(dir / "empty.txt"), "");
+    EXPECT_TRUE(ReadLines(dir / "empty.txt").empty());
+}
+
+TEST(ReadWholeFile, MissingFileIsReadErrorNamingIt) {
+    TempDir dir;
+    const std::string path = dir.Path() + "nothing\\here.txt";
+    try {
+        ReadWholeFile(path);
+        FAIL() << "no error";
+    } catch (const ReadError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(ReadLines(path), ReadError);
+}
+
+TEST(ReadWholeFile, FolderIsReadError) {
+    TempDir dir;
+    dir.MakeFolder("sub");
+    EXPECT_THROW(ReadWholeFile(dir / "sub"), ReadError);
+    EXPECT_THROW(ReadWholeFile(""), ReadError);
+}
+
+// The names in the folder, to see that no temporary file was left behind.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WriteFileAtomic, CreatesTheFile) {
+    TempDir dir;
+    WriteFileAtomic(dir / "new.txt", "data\0x"s);
+    EXPECT_EQ(dir.ReadFile("new.txt"), "data\0x"s);
+    EXPECT_EQ(Names(dir.Path()), Lines{"new.txt"});
+}
+
+TEST(WriteFileAtomic, ReplacesTheOldFileAndKeepsItsPermissions) {
+    TempDir dir;
+    dir.WriteFile("old.txt", "old content that is longer");
+    fs::permissions(dir / "old.txt", fs::perms(0640));
+    WriteFileAtomic(dir / "old.txt", "new");
+    EXPECT_EQ(dir.ReadFile("old.txt"), "new");
+    EXPECT_EQ(fs::status(dir / "old.txt").permissions(), fs::perms(0640));
+    EXPECT_EQ(Names(dir.Path()), Lines{"old.txt"});
+}
+
+TEST(WriteFileAtomic, ReplacesTheFileThatDiffersOnlyInCase) {
+    TempDir dir;
+    dir.WriteFile("Settings.INI", "old");
+    WriteFileAtomic(dir.Path() + "settings.ini", "new");
+    EXPECT_EQ(dir.ReadFile("Settings.INI"), "new");
+    EXPECT_EQ(Names(dir.Path()), Lines{"Settings.INI"});
+}
+
+TEST(WriteFileAtomic, WritesThroughALink) {
+    TempDir dir;
+    dir.WriteFile("real.txt", "old");
+    fs::create_symlink(dir / "real.txt", dir / "link.txt");
+    WriteFileAtomic(dir / "link.txt", "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(dir.ReadFile("real.txt"), "new");
+}
+
+void ExpectCreateErrorNaming(const std::string& path, std::string_view bytes) {
+    try {
+        WriteFileAtomic(path, bytes);
+        FAIL() << "no error for " << path;
+    } catch (const FileCreateError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+TEST(WriteFileAtomic, MissingFolderIsFileCreateError) {
+    TempDir dir;
+    ExpectCreateErrorNaming(dir.Path() + "rfm\\season.aos", "x");
+    EXPECT_TRUE(Names(dir.Path()).empty());
+}
+
+TEST(WriteFileAtomic, ReadOnlyFileIsLeftAsItWas) {
+    TempDir dir;
+    dir.WriteFile("locked.txt", "old");
+    fs::permissions(dir / "locked.txt", fs::perms(0444));
+    ExpectCreateErrorNaming(dir / "locked.txt", "new");
+    EXPECT_EQ(dir.ReadFile("locked.txt"), "old");
+    EXPECT_EQ(Names(dir.Path()), Lines{"locked.txt"});
+}
+
+TEST(WriteFileAtomic, FolderInTheWayIsFileCreateError) {
+    TempDir dir;
+    dir.WriteFile("target/inside.txt", "keep");
+    ExpectCreateErrorNaming(dir / "target", "new");
+    EXPECT_EQ(dir.ReadFile("target/inside.txt"), "keep");
+    EXPECT_EQ(Names(dir.Path()), Lines{"target"});
+}
+
+TEST(WriteFileAtomic, PathEndingInSeparatorIsFileCreateError) {
+    TempDir dir;
+    ExpectCreateErrorNaming(dir.Path() + "name\\", "x");
+    EXPECT_TRUE(Names(dir.Path()).empty());
+}
+
+TEST(WriteLines, WritesCrLfAfterEveryLine) {
+    TempDir dir;
+    WriteLines(dir / "lines.txt", {"[vexo]", "lang=English"});
+    EXPECT_EQ(dir.ReadFile("lines.txt"), "[vexo]\r\nlang=English\r\n");
+    WriteLines(dir / "lines.txt", {});
+    EXPECT_EQ(dir.ReadFile("lines.txt"), "");
+}
+
+} // namespace
