@@ -1,0 +1,36 @@
+// Program entry: the start-up sequence behind the splash window, then the window event loop.
+#include "platform/filesystem.h"
+#include "ui/program.h"
+#include "ui/qtprompter.h"
+#include "ui/tmain1.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(calendora);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    QtPrompter prompter;
+    SetUi(&prompter);
+
+    Program program(ExecutableFolder());
+    if (!program.Start()) {
+        return 0;
+    }
+
+    Tmain1* main = program.windows().Main;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), main->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        main->move(frame.topLeft());
+    }
+    main->show();
+    const int result = app.exec();
+    SetUi(nullptr);
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/windows.h"
+
+#include <memory>
+#include <string>
+
+class Tsplash;
+
+// The start-up sequence: shows the splash window, creates every window in its order, finds the
+// language files, learns the rFactor folder (asking for it on the first run), loads the
+// catalogues, fills the options dialog, applies the chosen language and seeds the random
+// generator. Owns the windows for the whole run.
+class Program {
+  public:
+    // appDir: the program's own folder, ending with a folder separator.
+    explicit Program(std::string appDir);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the sequence. False when the first-run options dialog was not confirmed: the program
+    // ends then, and the main window was never shown.
+    bool Start();
+
+    Windows& windows() { return windows_; }
+    // The splash window while start-up runs; null before and after.
+    Tsplash* splash() { return splash_.get(); }
+
+  private:
+    void CreateWindows();
+    void ListLanguages();
+    void LoadMods();
+    void LoadTracks();
+    void FinishStart();
+
+    std::string appDir_;
+    std::unique_ptr<Tsplash> splash_;
+    std::unique_ptr<Tmain1> main_; // the dialogs are its children
+    Windows windows_;
+};

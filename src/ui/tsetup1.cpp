@@ -1,0 +1,257 @@
+#include "ui/tsetup1.h"
+
+#include "app/settings.h"
+#include "platform/filesystem.h"
+#include "ui/errorreport.h"
+#include "ui/languageapply.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/tmain1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+
+template <typename T> T* Named(QWidget* parent, const char* name) {
+    auto* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The busy cursor while the catalogues are read, restored however the reload ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+void SelectModLine(Tmain1& main, int line) {
+    {
+        // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
+        const QSignalBlocker blocker(main.ComboBox1);
+        main.ComboBox1->setCurrentIndex(line);
+    }
+    main.ComboBox1Change();
+}
+
+void TakeTrackList(Tmain1& main) {
+    main.State.AllTracks.clear();
+    for (int i = 0; i < main.ListBox1->count(); ++i) {
+        main.State.AllTracks.push_back(A(main.ListBox1->item(i)->text()));
+    }
+    if (main.ListBox1->count() > 0) {
+        {
+            const QSignalBlocker blocker(main.ListBox1);
+            main.ListBox1->setCurrentRow(0);
+        }
+        main.CheckListBox1Click();
+    }
+}
+
+Tsetup1::Tsetup1(Tmain1* main)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+    setObjectName(QStringLiteral("Tsetup1"));
+    setWindowTitle(Q("Optionen..."));
+    setModal(true);
+    setFixedSize(313, 160);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(13);
+    setFont(tahoma);
+
+    general = Named<QFrame>(this, "general");
+    general->setGeometry(0, 0, 313, 126);
+    general->setAutoFillBackground(true);
+
+    GroupBox1 = Named<QGroupBox>(general, "GroupBox1");
+    GroupBox1->setGeometry(8, 4, 297, 56);
+    GroupBox1->setTitle(Q("Sprache w\xE4hlen"));
+    ComboBox2 = Named<QComboBox>(GroupBox1, "ComboBox2");
+    ComboBox2->setGeometry(8, 22, 281, 24);
+    ComboBox2->setEditable(false);
+
+    GroupBox2 = Named<QGroupBox>(general, "GroupBox2");
+    GroupBox2->setGeometry(8, 64, 297, 56);
+    GroupBox2->setTitle(Q("rFactor-Pfad"));
+    ComboBox1 = Named<QComboBox>(GroupBox2, "ComboBox1");
+    ComboBox1->setGeometry(8, 22, 248, 24);
+    ComboBox1->setEditable(true);
+    // The text is taken exactly as typed: Enter adds no line, nothing is completed.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setCompleter(nullptr);
+    Button1 = Named<QPushButton>(GroupBox2, "Button1");
+    Button1->setGeometry(262, 22, 27, 24);
+    Button1->setText(QStringLiteral("..."));
+
+    BitBtn2 = Named<QPushButton>(this, "BitBtn2");
+    BitBtn2->setGeometry(8, 131, 97, 25);
+    BitBtn2->setText(Q("Abbrechen"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1");
+    BitBtn1->setGeometry(208, 131, 97, 25);
+    BitBtn1->setText(Q("OK"));
+    BitBtn1->setDefault(true);
+
+    connect(ComboBox1, &QComboBox::editTextChanged, this,
+            [this] { Guarded([this] { ComboBox1Change(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    // OK guards its own body: the dialog closes whatever happened inside.
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+}
+
+void Tsetup1::CentreOnDesktop() {
+    centreOnDesktop_ = true;
+}
+
+void Tsetup1::setVisible(bool visible) {
+    if (visible && centreOnDesktop_) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft()); // an explicit place: the dialog no longer centres on its parent
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+void Tsetup1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Guarded([this] { FormShow(); });
+}
+
+void Tsetup1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tsetup1::UpdateOkButton() {
+    BitBtn1->setEnabled(!ComboBox1->currentText().isEmpty());
+}
+
+void Tsetup1::FormShow() {
+    UpdateOkButton();
+}
+
+void Tsetup1::ComboBox1Change() {
+    UpdateOkButton();
+}
+
+void Tsetup1::ShowHistory() {
+    const QString text = ComboBox1->currentText();
+    const QSignalBlocker blocker(ComboBox1);
+    ComboBox1->clear();
+    for (const std::string& folder : history_) {
+        ComboBox1->addItem(Q(folder));
+    }
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(text);
+}
+
+void Tsetup1::LoadOptions() {
+    ApplicationState& state = main_->State;
+    std::vector<std::string> names;
+    for (const LanguageEntry& language : state.Languages) {
+        names.push_back(language.Name);
+    }
+    const OptionsFromSettings options =
+        LoadOptionsFromSettings(state.AppDir, state.RFactorPath, names);
+
+    ComboBox1->setEditText(Q(options.PathText));
+    if (options.History) {
+        history_ = *options.History;
+        historyLoaded_ = true;
+        ShowHistory();
+        if (options.HistoryIndex >= 0) {
+            ComboBox1->setCurrentIndex(options.HistoryIndex);
+        }
+    }
+    ComboBox2->setCurrentIndex(options.LanguageIndex);
+    UpdateOkButton();
+}
+
+void Tsetup1::Button1Click() {
+    const std::optional<QString> chosen = Ui().OpenFile(
+        {QString(), QStringLiteral("rfactor.exe"), QStringLiteral("rFactor.exe"), false});
+    if (!chosen) {
+        return;
+    }
+    const std::string folder = FolderPart(A(*chosen));
+    ComboBox1->setEditText(Q(folder));
+    BitBtn1->setEnabled(true);
+
+    bool changed = false;
+    try {
+        changed = AddFolderToHistory(main_->State.AppDir, history_, historyLoaded_, folder);
+    } catch (...) {
+        // paths.rF could not be written: the folder stays in the list for this run.
+        historyLoaded_ = true;
+        ShowHistory();
+        throw;
+    }
+    historyLoaded_ = true;
+    if (changed) {
+        ShowHistory();
+    }
+}
+
+void Tsetup1::ReloadCatalogues() {
+    const BusyCursor busy;
+    Tmain1& main = *main_;
+    main.ClearModCatalogue();
+    main.LoadModCatalogue();
+    if (main.ComboBox1->count() > 0) {
+        SelectModLine(main, 0);
+    }
+    main.LoadTrackCatalogue();
+    main.State.ChosenTracks.clear();
+    TakeTrackList(main);
+}
+
+void Tsetup1::BitBtn1Click() {
+    Guarded([this] {
+        ApplicationState& state = main_->State;
+        const int language = ComboBox2->currentIndex();
+        const bool languageSelected =
+            language >= 0 && language < static_cast<int>(state.Languages.size());
+        const std::string lang = languageSelected ? state.Languages[language].Name
+                                                  : StoredLanguageOr(state.AppDir, "English");
+        const std::string path = A(ComboBox1->currentText());
+        SaveSettings(state.AppDir, lang, path);
+        state.SetupCancelled = false;
+        state.RFactorPath = path;
+        if (!state.Starting) {
+            ReloadCatalogues();
+        }
+        // With no language selected the texts in place stay.
+        if (languageSelected && windows_) {
+            ApplyLanguage(*windows_, state.Languages[language].FileName);
+        }
+    });
+    accept();
+}
+
+void Tsetup1::BitBtn2Click() {
+    main_->State.SetupCancelled = true;
+    reject();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/windows.h"
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QPushButton;
+
+// The options dialog: the rFactor folder (with the history of browsed folders) and the language.
+// Its OK stores both in settings.ini, and during the run reloads the catalogues and applies the
+// language. Callers learn the outcome only through State.SetupCancelled.
+class Tsetup1 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Tsetup1(Tmain1* main);
+    // The windows that the language is applied to; set once all windows exist.
+    void SetWindows(const Windows* windows) { windows_ = windows; }
+
+    QFrame* general = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // language
+    QComboBox* ComboBox2 = nullptr; // language list, one line per State.Languages entry
+    QGroupBox* GroupBox2 = nullptr; // rFactor folder
+    QComboBox* ComboBox1 = nullptr; // path box; its lines are the folder history
+    QPushButton* Button1 = nullptr; // browse
+    QPushButton* BitBtn1 = nullptr; // OK
+    QPushButton* BitBtn2 = nullptr; // Cancel
+
+    // From the first-run showing on, the dialog opens centred on the desktop instead of on the
+    // main window.
+    void CentreOnDesktop();
+
+    // Fills the path box, the folder history and the language selection from State.RFactorPath,
+    // paths.rF and settings.ini (once, at start-up).
+    void LoadOptions();
+
+    // Handlers.
+    void FormShow();
+    void ComboBox1Change();
+    void Button1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // no button is bound to Escape
+
+  private:
+    void UpdateOkButton();
+    void ShowHistory();
+    void ReloadCatalogues();
+
+    Tmain1* main_;
+    const Windows* windows_ = nullptr;
+    bool centreOnDesktop_ = false;
+    std::vector<std::string> history_; // the lines of the path box, in order
+    bool historyLoaded_ = false;       // history_ was filled from paths.rF
+};
+
+// The catalogue steps that start-up and the options dialog's OK share.
+
+// Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
+void SelectModLine(Tmain1& main, int line);
+// AllTracks := the lines of the track list box; then, when there is one, line 0 is selected and
+// CheckListBox1Click runs.
+void TakeTrackList(Tmain1& main);

@@ -1,0 +1,80 @@
+#include "ui/tsplash.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+
+// The pictures live in the resources of the ui library; a static library needs them registered
+// by name, once, before the first picture is loaded.
+static void RegisterPictures() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(calendora);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+// The logo is drawn with its white background transparent.
+QPixmap WithoutWhite(const QString& resource) {
+    QImage image = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0x00FFFFFFu) == 0x00FFFFFFu) {
+                line[x] = qRgba(255, 255, 255, 0);
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, int left, int top,
+                int width, int height) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(pixmap);
+    label->setGeometry(left, top, width, height);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+Tsplash::Tsplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput) {
+    RegisterPictures();
+    setObjectName(QStringLiteral("Tsplash"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(523, 106);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setWindowOpacity(175.0 / 255.0);
+
+    Image1 = Picture(this, "Image1", QPixmap(QStringLiteral(":/pictures/splash_left.png")), 0, 0,
+                     128, 106);
+    Image2 = Picture(this, "Image2", QPixmap(QStringLiteral(":/pictures/splash_right.png")), 395, 0,
+                     128, 106);
+    Image3 = Picture(this, "Image3", WithoutWhite(QStringLiteral(":/pictures/logo.png")), 55, 8,
+                     380, 96);
+    Image3->raise();
+}
+
+void Tsplash::ShowNow() {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    repaint();
+    QCoreApplication::processEvents();
+}
