@@ -162,7 +162,8 @@ void SavePointsFile(const std::string& appDir, const std::string& fileName,
     const std::string target = folder + fileName;
     // The program never creates the points folder.
     if (!DirectoryExists(folder)) {
-        throw FileCreateError("Cannot create file \"" + target + "\": the folder does not exist");
+        throw FileCreateError("Cannot create the file \"" + target +
+                              "\": its folder does not exist");
     }
     if (FileExists(target) && !confirmOverwrite()) {
         return;

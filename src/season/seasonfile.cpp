@@ -77,7 +77,8 @@ void WriteSeasonFile(const std::string& rfactorPath, const std::string& fileName
     const std::string folder = rfactorPath + "\\rfm\\";
     const std::string target = folder + fileName;
     if (!DirectoryExists(folder)) {
-        throw FileCreateError("Cannot create file \"" + target + "\": the folder does not exist");
+        throw FileCreateError("Cannot create the file \"" + target +
+                              "\": its folder does not exist");
     }
     if (FileExists(target) && !confirmOverwrite()) {
         return;

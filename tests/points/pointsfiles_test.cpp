@@ -425,15 +425,18 @@ TEST_F(SavePoints, AnsweringYesReplacesTheWholeFile) {
               "1 = 10\r\nPolePosition = 2\r\nFastestLap = 3\r\n");
 }
 
-TEST(SavePointsWithoutFolder, ThrowsFileCreateErrorAndCreatesNothing) {
+TEST(SavePointsWithoutFolder, ThrowsFileCreateErrorNamingTheFileAndCreatesNothing) {
     TempDir dir;
     int questions = 0;
-    EXPECT_THROW(SavePointsFile(dir.Path(), "Mine.points", PointsTable(),
-                                [&] {
-                                    ++questions;
-                                    return true;
-                                }),
-                 FileCreateError);
+    try {
+        SavePointsFile(dir.Path(), "Mine.points", PointsTable(), [&] {
+            ++questions;
+            return true;
+        });
+        FAIL() << "no error";
+    } catch (const FileCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Mine.points"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(dir.Exists("points"));
 }

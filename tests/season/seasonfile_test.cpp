@@ -224,7 +224,7 @@ TEST_F(WriteSeason, AnsweringYesReplacesTheWholeFile) {
     EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), exampleBytes);
 }
 
-TEST(WriteSeasonWithoutRfm, ThrowsFileCreateErrorBeforeWriting) {
+TEST(WriteSeasonWithoutRfm, ThrowsFileCreateErrorNamingTheFileBeforeWriting) {
     TempDir dir;
     TrackList chosen;
     PointsTable points;
@@ -232,12 +232,15 @@ TEST(WriteSeasonWithoutRfm, ThrowsFileCreateErrorBeforeWriting) {
     season.Tracks = &chosen;
     season.Points = &points;
     int questions = 0;
-    EXPECT_THROW(WriteSeasonFile(dir.Path(), "S.aos", season, {}, {},
-                                 [&] {
-                                     ++questions;
-                                     return true;
-                                 }),
-                 FileCreateError);
+    try {
+        WriteSeasonFile(dir.Path(), "S.aos", season, {}, {}, [&] {
+            ++questions;
+            return true;
+        });
+        FAIL() << "no error";
+    } catch (const FileCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("S.aos"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(dir.Exists("rfm"));
     EXPECT_FALSE(dir.Exists("rFm"));
