@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -21,33 +22,43 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-std::string UpperName(std::string_view name1252);
+std::string UpperName(std::string_view name1252) {
+    std::string upper(name1252);
+    for (char& c : upper) {
+        c = UpperCp1252(c);
+    }
+    return upper;
+}
+
+// The Unicode code point of each code page byte (all below U+10000, so at most three UTF-8 bytes).
+char32_t CodePoint(unsigned char byte) {
+    static const auto table = [] {
+        std::array<char32_t, 256> points{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string utf8 = Utf8FromCp1252(std::string(1, char(b)));
+            char32_t cp = static_cast<unsigned char>(utf8[0]);
+            if (utf8.size() == 2) {
+                cp = cp & 0x1F;
+            } else if (utf8.size() == 3) {
+                cp = cp & 0x0F;
+            }
+            for (std::size_t k = 1; k < utf8.size(); ++k) {
+                cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+            }
+            points[std::size_t(b)] = cp;
+        }
+        return points;
+    }();
+    return table[byte];
+}
 
 // The key by which a Windows NTFS folder orders its entries: the name upper-cased, compared by
 // code point.
 std::u32string SortKey(std::string_view name1252) {
-    const std::string upper = UpperName(name1252);
-    const std::string utf8 = Utf8FromCp1252(upper);
     std::u32string key;
-    key.reserve(upper.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        std::size_t length = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if (b < 0xE0) {
-            cp = b & 0x1F;
-            length = 2;
-        } else {
-            cp = b & 0x0F;
-            length = 3;
-        }
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        key += cp;
-        i += length;
+    key.reserve(name1252.size());
+    for (char c : name1252) {
+        key += CodePoint(static_cast<unsigned char>(UpperCp1252(c)));
     }
     return key;
 }
@@ -68,15 +79,7 @@ struct Listing {
     std::unordered_map<std::string, std::size_t> FirstByUpper; // upper-cased name -> item
 };
 
-std::string UpperName(std::string_view name1252) {
-    std::string upper(name1252);
-    for (char& c : upper) {
-        c = UpperCp1252(c);
-    }
-    return upper;
-}
-
-// The folder cache of the active ScanScope (null when none is active).
+// The folder cache of the ScanScopes; empty and unused while no scope is alive.
 struct ScanCache {
     int Depth = 0;
     std::map<std::string, std::shared_ptr<Listing>> Folders;

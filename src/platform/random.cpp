@@ -22,6 +22,7 @@ std::uint32_t ClockSeed() {
 }
 
 std::uint32_t RandomBelow(std::uint32_t range) {
+    // A range of 0 breaks the caller's promise; 0 is given rather than a division by zero.
     if (range <= 1) {
         return 0;
     }
