@@ -94,6 +94,12 @@ TEST_F(FileSystemTest, NativePathConvertsCodePageNamesToUtf8) {
     EXPECT_TRUE(FileExists(dir.Path() + "\xE4rger\\m\xFChle.gdb"));
 }
 
+TEST_F(FileSystemTest, NativePathGoesUpWithDoubleDots) {
+    EXPECT_EQ(NativePath(dir.Path() + "gamedata\\locations\\..\\..\\RFM\\MOD.rfm"),
+              dir / "GameData/Locations/../../rFm/Mod.rfm");
+    EXPECT_TRUE(FileExists(dir.Path() + "gamedata\\..\\rfm\\mod.rfm"));
+}
+
 TEST_F(FileSystemTest, NativePathLeavesARelativePathRelative) {
     const fs::path before = fs::current_path();
     fs::current_path(dir.Path());
@@ -255,6 +261,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   faAnyFile,
                                   {".", "..", ".hidden.txt", ".hiddensub", "file.txt", "sub"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FindEntries, DotEntriesOnlyWhenTheMaskMatchesThem) {
+    TempDir dir;
+    dir.MakeFolder("sub.rfm");
+    dir.WriteFile("a.rfm", "");
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.rfm", faDirectory)), (Names{"a.rfm", "sub.rfm"}));
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*", faDirectory)),
+              (Names{".", "..", "a.rfm", "sub.rfm"}));
+}
 
 TEST(FindEntries, MaskAndFolderIgnoreCase) {
     TempDir dir;

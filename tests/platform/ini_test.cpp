@@ -167,6 +167,10 @@ TEST(IniWrite, FailedWriteNamesTheFileAndKeepsTheOldOne) {
         EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
     }
 
+    dir.WriteFile("taken.ini/inside.txt", "keep");
+    EXPECT_THROW(IniWriteString(dir / "taken.ini", "vexo", "lang", "x"), FileCreateError);
+    EXPECT_EQ(dir.ReadFile("taken.ini/inside.txt"), "keep");
+
     dir.WriteFile("locked.ini", "[vexo]\nlang=old\n");
     fs::permissions(dir / "locked.ini", fs::perms(0444));
     EXPECT_THROW(IniWriteString(dir / "locked.ini", "vexo", "lang", "new"), FileCreateError);
