@@ -1,0 +1,103 @@
+#include "ui/tcount1.h"
+
+#include "season/trackselection.h"
+#include "ui/errorreport.h"
+#include "ui/tmain1.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+
+namespace {
+
+// Tahoma with a character height of 16 pixels; the pixel size is chosen so that the question
+// fits its label also with the wider fallback font.
+constexpr int kFontPixels = 13;
+
+} // namespace
+
+Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
+    setObjectName("Tcount1");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Never visible (no title bar); kept as the window's caption.
+    setWindowTitle(QString::fromUtf8("Strecken zufällig auswählen"));
+    setFixedSize(449, 75);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(kFontPixels);
+    setFont(f);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, 449, 75);
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setAutoFillBackground(true);
+
+    Label1 = new QLabel(QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"),
+                        Panel1);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(8, 13, 373, 19);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    SpinEdit1 = new QSpinBox(Panel1);
+    SpinEdit1->setObjectName("SpinEdit1");
+    SpinEdit1->setGeometry(387, 10, 52, 29);
+    SpinEdit1->setRange(1, 125);
+    SpinEdit1->setValue(1);
+
+    Button2 = new QPushButton(QString::fromUtf8("Abbrechen"), Panel1);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(16, 40, 129, 25);
+    Button2->setAutoDefault(false);
+
+    Button1 = new QPushButton(QString::fromUtf8("OK"), Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(304, 40, 135, 25);
+    Button1->setAutoDefault(false);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+}
+
+int Tcount1::RequestedCount() const {
+    bool ok = false;
+    const int typed = SpinEdit1->cleanText().trimmed().toInt(&ok);
+    if (!ok) {
+        return SpinEdit1->minimum();
+    }
+    return std::clamp(typed, SpinEdit1->minimum(), SpinEdit1->maximum());
+}
+
+void Tcount1::Button1Click() {
+    const int n = RequestedCount();
+    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, n);
+    main_->setEnabled(true);
+    hide();
+    if (main_->AdvOfficeTabSet1->currentIndex() == 1) {
+        main_->FillTrackList(main_->State.ChosenTracks);
+        if (main_->ListBox1->count() > 0) {
+            const QSignalBlocker blocker(main_->ListBox1);
+            main_->ListBox1->setCurrentRow(0);
+        }
+    }
+    main_->CheckListBox1Click();
+}
+
+void Tcount1::Button2Click() {
+    main_->setEnabled(true);
+    hide();
+}
+
+void Tcount1::reject() {
+    Guarded([this] { Button2Click(); });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class Tmain1;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// The random-count dialog of the track page. It is shown without a nested event loop while the
+// main window is disabled; OK and Cancel both enable the main window again, and every other way
+// of closing it (Escape, the window manager) counts as Cancel.
+class Tcount1 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Tcount1(Tmain1* main);
+
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QPushButton* Button2 = nullptr; // cancel
+    QPushButton* Button1 = nullptr; // OK
+
+    // The count the user asked for: the field's text as a whole number within its range, the
+    // minimum when the text is not a whole number.
+    int RequestedCount() const;
+
+    // Handlers.
+    void Button1Click();
+    void Button2Click();
+
+    void reject() override; // Escape and closing count as Cancel
+
+  private:
+    Tmain1* main_;
+};

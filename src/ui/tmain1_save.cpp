@@ -1,0 +1,36 @@
+// The save button of step 3: asks for the season's name and writes the season file.
+#include "ui/tmain1.h"
+
+#include "season/seasonfile.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/tsave1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void Tmain1::BitBtn1Click() {
+    aosfile season;
+    season.ModName = ComboBox1->currentIndex() >= 0 ? A(ComboBox1->currentText()) : std::string();
+
+    Tsave1* dialog = windows_->Save1;
+    dialog->Edit1->setText(QStringLiteral("rFactor Season"));
+    if (dialog->exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::string name = A(dialog->Edit1->text());
+    season.SeasonName = name;
+    season.VehicleFilter = A(Edit1->text());
+    const int paceCar = ComboBox2->currentIndex();
+    if (paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())) {
+        season.SafetyCarPath = State.PaceCarFiles[std::size_t(paceCar)];
+    }
+    season.Tracks = &State.ChosenTracks;
+    season.Points = &Points;
+
+    WriteSeasonFile(
+        State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
+            return Ui().AskYesNo(Q(State.Messages.at(0)), QStringLiteral("Vexo's Calendora"),
+                                 Prompter::Icon::Information);
+        });
+}

@@ -1,0 +1,203 @@
+// Step 3 of the main window: the track page. The list box shows the catalogue (tab 0) or the
+// chosen tracks (tab 1); every command calls one operation of the track selection and then brings
+// the list and the menu items in step with it.
+#include "ui/tmain1.h"
+
+#include "rfactor/tracks.h"
+#include "season/trackselection.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/tcount1.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTabBar>
+
+namespace {
+
+// The selected line, or -1. (A list can have a current line that is not selected, for example
+// after it gets the focus; that one does not count.)
+int SelectedLine(const QListWidget* list) {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+// Selects a line without running the click rule; the handlers run it themselves where needed.
+void SelectLine(QListWidget* list, int line) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(line);
+}
+
+} // namespace
+
+void Tmain1::LoadTrackCatalogue() {
+    FillTrackList({});
+    std::vector<std::string> names;
+    LoadTracks(
+        State.RFactorPath, names, State.TrackSceneNames,
+        [] {
+            Ui().ShowMessage(
+                QStringLiteral(
+                    "Failed to locate locations path from config.ini. Using default one."),
+                QStringLiteral("Fehler"), Prompter::Icon::Error);
+        },
+        [](const std::string& item) {
+            Ui().ShowMessage(Q("Problem while reading \"" + item + "\"!"),
+                             QStringLiteral("Vexo Calendora"), Prompter::Icon::Error);
+        });
+    FillTrackList(names);
+}
+
+void Tmain1::FillTrackList(const std::vector<std::string>& names) {
+    QStringList lines;
+    lines.reserve(qsizetype(names.size()));
+    for (const std::string& name : names) {
+        lines << Q(name);
+    }
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    ListBox1->addItems(lines);
+    ListBox1->setUpdatesEnabled(true);
+}
+
+void Tmain1::CheckListBox1Click() {
+    const int p = SelectedLine(ListBox1);
+    if (p < 0) {
+        return;
+    }
+    if (AdvOfficeTabSet1->currentIndex() == 0) {
+        Streckeabwhlen1->setEnabled(
+            IsTrackChosen(State.ChosenTracks, A(ListBox1->item(p)->text())));
+        Streckenachuntenschieben1->setEnabled(false);
+        Streckenachobenschieben1->setEnabled(false);
+    } else {
+        const int lines = ListBox1->count();
+        const bool inStep = lines == int(State.ChosenTracks.size());
+        Streckeabwhlen1->setEnabled(true);
+        Streckenachobenschieben1->setEnabled(p > 0 && inStep);
+        Streckenachuntenschieben1->setEnabled(p < lines - 1 && inStep);
+    }
+}
+
+void Tmain1::AdvOfficeTabSet1Change() {
+    if (AdvOfficeTabSet1->currentIndex() == 0) {
+        FillTrackList(State.AllTracks);
+        Streckeauswhlen1->setEnabled(true);
+        Streckenachobenschieben1->setEnabled(false);
+        Streckenachuntenschieben1->setEnabled(false);
+        Edit2->show();
+    } else {
+        FillTrackList(State.ChosenTracks);
+        Streckeauswhlen1->setEnabled(false);
+        Streckenachobenschieben1->setEnabled(true);
+        Streckenachuntenschieben1->setEnabled(true);
+        Edit2->hide();
+    }
+    if (ListBox1->count() == 0) {
+        Streckenachobenschieben1->setEnabled(false);
+        Streckenachuntenschieben1->setEnabled(false);
+    } else {
+        SelectLine(ListBox1, 0);
+        CheckListBox1Click();
+    }
+}
+
+void Tmain1::Edit2Change() {
+    FillTrackList(FilterTracks(State.AllTracks, A(Edit2->text())));
+}
+
+void Tmain1::Edit2Click() {
+    Edit2->selectAll();
+}
+
+void Tmain1::Streckeauswhlen1Click() {
+    const int p = SelectedLine(ListBox1);
+    if (p < 0 || AdvOfficeTabSet1->currentIndex() != 0) {
+        return;
+    }
+    ChooseTrack(State.AllTracks, State.ChosenTracks, A(ListBox1->item(p)->text()));
+}
+
+void Tmain1::Streckeabwhlen1Click() {
+    const int p = SelectedLine(ListBox1);
+    if (p < 0) {
+        return;
+    }
+    if (AdvOfficeTabSet1->currentIndex() == 0) {
+        UnchooseTrack(State.ChosenTracks, A(ListBox1->item(p)->text()));
+        return;
+    }
+    if (p >= int(State.ChosenTracks.size())) {
+        return;
+    }
+    RemoveChosenAt(State.ChosenTracks, p);
+    {
+        const QSignalBlocker blocker(ListBox1);
+        delete ListBox1->takeItem(p);
+    }
+    if (ListBox1->count() > 0) {
+        SelectLine(ListBox1, 0);
+        CheckListBox1Click();
+    }
+}
+
+void Tmain1::Streckenachobenschieben1Click() {
+    const int p = SelectedLine(ListBox1);
+    // Only where the selection has an entry to swap with does anything move.
+    if (p < 1 || p >= int(State.ChosenTracks.size())) {
+        return;
+    }
+    MoveChosenUp(State.ChosenTracks, p);
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->insertItem(p - 1, ListBox1->takeItem(p));
+    }
+    SelectLine(ListBox1, p - 1);
+    CheckListBox1Click();
+}
+
+void Tmain1::Streckenachuntenschieben1Click() {
+    const int p = SelectedLine(ListBox1);
+    if (p < 0 || p + 1 >= int(State.ChosenTracks.size()) || p + 1 >= ListBox1->count()) {
+        return;
+    }
+    MoveChosenDown(State.ChosenTracks, p);
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->insertItem(p + 1, ListBox1->takeItem(p));
+    }
+    SelectLine(ListBox1, p + 1);
+    CheckListBox1Click();
+}
+
+void Tmain1::Alleauswhlen1Click() {
+    ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    if (AdvOfficeTabSet1->currentIndex() == 1) {
+        FillTrackList(State.ChosenTracks);
+        if (ListBox1->count() > 0) {
+            SelectLine(ListBox1, 0);
+        }
+    }
+    CheckListBox1Click();
+}
+
+void Tmain1::Alleabwhlen1Click() {
+    ClearChosenTracks(State.ChosenTracks);
+    if (AdvOfficeTabSet1->currentIndex() == 1) {
+        FillTrackList({});
+    }
+}
+
+void Tmain1::Streckenzuflligauswhlen1Click() {
+    Tcount1* dialog = windows_->Count1;
+    dialog->show();
+    setEnabled(false);
+    // Disabling the main window disables its child windows too; the dialog must stay usable.
+    dialog->setEnabled(true);
+    dialog->raise();
+    dialog->activateWindow();
+}

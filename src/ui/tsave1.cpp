@@ -1,0 +1,128 @@
+#include "ui/tsave1.h"
+
+#include "ui/errorreport.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+// Tahoma with a character height of 16 pixels; the pixel size is chosen so that the captions
+// fit their controls also with the wider fallback font.
+constexpr int kFontPixels = 13;
+
+} // namespace
+
+Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
+    setObjectName("Tsave1");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8("Namen wählen"));
+    setFixedSize(392, 83);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(kFontPixels);
+    setFont(f);
+
+    Label1 =
+        new QLabel(QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"), this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(0, 0, 374, 19);
+
+    Edit1 = new QLineEdit(QStringLiteral("Meine"), this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(0, 25, 392, 27);
+    Edit1->installEventFilter(this);
+
+    Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(0, 58, 145, 25);
+    Button1->setAutoDefault(false);
+
+    Button2 = new QPushButton(QString::fromUtf8("Speichern als Saison für"), this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(151, 58, 241, 25);
+    Button2->setAutoDefault(false);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+    // Pasting (keys or context menu), dragging and undo bypass the key filter.
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this] { Guarded([this] { RemoveDroppedChars(); }); });
+}
+
+bool Tsave1::IsDroppedNameChar(QChar c) {
+    switch (c.unicode()) {
+    case 0x21: // !
+    case 0x22: // "
+    case 0x23: // #
+    case 0x24: // $
+    case 0x25: // %
+    case 0x27: // '
+    case 0x28: // (
+    case 0x29: // )
+    case 0x2A: // *
+    case 0x2B: // +
+    case 0x2C: // ,
+    case 0x2E: // .
+    case 0x2F: // /
+    case 0x3A: // :
+    case 0x3D: // =
+    case 0x3F: // ?
+    case 0x5E: // ^
+    case 0xA7: // section sign
+    case 0xB0: // degree sign
+    case 0xB4: // acute accent
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tsave1::Edit1KeyPress(QChar& key) {
+    if (IsDroppedNameChar(key)) {
+        key = QChar();
+    }
+}
+
+bool Tsave1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1) {
+            QChar key = text.front();
+            Edit1KeyPress(key);
+            if (key.isNull()) {
+                return true; // dropped
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tsave1::RemoveDroppedChars() {
+    const QString text = Edit1->text();
+    QString kept;
+    kept.reserve(text.size());
+    int cursor = Edit1->cursorPosition();
+    const int oldCursor = cursor;
+    for (int i = 0; i < text.size(); ++i) {
+        if (IsDroppedNameChar(text[i])) {
+            if (i < oldCursor) {
+                --cursor;
+            }
+        } else {
+            kept += text[i];
+        }
+    }
+    if (kept != text) {
+        Edit1->setText(kept);
+        Edit1->setCursorPosition(cursor);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The season-name dialog. Its name box drops the characters that the key filter names, whether
+// they are typed or pasted.
+class Tsave1 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Tsave1(QWidget* parent);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr; // abort
+    QPushButton* Button2 = nullptr; // save: closes the dialog as accepted
+
+    // True for the twenty characters that may not stand in a season name.
+    static bool IsDroppedNameChar(QChar c);
+    // The key filter of the name box: a dropped character becomes the null character.
+    void Edit1KeyPress(QChar& key);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void RemoveDroppedChars(); // for text that arrives other than by a key press (pasting)
+};
