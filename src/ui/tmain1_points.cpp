@@ -1,0 +1,80 @@
+// The step-2 buttons of the main window: load, edit and save the points system.
+
+#include "ui/tmain1.h"
+
+#include "platform/compare.h"
+#include "points/pointsfiles.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/tp1.h"
+#include "ui/tsave2.h"
+#include "ui/valuelisteditor.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+void Tmain1::Button2Click() {
+    Prompter::OpenFileRequest request;
+    request.StartFolder = Q(State.AppDir + "points\\");
+    request.FilterLabel = QStringLiteral("Points");
+    request.FilterPattern = QStringLiteral("*.points");
+    request.MustExist = true;
+    const std::optional<QString> path = Ui().OpenFile(request);
+    if (!path) {
+        return;
+    }
+    try {
+        LoadPointsFile(A(*path), Points);
+    } catch (...) {
+        // A load that fails part way keeps the rows read before the failing line; the list
+        // shows them before the error is reported.
+        RedrawPoints();
+        throw;
+    }
+    RedrawPoints();
+}
+
+void Tmain1::Button3Click() {
+    Tp1& editor = *windows_->P1;
+    ValueListEditor& grid = *editor.ValueListEditor1;
+    grid.Clear();
+    for (const PointsRow& row : Points.Rows) {
+        grid.AppendRow(row.PositionLabel, row.PointsText);
+    }
+    editor.SpinEdit1->setValue(Points.PolePositionPoints());
+    editor.SpinEdit2->setValue(Points.FastestLapPoints());
+    if (editor.exec() != QDialog::Accepted) {
+        return;
+    }
+
+    Points.Rows.clear();
+    Points.SetPolePositionPoints(editor.SpinEdit1->value());
+    Points.SetFastestLapPoints(editor.SpinEdit2->value());
+    // A key that repeats an earlier one (ignoring case) takes the earlier row's value.
+    std::vector<std::string> keys;
+    keys.reserve(std::size_t(grid.RowCount()));
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        keys.push_back(grid.Key(i));
+    }
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        int first = 0;
+        while (!EqualsIgnoreCaseLocale(keys[std::size_t(first)], keys[std::size_t(i)])) {
+            ++first;
+        }
+        Points.Rows.push_back({keys[std::size_t(i)], grid.Value(first)});
+    }
+    RedrawPoints();
+}
+
+void Tmain1::Button4Click() {
+    Tsave2& dialog = *windows_->Save2;
+    dialog.Edit1->setText(Q(State.DefaultPointsName));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    SavePointsFile(State.AppDir, A(dialog.Edit1->text()) + ".points", Points, [this] {
+        return Ui().AskYesNo(Q(State.Messages.at(1)), QString::fromLatin1(AppTitle),
+                             Prompter::Icon::Information);
+    });
+}

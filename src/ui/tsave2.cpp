@@ -1,0 +1,52 @@
+#include "ui/tsave2.h"
+
+#include "ui/errorreport.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Tsave2::Tsave2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Tsave2"));
+    setWindowTitle(QStringLiteral("Punktesystem speichern"));
+    setFixedSize(387, 83);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    setFont(font);
+
+    Label1 =
+        new QLabel(QStringLiteral("Bitte geben Sie einen Namen für das Punktesystem an:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 387, 19);
+
+    Edit1 = new QLineEdit(QStringLiteral("Mein Punktesystem"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(0, 25, 387, 27);
+
+    Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(0, 58, 153, 25);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { reject(); }); });
+
+    Button2 = new QPushButton(QStringLiteral("Speichern"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(234, 58, 153, 25);
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { accept(); }); });
+}
+
+void Tsave2::keyPressEvent(QKeyEvent* event) {
+    // Enter in the name box is swallowed: it would otherwise press whichever button Qt made the
+    // default (the cancel button, first after the box) and drop the typed name.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
