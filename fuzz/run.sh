@@ -8,6 +8,9 @@ seconds=${1:-20}
 shift || true
 
 build=build-fuzz
+# Targets that take a file write it to a scratch file; on a memory file system that costs no disk
+# flushes.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCALENDORA_BUILD_FUZZ=ON -DCALENDORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel >/dev/null
