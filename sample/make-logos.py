@@ -138,7 +138,7 @@ class Picture:
             0,      # no image ID
             0,      # no colour map
             2,      # uncompressed true-colour
-            0, 0, 0,  # colour map specification (unused)
+            0, 0, 0,  # colour map fields (unused)
             0, 0,   # x and y origin
             self.width, self.height,
             32,     # bits per pixel
