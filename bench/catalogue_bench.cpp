@@ -1,0 +1,556 @@
+// Start-up catalogue scan against the raw I/O floor, and the track filter over 10,000 names.
+//
+//   catalogue_bench [--mods=N] [--tracks=N] [--venues=N] [--pacecars=N] [--keep]
+//                   [--root=FOLDER] [benchmark flags]
+//   catalogue_bench --peak-memory [same installation flags]
+//
+// Without --root an installation is generated into a fresh temporary folder, which is removed
+// at exit unless --keep is given. --root uses an installation generated before (with --keep).
+// --peak-memory runs one start-up scan in a fresh process (this program started again) and
+// prints its peak resident size before and after the scan.
+
+#include "generate_installation.h"
+
+#include "points/pointsfiles.h"
+#include "points/pointstable.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
+#include "season/trackselection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------------------------
+// What start-up does with the installation
+
+struct ScanResult {
+    std::vector<std::string> ModNames;
+    std::vector<std::string> ModFiles;
+    std::vector<std::string> TrackList;
+    std::vector<std::string> SceneNames;
+    std::vector<std::string> PaceCars;
+    std::vector<std::string> PaceCarFiles;
+    PointsTable Points;
+    std::string Logo;
+    std::string VehicleFilter;
+    int DefaultPaceCar = -1;
+    int ReadProblems = 0;
+    int LocationProblems = 0;
+};
+
+// The catalogue work of start-up: the mod catalogue, the mod-changed handler for the first mod
+// (logo, vehicle filter, pace cars and their preselection, the scoring block), then the track
+// catalogue. The callbacks only count; a read problem would end a scan early, so callers check.
+void StartupScan(const std::string& rfactorPath, ScanResult& r) {
+    const auto onReadProblem = [&r](const std::string&) { ++r.ReadProblems; };
+    LoadMods(rfactorPath, r.ModNames, r.ModFiles, onReadProblem);
+    if (!r.ModFiles.empty()) {
+        const std::string& first = r.ModFiles.front();
+        const std::string modFile = ModFilePath(rfactorPath, first);
+        r.Logo = FindModLogo(rfactorPath, first);
+        r.VehicleFilter = ReadVehicleFilter(rfactorPath, first);
+        LoadPaceCars(rfactorPath, modFile, r.PaceCars, r.PaceCarFiles);
+        if (!r.PaceCars.empty()) {
+            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCarFiles);
+        }
+        LoadScoringFromMod(modFile, r.Points);
+    }
+    LoadTracks(
+        rfactorPath, r.TrackList, r.SceneNames, [&r] { ++r.LocationProblems; }, onReadProblem);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The floor: the same folders listed and the same files read once, with nothing on top
+
+struct FloorResult {
+    std::uint64_t Sum = 0;
+    std::uint64_t Bytes = 0;
+    int Folders = 0;
+    int Files = 0;
+};
+
+bool HasExtension(const fs::path& path, const char* lowerExtension) {
+    const std::string ext = path.extension().string();
+    if (ext.size() != std::strlen(lowerExtension)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char c = ext[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+        if (c != lowerExtension[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Touch(const char* data, std::size_t size, FloorResult& r) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        sum += static_cast<unsigned char>(data[i]);
+    }
+    r.Sum += sum;
+    r.Bytes += size;
+}
+
+// POSIX open/read/close into a reused buffer.
+struct PosixReader {
+    std::vector<char> Buffer = std::vector<char>(1 << 16);
+    void operator()(const fs::path& path, FloorResult& r) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        ssize_t got = 0;
+        while ((got = ::read(fd, Buffer.data(), Buffer.size())) > 0) {
+            Touch(Buffer.data(), std::size_t(got), r);
+        }
+        ::close(fd);
+        ++r.Files;
+    }
+};
+
+// std::ifstream, the whole file into a string, as straightforward code would read it.
+struct StreamReader {
+    void operator()(const fs::path& path, FloorResult& r) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Touch(bytes.data(), bytes.size(), r);
+        ++r.Files;
+    }
+};
+
+template <typename Reader> FloorResult IoFloor(const fs::path& root, Reader& read) {
+    FloorResult r;
+    std::error_code ec;
+    // The mod folder: every mod file.
+    ++r.Folders;
+    for (const fs::directory_entry& e : fs::directory_iterator(root / "rFm", ec)) {
+        if (e.is_regular_file() && HasExtension(e.path(), ".rfm")) {
+            read(e.path(), r);
+        }
+    }
+    // The locations tree, recursively: every track file.
+    ++r.Folders;
+    for (const fs::directory_entry& e :
+         fs::recursive_directory_iterator(root / "GameData" / "Locations", ec)) {
+        if (e.is_directory()) {
+            ++r.Folders;
+        } else if (HasExtension(e.path(), ".gdb")) {
+            read(e.path(), r);
+        }
+    }
+    // The pace car folder and its subfolders: every vehicle file.
+    ++r.Folders;
+    for (const fs::directory_entry& sub :
+         fs::directory_iterator(root / "GameData" / "Vehicles" / "PaceCar", ec)) {
+        if (!sub.is_directory()) {
+            continue;
+        }
+        ++r.Folders;
+        for (const fs::directory_entry& e : fs::directory_iterator(sub.path(), ec)) {
+            if (e.is_regular_file() && HasExtension(e.path(), ".veh")) {
+                read(e.path(), r);
+            }
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command line and the installation
+
+struct Options {
+    InstallationOptions Installation;
+    std::optional<fs::path> Root; // use this installation instead of generating one
+    bool Keep = false;
+    bool PeakMemory = false;
+    std::optional<fs::path> ScanOnce; // internal: the child of --peak-memory
+};
+
+bool TakeInt(const std::string& arg, const char* name, int& value) {
+    const std::string prefix = std::string(name) + "=";
+    if (arg.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    value = std::atoi(arg.c_str() + prefix.size());
+    return true;
+}
+
+// Takes this program's own flags out of argv; the rest is for the benchmark library.
+Options ParseOptions(int& argc, char** argv) {
+    Options o;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (TakeInt(arg, "--mods", o.Installation.ModCount) ||
+            TakeInt(arg, "--tracks", o.Installation.TrackCount) ||
+            TakeInt(arg, "--venues", o.Installation.VenueCount) ||
+            TakeInt(arg, "--pacecars", o.Installation.PaceCarCount)) {
+            continue;
+        }
+        if (arg == "--keep") {
+            o.Keep = true;
+        } else if (arg == "--peak-memory") {
+            o.PeakMemory = true;
+        } else if (arg.rfind("--root=", 0) == 0) {
+            o.Root = fs::path(arg.substr(7));
+        } else if (arg.rfind("--scan-once=", 0) == 0) {
+            o.ScanOnce = fs::path(arg.substr(12));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return o;
+}
+
+// The installation for this run: generated into a temporary folder, removed when this goes.
+class Installation {
+  public:
+    explicit Installation(const Options& o) {
+        if (o.Root) {
+            root_ = *o.Root;
+            return;
+        }
+        std::string pattern = (fs::temp_directory_path() / "calendora-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        temp_ = fs::path(pattern);
+        keep_ = o.Keep;
+        root_ = *temp_ / "rFactor";
+        const auto start = std::chrono::steady_clock::now();
+        const GeneratedInstallation g = GenerateInstallation(root_, o.Installation);
+        ::sync(); // no write-back of the fresh files while we measure
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr,
+                     "generated %s in %.1f s: %d mods, %d track folders under %d venues, %d pace "
+                     "cars; %d folders, %d files; track files %.1f MiB, mod files %.1f MiB, "
+                     "vehicle files %.1f MiB, other files %.1f MiB\n",
+                     root_.c_str(), seconds, g.Mods, g.Tracks, g.Venues, g.PaceCars, g.Folders,
+                     g.Files, g.TrackBytes / 1048576.0, g.ModBytes / 1048576.0,
+                     g.VehicleBytes / 1048576.0, g.OtherBytes / 1048576.0);
+    }
+    ~Installation() {
+        if (temp_ && !keep_) {
+            std::error_code ec;
+            fs::remove_all(*temp_, ec);
+        } else if (temp_) {
+            std::fprintf(stderr, "kept the installation in %s\n", root_.c_str());
+        }
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    const fs::path& Root() const { return root_; }
+    std::string RFactorPath() const { return root_.string() + "/"; }
+
+  private:
+    fs::path root_;
+    std::optional<fs::path> temp_;
+    bool keep_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Benchmarks
+
+struct Shared {
+    fs::path Root;
+    std::string RFactorPath;
+    std::vector<std::string> FilterNames; // 10,000 display names
+};
+Shared* shared = nullptr;
+
+void BM_CatalogueScan(benchmark::State& state) {
+    std::size_t tracks = 0;
+    for (auto _ : state) {
+        ScanResult r;
+        StartupScan(shared->RFactorPath, r);
+        tracks = r.TrackList.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["tracks"] = double(tracks);
+}
+
+void BM_IoFloor(benchmark::State& state) {
+    PosixReader reader;
+    FloorResult r;
+    for (auto _ : state) {
+        r = IoFloor(shared->Root, reader);
+        benchmark::DoNotOptimize(r.Sum);
+    }
+    state.counters["files"] = r.Files;
+    state.counters["folders"] = r.Folders;
+    state.counters["MiB"] = r.Bytes / 1048576.0;
+}
+
+void BM_IoFloorIfstream(benchmark::State& state) {
+    StreamReader reader;
+    FloorResult r;
+    for (auto _ : state) {
+        r = IoFloor(shared->Root, reader);
+        benchmark::DoNotOptimize(r.Sum);
+    }
+    state.counters["files"] = r.Files;
+}
+
+void BM_FilterTracks(benchmark::State& state, const char* filterText) {
+    std::size_t matches = 0;
+    for (auto _ : state) {
+        TrackList result = FilterTracks(shared->FilterNames, filterText);
+        matches = result.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["names"] = double(shared->FilterNames.size());
+    state.counters["matches"] = double(matches);
+}
+
+// The console report plus the ratio of the mean scan time to the mean floor time at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!mean && !single) {
+                continue;
+            }
+            const double seconds = run.real_accumulated_time / double(run.iterations);
+            if (run.run_name.function_name == "BM_CatalogueScan") {
+                scan_ = seconds;
+            } else if (run.run_name.function_name == "BM_IoFloor") {
+                floor_ = seconds;
+            } else if (run.run_name.function_name == "BM_IoFloorIfstream") {
+                floorStream_ = seconds;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (scan_ > 0 && floor_ > 0) {
+            std::printf("scan / floor (mean real time): %.1f ms / %.1f ms = %.2f\n", scan_ * 1e3,
+                        floor_ * 1e3, scan_ / floor_);
+        }
+        if (scan_ > 0 && floorStream_ > 0) {
+            std::printf("scan / ifstream floor (mean real time): %.1f ms / %.1f ms = %.2f\n",
+                        scan_ * 1e3, floorStream_ * 1e3, scan_ / floorStream_);
+        }
+    }
+
+  private:
+    double scan_ = 0;
+    double floor_ = 0;
+    double floorStream_ = 0;
+};
+
+// 10,000 display names for the filter: the catalogue's names, repeated with a varying suffix.
+std::vector<std::string> FilterNames(const std::vector<std::string>& tracks) {
+    std::vector<std::string> names;
+    const std::size_t count = 10000;
+    names.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& base = tracks[i % tracks.size()];
+        const std::size_t round = i / tracks.size();
+        names.push_back(round == 0 ? base : base + " (" + std::to_string(round + 1) + ")");
+    }
+    return names;
+}
+
+bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
+    std::fprintf(stderr,
+                 "scan: %zu mods (first \"%s\"), %zu tracks, %zu pace cars (default %d), %zu "
+                 "points rows, %d read problems, %d locations problems\n",
+                 r.ModNames.size(), r.ModNames.empty() ? "" : r.ModNames.front().c_str(),
+                 r.TrackList.size(), r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(),
+                 r.ReadProblems, r.LocationProblems);
+    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.TrackList.empty() &&
+              !r.ModNames.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty() &&
+              r.SceneNames.size() == r.TrackList.size();
+    if (expected) {
+        ok = ok && int(r.ModNames.size()) == expected->ModCount &&
+             int(r.TrackList.size()) == expected->TrackCount &&
+             int(r.PaceCars.size()) == expected->PaceCarCount;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "the scan did not list the whole installation; not measuring\n");
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Peak memory
+
+long MaxRssKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // KiB on Linux
+}
+
+std::string StatusLine(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return line;
+        }
+    }
+    return std::string();
+}
+
+std::size_t StringsBytes(const std::vector<std::string>& list) {
+    std::size_t bytes = list.capacity() * sizeof(std::string);
+    for (const std::string& s : list) {
+        if (s.capacity() > 15) { // beyond the small-string buffer of libstdc++
+            bytes += s.capacity() + 1;
+        }
+    }
+    return bytes;
+}
+
+// The child of --peak-memory: one scan in a fresh process.
+int ScanOnce(const fs::path& root) {
+    const long before = MaxRssKiB();
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    auto r = std::make_unique<ScanResult>();
+    StartupScan(root.string() + "/", *r);
+    const long after = MaxRssKiB();
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    if (!CheckScan(*r, nullptr)) {
+        return 1;
+    }
+    const std::size_t estimate = StringsBytes(r->ModNames) + StringsBytes(r->ModFiles) +
+                                 StringsBytes(r->TrackList) + StringsBytes(r->SceneNames) +
+                                 StringsBytes(r->PaceCars) + StringsBytes(r->PaceCarFiles);
+    std::printf("peak resident size (ru_maxrss) before the scan: %ld KiB (%.1f MiB)\n", before,
+                before / 1024.0);
+    std::printf("peak resident size (ru_maxrss) after the scan:  %ld KiB (%.1f MiB); the scan "
+                "added %ld KiB (%.1f MiB)\n",
+                after, after / 1024.0, after - before, (after - before) / 1024.0);
+    std::printf("%s\n%s\n", StatusLine("VmHWM").c_str(), StatusLine("VmRSS").c_str());
+    std::printf("heap held by the scan's results (mallinfo2 in use, after - before): %.1f KiB\n",
+                (double(heapAfter) - double(heapBefore)) / 1024.0);
+    std::printf("the result lists counted string by string: %.1f KiB\n", estimate / 1024.0);
+    return 0;
+}
+
+int PeakMemory(const Installation& installation) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (child == 0) {
+        const std::string arg = "--scan-once=" + installation.Root().string();
+        ::execl("/proc/self/exe", "catalogue_bench", arg.c_str(), static_cast<char*>(nullptr));
+        std::perror("exec");
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options = ParseOptions(argc, argv);
+    if (options.ScanOnce) {
+        return ScanOnce(*options.ScanOnce);
+    }
+    try {
+        Installation installation(options);
+        if (options.PeakMemory) {
+            return PeakMemory(installation);
+        }
+
+        Shared data;
+        data.Root = installation.Root();
+        data.RFactorPath = installation.RFactorPath();
+        {
+            // One pass of each before measuring: checks the scan and leaves the page cache warm.
+            PosixReader reader;
+            const FloorResult floor = IoFloor(data.Root, reader);
+            std::fprintf(stderr, "floor: %d folders listed, %d files read, %.1f MiB\n",
+                         floor.Folders, floor.Files, floor.Bytes / 1048576.0);
+            ScanResult r;
+            StartupScan(data.RFactorPath, r);
+            if (!CheckScan(r, options.Root ? nullptr : &options.Installation)) {
+                return 1;
+            }
+            data.FilterNames = FilterNames(r.TrackList);
+        }
+        shared = &data;
+
+        // The library colours only its own reporter; follow --benchmark_color for ours.
+        bool color = ::isatty(STDOUT_FILENO) != 0;
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg.rfind("--benchmark_color=", 0) == 0) {
+                const std::string value = arg.substr(18);
+                color = value == "true" || value == "yes" || value == "1" ||
+                        (value == "auto" && ::isatty(STDOUT_FILENO) != 0);
+            }
+        }
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            return 1;
+        }
+        const auto io = [](benchmark::internal::Benchmark* b) {
+            b->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(1.0)
+                ->Repetitions(5)
+                ->DisplayAggregatesOnly(true);
+        };
+        io(benchmark::RegisterBenchmark("BM_CatalogueScan", BM_CatalogueScan));
+        io(benchmark::RegisterBenchmark("BM_IoFloor", BM_IoFloor));
+        io(benchmark::RegisterBenchmark("BM_IoFloorIfstream", BM_IoFloorIfstream));
+        for (const char* text : {"mills", "Grand", "zzz", "Filter"}) {
+            benchmark::RegisterBenchmark((std::string("BM_FilterTracks/") + text).c_str(),
+                                         BM_FilterTracks, text)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(5)
+                ->DisplayAggregatesOnly(true);
+        }
+        RatioReporter reporter(color ? benchmark::ConsoleReporter::OO_ColorTabular
+                                     : benchmark::ConsoleReporter::OO_Tabular);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "catalogue_bench: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Writes a large rFactor-like installation for the benchmarks: Config.ini, a mod folder spelled
+// "rFm", track folders two and three deep below GameData\Locations, and pace cars one per
+// subfolder below GameData\Vehicles\PaceCar. Names mix case as real installations do; file
+// contents are code page 1252 text with CR LF or LF line ends. The same options always give the
+// same installation.
+struct InstallationOptions {
+    int ModCount = 300;
+    int TrackCount = 5000; // track folders, each holding exactly one track file
+    int VenueCount = 0;    // 0: three tenths of TrackCount (1,500 for 5,000 tracks)
+    int PaceCarCount = 200;
+    std::uint32_t Seed = 20070;
+};
+
+struct GeneratedInstallation {
+    std::filesystem::path Root; // native path of the installation folder
+    std::string RFactorPath;    // the same folder as a program path, ending with a separator
+    int Mods = 0;
+    int Tracks = 0;
+    int Venues = 0;
+    int PaceCars = 0;
+    int Folders = 0; // every folder written below the root
+    int Files = 0;   // every file written, track and other files alike
+    std::uint64_t TrackBytes = 0;
+    std::uint64_t ModBytes = 0;
+    std::uint64_t VehicleBytes = 0;
+    std::uint64_t OtherBytes = 0; // Config.ini, pictures, archives and the like
+};
+
+// Writes the installation into root (created when missing; it should be empty).
+// Throws std::filesystem::filesystem_error or std::runtime_error when a file cannot be written.
+GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
+                                           const InstallationOptions& options);
