@@ -1,0 +1,209 @@
+#include "rfactor/keyreader.h"
+
+#include "platform/errors.h"
+#include "platform/textfile.h"
+#include "support/installation.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct ParseCase {
+    std::string Line;
+    bool Trim;
+    bool Cut;
+    std::string Expected;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << "'" << c.Line << "' trim " << c.Trim << " cut " << c.Cut;
+}
+
+class ParseKeyValueTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseKeyValueTest, CutsTheValueOutOfTheLine) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(ParseKeyValue(c.Line, c.Trim, c.Cut), c.Expected) << "line '" << c.Line << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseKeyValueTest,
+    ::testing::Values(
+        // Trailing blanks go only together with a comment.
+        ParseCase{"Mod Name = My Mod   ", true, true, "My Mod   "},
+        ParseCase{"Mod Name = My Mod   // note", true, true, "My Mod"},
+        // Each "OR:" becomes one blank beside the blanks that were there.
+        ParseCase{"Vehicle Filter = OR: F1 OR: GT", true, true, "F1   GT"},
+        ParseCase{"Vehicle Filter = F1 OR: GT // all", true, true, "F1   GT"},
+        ParseCase{"Key = A OR: B // C OR: D", true, true, "A   B"},
+        ParseCase{"Vehicle Filter = OR: Rhez ZR Howston Hammer ", true, true,
+                  "Rhez ZR Howston Hammer "},
+        ParseCase{"Key = or: x Or: y", true, true, "or: x Or: y"},
+        ParseCase{"Key = OROR::", true, true, "OR :"}, ParseCase{"Key=OR:", true, true, ""},
+        // Empty values.
+        ParseCase{"Key = // comment", true, true, ""}, ParseCase{"Key =// comment", true, true, ""},
+        ParseCase{"Key =", true, true, ""}, ParseCase{"Key =   ", true, true, ""},
+        // Only the first "=" separates.
+        ParseCase{"Key = a = b", true, true, "a = b"},
+        // Only the blank is a blank: tabs stay.
+        ParseCase{"Key =\tvalue", true, true, "\tvalue"},
+        ParseCase{"Key = \tvalue", true, true, "\tvalue"},
+        ParseCase{"Key = A \t// c", true, true, "A \t"},
+        // Quotes are kept.
+        ParseCase{"FullTeamName=\"Hammer Pace Car\"", true, true, "\"Hammer Pace Car\""},
+        // A line without "=" is its own value.
+        ParseCase{"FullTeamName // x", true, true, "FullTeamName"},
+        ParseCase{"  // Mod Name follows", true, true, ""},
+        ParseCase{"no equals here", false, false, "no equals here"},
+        // "//" in the key part does not cut the value, and a comment marker only cuts after "=".
+        ParseCase{"  //VehiclesDir=GAMEDATA\\VEHICLES\\", true, true, "GAMEDATA\\VEHICLES\\"},
+        ParseCase{"Key = http://x", true, true, "http:"},
+        // The flags on their own.
+        ParseCase{"Key =  A  // c", false, false, "  A  // c"},
+        ParseCase{"Key =  A  // c", false, true, "  A  "},
+        ParseCase{"Key =  A  // c", true, false, "A  // c"},
+        ParseCase{"Key =  A OR: B", false, false, "  A   B"}));
+
+struct FileCase {
+    std::string Name;
+    std::string Content;
+    std::string Key;
+    std::string Expected;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ReadKeyValueTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ReadKeyValueTest, FindsTheFirstAcceptedLine) {
+    const FileCase& c = GetParam();
+    TempDir dir;
+    dir.WriteFile("file.veh", c.Content);
+    EXPECT_EQ(ReadKeyValue(dir / "file.veh", c.Key, true, true), c.Expected);
+
+    // The same answer from lines already read.
+    const std::vector<std::string> lines = SplitLines(c.Content);
+    EXPECT_EQ(FindKeyValue(lines, c.Key, true, true), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadKeyValueTest,
+    ::testing::Values(
+        FileCase{"UpperCaseLine", "MOD NAME = X\r\n", "Mod Name", "X"},
+        FileCase{"UpperCaseKey", "Mod Name = X\r\n", "MOD NAME", "X"},
+        FileCase{"SubstringInLongerKey", "FullTeamName = A\r\nTeam = B\r\n", "Team", "A"},
+        FileCase{"LineWithoutEqualsOrCommentPassedOver", "Team Colours\r\nTeam = B\r\n", "Team",
+                 "B"},
+        FileCase{"CommentWithoutEqualsAccepted", "FullTeamName // x\nFullTeamName = Y\n",
+                 "FullTeamName", "FullTeamName"},
+        FileCase{"CommentedOutLineAccepted", "// Mod Name = X\r\nMod Name = Y\r\n", "Mod Name",
+                 "X"},
+        FileCase{"KeyInsideAValue", "Name = my Key here\r\nKey = x\r\n", "Key", "my Key here"},
+        FileCase{
+            "CommentedVehiclesDirInBlock",
+            "Mod Name = All\r\nConfigOverrides\r\n{\r\n  //VehiclesDir=GAMEDATA\\VEHICLES\\\r\n}"
+            "\r\n",
+            "VehiclesDir", "GAMEDATA\\VEHICLES\\"},
+        FileCase{"FirstOfSeveral",
+                 "Vehicle Filter = OR: Rhez ZR Howston Hammer \r\nSeason = S\r\n{\r\n"
+                 "  Vehicle Filter = OR: Rhez\r\n}\r\n",
+                 "Vehicle Filter", "Rhez ZR Howston Hammer "},
+        FileCase{"QuotesKept", "FullTeamName=\"Hammer Pace Car\"\r\n", "FullTeamName",
+                 "\"Hammer Pace Car\""},
+        FileCase{"OneLineWithoutLineEnd", "SafetyCar = Hammer_PC.veh", "SafetyCar",
+                 "Hammer_PC.veh"},
+        FileCase{"LoneCarriageReturns", "Other\rKey = v\r", "Key", "v"},
+        FileCase{"LineFeeds", "Other\nKey = v\n", "Key", "v"},
+        FileCase{"NulEndsTheText", std::string("A = 1\r\n") + '\0' + "Key = 2\r\n", "Key", ""},
+        FileCase{"KeyNeverMentioned", "Mod Name = X\r\n", "SafetyCar", ""},
+        FileCase{"EmptyFile", "", "Mod Name", ""},
+        // Only A-Z are folded: E-acute and its capital are different bytes here.
+        FileCase{"OnlyAsciiLettersFolded", "\xE9t\xE9 = summer\r\n", "\xC9T\xC9", ""},
+        FileCase{"AsciiFoldedBesideOtherBytes", "\xE9TE = summer\r\n", "\xE9te", "summer"}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.Name; });
+
+TEST(ReadKeyValue, MissingFileOrFolderGivesEmpty) {
+    TempDir dir;
+    EXPECT_EQ(ReadKeyValue(dir / "missing.veh", "Team", true, true), "");
+    EXPECT_EQ(ReadKeyValue(dir / "nofolder\\missing.veh", "Team", true, true), "");
+    EXPECT_EQ(ReadKeyValue("", "Team", true, true), "");
+    dir.MakeFolder("folder.veh");
+    EXPECT_EQ(ReadKeyValue(dir / "folder.veh", "Team", true, true), "");
+}
+
+TEST(ReadKeyValue, ReadsThroughProgramPathsOfAnyCase) {
+    Installation inst;
+    inst.AddStockPaceCar();
+    EXPECT_EQ(ReadKeyValue(inst.ProgramPath("GAMEDATA/VEHICLES/PaceCar/Hammer_PC/Hammer_PC.veh"),
+                           "FullTeamName", true, true),
+              "\"Hammer Pace Car\"");
+}
+
+TEST(ReadKeyValue, ReadsTheFileAgainOnEveryCall) {
+    TempDir dir;
+    dir.WriteFile("a.rfm", "Mod Name = First\r\n");
+    EXPECT_EQ(ReadKeyValue(dir / "a.rfm", "Mod Name", true, true), "First");
+    dir.WriteFile("a.rfm", "Mod Name = Second\r\n");
+    EXPECT_EQ(ReadKeyValue(dir / "a.rfm", "Mod Name", true, true), "Second");
+}
+
+TEST(ReadKeyValue, UnreadableFileThrows) {
+    TempDir dir;
+    dir.WriteFile("locked.veh", "FullTeamName = X\r\n");
+    chmod((dir / "locked.veh").c_str(), 0);
+    if (ReadableAnyway(dir / "locked.veh")) {
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    EXPECT_THROW(ReadKeyValue(dir / "locked.veh", "FullTeamName", true, true), ReadError);
+}
+
+TEST(FindKeyValue, NoLinesGiveEmpty) {
+    EXPECT_EQ(FindKeyValue({}, "EventName", true, true), "");
+    EXPECT_EQ(FindKeyValue({"EventName", "VenueName = V"}, "EventName", true, true), "");
+    EXPECT_EQ(FindKeyValue({"x = 1", "EventName = E"}, "", true, true), "1");
+}
+
+struct TextCase {
+    std::string Input;
+    std::string Expected;
+};
+
+TEST(StripQuotes, RemovesEveryDoubleQuote) {
+    const TextCase cases[] = {{"\"Hammer Pace Car\"", "Hammer Pace Car"},
+                              {"a\"b\"\"c", "abc"},
+                              {"\"", ""},
+                              {"'single' stays", "'single' stays"},
+                              {"", ""}};
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(StripQuotes(c.Input), c.Expected) << c.Input;
+    }
+}
+
+TEST(RemoveSpaces, RemovesEveryBlankButNotTabs) {
+    const TextCase cases[] = {
+        {" 1 0 ", "10"}, {"a\tb c", "a\tbc"}, {"   ", ""}, {"", ""}, {"x", "x"}};
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(RemoveSpaces(c.Input), c.Expected) << c.Input;
+    }
+}
+
+TEST(EnsureTrailingBackslash, AppendsOnlyWhenMissing) {
+    const TextCase cases[] = {{"C:\\rFactor", "C:\\rFactor\\"},
+                              {"C:\\rFactor\\", "C:\\rFactor\\"},
+                              {"GameData\\Vehicles\\Open", "GameData\\Vehicles\\Open\\"},
+                              {"/tmp/x/", "/tmp/x/\\"},
+                              {"", "\\"}};
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(EnsureTrailingBackslash(c.Input), c.Expected) << c.Input;
+    }
+}
+
+} // namespace

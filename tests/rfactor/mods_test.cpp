@@ -1,0 +1,217 @@
+#include "rfactor/mods.h"
+
+#include "platform/errors.h"
+#include "support/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Scan {
+    Strings Names;
+    Strings Files;
+    Strings Problems;
+};
+
+Scan LoadModsOf(const Installation& inst) {
+    Scan scan;
+    LoadMods(inst.RFactorPath(), scan.Names, scan.Files,
+             [&](const std::string& item) { scan.Problems.push_back(item); });
+    return scan;
+}
+
+Installation::ModFile Named(std::string name) {
+    Installation::ModFile mod;
+    mod.ModName = std::move(name);
+    return mod;
+}
+
+TEST(LoadMods, ListsEveryModByItsNameInListingOrder) {
+    Installation inst;
+    inst.AddMod("B.rfm", Named("Beta"));
+    inst.AddMod("A.rfm", Named("Alpha"));
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Alpha", "Beta"}));
+    EXPECT_EQ(scan.Files, (Strings{"A.rfm", "B.rfm"}));
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+TEST(LoadMods, StockModFileWithLineFeeds) {
+    Installation inst;
+    Installation::ModFile mod = Named("All Tracks and Vehicles");
+    mod.LineEnd = "\n";
+    inst.AddMod("ALL.RFM", mod);
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"All Tracks and Vehicles"});
+    EXPECT_EQ(scan.Files, Strings{"ALL.RFM"});
+}
+
+TEST(LoadMods, DisplayNamesAsTheKeyReaderCutsThem) {
+    struct Case {
+        std::string Text;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        // The first line that mentions the words counts, a comment included.
+        {"// mod name follows\r\nMod Name = Real\r\n", ""},
+        {"Mod Name = \"Quoted Mod\"\r\n", "\"Quoted Mod\""},
+        {"MOD NAME = Loud\r\n", "Loud"},
+        // No "=" or "//" is needed here: the whole line is the value.
+        {"Mod Name list\r\nMod Name = Real\r\n", "Mod Name list"},
+        {"Mod Name = Trailing   \r\n", "Trailing   "},
+        {"Mod Name = Open OR: Wheel // note\r\n", "Open   Wheel"},
+    };
+    for (const Case& c : cases) {
+        Installation inst;
+        inst.Dir().WriteFile("rFm/Mod.rfm", c.Text);
+        const Scan scan = LoadModsOf(inst);
+        EXPECT_EQ(scan.Names, Strings{c.Expected}) << c.Text;
+        EXPECT_TRUE(scan.Problems.empty()) << c.Text;
+    }
+}
+
+TEST(LoadMods, ReadProblemEndsTheScanAndKeepsWhatCameBefore) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    inst.AddMod("B.rfm", Installation::ModFile{}); // no "Mod Name" line
+    inst.AddMod("C.rfm", Named("Gamma"));
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Alpha"});
+    EXPECT_EQ(scan.Files, Strings{"A.rfm"});
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
+}
+
+TEST(LoadMods, EmptyModFileIsAReadProblem) {
+    Installation inst;
+    inst.Dir().WriteFile("rFm/Empty.rfm", "");
+    inst.AddMod("Later.rfm", Named("Later"));
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_TRUE(scan.Names.empty());
+    EXPECT_TRUE(scan.Files.empty());
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Empty.rfm"});
+}
+
+TEST(LoadMods, UnreadableModFileIsAReadProblem) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    inst.AddMod("Locked.rfm", Named("Locked"));
+    inst.AddMod("Z.rfm", Named("Zulu"));
+    chmod((inst.Dir() / "rFm/Locked.rfm").c_str(), 0);
+    if (ReadableAnyway(inst.Dir() / "rFm/Locked.rfm")) {
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Alpha"});
+    EXPECT_EQ(scan.Files, Strings{"A.rfm"});
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Locked.rfm"});
+}
+
+TEST(LoadMods, NoModFolderGivesNothing) {
+    Installation inst;
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_TRUE(scan.Names.empty());
+    EXPECT_TRUE(scan.Files.empty());
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+TEST(LoadMods, OnlyModFilesAreListedAndNamesAreAppended) {
+    Installation inst;
+    inst.AddMod("F1.rfm", Named("Formula"));
+    inst.Dir().WriteFile("rFm/F1.rfm.bak", "Mod Name = Backup\r\n");
+    inst.Dir().WriteFile("rFm/F1.tga", "not read");
+    inst.Dir().MakeFolder("rFm/Folder.rfm"); // a plain folder is not a file
+    Scan scan;
+    scan.Names = {"kept"};
+    scan.Files = {"replaced.rfm"};
+    LoadMods(inst.RFactorPath(), scan.Names, scan.Files, nullptr);
+    EXPECT_EQ(scan.Names, (Strings{"kept", "Formula"}));
+    EXPECT_EQ(scan.Files, Strings{"F1.rfm"});
+}
+
+TEST(LoadMods, EqualNamesGiveEqualEntries) {
+    Installation inst;
+    inst.AddMod("One.rfm", Named("Same"));
+    inst.AddMod("Two.rfm", Named("Same"));
+    const Scan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Same", "Same"}));
+    EXPECT_EQ(scan.Files, (Strings{"One.rfm", "Two.rfm"}));
+}
+
+TEST(ReadModName, FailsWhenTheFileIsMissingOrNamesNoMod) {
+    Installation inst;
+    inst.Dir().WriteFile("rFm/NoName.rfm", "Vehicle Filter = F1\r\n");
+    EXPECT_THROW(ReadModName(inst.ProgramPath("rFm/Missing.rfm")), ReadError);
+    EXPECT_THROW(ReadModName(inst.ProgramPath("rFm/NoName.rfm")), ReadError);
+}
+
+TEST(ModFilePath, JoinsTheModFolderAndTheFileName) {
+    EXPECT_EQ(ModFilePath("C:\\rFactor\\", "F1.rfm"), "C:\\rFactor\\rfm\\F1.rfm");
+}
+
+TEST(FindModLogo, PrefersTheShortLogo) {
+    struct Case {
+        Strings Logos;
+        std::string ModFile;
+        std::string Expected; // relative to the mod folder, empty for none
+    };
+    const Case cases[] = {
+        {{"F1.tga", "F1_logo.tga"}, "F1.rfm", "F1.tga"},
+        {{"F1_logo.tga"}, "F1.rfm", "F1_logo.tga"},
+        {{}, "F1.rfm", ""},
+        {{"Other.tga"}, "F1.rfm", ""},
+        {{"F1.tga"}, "F1", "F1.tga"},
+        {{"my.mod.tga", "my.tga"}, "my.mod.rfm", "my.mod.tga"},
+        {{"f1.TGA"}, "F1.rfm", "F1.tga"},
+    };
+    for (const Case& c : cases) {
+        Installation inst;
+        inst.AddMod(c.ModFile, Named("Mod"));
+        for (const std::string& logo : c.Logos) {
+            inst.Dir().WriteFile("rFm/" + logo, "TGA");
+        }
+        const std::string expected =
+            c.Expected.empty() ? "" : inst.RFactorPath() + "rfm\\" + c.Expected;
+        EXPECT_EQ(FindModLogo(inst.RFactorPath(), c.ModFile), expected) << c.ModFile;
+    }
+}
+
+TEST(ReadVehicleFilter, TakesTheFirstFilterOfTheModFile) {
+    Installation inst;
+    inst.AddMod("ALL.rfm", Named("All Tracks and Vehicles"));
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "ALL.rfm"), "Rhez ZR Howston Hammer ");
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "Gone.rfm"), "");
+}
+
+TEST(JoinVehicleFilters, OneBlankBeforeEachTickedFilter) {
+    Installation inst;
+    Installation::ModFile f1 = Named("F1");
+    f1.VehicleFilter = "F1";
+    Installation::ModFile gt = Named("GT");
+    gt.VehicleFilter = "OR: GT // sports cars";
+    inst.AddMod("F1.rfm", f1);
+    inst.AddMod("GT.rfm", gt);
+    inst.Dir().WriteFile("rFm/None.rfm", "Mod Name = None\r\n");
+    const Strings files{"F1.rfm", "GT.rfm", "None.rfm", "Gone.rfm"};
+
+    struct Case {
+        std::vector<bool> Ticked;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {{false, false, false, false}, ""},     {{true, false, false, false}, " F1"},
+        {{true, true, false, false}, " F1 GT"}, {{false, true, true, false}, " GT "},
+        {{false, false, true, true}, "  "},     {{}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JoinVehicleFilters(inst.RFactorPath(), files, c.Ticked), c.Expected);
+    }
+}
+
+} // namespace

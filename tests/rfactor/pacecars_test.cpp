@@ -1,0 +1,221 @@
+#include "rfactor/pacecars.h"
+
+#include "platform/errors.h"
+#include "support/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct PaceCars {
+    Strings Names;
+    Strings Files;
+};
+
+// Writes rFm/Mod.rfm with the given VehiclesDir (empty: only the stock commented line) and loads
+// its pace cars.
+PaceCars LoadFor(const Installation& inst, const std::string& vehiclesDir) {
+    Installation::ModFile mod;
+    mod.ModName = "Mod";
+    mod.VehiclesDir = vehiclesDir;
+    inst.AddMod("Mod.rfm", mod);
+    PaceCars cars;
+    cars.Files = {"stale"};
+    LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Mod.rfm", cars.Names, cars.Files);
+    return cars;
+}
+
+PaceCars Collect(const std::string& folder) {
+    PaceCars cars;
+    cars.Files = {"stale"};
+    CollectPaceCars(folder, cars.Names, cars.Files);
+    return cars;
+}
+
+TEST(LoadPaceCars, StockModFindsTheStockPaceCarThroughTheCommentedVehiclesDir) {
+    Installation inst;
+    inst.AddStockPaceCar();
+    const PaceCars cars = LoadFor(inst, "");
+    EXPECT_EQ(cars.Names, Strings{"Hammer Pace Car"});
+    // The commented "//VehiclesDir=GAMEDATA\VEHICLES\" is the mod's own vehicles folder.
+    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() +
+                                  "GAMEDATA\\VEHICLES\\PaceCar\\Hammer_PC\\Hammer_PC.veh"});
+}
+
+TEST(LoadPaceCars, ModVehiclesDirWithoutBackslash) {
+    Installation inst;
+    inst.AddVehicle("GameData/Vehicles/Open/PaceCar/Open_PC/Open_PC.veh", "Open Pace Car");
+    inst.AddStockPaceCar();
+    const PaceCars cars = LoadFor(inst, "GameData\\Vehicles\\Open");
+    EXPECT_EQ(cars.Names, Strings{"Open Pace Car"});
+    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() +
+                                  "GameData\\Vehicles\\Open\\PaceCar\\Open_PC\\Open_PC.veh"});
+}
+
+TEST(LoadPaceCars, CommonFolderWhenTheModsFolderGivesNothing) {
+    const std::string common = "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh";
+    for (const char* vehiclesDir : {"GameData\\Vehicles\\Open\\", "Missing\\"}) {
+        Installation inst;
+        inst.Dir().MakeFolder("GameData/Vehicles/Open/PaceCar"); // exists, but empty
+        inst.AddStockPaceCar();
+        const PaceCars cars = LoadFor(inst, vehiclesDir);
+        EXPECT_EQ(cars.Names, Strings{"Hammer Pace Car"}) << vehiclesDir;
+        EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() + common}) << vehiclesDir;
+    }
+}
+
+TEST(LoadPaceCars, ModWithoutAnyVehiclesDirUsesTheCommonFolder) {
+    Installation inst;
+    inst.AddStockPaceCar();
+    inst.Dir().WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\nSafetyCar = Hammer_PC.veh\r\n");
+    Strings names{"old"};
+    Strings files{"old", "older"};
+    LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Plain.rfm", names, files);
+    EXPECT_EQ(names, Strings{"Hammer Pace Car"});
+    EXPECT_EQ(files, Strings{inst.RFactorPath() +
+                             "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh"});
+}
+
+TEST(LoadPaceCars, NoPaceCarAnywhereGivesEmptyLists) {
+    Installation inst;
+    const PaceCars cars = LoadFor(inst, "GameData\\Vehicles\\Open\\");
+    EXPECT_TRUE(cars.Names.empty());
+    EXPECT_TRUE(cars.Files.empty());
+}
+
+TEST(LoadPaceCars, UnreadableVehicleFileThrows) {
+    Installation inst;
+    inst.AddStockPaceCar();
+    const std::string veh = inst.Dir() / "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
+    chmod(veh.c_str(), 0);
+    if (ReadableAnyway(veh)) {
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    EXPECT_THROW(LoadFor(inst, ""), ReadError);
+}
+
+TEST(CollectPaceCars, FlatFolderGivesItsFirstVehicleFileOnly) {
+    Installation inst;
+    inst.AddVehicle("PaceCar/Safety.veh", "Safety Car");
+    inst.AddVehicle("PaceCar/Second.veh", "Second Car");
+    inst.AddVehicle("PaceCar/Sub/Sub.veh", "Sub Car");
+    const std::string folder = inst.ProgramPath("PaceCar/");
+    PaceCars cars;
+    cars.Names = {"kept"};
+    CollectPaceCars(folder, cars.Names, cars.Files);
+    EXPECT_EQ(cars.Names, (Strings{"kept", "Safety Car"}));
+    EXPECT_EQ(cars.Files, Strings{folder + "Safety.veh"});
+}
+
+TEST(CollectPaceCars, OneSubfolderPerPaceCar) {
+    Installation inst;
+    inst.AddVehicle("PaceCar/Pace1/Other.veh", "Other");
+    inst.AddVehicle("PaceCar/Pace1/Pace1.veh", "Pace One");
+    inst.AddVehicle("PaceCar/Pace2/Y.veh", "Why");
+    inst.AddVehicle("PaceCar/Pace2/X.veh", "Ex");
+    inst.AddVehicle("PaceCar/pace3/PACE3.VEH", "Pace Three");
+    inst.Dir().MakeFolder("PaceCar/Pace4");
+    inst.AddVehicle("PaceCar/.Hidden/.Hidden.veh", "Hidden");
+    const std::string f = inst.ProgramPath("PaceCar/");
+    const PaceCars cars = Collect(f);
+    EXPECT_EQ(cars.Names, (Strings{"Pace One", "Ex", "Pace Three", ""}));
+    EXPECT_EQ(cars.Files, (Strings{f + "Pace1\\Pace1.veh", f + "Pace2\\X.veh",
+                                   f + "pace3\\pace3.veh", f + "Pace4\\Pace4.veh"}));
+}
+
+TEST(CollectPaceCars, TeamKeyForSB2795InAnyCase) {
+    Installation inst;
+    // The first line mentioning "Team" wins, so FullTeamName before Team is taken.
+    inst.Dir().WriteFile("PaceCar/A/sb2795.veh", "FullTeamName=\"Full\"\r\nTeam=\"Short\"\r\n");
+    inst.Dir().WriteFile("PaceCar/B/SB2795.veh", "Driver=\"D\"\r\nTeam=\"Safety \"Team\"\"\r\n");
+    inst.Dir().WriteFile("PaceCar/C/Plain.veh", "Team=\"Only Team\"\r\n");
+    const std::string f = inst.ProgramPath("PaceCar/");
+    const PaceCars cars = Collect(f);
+    EXPECT_EQ(cars.Names, (Strings{"Full", "Safety Team", ""}));
+    EXPECT_EQ(cars.Files, (Strings{f + "A\\sb2795.veh", f + "B\\SB2795.veh", f + "C\\Plain.veh"}));
+}
+
+TEST(CollectPaceCars, SpecialVehicleFilesOnlyApplyInSubfolders) {
+    Installation inst;
+    inst.Dir().WriteFile("Flat/SB2795.veh", "Team=\"Short\"\r\nFullTeamName=\"Long\"\r\n");
+    const PaceCars flat = Collect(inst.ProgramPath("Flat/"));
+    EXPECT_EQ(flat.Names, Strings{"Long"});
+
+    inst.AddVehicle("Flat2/MMG_PC.veh", "Merc");
+    const PaceCars flat2 = Collect(inst.ProgramPath("Flat2/"));
+    EXPECT_EQ(flat2.Files, Strings{inst.ProgramPath("Flat2/MMG_PC.veh")});
+}
+
+TEST(CollectPaceCars, MMGPaceCarStandsForTheCLKBesideIt) {
+    Installation inst;
+    inst.AddVehicle("PaceCar/Benz/MMG_PC.veh", "Mercedes Pace Car");
+    inst.AddVehicle("PaceCar/Merc/mmg_pc.veh", "Lower Case");
+    const std::string f = inst.ProgramPath("PaceCar/");
+    const PaceCars cars = Collect(f);
+    EXPECT_EQ(cars.Names, (Strings{"Mercedes Pace Car", "Lower Case"}));
+    EXPECT_EQ(cars.Files, (Strings{f + "Benz\\CLK_63_AMG.veh", f + "Merc\\mmg_pc.veh"}));
+}
+
+TEST(CollectPaceCars, MissingFolderGivesNothing) {
+    Installation inst;
+    const PaceCars cars = Collect(inst.ProgramPath("Nowhere/"));
+    EXPECT_TRUE(cars.Names.empty());
+    EXPECT_TRUE(cars.Files.empty());
+}
+
+TEST(PickDefaultPaceCar, FirstFileNameFoundInTheSafetyCarValue) {
+    struct Case {
+        std::string ModText;
+        Strings Files;
+        int Expected;
+    };
+    const Strings paces{"C:\\PaceCar\\Other\\Other.veh", "C:\\PaceCar\\Pace1\\Pace1.veh"};
+    const Case cases[] = {
+        {"SafetyCar = PaceCar\\Pace1\\Pace1.veh\r\n", paces, 1},
+        {"SafetyCar = Other.veh\r\n", paces, 0},
+        {"Mod Name = No safety car\r\n", paces, 0},
+        {"SafetyCar = pace1.veh\r\n", paces, 0}, // case told apart
+        {"SafetyCar = SafetyCar.veh\r\n", {"C:\\P\\A\\A.veh", "C:\\P\\Car\\Car.veh"}, 1},
+        {"SafetyCar = SafetyCar.veh\r\n",
+         {"C:\\P\\A\\Car.veh", "C:\\P\\B\\SafetyCar.veh"},
+         0}, // first match wins
+        {"SafetyCar = X.veh\r\n", {"C:\\P\\Empty\\", "C:\\P\\X\\X.veh"}, 1},
+        {"SafetyCar = \r\n", {"C:\\P\\Empty\\", "C:\\P\\X\\X.veh"}, 0},
+        {"SafetyCar = Hammer_PC.veh // stock\r\n", {"C:\\A\\A.veh", "C:\\H\\Hammer_PC.veh"}, 1},
+        {"SafetyCar = Pace1.veh\r\n", {}, 0},
+    };
+    for (const Case& c : cases) {
+        Installation inst;
+        inst.Dir().WriteFile("rFm/Mod.rfm", c.ModText);
+        EXPECT_EQ(PickDefaultPaceCar(inst.RFactorPath() + "rfm\\Mod.rfm", c.Files), c.Expected)
+            << c.ModText;
+    }
+}
+
+TEST(PickDefaultPaceCar, ComparesTheReplacedMMGPath) {
+    Installation inst;
+    inst.AddStockPaceCar();
+    inst.AddVehicle("GameData/Vehicles/PaceCar/Mercedes/MMG_PC.veh", "Mercedes Pace Car");
+    for (const auto& [safetyCar, expected] :
+         {std::pair<std::string, int>{"CLK_63_AMG.veh", 1}, {"MMG_PC.veh", 0}}) {
+        Installation::ModFile mod;
+        mod.ModName = "Mod";
+        mod.SafetyCar = safetyCar;
+        inst.AddMod("Mod.rfm", mod);
+        const std::string modFile = inst.RFactorPath() + "rfm\\Mod.rfm";
+        Strings names;
+        Strings files;
+        LoadPaceCars(inst.RFactorPath(), modFile, names, files);
+        ASSERT_EQ(names, (Strings{"Hammer Pace Car", "Mercedes Pace Car"}));
+        EXPECT_EQ(PickDefaultPaceCar(modFile, files), expected) << safetyCar;
+    }
+}
+
+} // namespace
