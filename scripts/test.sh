@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test through CTest on Qt's offscreen platform.
+# Sets up, builds and runs every test:
+#   1. the tests through CTest (window tests on Qt's offscreen platform);
+#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
+#   3. every fuzz target for a short time (FUZZ_SECONDS, default 20), so a new crash fails.
+# With --quick only the first runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
+
+scripts/install-deps.sh clang libclang-rt-14-dev
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+jobs=$(nproc)
+
+echo "== tests"
+scripts/build.sh
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+$quick && exit 0
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALENDORA_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+echo "== fuzz targets, ${FUZZ_SECONDS:-20} s each"
+fuzz/run.sh "${FUZZ_SECONDS:-20}"
