@@ -412,6 +412,12 @@ bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
 // ---------------------------------------------------------------------------------------------
 // Peak memory
 
+// Bytes in use on the heap, large blocks that malloc maps on their own included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 long MaxRssKiB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -442,11 +448,11 @@ std::size_t StringsBytes(const std::vector<std::string>& list) {
 // The child of --peak-memory: one scan in a fresh process.
 int ScanOnce(const fs::path& root) {
     const long before = MaxRssKiB();
-    const std::size_t heapBefore = mallinfo2().uordblks;
+    const std::size_t heapBefore = HeapInUse();
     auto r = std::make_unique<ScanResult>();
     StartupScan(root.string() + "/", *r);
     const long after = MaxRssKiB();
-    const std::size_t heapAfter = mallinfo2().uordblks;
+    const std::size_t heapAfter = HeapInUse();
     if (!CheckScan(*r, nullptr)) {
         return 1;
     }
