@@ -2,6 +2,7 @@
 
 #include "platform/compare.h"
 #include "platform/errors.h"
+#include "platform/faults.h"
 #include "platform/text1252.h"
 
 #include <dirent.h>
@@ -110,7 +111,7 @@ std::string JoinNative(const std::string& nativeFolder, const std::string& name)
 
 std::shared_ptr<Listing> ReadListing(const std::string& key) {
     auto listing = std::make_shared<Listing>();
-    DIR* dir = opendir(key.c_str());
+    DIR* dir = InjectedFault(FileOperation::ListFolder, key) != 0 ? nullptr : opendir(key.c_str());
     if (!dir) {
         return listing;
     }

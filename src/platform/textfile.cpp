@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/errors.h"
+#include "platform/faults.h"
 #include "platform/filesystem.h"
 
 #include <fcntl.h>
@@ -28,10 +29,14 @@ std::string Reason(int error) {
     throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// target is the file being replaced, for the fault hook; an injected fault writes about half of
+// the bytes before it fails, as a disk that fills up on the way.
+bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
+    const int fault = InjectedFault(FileOperation::Write, target);
+    const std::size_t end = fault != 0 ? bytes.size() / 2 : bytes.size();
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < end) {
+        const ssize_t written = write(fd, bytes.data() + done, end - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -40,7 +45,27 @@ bool WriteAll(int fd, std::string_view bytes) {
         }
         done += std::size_t(written);
     }
+    if (fault != 0) {
+        errno = fault;
+        return false;
+    }
     return true;
+}
+
+int SyncFile(int fd, const std::string& target) {
+    if (const int fault = InjectedFault(FileOperation::Sync, target)) {
+        errno = fault;
+        return -1;
+    }
+    return fsync(fd);
+}
+
+int RenameFile(const std::string& from, const std::string& target) {
+    if (const int fault = InjectedFault(FileOperation::Rename, target)) {
+        errno = fault;
+        return -1;
+    }
+    return rename(from.c_str(), target.c_str());
 }
 
 // Removes the temporary file on every way out unless it was renamed into place.
@@ -96,9 +121,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 std::string ReadWholeFile(const std::string& path) {
     const std::string native = NativePath(path);
-    const int fd = native.empty() ? -1 : open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (native.empty()) {
+        ThrowRead(path, ENOENT);
+    }
+    if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
+        ThrowRead(path, fault);
+    }
+    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        ThrowRead(path, native.empty() ? ENOENT : errno);
+        ThrowRead(path, errno);
     }
     std::string content;
     struct stat st {};
@@ -111,7 +142,11 @@ std::string ReadWholeFile(const std::string& path) {
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const int fault = InjectedFault(FileOperation::Read, native);
+        if (fault != 0) {
+            errno = fault;
+        }
+        const ssize_t got = fault != 0 ? -1 : read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -184,8 +219,12 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
         auto candidate =
             std::make_unique<TempFile>(folder + "." + name + "." + std::to_string(getpid()) + "-" +
                                        std::to_string(++counter) + ".tmp");
-        candidate->Fd() =
-            open(candidate->Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
+            errno = fault;
+        } else {
+            candidate->Fd() =
+                open(candidate->Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        }
         if (candidate->Fd() >= 0) {
             temp = std::move(candidate);
             break;
@@ -201,7 +240,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (keepMode) {
         fchmod(temp->Fd(), mode);
     }
-    if (!WriteAll(temp->Fd(), bytes) || fsync(temp->Fd()) != 0) {
+    if (!WriteAll(temp->Fd(), bytes, target) || SyncFile(temp->Fd(), target) != 0) {
         ThrowCreate(path, Reason(errno));
     }
     const int fd = temp->Fd();
@@ -209,7 +248,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (close(fd) != 0) {
         ThrowCreate(path, Reason(errno));
     }
-    if (rename(temp->Path().c_str(), target.c_str()) != 0) {
+    if (RenameFile(temp->Path(), target) != 0) {
         ThrowCreate(path, Reason(errno));
     }
     temp->Committed();
