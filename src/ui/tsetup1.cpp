@@ -121,19 +121,27 @@ void Tsetup1::CentreOnDesktop() {
     centreOnDesktop_ = true;
 }
 
+void Tsetup1::PlaceOnDesktop() {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The whole window, frame included; the frame is known once the window has been shown.
+        QRect frame(QPoint(0, 0), frameGeometry().size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft()); // an explicit place: the dialog no longer centres on its parent
+    }
+}
+
 void Tsetup1::setVisible(bool visible) {
     if (visible && centreOnDesktop_) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft()); // an explicit place: the dialog no longer centres on its parent
-        }
+        PlaceOnDesktop();
     }
     QDialog::setVisible(visible);
 }
 
 void Tsetup1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (centreOnDesktop_) {
+        PlaceOnDesktop();
+    }
     Guarded([this] { FormShow(); });
 }
 

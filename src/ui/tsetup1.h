@@ -52,6 +52,7 @@ class Tsetup1 : public QDialog {
     void keyPressEvent(QKeyEvent* event) override; // no button is bound to Escape
 
   private:
+    void PlaceOnDesktop();
     void UpdateOkButton();
     void ShowHistory();
     void ReloadCatalogues();

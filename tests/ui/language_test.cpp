@@ -1,0 +1,346 @@
+// The language texts on the real widgets of every window: the built-in English defaults, language
+// files with some or all keys, the "&" rule of captions, and switching languages in the options
+// dialog.
+
+#include "shelltestsupport.h"
+
+#include "app/language.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tcount1.h"
+#include "ui/tmain1.h"
+#include "ui/tp1.h"
+#include "ui/tsave1.h"
+#include "ui/tsave2.h"
+#include "ui/tselect1.h"
+#include "ui/tsetup1.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// What a caption shows: a single "&" marks the shortcut letter and is not drawn, "&&" draws one.
+QString WithoutShortcutMarks(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            ++i;
+            if (i == caption.size()) {
+                break;
+            }
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+QWidget* WindowOf(const Windows& windows, const char* name) {
+    QWidget* const all[] = {windows.Main,   windows.Save1, windows.Select1, windows.Save2,
+                            windows.Setup1, windows.P1,    windows.Count1};
+    for (QWidget* window : all) {
+        if (window->objectName() == QLatin1String(name)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The text that the user reads at the row's target, as the widget draws it.
+QString ShownText(const Windows& windows, const LanguageKey& row) {
+    if (row.Kind == TextKind::State) {
+        return Q(windows.Main->State.DefaultPointsName);
+    }
+    QWidget* window = WindowOf(windows, row.Window);
+    if (!window) {
+        ADD_FAILURE() << "no window " << row.Window;
+        return {};
+    }
+    if (row.Kind == TextKind::WindowTitle) {
+        return window->windowTitle();
+    }
+    QObject* target = window->findChild<QObject*>(QLatin1String(row.Control));
+    if (!target) {
+        ADD_FAILURE() << "no control " << row.Window << "." << row.Control;
+        return {};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(target)) {
+        return WithoutShortcutMarks(box->title());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        return WithoutShortcutMarks(button->text());
+    }
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        return WithoutShortcutMarks(action->text());
+    }
+    if (auto* label = qobject_cast<QLabel*>(target)) {
+        // A label without a buddy draws its plain text as it stands.
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << row.Control;
+        EXPECT_EQ(label->buddy(), nullptr) << row.Control;
+        return label->text();
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(target)) {
+        return WithoutShortcutMarks(tabs->tabText(row.Column));
+    }
+    if (auto* tree = qobject_cast<QTreeWidget*>(target)) {
+        return tree->headerItem()->text(row.Column);
+    }
+    if (auto* table = qobject_cast<QTableWidget*>(target)) {
+        QTableWidgetItem* item = table->horizontalHeaderItem(row.Column);
+        return item ? item->text() : QString();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        return edit->text();
+    }
+    ADD_FAILURE() << "no known kind of control: " << row.Control;
+    return {};
+}
+
+// What a row's value shows: captions follow the "&" rule, other texts stand as they are.
+QString ExpectedShown(const LanguageKey& row, const std::string& value) {
+    const QString text = Q(value);
+    return row.Kind == TextKind::Caption || row.Kind == TextKind::TabCaption
+               ? WithoutShortcutMarks(text)
+               : text;
+}
+
+void ExpectEveryText(const Windows& windows,
+                     const std::function<std::string(const LanguageKey&)>& valueOf) {
+    for (const LanguageKey& row : LanguageKeyTable()) {
+        EXPECT_EQ(ShownText(windows, row), ExpectedShown(row, valueOf(row)))
+            << "[" << row.Section << "] " << row.Key << " at " << row.Window << "." << row.Control;
+    }
+}
+
+std::string BuiltIn(const LanguageKey& row) {
+    return row.Default;
+}
+
+// A language file that sets every key of the table (those for which valueOf gives a value) and
+// the two messages.
+std::string
+LanguageFile(const std::string& name,
+             const std::function<std::optional<std::string>(const LanguageKey&)>& valueOf,
+             const std::string& msg1, const std::string& msg2) {
+    std::map<std::string, std::map<std::string, std::string>> sections;
+    sections["main"]["name"] = name;
+    for (const LanguageKey& row : LanguageKeyTable()) {
+        if (const auto value = valueOf(row)) {
+            sections[row.Section][row.Key] = *value;
+        }
+    }
+    std::string text = "; a language file\r\n";
+    for (const auto& [section, keys] : sections) {
+        text += "[" + section + "]\r\n";
+        for (const auto& [key, value] : keys) {
+            text += key + "=" + value + "\r\n";
+        }
+    }
+    text += "[msg]\r\n1=" + msg1 + "\r\n2=" + msg2 + "\r\n";
+    return text;
+}
+
+std::string GermanValue(const LanguageKey& row) {
+    // Every value carries a shortcut mark and a doubled "&", so that each kind of target shows
+    // whether it follows the rule.
+    return std::string("De&utsch ") + row.Section + "." + row.Key + " && mehr \xE4\xF6\xFC";
+}
+
+std::string EnglishValue(const LanguageKey& row) {
+    return std::string("English ") + row.Section + "." + row.Key;
+}
+
+// English lacks one key, [main] quit.
+bool MissingInEnglish(const LanguageKey& row) {
+    return std::string(row.Section) == "main" && std::string(row.Key) == "quit";
+}
+
+class Languages : public ::testing::Test {
+  protected:
+    // Starts with a stored folder and the stored language; the language files must be written.
+    void Start(const std::string& lang) {
+        folders.WriteSettings(folders.RFactorPath(), lang);
+        program = std::make_unique<Program>(folders.AppDir());
+        ASSERT_TRUE(program->Start());
+        windows = &program->windows();
+    }
+
+    ShellFolders folders;
+    std::unique_ptr<Program> program;
+    const Windows* windows = nullptr;
+};
+
+TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
+    Start("English");
+    ASSERT_EQ(windows->Setup1->ComboBox2->currentIndex(), -1);
+    ExpectEveryText(*windows, BuiltIn);
+    const ApplicationState& state = windows->Main->State;
+    EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
+    EXPECT_EQ(state.Messages,
+              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    // Texts no key replaces.
+    EXPECT_EQ(windows->Main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
+    EXPECT_EQ(windows->Setup1->Button1->text(), QStringLiteral("..."));
+}
+
+TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
+    folders.WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
+    Start("only A NAME");
+    ASSERT_EQ(windows->Setup1->ComboBox2->count(), 1);
+    EXPECT_EQ(windows->Setup1->ComboBox2->currentText(), QStringLiteral("Only a name"));
+    ExpectEveryText(*windows, BuiltIn);
+    EXPECT_EQ(windows->Main->State.Messages,
+              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+}
+
+TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
+    folders.WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
+    Start("Sichern");
+    EXPECT_EQ(windows->Save1->Button2->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(windows->Save2->Button2->text(), QStringLiteral("Sichern"));
+    // The other keys of the section keep their defaults, each with its own row's default.
+    EXPECT_EQ(windows->Save1->Button1->text(), QStringLiteral("Abort"));
+    EXPECT_EQ(windows->Save2->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
+}
+
+TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
+    Start("English");
+    EXPECT_EQ(windows->Save1->Button2->text(), QStringLiteral("Save"));
+    EXPECT_EQ(windows->Save2->Button2->text(), QStringLiteral("Save season"));
+}
+
+TEST_F(Languages, TheMessagesComeFromSectionMsg) {
+    const struct {
+        const char* File;
+        std::vector<std::string> Messages;
+    } cases[] = {
+        {"[main]\r\nname=L\r\n[msg]\r\n1=Replace the season?\r\n",
+         {"Replace the season?", "Error loading message!"}},
+        {"[main]\r\nname=L\r\n[msg]\r\n2=Replace the points?\r\n",
+         {"Error loading message!", "Replace the points?"}},
+        {"[main]\r\nname=L\r\n[msg]\r\n1=\r\n2=\"quoted\"\r\n", {"", "quoted"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        ShellFolders run;
+        run.WriteLanguage("L.txt", c.File);
+        run.WriteSettings(run.RFactorPath(), "L");
+        Program program(run.AppDir());
+        ASSERT_TRUE(program.Start());
+        EXPECT_EQ(program.windows().Main->State.Messages, c.Messages);
+    }
+}
+
+TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
+    folders.WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
+                                       "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
+    Start("Empty");
+    EXPECT_EQ(windows->Main->BitBtn5->text(), QString());
+    EXPECT_EQ(windows->Main->GroupBox5->title(), QString());
+    EXPECT_EQ(windows->Main->Label1->text(), QString());
+    EXPECT_EQ(windows->Setup1->windowTitle(), QString());
+    EXPECT_EQ(windows->Main->State.DefaultPointsName, "");
+    EXPECT_EQ(windows->Save2->Edit1->text(), QString());
+    EXPECT_EQ(windows->Main->BitBtn3->text(), QStringLiteral("Forward >>"));
+}
+
+TEST_F(Languages, AValueIsCutAt2047Characters) {
+    std::string lengthy;
+    for (int i = 0; i < 3000; ++i) {
+        lengthy += char('a' + i % 26);
+    }
+    folders.WriteLanguage("Long.txt", "[main]\r\nname=Long\r\nsave2=" + lengthy +
+                                          "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
+    Start("Long");
+    EXPECT_EQ(windows->Setup1->windowTitle(), Q(lengthy.substr(0, 2047)));
+    EXPECT_EQ(windows->Main->Button4->text(), Q(lengthy.substr(0, 2047)));
+}
+
+TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
+    folders.WriteLanguage(
+        "Deutsch.txt",
+        LanguageFile(
+            "Deutsch by Vexo",
+            [](const LanguageKey& row) { return std::optional<std::string>(GermanValue(row)); },
+            "Saison ersetzen?", "Punkte ersetzen?"));
+    folders.WriteLanguage("English.txt", LanguageFile(
+                                             "English by Vexo",
+                                             [](const LanguageKey& row) {
+                                                 return MissingInEnglish(row)
+                                                            ? std::nullopt
+                                                            : std::optional(EnglishValue(row));
+                                             },
+                                             "Replace season?", "Replace points?"));
+    Start("Deutsch by Vexo");
+    ExpectEveryText(*windows, GermanValue);
+    EXPECT_EQ(windows->Main->State.Messages,
+              (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
+    // Lists and selections are not touched by a change of language.
+    const int setupLanguage = windows->Setup1->ComboBox2->currentIndex();
+
+    Tsetup1& setup = *windows->Setup1;
+    ModalAnswer modal([&](QWidget*) {
+        setup.ComboBox2->setCurrentIndex(1); // English by Vexo
+        setup.BitBtn1->click();
+    });
+    setup.exec();
+    ASSERT_TRUE(modal.Answered());
+    EXPECT_NE(setupLanguage, 1);
+
+    ExpectEveryText(*windows, [](const LanguageKey& row) {
+        return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
+    });
+    EXPECT_EQ(windows->Main->BitBtn5->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(windows->Main->State.Messages,
+              (std::vector<std::string>{"Replace season?", "Replace points?"}));
+    EXPECT_EQ(windows->Setup1->ComboBox2->currentIndex(), 1);
+}
+
+TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
+    Start("English");
+    QGroupBox* frame = windows->Main->GroupBox2;
+    frame->window()->show();
+    EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name),
+              QStringLiteral("Step 1 of 3: Choosing Mod, Cars & Pacecar"));
+    frame->window()->hide();
+}
+
+TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
+    folders.WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
+                                     "[points]\r\nright=<b>bold</b> &&\r\n");
+    Start("Amp");
+    EXPECT_EQ(windows->Count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(windows->Main->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(windows->P1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+}
+
+TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
+    folders.WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
+    Start("English");
+    const int builtInWidth = windows->Main->Label1->width();
+    Tsetup1& setup = *windows->Setup1;
+    ModalAnswer modal([&](QWidget*) {
+        setup.ComboBox2->setCurrentIndex(0);
+        setup.BitBtn1->click();
+    });
+    setup.exec();
+    EXPECT_EQ(windows->Main->Label1->text(), QStringLiteral("P"));
+    EXPECT_LT(windows->Main->Label1->width(), builtInWidth);
+    EXPECT_EQ(windows->Main->Label1->size(), windows->Main->Label1->sizeHint());
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+// The start-up sequence on real windows: the first-run options dialog, the stored rFactor folder,
+// the language list, the mod and track catalogues and what the dialogs are left with.
+
+#include "shelltestsupport.h"
+
+#include "platform/filesystem.h"
+#include "platform/textfile.h"
+#include "rfactor/mods.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tcount1.h"
+#include "ui/tmain1.h"
+#include "ui/tsetup1.h"
+#include "ui/tsplash.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Lines(const QListWidget& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.count(); ++i) {
+        lines.push_back(A(list.item(i)->text()));
+    }
+    return lines;
+}
+
+QStringList Items(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) {
+        items << box.itemText(i);
+    }
+    return items;
+}
+
+// What the first-run dialog looked like when it opened.
+struct FirstRunView {
+    bool Centred = false;
+    QString PathText;
+    bool OkEnabled = true;
+    bool SplashVisible = false;
+    int LanguageIndex = -2;
+};
+
+// Runs start-up without settings.ini; the options dialog is answered by `answer` after its state
+// on opening was recorded.
+class FirstRun : public ::testing::Test {
+  protected:
+    bool StartAnswering(const std::function<void(Tsetup1&)>& answer) {
+        ModalAnswer modal([&](QWidget* widget) {
+            auto* setup = qobject_cast<Tsetup1*>(widget);
+            ASSERT_NE(setup, nullptr) << "the modal window is not the options dialog";
+            const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+            view.Centred =
+                (setup->frameGeometry().center() - desktop.center()).manhattanLength() <= 2;
+            view.PathText = setup->ComboBox1->currentText();
+            view.OkEnabled = setup->BitBtn1->isEnabled();
+            view.SplashVisible = program.splash() != nullptr && program.splash()->isVisible();
+            view.LanguageIndex = setup->ComboBox2->currentIndex();
+            answer(*setup);
+            if (setup->isVisible()) {
+                setup->reject(); // never leave the test hanging in the dialog
+            }
+        });
+        const bool started = program.Start();
+        EXPECT_TRUE(modal.Answered());
+        return started;
+    }
+
+    ShellFolders folders;
+    ShowCounter mainShown{QStringLiteral("Tmain1")};
+    Program program{folders.AppDir()};
+    FirstRunView view;
+};
+
+TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
+    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    EXPECT_TRUE(view.Centred);
+    EXPECT_EQ(view.PathText, QString());
+    EXPECT_FALSE(view.OkEnabled);
+    EXPECT_TRUE(view.SplashVisible);
+}
+
+TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
+    struct Case {
+        const char* Name;
+        std::function<void(Tsetup1&)> Close;
+    };
+    const Case cases[] = {
+        {"Cancel", [](Tsetup1& setup) { setup.BitBtn2->click(); }},
+        {"close box", [](Tsetup1& setup) { setup.close(); }},
+        {"close box after typing a folder",
+         [this](Tsetup1& setup) {
+             setup.ComboBox1->setEditText(Q(folders.RFactorPath()));
+             setup.close();
+         }},
+    };
+    folders.AddMod("A.rfm", "Alpha");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Program run(folders.AppDir());
+        ModalAnswer modal([&](QWidget* widget) {
+            auto* setup = qobject_cast<Tsetup1*>(widget);
+            ASSERT_NE(setup, nullptr);
+            c.Close(*setup);
+        });
+        EXPECT_FALSE(run.Start());
+        EXPECT_TRUE(modal.Answered());
+        EXPECT_TRUE(run.windows().Main->State.SetupCancelled);
+        EXPECT_EQ(run.windows().Main->ComboBox1->count(), 0) << "no catalogue is read";
+        EXPECT_EQ(run.splash(), nullptr);
+    }
+    EXPECT_EQ(mainShown.Shown(), 0);
+    EXPECT_FALSE(folders.App.Exists("settings.ini"));
+    EXPECT_TRUE(folders.Prompts.Messages.empty());
+}
+
+TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
+    folders.AddMod("A.rfm", "Alpha");
+    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+                             "Mills");
+    folders.WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+    const std::string typed = folders.RFactorPath();
+
+    const bool started = StartAnswering([&](Tsetup1& setup) {
+        setup.ComboBox1->setEditText(Q(typed));
+        EXPECT_TRUE(setup.BitBtn1->isEnabled());
+        setup.BitBtn1->click();
+    });
+
+    ASSERT_TRUE(started);
+    EXPECT_EQ(SplitLines(folders.Settings()),
+              (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + typed}));
+    Tmain1& main = *program.windows().Main;
+    EXPECT_FALSE(main.State.SetupCancelled);
+    EXPECT_FALSE(main.State.Starting);
+    EXPECT_EQ(main.State.RFactorPath, typed);
+    // The dialog's OK loads no catalogue while starting: each catalogue is read once.
+    EXPECT_EQ(Items(*main.ComboBox1), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Lines(*main.ListBox1), (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(program.splash(), nullptr);
+    EXPECT_EQ(mainShown.Shown(), 0) << "start-up leaves showing the main window to main()";
+    EXPECT_TRUE(folders.Prompts.Messages.empty());
+}
+
+TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
+    folders.AddMod("A.rfm", "Alpha");
+    const std::string typed = folders.RFactorPath() + "rFactor.exe";
+    ASSERT_TRUE(StartAnswering([&](Tsetup1& setup) {
+        setup.ComboBox1->setEditText(Q(typed));
+        setup.BitBtn1->click();
+    }));
+    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
+    EXPECT_EQ(Items(*program.windows().Main->ComboBox1), QStringList{QStringLiteral("Alpha")});
+}
+
+// Three language files: the second is named "English by Vexo", the third names none.
+TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
+    folders.WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
+    folders.WriteLanguage("b.txt", "[MAIN]\r\nNAME=english BY vexo\r\n");
+    folders.WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
+    folders.WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
+
+    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+
+    const ApplicationState& state = program.windows().Main->State;
+    ASSERT_EQ(state.Languages.size(), 3u);
+    const char* const names[] = {"Deutsch by Vexo", "english BY vexo", "No Name"};
+    const char* const files[] = {"a.txt", "b.txt", "c.txt"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(state.Languages[i].Name, names[i]);
+        EXPECT_EQ(FileNamePart(state.Languages[i].FileName), files[i]);
+        EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
+                  folders.App.ReadFile(std::string("langs/") + files[i]));
+    }
+    EXPECT_EQ(Items(*program.windows().Setup1->ComboBox2),
+              (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
+                           QStringLiteral("No Name")}));
+    EXPECT_EQ(view.LanguageIndex, 1);
+}
+
+TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
+    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    EXPECT_TRUE(program.windows().Main->State.Languages.empty());
+    EXPECT_EQ(program.windows().Setup1->ComboBox2->count(), 0);
+    EXPECT_EQ(view.LanguageIndex, -1);
+}
+
+// Start-up with a stored rfpath.
+class StoredSettings : public ::testing::Test {
+  protected:
+    ShellFolders folders;
+};
+
+TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
+    const struct {
+        const char* Stored;
+        const char* Folder;
+    } cases[] = {
+        {"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\"},
+        {"C:\\rFactor", "C:\\"},
+        {"C:\\rFactor\\", "C:\\rFactor\\"},
+        {"D:rFactor.exe", "D:"},
+        {"", ""},
+        {"No Path", ""},
+        {"no path\\", "no path\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        folders.WriteSettings(c.Stored, "English");
+        Program program(folders.AppDir());
+        bool dialogShown = false;
+        ModalAnswer modal([&](QWidget* widget) {
+            dialogShown = true;
+            widget->close();
+        });
+        EXPECT_TRUE(program.Start());
+        EXPECT_FALSE(dialogShown);
+        EXPECT_EQ(program.windows().Main->State.RFactorPath, c.Folder);
+        EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), Q(c.Folder));
+        EXPECT_FALSE(program.windows().Main->State.SetupCancelled);
+    }
+}
+
+TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
+    const struct {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Mods; // file, mod name
+        int Selected;
+    } cases[] = {
+        {"preferred second", {{"A.rfm", "Alpha"}, {"B.rfm", "all tracks and VEHICLES"}}, 1},
+        {"only the first of two",
+         {{"A.rfm", "Alpha"},
+          {"B.rfm", "All Tracks and Vehicles"},
+          {"C.rfm", "ALL TRACKS AND "
+                    "VEHICLES"}},
+         1},
+        {"none preferred", {{"A.rfm", "Alpha"}, {"B.rfm", "Beta"}}, 0},
+        {"a longer name is another name",
+         {{"A.rfm", "Alpha"}, {"B.rfm", "All Tracks and Vehicles 2"}},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShellFolders run;
+        for (const auto& [file, name] : c.Mods) {
+            run.AddMod(file, name);
+        }
+        run.WriteSettings(run.RFactorPath(), "English");
+        Program program(run.AppDir());
+        ASSERT_TRUE(program.Start());
+        Tmain1& main = *program.windows().Main;
+        ASSERT_EQ(main.ComboBox1->count(), int(c.Mods.size()));
+        EXPECT_EQ(main.ComboBox1->currentIndex(), c.Selected);
+        // The mod change ran for the selected mod: its filter stands in the allowed classes.
+        EXPECT_EQ(A(main.Edit1->text()),
+                  ReadVehicleFilter(main.State.RFactorPath, c.Mods[c.Selected].first));
+        EXPECT_FALSE(main.Edit1->text().isEmpty());
+    }
+}
+
+TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCountMaximumSet) {
+    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+                             "Mills");
+    folders.Install.AddTrack("Mills/Mills_Short/MILLS_SHORT.gdb", "Mills_Short", "Sprint", "Mills");
+    folders.Install.AddTrack("Orchard/orchard.gdb", "Orchard", "Grand Prix", "Orchard Lake");
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+
+    const Tmain1& main = *program.windows().Main;
+    ASSERT_EQ(main.ListBox1->count(), 3);
+    EXPECT_EQ(main.State.AllTracks, Lines(*main.ListBox1));
+    EXPECT_EQ(main.State.TrackSceneNames.size(), 3u);
+    EXPECT_EQ(main.ListBox1->currentRow(), 0);
+    EXPECT_TRUE(main.ListBox1->item(0)->isSelected());
+    EXPECT_TRUE(main.State.ChosenTracks.empty());
+    EXPECT_EQ(program.windows().Count1->SpinEdit1->maximum(), 3);
+    EXPECT_EQ(program.windows().Count1->SpinEdit1->minimum(), 1);
+    EXPECT_FALSE(main.State.Starting);
+    EXPECT_EQ(program.splash(), nullptr);
+    EXPECT_TRUE(folders.Prompts.Messages.empty());
+}
+
+// An empty installation: no mod is selected, no handler runs, the program goes on. The count
+// field cannot go below its minimum 1, so its range stays 1..1.
+TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+    const Tmain1& main = *program.windows().Main;
+    EXPECT_EQ(main.ComboBox1->count(), 0);
+    EXPECT_EQ(main.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(main.ListBox1->count(), 0);
+    EXPECT_TRUE(main.State.AllTracks.empty());
+    EXPECT_EQ(program.windows().Count1->SpinEdit1->maximum(), 1);
+    // The only message: the track catalogue finds no locations folder and says so.
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Fehler"));
+}
+
+// A mod change that fails at start-up (a logo that cannot be decoded) is reported, and start-up
+// goes on with the tracks and the options.
+TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
+    folders.AddMod("A.rfm", "Alpha");
+    folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+                             "Mills");
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    const Tmain1& main = *program.windows().Main;
+    EXPECT_EQ(main.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main.State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_FALSE(main.State.Starting);
+}
+
+TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
+    folders.WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
+    folders.WriteLanguage("b.txt", "[main]\r\nname=English by Vexo\r\n");
+    const std::string other = "D:\\Other\\";
+    folders.App.WriteFile("paths.rF", other + "\r\n" + folders.RFactorPath() + "\r\n");
+    folders.WriteSettings(folders.RFactorPath(), "DEUTSCH by vexo");
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+
+    const Tsetup1& setup = *program.windows().Setup1;
+    EXPECT_EQ(Items(*setup.ComboBox1), (QStringList{Q(other), Q(folders.RFactorPath())}));
+    EXPECT_EQ(setup.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(setup.ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
+}
+
+} // namespace

@@ -1,0 +1,440 @@
+// The options dialog during the run: the OK button's enabled state, browsing and the folder
+// history, OK with its reload, Cancel, the close box, Escape and Enter, and write failures.
+
+#include "shelltestsupport.h"
+
+#include "platform/textfile.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tcount1.h"
+#include "ui/tmain1.h"
+#include "ui/tsetup1.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList Items(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) {
+        items << box.itemText(i);
+    }
+    return items;
+}
+
+std::vector<std::string> Lines(const QListWidget& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.count(); ++i) {
+        lines.push_back(A(list.item(i)->text()));
+    }
+    return lines;
+}
+
+const char* const German = "[main]\r\nname=Deutsch by Vexo\r\n"
+                           "[settings]\r\ncaption=Einstellungen\r\n";
+const char* const English = "[main]\r\nname=English by Vexo\r\n";
+
+// A program that has started with a stored folder holding two mods (the second named "All Tracks
+// and Vehicles") and two tracks, with two language files.
+class OptionsDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folders.AddMod("A.rfm", "Alpha");
+        folders.AddMod("B.rfm", "All Tracks and Vehicles");
+        folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+                                 "Mills");
+        folders.Install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
+        folders.WriteLanguage("Deutsch.txt", German);
+        folders.WriteLanguage("English.txt", English);
+        folders.WriteSettings(folders.RFactorPath(), "English by Vexo");
+        Start();
+    }
+    void Start() {
+        program = std::make_unique<Program>(folders.AppDir());
+        ASSERT_TRUE(program->Start());
+        main = program->windows().Main;
+        setup = program->windows().Setup1;
+    }
+    // Shows the dialog modally and runs the answer inside its event loop.
+    int Exec(const std::function<void(Tsetup1&)>& answer) {
+        ModalAnswer modal([&](QWidget*) {
+            answer(*setup);
+            if (setup->isVisible()) {
+                setup->reject();
+            }
+        });
+        const int result = setup->exec();
+        EXPECT_TRUE(modal.Answered());
+        return result;
+    }
+
+    ShellFolders folders;
+    std::unique_ptr<Program> program;
+    Tmain1* main = nullptr;
+    Tsetup1* setup = nullptr;
+};
+
+TEST_F(OptionsDialog, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
+    const struct {
+        const char* Text;
+        bool Enabled;
+    } cases[] = {{"", false}, {" ", true}, {"x", true}, {"D:\\rF\\", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        setup->ComboBox1->setEditText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(setup->BitBtn1->isEnabled(), c.Enabled) << "after the change";
+
+        // On showing, whatever state the button was left in.
+        setup->BitBtn1->setEnabled(!c.Enabled);
+        setup->show();
+        EXPECT_EQ(setup->BitBtn1->isEnabled(), c.Enabled) << "on showing";
+        setup->hide();
+    }
+}
+
+TEST_F(OptionsDialog, ChoosingAHistoryLineEnablesOk) {
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup->Button1->click();
+    setup->ComboBox1->setEditText(QString());
+    ASSERT_FALSE(setup->BitBtn1->isEnabled());
+    setup->ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(setup->BitBtn1->isEnabled());
+}
+
+TEST_F(OptionsDialog, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
+    setup->ComboBox1->setEditText(QString());
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup->Button1->click();
+
+    ASSERT_EQ(folders.Prompts.FileRequests.size(), 1u);
+    const Prompter::OpenFileRequest& request = folders.Prompts.FileRequests[0];
+    EXPECT_EQ(request.StartFolder, QString());
+    EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
+    EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
+    EXPECT_FALSE(request.MustExist);
+
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(setup->BitBtn1->isEnabled());
+    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
+
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
+    setup->Button1->click();
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("/home/player/rFactor/"));
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"),
+              "C:\\Games\\rFactor\\\r\n/home/player/rFactor/\r\n");
+    EXPECT_EQ(Items(*setup->ComboBox1).size(), 2);
+    EXPECT_TRUE(folders.Prompts.Messages.empty());
+}
+
+TEST_F(OptionsDialog, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup->Button1->click();
+    // Mark the file: a rewrite would replace it with the history list.
+    folders.App.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
+
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
+    setup->Button1->click();
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
+    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
+}
+
+TEST_F(OptionsDialog, CancellingTheFileDialogChangesNothing) {
+    setup->ComboBox1->setEditText(QStringLiteral("typed"));
+    setup->Button1->click(); // no answer queued: the file dialog is cancelled
+    EXPECT_EQ(folders.Prompts.FileRequests.size(), 1u);
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(setup->ComboBox1->count(), 0);
+    EXPECT_FALSE(folders.App.Exists("paths.rF"));
+}
+
+// paths.rF cannot be replaced (a folder stands in its place): the error is reported, and the
+// folder stays in the path box and in the history for the run.
+TEST_F(OptionsDialog, AHistoryWriteFailureIsReportedAndTheFolderKept) {
+    folders.App.MakeFolder("paths.rF");
+    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup->Button1->click();
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
+    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_TRUE(setup->BitBtn1->isEnabled());
+}
+
+TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
+    // A second installation with the same two mods and one track.
+    Installation other;
+    Installation::ModFile alpha, all;
+    alpha.ModName = "Alpha";
+    all.ModName = "All Tracks and Vehicles";
+    other.AddMod("A.rfm", alpha);
+    other.AddMod("B.rfm", all);
+    other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+
+    const struct {
+        std::string Typed;
+        std::vector<std::string> Tracks;
+        int Mods;
+    } cases[] = {
+        {"D:\\rF", {}, 0},
+        {other.RFactorPath(), {"Lake Race, Lake"}, 2},
+        // Without the final separator the mod folder is looked for as "<folder>rfm\".
+        {other.RFactorPath().substr(0, other.RFactorPath().size() - 1), {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
+        main->ComboBox1->setCurrentIndex(-1);
+        const int countMaximum = program->windows().Count1->SpinEdit1->maximum();
+        const int result = Exec([&](Tsetup1& dialog) {
+            dialog.ComboBox1->setEditText(Q(c.Typed));
+            dialog.BitBtn1->click();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_EQ(main->State.RFactorPath, c.Typed);
+        EXPECT_FALSE(main->State.SetupCancelled);
+        EXPECT_EQ(
+            SplitLines(folders.Settings()),
+            (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
+        EXPECT_EQ(main->ComboBox1->count(), c.Mods);
+        EXPECT_EQ(program->windows().Select1 != nullptr, true);
+        // Line 0, although "All Tracks and Vehicles" is there too.
+        EXPECT_EQ(main->ComboBox1->currentIndex(), c.Mods > 0 ? 0 : -1);
+        EXPECT_EQ(Lines(*main->ListBox1), c.Tracks);
+        EXPECT_EQ(main->State.AllTracks, c.Tracks);
+        EXPECT_EQ(main->ListBox1->currentRow(), c.Tracks.empty() ? -1 : 0);
+        EXPECT_TRUE(main->State.ChosenTracks.empty());
+        EXPECT_EQ(program->windows().Count1->SpinEdit1->maximum(), countMaximum);
+        EXPECT_FALSE(folders.App.Exists("paths.rF")) << "a typed folder is not remembered";
+    }
+}
+
+TEST_F(OptionsDialog, OkDuringTheRunAppliesTheSelectedLanguage) {
+    ASSERT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    Exec([](Tsetup1& dialog) {
+        dialog.ComboBox2->setCurrentIndex(0); // Deutsch by Vexo
+        dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(SplitLines(folders.Settings())[1], "lang=Deutsch by Vexo");
+}
+
+TEST_F(OptionsDialog, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
+    const std::string before = folders.Settings();
+    const std::string folder = main->State.RFactorPath;
+    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const int result = Exec([](Tsetup1& dialog) {
+        dialog.ComboBox1->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        dialog.ComboBox2->setCurrentIndex(0);
+        dialog.BitBtn2->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(main->State.SetupCancelled);
+    EXPECT_EQ(folders.Settings(), before);
+    EXPECT_EQ(main->State.RFactorPath, folder);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+
+    QString shownText;
+    int shownLanguage = -2;
+    Exec([&](Tsetup1& dialog) {
+        shownText = dialog.ComboBox1->currentText();
+        shownLanguage = dialog.ComboBox2->currentIndex();
+        dialog.close();
+    });
+    EXPECT_EQ(shownText, QStringLiteral("E:\\Elsewhere\\"));
+    EXPECT_EQ(shownLanguage, 0);
+}
+
+TEST_F(OptionsDialog, TheCloseBoxLeavesSetupCancelledAsItWas) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        main->State.SetupCancelled = cancelled;
+        const std::string before = folders.Settings();
+        const int result = Exec([](Tsetup1& dialog) {
+            dialog.ComboBox1->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+            dialog.close();
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(main->State.SetupCancelled, cancelled);
+        EXPECT_EQ(folders.Settings(), before);
+        EXPECT_EQ(main->State.RFactorPath, folders.RFactorPath());
+    }
+}
+
+TEST_F(OptionsDialog, EscapeDoesNothingAndEnterPressesOk) {
+    bool visibleAfterEscape = false;
+    const int result = Exec([&](Tsetup1& dialog) {
+        dialog.ComboBox1->setFocus();
+        dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog.ComboBox1->lineEdit(), &escape);
+        QKeyEvent escapeOnDialog(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &escapeOnDialog);
+        visibleAfterEscape = dialog.isVisible();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog.ComboBox1->lineEdit(), &enter);
+    });
+    EXPECT_TRUE(visibleAfterEscape);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(setup->ComboBox1->count(), 0) << "Enter adds no history line";
+}
+
+// settings.ini cannot be written: the error is reported, the rest of OK does not run, and the
+// dialog closes all the same.
+TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
+    const struct {
+        const char* Name;
+        std::function<bool()> Break; // false: the case cannot be set up here
+        std::function<void()> Repair;
+    } cases[] = {
+        {"settings.ini is a folder",
+         [this] {
+             std::filesystem::remove(folders.App / "settings.ini");
+             folders.App.MakeFolder("settings.ini");
+             return true;
+         },
+         [this] { std::filesystem::remove(folders.App / "settings.ini"); }},
+        {"write-protected program folder",
+         [this] {
+             chmod(folders.AppDir().c_str(), 0555);
+             // As root the protection does not hold; the case cannot be shown then.
+             return access(folders.AppDir().c_str(), W_OK) != 0;
+         },
+         [this] { chmod(folders.AppDir().c_str(), 0755); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folders.Prompts.Messages.clear();
+        main->State.SetupCancelled = true;
+        main->State.ChosenTracks = {"Grand Prix, Mills"};
+        const std::string folder = main->State.RFactorPath;
+        if (!c.Break()) {
+            c.Repair();
+            continue;
+        }
+        const int result = Exec([](Tsetup1& dialog) {
+            dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+            dialog.ComboBox2->setCurrentIndex(0);
+            dialog.BitBtn1->click();
+        });
+        c.Repair();
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_EQ(result, QDialog::Accepted);
+        ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+        EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+        EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
+        EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
+        EXPECT_TRUE(main->State.SetupCancelled);
+        EXPECT_EQ(main->State.RFactorPath, folder);
+        EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+        EXPECT_EQ(main->ComboBox1->count(), 2);
+        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    }
+}
+
+// An error in the reload ends OK at that step: settings, SetupCancelled and RFactorPath keep their
+// new values, the later steps (tracks, language) do not run.
+TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
+    folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    main->State.SetupCancelled = true;
+    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const int result = Exec([](Tsetup1& dialog) {
+        dialog.ComboBox2->setCurrentIndex(0);
+        dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_FALSE(main->State.SetupCancelled);
+    EXPECT_EQ(SplitLines(folders.Settings())[1], "lang=Deutsch by Vexo");
+    EXPECT_EQ(main->ComboBox1->count(), 2);
+    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
+}
+
+TEST_F(OptionsDialog, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
+    main->move(10, 10);
+    main->show();
+    setup->show();
+    EXPECT_LE((setup->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(),
+              2);
+    setup->hide();
+
+    setup->CentreOnDesktop();
+    setup->show();
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((setup->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+    setup->hide();
+    main->hide();
+}
+
+TEST_F(OptionsDialog, TheDialogHasItsDesignLayout) {
+    EXPECT_EQ(setup->objectName(), QStringLiteral("Tsetup1"));
+    EXPECT_EQ(setup->size(), QSize(313, 160));
+    EXPECT_TRUE(setup->BitBtn1->isDefault());
+    EXPECT_EQ(setup->Button1->text(), QStringLiteral("..."));
+    EXPECT_TRUE(setup->ComboBox1->isEditable());
+    EXPECT_FALSE(setup->ComboBox2->isEditable());
+    EXPECT_EQ(setup->ComboBox2->parentWidget(), setup->GroupBox1);
+    EXPECT_EQ(setup->ComboBox1->parentWidget(), setup->GroupBox2);
+    EXPECT_EQ(setup->Button1->parentWidget(), setup->GroupBox2);
+    EXPECT_GT(setup->Button1->x(), setup->ComboBox1->geometry().right());
+    EXPECT_LT(setup->GroupBox1->y(), setup->GroupBox2->y());
+    EXPECT_GT(setup->BitBtn1->x(), setup->BitBtn2->x());
+    EXPECT_GT(setup->BitBtn1->y(), setup->general->geometry().bottom());
+    const Qt::WindowFlags flags = setup->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+// A stored language that names no installed language: no line is selected, and OK keeps the
+// stored value.
+class UnknownLanguage : public OptionsDialog {
+  protected:
+    void SetUp() override {
+        folders.WriteLanguage("Deutsch.txt", German);
+        folders.WriteLanguage("English.txt", English);
+        folders.WriteSettings(folders.RFactorPath(), "Klingon");
+        Start();
+    }
+};
+
+TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
+    EXPECT_EQ(setup->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
+    Exec([](Tsetup1& dialog) {
+        dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+        dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(SplitLines(folders.Settings()),
+              (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
+    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    for (const FakePrompter::Shown& message : folders.Prompts.Messages) {
+        EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
+    }
+}
+
+} // namespace
