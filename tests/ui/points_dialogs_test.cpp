@@ -1,0 +1,458 @@
+// The step-2 buttons of the main window with the points editor and the points-system name
+// dialog: loading, editing and saving points systems, answered through the real dialogs.
+
+#include "fakeprompter.h"
+#include "support/tempdir.h"
+#include "ui/errorreport.h"
+#include "ui/qtext.h"
+#include "ui/tmain1.h"
+#include "ui/tp1.h"
+#include "ui/tsave2.h"
+#include "ui/valuelisteditor.h"
+#include "ui/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// Runs an answer on the next modal dialog once it is up. A dialog the answer leaves open is
+// cancelled, so a failing check never leaves the test waiting; pending polls end with the object.
+class OnModal : public QObject {
+  public:
+    explicit OnModal(std::function<void(QDialog&)> answer) : answer_(std::move(answer)) {
+        Poll(400);
+    }
+    bool Answered() const { return answered_; }
+
+  private:
+    void Poll(int attempts) {
+        QTimer::singleShot(5, this, [this, attempts] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (attempts > 0) {
+                    Poll(attempts - 1);
+                }
+                return;
+            }
+            answered_ = true;
+            answer_(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the answer left " << dialog->objectName().toStdString()
+                              << " open";
+                dialog->reject();
+            }
+        });
+    }
+    std::function<void(QDialog&)> answer_;
+    bool answered_ = false;
+};
+
+class PointsDialogs : public ::testing::Test {
+  protected:
+    PointsDialogs() {
+        dir.MakeFolder("points");
+        main.State.AppDir = dir.Path();
+        main.State.DefaultPointsName = "My pointsystem";
+        main.State.Messages = {"Replace the season?", "Replace the points system?"};
+        windows.Main = &main;
+        windows.P1 = p1;
+        windows.Save2 = save2;
+        main.SetWindows(&windows);
+    }
+
+    void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {
+        main.Points.Rows.clear();
+        for (const auto& [label, points] : rows) {
+            main.Points.Rows.push_back({label, points});
+        }
+        main.Points.SetPolePositionPoints(pole);
+        main.Points.SetFastestLapPoints(fastestLap);
+        main.RedrawPoints();
+    }
+    Rows Table() const {
+        Rows rows;
+        for (const PointsRow& row : main.Points.Rows) {
+            rows.emplace_back(row.PositionLabel, row.PointsText);
+        }
+        return rows;
+    }
+    Rows ListShown() const {
+        Rows rows;
+        for (int i = 0; i < main.ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* line = main.ListView1->topLevelItem(i);
+            rows.emplace_back(A(line->text(0)), A(line->text(1)));
+        }
+        return rows;
+    }
+    static Rows GridContents(const Tp1& editor) {
+        Rows rows;
+        for (int i = 0; i < editor.ValueListEditor1->RowCount(); ++i) {
+            rows.emplace_back(editor.ValueListEditor1->Key(i), editor.ValueListEditor1->Value(i));
+        }
+        return rows;
+    }
+
+    // Clicks the edit button and lets the answer work the points editor.
+    void Edit(const std::function<void(Tp1&)>& answer) {
+        OnModal modal([&](QDialog& dialog) {
+            auto* editor = qobject_cast<Tp1*>(&dialog);
+            ASSERT_EQ(editor, p1);
+            answer(*editor);
+        });
+        main.Button3->click();
+        EXPECT_TRUE(modal.Answered());
+    }
+    // Clicks the save button and lets the answer work the name dialog.
+    void Save(const std::function<void(Tsave2&)>& answer) {
+        OnModal modal([&](QDialog& dialog) {
+            auto* names = qobject_cast<Tsave2*>(&dialog);
+            ASSERT_EQ(names, save2);
+            answer(*names);
+        });
+        main.Button4->click();
+        EXPECT_TRUE(modal.Answered());
+    }
+    void SaveAs(const QString& name) {
+        Save([&](Tsave2& names) {
+            names.Edit1->setText(name);
+            names.Button2->click();
+        });
+    }
+    std::vector<std::string> PointsFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "points")) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    TempDir dir;
+    FakePrompter prompts;
+    Tmain1 main;
+    Tp1* p1 = new Tp1(&main);
+    Tsave2* save2 = new Tsave2(&main);
+    Windows windows;
+};
+
+TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
+    const std::vector<Rows> tables = {
+        {{"1", "25"}},
+        {},
+        {{"1", "10"}, {"2", "8 // acht"}, {"3", " 6 "}, {"", ""}, {"\xE4", "\x80"}, {"x", ""}},
+    };
+    for (const Rows& rows : tables) {
+        SetTable(rows, 4, 2);
+        Edit([&](Tp1& editor) {
+            EXPECT_EQ(GridContents(editor), rows);
+            EXPECT_EQ(editor.SpinEdit1->value(), 4);
+            EXPECT_EQ(editor.SpinEdit2->value(), 2);
+            editor.Button2->click();
+        });
+        EXPECT_EQ(Table(), rows);
+        EXPECT_EQ(ListShown(), rows);
+        EXPECT_EQ(main.Points.PolePositionPoints(), 4);
+        EXPECT_EQ(main.Points.FastestLapPoints(), 2);
+    }
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
+    const Rows rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
+    const std::vector<std::pair<const char*, std::function<void(Tp1&)>>> ways = {
+        {"back button", [](Tp1& editor) { editor.Button1->click(); }},
+        {"close box", [](Tp1& editor) { editor.close(); }},
+        {"Escape",
+         [](Tp1& editor) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(editor.Button1, &escape);
+         }},
+    };
+    SetTable(rows, 1, 3);
+    for (const auto& [way, close] : ways) {
+        Edit([&](Tp1& editor) {
+            editor.LetzteZeileentfernen1->trigger();
+            editor.LetzteZeileentfernen1->trigger();
+            editor.ValueListEditor1->item(0, 1)->setText("99");
+            editor.SpinEdit1->setValue(50);
+            ASSERT_EQ(GridContents(editor), (Rows{{"1", "99"}}));
+            close(editor);
+        });
+        EXPECT_EQ(Table(), rows) << way;
+        EXPECT_EQ(ListShown(), rows) << way;
+        EXPECT_EQ(main.Points.PolePositionPoints(), 1) << way;
+        // The next opening shows the table again, not what was left in the grid.
+        Edit([&](Tp1& editor) {
+            EXPECT_EQ(GridContents(editor), rows) << way;
+            EXPECT_EQ(editor.SpinEdit1->value(), 1) << way;
+            editor.Button1->click();
+        });
+    }
+}
+
+TEST_F(PointsDialogs, ARepeatedKeyTakesTheValueOfItsFirstRowIgnoringCase) {
+    struct Case {
+        Rows Grid;
+        Rows Table;
+    };
+    const std::vector<Case> cases = {
+        {{{"1", "10"}, {"1", "8"}}, {{"1", "10"}, {"1", "10"}}},
+        {{{"a", "5"}, {"b", "4"}, {"A", "3"}}, {{"a", "5"}, {"b", "4"}, {"A", "5"}}},
+        // Accented capitals of the code page too: a-umlaut and A-umlaut.
+        {{{"\xE4", "2"}, {"\xC4", "1"}}, {{"\xE4", "2"}, {"\xC4", "2"}}},
+        {{{"", "7"}, {"2", "6"}, {"", "1"}}, {{"", "7"}, {"2", "6"}, {"", "7"}}},
+    };
+    for (const Case& c : cases) {
+        SetTable({});
+        Edit([&](Tp1& editor) {
+            for (const auto& [key, value] : c.Grid) {
+                editor.ValueListEditor1->AppendRow(key, value);
+            }
+            editor.Button2->click();
+        });
+        EXPECT_EQ(Table(), c.Table);
+        EXPECT_EQ(ListShown(), c.Table);
+    }
+}
+
+TEST_F(PointsDialogs, AddedLinesReachTheTable) {
+    const std::vector<std::pair<Rows, Rows>> cases = {
+        {{{"1", "10"}, {"2", "8"}, {"3", "6"}}, {{"1", "10"}, {"2", "8"}, {"3", "6"}, {"4", ""}}},
+        {{}, {{"1", ""}}},
+    };
+    for (const auto& [before, after] : cases) {
+        SetTable(before);
+        Edit([](Tp1& editor) {
+            editor.Zeilehinzufgen1->trigger();
+            editor.Button2->click();
+        });
+        EXPECT_EQ(Table(), after);
+        EXPECT_EQ(ListShown(), after);
+    }
+}
+
+TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
+    SetTable({});
+    Edit([](Tp1& editor) {
+        editor.LetzteZeileentfernen1->trigger();
+        EXPECT_EQ(editor.ValueListEditor1->RowCount(), 0);
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), Rows{});
+    EXPECT_EQ(main.ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
+    SetTable({{"1", "10"}, {"2", "8"}}, 3, 50);
+    Edit([](Tp1& editor) {
+        editor.ValueListEditor1->item(1, 1)->setText("9");
+        editor.Zeilehinzufgen1->trigger();
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
+    EXPECT_EQ(main.Points.PolePositionPoints(), 3);
+    EXPECT_EQ(main.Points.FastestLapPoints(), 50);
+    EXPECT_EQ(main.SpinEdit1->value(), 3);
+    EXPECT_EQ(main.SpinEdit2->value(), 50);
+}
+
+TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
+    SetTable({{"1", "10"}});
+    Edit([](Tp1& editor) {
+        ValueListEditor& grid = *editor.ValueListEditor1;
+        grid.setCurrentCell(0, 1);
+        grid.edit(grid.model()->index(0, 1));
+        auto* cell = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(0, 1)));
+        ASSERT_NE(cell, nullptr);
+        cell->setText("12");
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), (Rows{{"1", "12"}}));
+}
+
+TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
+    SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}});
+    Edit([](Tp1& editor) {
+        ValueListEditor& grid = *editor.ValueListEditor1;
+        auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+            QKeyEvent event(QEvent::KeyPress, key, modifiers);
+            QApplication::sendEvent(&grid, &event);
+            QApplication::processEvents();
+        };
+        EXPECT_EQ(grid.currentRow(), 0) << "the cursor starts in the first row";
+        press(Qt::Key_Delete, Qt::ControlModifier); // "1" goes
+        press(Qt::Key_Down, Qt::NoModifier);        // to "3"
+        press(Qt::Key_Down, Qt::NoModifier);        // new empty row
+        grid.item(2, 0)->setText("4");
+        grid.item(2, 1)->setText("5");
+        press(Qt::Key_Up, Qt::NoModifier);
+        press(Qt::Key_Insert, Qt::NoModifier); // empty row before "3", left again below
+        press(Qt::Key_Up, Qt::NoModifier);
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), (Rows{{"2", "8"}, {"3", "6"}, {"4", "5"}}));
+}
+
+TEST_F(PointsDialogs, NameDialogLayout) {
+    EXPECT_EQ(save2->objectName(), "Tsave2");
+    EXPECT_EQ(save2->windowTitle(), "Punktesystem speichern");
+    EXPECT_EQ(save2->size(), QSize(387, 83));
+    EXPECT_EQ(save2->minimumSize(), save2->maximumSize());
+    EXPECT_EQ(save2->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(save2->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(save2->findChild<QLabel*>("Label1"), save2->Label1);
+    EXPECT_EQ(save2->Label1->geometry(), QRect(0, 0, 387, 19));
+    EXPECT_EQ(save2->Label1->text(),
+              QString::fromUtf8("Bitte geben Sie einen Namen für das Punktesystem an:"));
+    EXPECT_EQ(save2->findChild<QLineEdit*>("Edit1"), save2->Edit1);
+    EXPECT_EQ(save2->Edit1->geometry(), QRect(0, 25, 387, 27));
+    EXPECT_EQ(save2->Edit1->text(), "Mein Punktesystem");
+    EXPECT_EQ(save2->Edit1->validator(), nullptr);
+    EXPECT_EQ(save2->findChild<QPushButton*>("Button1"), save2->Button1);
+    EXPECT_EQ(save2->Button1->geometry(), QRect(0, 58, 153, 25));
+    EXPECT_EQ(save2->Button1->text(), "Abbrechen");
+    EXPECT_EQ(save2->findChild<QPushButton*>("Button2"), save2->Button2);
+    EXPECT_EQ(save2->Button2->geometry(), QRect(234, 58, 153, 25));
+    EXPECT_EQ(save2->Button2->text(), "Speichern");
+}
+
+TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
+    SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
+    Save([](Tsave2& names) {
+        EXPECT_EQ(names.Edit1->text(), "My pointsystem");
+        names.Edit1->setText("Test");
+        names.Button2->click();
+    });
+    const std::string written =
+        "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
+    EXPECT_EQ(dir.ReadFile("points/Test.points"), written);
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    // Again under the same name: asked, and No leaves the file as it was.
+    SetTable({{"1", "25"}}, 5, 5);
+    prompts.YesNoAnswers = {false};
+    SaveAs("Test");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Question);
+    EXPECT_EQ(prompts.Messages[0].Text, "Replace the points system?");
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
+    EXPECT_EQ(dir.ReadFile("points/Test.points"), written);
+
+    // Yes replaces it, and nothing else is shown.
+    prompts.YesNoAnswers = {true};
+    SaveAs("Test");
+    EXPECT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_EQ(dir.ReadFile("points/Test.points"),
+              "1 = 25\r\nPolePosition = 5\r\nFastestLap = 5\r\n");
+    EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Test.points"});
+}
+
+TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
+    SetTable({{"1", "10"}});
+    main.State.DefaultPointsName = "Mein Punktesystem \xE4";
+    Save([](Tsave2& names) {
+        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
+        names.Edit1->setText("Typed");
+        names.Button1->click();
+    });
+    Save([](Tsave2& names) {
+        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
+        names.close();
+    });
+    Save([](Tsave2& names) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(names.Edit1, &enter);
+        EXPECT_TRUE(names.isVisible()) << "Enter in the name box must not press a button";
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(names.Edit1, &escape);
+    });
+    EXPECT_TRUE(PointsFolder().empty());
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten) {
+    SetTable({{"1", "10"}});
+    dir.MakeFolder("points/a");
+    for (const char* name : {"a/b", "a\\b", "..", "."}) {
+        prompts.Messages.clear();
+        SaveAs(name);
+        ASSERT_EQ(prompts.Messages.size(), 1u) << name;
+        EXPECT_FALSE(prompts.Messages[0].Question) << name;
+        EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error) << name;
+        EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora") << name;
+        EXPECT_FALSE(prompts.Messages[0].Text.isEmpty()) << name;
+    }
+    EXPECT_EQ(PointsFolder(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(dir.Exists("points/a/b.points"));
+}
+
+TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
+    SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
+    main.Button2->click();
+    ASSERT_EQ(prompts.FileRequests.size(), 1u);
+    EXPECT_EQ(prompts.FileRequests[0].StartFolder, Q(main.State.AppDir + "points\\"));
+    EXPECT_EQ(prompts.FileRequests[0].FilterLabel, "Points");
+    EXPECT_EQ(prompts.FileRequests[0].FilterPattern, "*.points");
+    EXPECT_TRUE(prompts.FileRequests[0].MustExist);
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
+    SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
+    dir.WriteFile("points/F1.points",
+                  "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
+    prompts.FileAnswers = {Q(dir / "points/F1.points")};
+    main.Button2->click();
+    const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
+    EXPECT_EQ(Table(), loaded);
+    EXPECT_EQ(ListShown(), loaded);
+    EXPECT_EQ(main.Points.PolePositionPoints(), 4);
+    EXPECT_EQ(main.SpinEdit2->value(), 3);
+    EXPECT_TRUE(prompts.Messages.empty());
+    // The loaded system is what the editor opens with next.
+    Edit([&](Tp1& editor) {
+        EXPECT_EQ(GridContents(editor), loaded);
+        EXPECT_EQ(editor.SpinEdit1->value(), 4);
+        editor.Button1->click();
+    });
+}
+
+TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
+    SetTable({{"9", "99"}}, 2, 1);
+    dir.WriteFile("points/Bad.points",
+                  "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
+    prompts.FileAnswers = {Q(dir / "points/Bad.points")};
+    main.Button2->click();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_TRUE(prompts.Messages[0].Text.contains("x1")) << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main.Points.FastestLapPoints(), 1);
+    EXPECT_EQ(main.SpinEdit1->value(), 2);
+}
+
+} // namespace

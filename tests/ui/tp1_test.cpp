@@ -1,0 +1,330 @@
+// The points editor on its own: its layout, its popup menu and the keyboard rules of its
+// key/value grid, driven by key events sent to the grid.
+
+#include "fakeprompter.h"
+#include "ui/tp1.h"
+#include "ui/valuelisteditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+class Tp1Grid : public ::testing::Test {
+  protected:
+    Tp1Grid() {
+        editor.show();
+        QApplication::processEvents();
+    }
+    ~Tp1Grid() override { editor.hide(); }
+
+    void Fill(const Rows& rows) {
+        grid.Clear();
+        for (const auto& [key, value] : rows) {
+            grid.AppendRow(key, value);
+        }
+    }
+    Rows Contents() const {
+        Rows rows;
+        for (int i = 0; i < grid.RowCount(); ++i) {
+            rows.emplace_back(grid.Key(i), grid.Value(i));
+        }
+        return rows;
+    }
+    void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+        // Rows left empty are dropped once the cursor move has finished.
+        QApplication::processEvents();
+    }
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Press(&grid, key, modifiers);
+    }
+    void SetCell(int row, int column, const std::string& text) {
+        grid.item(row, column)->setText(QString::fromStdString(text));
+    }
+    // Opens the cell editor on a cell and types a text into it, without committing it.
+    QLineEdit* TypeInto(int row, int column, const QString& text) {
+        grid.setCurrentCell(row, column);
+        QApplication::processEvents();
+        grid.edit(grid.model()->index(row, column));
+        auto* line = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+        if (line) {
+            line->setText(text);
+        }
+        return line;
+    }
+
+    FakePrompter prompts;
+    Tp1 editor{nullptr};
+    ValueListEditor& grid = *editor.ValueListEditor1;
+};
+
+TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
+    EXPECT_EQ(editor.objectName(), "Tp1");
+    EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("Punktesystem editieren..."));
+    EXPECT_EQ(editor.size(), QSize(273, 273));
+    EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+    EXPECT_EQ(editor.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
+
+    EXPECT_EQ(editor.findChild<QTableWidget*>("ValueListEditor1"), &grid);
+    EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
+    EXPECT_EQ(grid.font().family(), "Tahoma");
+    EXPECT_EQ(grid.font().pixelSize(), 13);
+    EXPECT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.columnWidth(0), 150);
+    EXPECT_EQ(grid.columnWidth(1), 117);
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Platz");
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Punkte");
+
+    EXPECT_EQ(editor.findChild<QLabel*>("Label3"), editor.Label3);
+    EXPECT_EQ(editor.Label3->geometry(), QRect(0, 229, 273, 13));
+    EXPECT_EQ(editor.Label3->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
+    EXPECT_TRUE(editor.Label3->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(editor.Label3->font().pixelSize(), 11);
+
+    EXPECT_EQ(editor.findChild<QPushButton*>("Button1"), editor.Button1);
+    EXPECT_EQ(editor.Button1->geometry(), QRect(0, 248, 113, 25));
+    EXPECT_EQ(editor.Button1->text(), QString::fromUtf8("<< Zurück"));
+    EXPECT_EQ(editor.findChild<QPushButton*>("Button2"), editor.Button2);
+    EXPECT_EQ(editor.Button2->geometry(), QRect(130, 248, 143, 25));
+    EXPECT_EQ(editor.Button2->text(), QString::fromUtf8("Übernehmen >>"));
+
+    for (QSpinBox* field : {editor.SpinEdit1, editor.SpinEdit2}) {
+        EXPECT_FALSE(field->isVisible());
+        EXPECT_EQ(field->minimum(), 0);
+        EXPECT_EQ(field->maximum(), 50);
+    }
+    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinEdit1"), editor.SpinEdit1);
+    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinEdit2"), editor.SpinEdit2);
+    EXPECT_FALSE(editor.Label1->isVisible());
+    EXPECT_FALSE(editor.Label2->isVisible());
+    EXPECT_EQ(editor.findChild<QLabel*>("Label1")->text(),
+              QString::fromUtf8("Punkt(e) für die Pole-Position"));
+    EXPECT_EQ(editor.findChild<QLabel*>("Label2")->text(),
+              QString::fromUtf8("Punkt(e) für die schnellste Rennrunde"));
+}
+
+TEST_F(Tp1Grid, PopupMenuHoldsTheTwoItemsAroundASeparator) {
+    ASSERT_EQ(editor.findChild<QMenu*>("PopupMenu1"), editor.PopupMenu1);
+    const QList<QAction*> items = editor.PopupMenu1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], editor.findChild<QAction*>("Zeilehinzufgen1"));
+    EXPECT_EQ(items[0]->text(), QString::fromUtf8("Zeile hinzufügen"));
+    EXPECT_EQ(items[1], editor.findChild<QAction*>("N1"));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], editor.findChild<QAction*>("LetzteZeileentfernen1"));
+    EXPECT_EQ(items[2]->text(), QString::fromUtf8("Letzte Zeile entfernen"));
+}
+
+TEST_F(Tp1Grid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(grid.viewport()), static_cast<QWidget*>(editor.Label3)}) {
+        editor.PopupMenu1->hide();
+        ASSERT_FALSE(editor.PopupMenu1->isVisible());
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QApplication::sendEvent(target, &click);
+        EXPECT_TRUE(editor.PopupMenu1->isVisible()) << target->objectName().toStdString();
+    }
+    editor.PopupMenu1->hide();
+}
+
+TEST_F(Tp1Grid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
+    const std::vector<std::pair<Rows, std::string>> cases = {
+        {{}, "1"},
+        {{{"1", "10"}, {"2", "8"}, {"3", "6"}}, "4"},
+        {{{"a", "1"},
+          {"b", "1"},
+          {"c", "1"},
+          {"d", "1"},
+          {"e", "1"},
+          {"f", "1"},
+          {"g", "1"},
+          {"h", "1"}},
+         "9"},
+    };
+    for (const auto& [rows, newKey] : cases) {
+        Fill(rows);
+        editor.Zeilehinzufgen1->trigger();
+        Rows expected = rows;
+        expected.emplace_back(newKey, "");
+        EXPECT_EQ(Contents(), expected) << "with " << rows.size() << " rows";
+    }
+}
+
+TEST_F(Tp1Grid, DeleteLastLineRemovesTheLastRowAndNothingWhenEmpty) {
+    Fill({{"1", "10"}, {"2", "8"}});
+    editor.LetzteZeileentfernen1->trigger();
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
+    editor.LetzteZeileentfernen1->trigger();
+    EXPECT_EQ(Contents(), Rows{});
+    editor.LetzteZeileentfernen1->trigger();
+    EXPECT_EQ(Contents(), Rows{});
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(Tp1Grid, InsertAddsAnEmptyRowBeforeTheCurrentOneOnlyWhenItsKeyIsNotEmpty) {
+    struct Case {
+        Rows Before;
+        int Current;
+        Rows After;
+        int CurrentAfter;
+    };
+    const std::vector<Case> cases = {
+        {{{"1", "10"}, {"2", "8"}}, 1, {{"1", "10"}, {"", ""}, {"2", "8"}}, 1},
+        {{{"1", "10"}, {"2", "8"}}, 0, {{"", ""}, {"1", "10"}, {"2", "8"}}, 0},
+        {{{"1", "10"}, {"", "8"}}, 1, {{"1", "10"}, {"", "8"}}, 1},
+    };
+    for (const Case& c : cases) {
+        Fill(c.Before);
+        grid.setCurrentCell(c.Current, 1);
+        QApplication::processEvents();
+        Press(Qt::Key_Insert);
+        EXPECT_EQ(Contents(), c.After) << "current row " << c.Current;
+        EXPECT_EQ(grid.currentRow(), c.CurrentAfter);
+    }
+}
+
+TEST_F(Tp1Grid, DownOnTheLastRowAddsARowAfterItOnlyWhenItsKeyIsNotEmpty) {
+    Fill({{"1", "10"}, {"2", "8"}});
+    grid.setCurrentCell(0, 0);
+    Press(Qt::Key_Down); // not the last row: only moves
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.RowCount(), 2);
+
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}, {"", ""}}));
+    EXPECT_EQ(grid.currentRow(), 2);
+
+    // The new row's key is empty: a further Down adds nothing.
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.currentRow(), 2);
+}
+
+TEST_F(Tp1Grid, DownTakesTheKeyStillBeingTyped) {
+    Fill({{"1", "10"}});
+    grid.setCurrentCell(0, 0);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(grid.RowCount(), 2);
+    QLineEdit* cell = TypeInto(1, 0, "2");
+    ASSERT_NE(cell, nullptr);
+    Press(cell, Qt::Key_Down);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", ""}, {"", ""}}));
+    EXPECT_EQ(grid.currentRow(), 2);
+}
+
+TEST_F(Tp1Grid, CtrlDeleteDeletesTheCurrentRow) {
+    Fill({{"1", "10"}, {"2", "8"}, {"3", "6"}});
+    grid.setCurrentCell(1, 0);
+    Press(Qt::Key_Delete); // without Ctrl the row stays
+    EXPECT_EQ(grid.RowCount(), 3);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"3", "6"}}));
+}
+
+TEST_F(Tp1Grid, EscapeRestoresTheRowAsItWasWhenTheCursorEnteredIt) {
+    Fill({{"1", "10"}, {"2", "8"}});
+    grid.setCurrentCell(1, 0);
+    SetCell(1, 0, "zwei");
+    grid.setCurrentCell(1, 1); // another column of the same row: still the same row edit
+    SetCell(1, 1, "99");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_TRUE(editor.isVisible()) << "Escape in the grid must not close the editor";
+
+    // An edit confirmed by leaving the row is not undone later.
+    SetCell(1, 1, "7");
+    grid.setCurrentCell(0, 0);
+    grid.setCurrentCell(1, 0);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "7"}}));
+}
+
+TEST_F(Tp1Grid, EscapeInAnOpenCellEditorCancelsItAndRestoresTheRow) {
+    Fill({{"1", "10"}, {"2", "8"}});
+    grid.setCurrentCell(0, 1);
+    SetCell(0, 0, "eins");
+    QLineEdit* cell = TypeInto(0, 1, "12");
+    ASSERT_NE(cell, nullptr);
+    Press(cell, Qt::Key_Escape);
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(0, 1)), nullptr) << "the cell editor is closed";
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_TRUE(editor.isVisible());
+}
+
+TEST_F(Tp1Grid, EscapeOnAnInsertedRowLeavesItEmptyAndLeavingDropsIt) {
+    Fill({{"1", "10"}, {"2", "8"}});
+    grid.setCurrentCell(1, 0);
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(grid.RowCount(), 3);
+    SetCell(1, 0, "x");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"", ""}, {"2", "8"}}));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(grid.currentRow(), 0);
+}
+
+TEST_F(Tp1Grid, ARowWithEmptyKeyAndValueIsDroppedWhenTheCursorLeavesIt) {
+    Fill({{"1", "10"}, {"2", "8"}, {"3", "6"}});
+    grid.setCurrentCell(1, 0);
+    Press(Qt::Key_Insert); // empty row at 1, "2" now at 2
+    ASSERT_EQ(grid.RowCount(), 4);
+    Press(Qt::Key_Down); // leaves the empty row downwards
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}, {"3", "6"}}));
+    // The cursor stays on the row it moved to.
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.Key(grid.currentRow()), "2");
+
+    // A row that keeps a value, or a key, stays.
+    Press(Qt::Key_Insert);
+    SetCell(1, 1, "5");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"", "5"}, {"2", "8"}, {"3", "6"}}));
+    grid.setCurrentCell(0, 0);
+    SetCell(0, 1, "");
+    grid.setCurrentCell(3, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Contents(), (Rows{{"1", ""}, {"", "5"}, {"2", "8"}, {"3", "6"}}));
+}
+
+TEST_F(Tp1Grid, EscapeElsewhereCancelsTheDialogAndEnterClosesNothing) {
+    Fill({{"1", "10"}});
+    editor.setResult(-1);
+    Press(&grid, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible()) << "Enter in the grid must not press a button";
+    Press(editor.Button2, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
+}
+
+TEST_F(Tp1Grid, KeysAndValuesKeepCodePage1252Text) {
+    Fill({{"\xE4", "\x80 10"}});
+    EXPECT_EQ(grid.item(0, 0)->text(), QString::fromUtf8("ä"));
+    EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8("€ 10"));
+    EXPECT_EQ(Contents(), (Rows{{"\xE4", "\x80 10"}}));
+}
+
+} // namespace
