@@ -287,6 +287,7 @@ class Installation {
 struct Shared {
     fs::path Root;
     std::string RFactorPath;
+    std::string FirstModFile;             // full path of the first mod's file
     std::vector<std::string> FilterNames; // 10,000 display names
 };
 Shared* shared = nullptr;
@@ -300,6 +301,39 @@ void BM_CatalogueScan(benchmark::State& state) {
         benchmark::DoNotOptimize(r);
     }
     state.counters["tracks"] = double(tracks);
+}
+
+// The parts of the scan on their own, to see which one moves when the total does.
+void BM_LoadMods(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::string> names;
+        std::vector<std::string> files;
+        LoadMods(shared->RFactorPath, names, files, [](const std::string&) {});
+        benchmark::DoNotOptimize(names);
+    }
+}
+
+void BM_LoadTracks(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::string> tracks;
+        std::vector<std::string> scenes;
+        LoadTracks(
+            shared->RFactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+        benchmark::DoNotOptimize(tracks);
+    }
+}
+
+// What choosing the first mod does: pace cars with their preselection, and the scoring block.
+void BM_ModChange(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::string> paceCars;
+        std::vector<std::string> paceCarFiles;
+        PointsTable points;
+        LoadPaceCars(shared->RFactorPath, shared->FirstModFile, paceCars, paceCarFiles);
+        benchmark::DoNotOptimize(PickDefaultPaceCar(shared->FirstModFile, paceCarFiles));
+        LoadScoringFromMod(shared->FirstModFile, points);
+        benchmark::DoNotOptimize(points);
+    }
 }
 
 void BM_IoFloor(benchmark::State& state) {
@@ -516,6 +550,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             data.FilterNames = FilterNames(r.TrackList);
+            data.FirstModFile = ModFilePath(data.RFactorPath, r.ModFiles.front());
         }
         shared = &data;
 
@@ -543,6 +578,15 @@ int main(int argc, char** argv) {
         io(benchmark::RegisterBenchmark("BM_CatalogueScan", BM_CatalogueScan));
         io(benchmark::RegisterBenchmark("BM_IoFloor", BM_IoFloor));
         io(benchmark::RegisterBenchmark("BM_IoFloorIfstream", BM_IoFloorIfstream));
+        const auto part = [](benchmark::internal::Benchmark* b) {
+            b->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Repetitions(3)
+                ->DisplayAggregatesOnly(true);
+        };
+        part(benchmark::RegisterBenchmark("BM_LoadMods", BM_LoadMods));
+        part(benchmark::RegisterBenchmark("BM_LoadTracks", BM_LoadTracks));
+        part(benchmark::RegisterBenchmark("BM_ModChange", BM_ModChange));
         for (const char* text : {"mills", "Grand", "zzz", "Filter"}) {
             benchmark::RegisterBenchmark((std::string("BM_FilterTracks/") + text).c_str(),
                                          BM_FilterTracks, text)
