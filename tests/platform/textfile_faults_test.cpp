@@ -1,0 +1,355 @@
+#include "platform/errors.h"
+#include "platform/faults.h"
+#include "platform/filesystem.h"
+#include "platform/textfile.h"
+
+#include "support/installation.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::string_literals;
+using Strings = std::vector<std::string>;
+
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+    case FileOperation::OpenForRead:
+        return "OpenForRead";
+    case FileOperation::Read:
+        return "Read";
+    case FileOperation::CreateTemp:
+        return "CreateTemp";
+    case FileOperation::Write:
+        return "Write";
+    case FileOperation::Sync:
+        return "Sync";
+    case FileOperation::Rename:
+        return "Rename";
+    case FileOperation::ListFolder:
+        return "ListFolder";
+    }
+    return "?";
+}
+
+// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
+Strings Names(const std::string& folder) {
+    Strings names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program path of a file in a temporary folder, written with "\" as the program writes it.
+std::string ProgramPath(const TempDir& dir, const std::string& name) {
+    std::string path = dir.Path();
+    path.back() = '\\';
+    return path + name;
+}
+
+struct Call {
+    FileOperation Operation;
+    std::string Path;
+    bool operator==(const Call&) const = default;
+};
+
+void PrintTo(const Call& call, std::ostream* os) {
+    *os << OperationName(call.Operation) << " " << call.Path;
+}
+
+// A hook that lets everything proceed and notes what was asked of files (a missing name also
+// lists its folder, to look for it without regard to case).
+FaultHook Recorder(std::vector<Call>& calls) {
+    return [&calls](FileOperation operation, const std::string& path) {
+        if (operation != FileOperation::ListFolder) {
+            calls.push_back({operation, path});
+        }
+        return 0;
+    };
+}
+
+TEST(FaultHook, AtomicWriteAsksEachStepWithTheTarget) {
+    TempDir dir;
+    std::vector<Call> calls;
+    {
+        ScopedFaultHook hook(Recorder(calls));
+        WriteFileAtomic(ProgramPath(dir, "season.aos"), "content");
+    }
+    const std::string target = dir / "season.aos";
+    EXPECT_EQ(calls, (std::vector<Call>{{FileOperation::CreateTemp, target},
+                                        {FileOperation::Write, target},
+                                        {FileOperation::Sync, target},
+                                        {FileOperation::Rename, target}}));
+    EXPECT_EQ(dir.ReadFile("season.aos"), "content");
+}
+
+TEST(FaultHook, ReadAsksToOpenThenBeforeEveryReadCall) {
+    TempDir dir;
+    dir.WriteFile("big.txt", std::string(200000, 'x'));
+    std::vector<Call> calls;
+    {
+        ScopedFaultHook hook(Recorder(calls));
+        EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "big.txt")).size(), 200000u);
+    }
+    ASSERT_GE(calls.size(), 3u); // open, at least two chunks of 64 KiB, the end
+    EXPECT_EQ(calls.front(), (Call{FileOperation::OpenForRead, dir / "big.txt"}));
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i], (Call{FileOperation::Read, dir / "big.txt"}));
+    }
+}
+
+TEST(FaultHook, ScopesNestAndPutThePreviousHookBack) {
+    TempDir dir;
+    dir.WriteFile("a.txt", "a");
+    const std::string path = ProgramPath(dir, "a.txt");
+    {
+        ScopedFaultHook outer(FailOperation(FileOperation::OpenForRead, EACCES));
+        {
+            ScopedFaultHook inner(FailOperation(FileOperation::OpenForRead, EIO));
+            try {
+                ReadWholeFile(path);
+                ADD_FAILURE() << "the inner hook did not fail the read";
+            } catch (const ReadError& error) {
+                EXPECT_NE(std::string(error.what()).find(std::strerror(EIO)), std::string::npos);
+            }
+        }
+        try {
+            ReadWholeFile(path);
+            ADD_FAILURE() << "the outer hook was not put back";
+        } catch (const ReadError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::strerror(EACCES)), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(path), "a");
+}
+
+TEST(FaultHook, FailOperationPicksThePathAndTheOperation) {
+    TempDir dir;
+    dir.WriteFile("one.txt", "1");
+    dir.WriteFile("two.txt", "2");
+    ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "two.txt"));
+    EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "one.txt")), "1");
+    EXPECT_THROW(ReadWholeFile(ProgramPath(dir, "two.txt")), ReadError);
+    WriteFileAtomic(ProgramPath(dir, "two.txt"), "new"); // writes are not touched
+    EXPECT_EQ(dir.ReadFile("two.txt"), "new");
+}
+
+// A write that fails at one step, with or without an old file at the target.
+struct WriteFault {
+    FileOperation Operation;
+    int Errno;
+    bool OldFile;
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* os) {
+    *os << OperationName(fault.Operation) << "_" << strerrorname_np(fault.Errno)
+        << (fault.OldFile ? "_OverOldFile" : "_NewFile");
+}
+
+class WriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
+    const WriteFault& fault = GetParam();
+    TempDir dir;
+    const std::string old = "old content\r\n\0with a NUL\r\n"s + std::string(10000, 'o');
+    if (fault.OldFile) {
+        dir.WriteFile("settings.ini", old);
+    }
+    const std::string path = ProgramPath(dir, "settings.ini");
+    const std::string fresh(300000, 'n');
+    {
+        ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "settings.ini"));
+        try {
+            WriteFileAtomic(path, fresh);
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const FileCreateError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
+        }
+    }
+    if (fault.OldFile) {
+        EXPECT_EQ(dir.ReadFile("settings.ini"), old);
+        EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+    } else {
+        EXPECT_TRUE(Names(dir.Path()).empty());
+    }
+
+    WriteFileAtomic(path, fresh);
+    EXPECT_EQ(dir.ReadFile("settings.ini"), fresh);
+    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest,
+                         ::testing::Values(WriteFault{FileOperation::CreateTemp, EACCES, true},
+                                           WriteFault{FileOperation::CreateTemp, EROFS, true},
+                                           WriteFault{FileOperation::CreateTemp, EACCES, false},
+                                           WriteFault{FileOperation::Write, ENOSPC, true},
+                                           WriteFault{FileOperation::Write, ENOSPC, false},
+                                           WriteFault{FileOperation::Write, EIO, true},
+                                           WriteFault{FileOperation::Sync, EIO, true},
+                                           WriteFault{FileOperation::Sync, ENOSPC, false},
+                                           WriteFault{FileOperation::Rename, EACCES, true},
+                                           WriteFault{FileOperation::Rename, EXDEV, false}),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+TEST(WriteFault, WriteFailsAfterHalfOfTheBytesAndTheHalfFileIsRemoved) {
+    TempDir dir;
+    dir.WriteFile("points.points", "1 = 10\r\n");
+    const std::string fresh(1 << 20, 'n');
+    int tempFd = -1;
+    std::string tempName;
+    {
+        // While the write is asked for, the temporary file exists: keep it open to look at what
+        // was written into it after it is gone.
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            if (operation != FileOperation::Write) {
+                return 0;
+            }
+            for (const std::string& name : Names(dir.Path())) {
+                if (name != "points.points") {
+                    tempName = name;
+                    tempFd = open((dir / name).c_str(), O_RDONLY);
+                }
+            }
+            return ENOSPC;
+        });
+        EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "points.points"), fresh), FileCreateError);
+    }
+    ASSERT_GE(tempFd, 0);
+    EXPECT_EQ(tempName.front(), '.'); // hidden
+    EXPECT_EQ(tempName.substr(tempName.size() - 4), ".tmp");
+    struct stat st {};
+    ASSERT_EQ(fstat(tempFd, &st), 0);
+    close(tempFd);
+    EXPECT_EQ(st.st_size, off_t(fresh.size() / 2));
+    EXPECT_EQ(st.st_nlink, 0u); // removed from the folder
+    EXPECT_EQ(dir.ReadFile("points.points"), "1 = 10\r\n");
+    EXPECT_EQ(Names(dir.Path()), Strings{"points.points"});
+}
+
+TEST(WriteFault, EveryTemporaryNameTakenGivesUpWithAnError) {
+    TempDir dir;
+    dir.WriteFile("paths.rF", "C:\\rF\\\r\n");
+    int attempts = 0;
+    {
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            if (operation != FileOperation::CreateTemp) {
+                return 0;
+            }
+            ++attempts;
+            return EEXIST;
+        });
+        EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "paths.rF"), "D:\\rF\\\r\n"),
+                     FileCreateError);
+    }
+    EXPECT_EQ(attempts, 100);
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\rF\\\r\n");
+    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+}
+
+// A read that fails when opening, at the first chunk, or after the first chunk went well.
+struct ReadFault {
+    const char* Name;
+    FileOperation Operation;
+    int Errno;
+    int FailFromCall; // the first call of the operation that fails, from 1
+};
+
+void PrintTo(const ReadFault& fault, std::ostream* os) {
+    *os << fault.Name;
+}
+
+class ReadFaultTest : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(ReadFaultTest, ReadErrorNamesTheFileAndTheNextReadWorks) {
+    const ReadFault& fault = GetParam();
+    TempDir dir;
+    const std::string content = "Mod Name = Open\r\n" + std::string(200000, 'z');
+    dir.WriteFile("Open.rfm", content);
+    const std::string path = ProgramPath(dir, "Open.rfm");
+    {
+        int calls = 0;
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            if (operation != fault.Operation) {
+                return 0;
+            }
+            return ++calls >= fault.FailFromCall ? fault.Errno : 0;
+        });
+        try {
+            ReadLines(path);
+            ADD_FAILURE() << "the read did not fail";
+        } catch (const ReadError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(dir.ReadFile("Open.rfm"), content);
+    EXPECT_EQ(ReadWholeFile(path), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReadFaultTest,
+    ::testing::Values(ReadFault{"OpenDenied", FileOperation::OpenForRead, EACCES, 1},
+                      ReadFault{"FirstChunkIoError", FileOperation::Read, EIO, 1},
+                      ReadFault{"SecondChunkIoError", FileOperation::Read, EIO, 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReadFault, InterruptedReadIsRetried) {
+    TempDir dir;
+    dir.WriteFile("a.txt", "abc");
+    int calls = 0;
+    ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Read && ++calls == 1 ? EINTR : 0;
+    });
+    EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "a.txt")), "abc");
+}
+
+// The real faults, where the permissions hold (not as root).
+TEST(RealFault, ReadOnlyFolderCannotBeWritten) {
+    TempDir dir;
+    dir.WriteFile("rfm/season.aos", "old");
+    fs::permissions(dir / "rfm", fs::perms(0555));
+    if (access((dir / "rfm").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "the folder can be written anyway (running as root)";
+    }
+    EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "rfm\\season.aos"), "new"), FileCreateError);
+    EXPECT_EQ(dir.ReadFile("rfm/season.aos"), "old");
+    EXPECT_EQ(Names(dir / "rfm"), Strings{"season.aos"});
+}
+
+TEST(RealFault, UnreadableFileIsReadError) {
+    TempDir dir;
+    dir.WriteFile("mod.rfm", "Mod Name = X\r\n");
+    fs::permissions(dir / "mod.rfm", fs::perms(0000));
+    if (ReadableAnyway(dir / "mod.rfm")) {
+        GTEST_SKIP() << "the file can be read anyway (running as root)";
+    }
+    EXPECT_THROW(ReadWholeFile(ProgramPath(dir, "mod.rfm")), ReadError);
+}
+
+} // namespace
