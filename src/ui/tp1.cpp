@@ -60,11 +60,13 @@ Tp1::Tp1(QWidget* parent)
 
     Button1 = new QPushButton(QStringLiteral("<< Zurück"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
     Button1->setGeometry(0, 248, 113, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { reject(); }); });
 
     Button2 = new QPushButton(QStringLiteral("Übernehmen >>"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
     Button2->setGeometry(130, 248, 143, 25);
     connect(Button2, &QPushButton::clicked, this, [this] {
         Guarded([this] {
@@ -132,9 +134,12 @@ void Tp1::showEvent(QShowEvent* event) {
 }
 
 void Tp1::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control took is swallowed: it would otherwise press whichever button Qt
-    // made the default, closing the dialog without the user choosing a button.
+    // No button is a default button: Enter presses the button that has the focus and nothing
+    // else, so that Enter in the grid never closes the dialog unasked.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        }
         event->accept();
         return;
     }

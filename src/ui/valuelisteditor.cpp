@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr Qt::KeyboardModifiers ChordModifiers =
@@ -18,11 +20,29 @@ bool WithoutChord(const QKeyEvent* event) {
 
 ValueListEditor::ValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent) {
     verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    // The two columns fill the width; a vertical scroll bar covers the end of the value column
+    // rather than adding a horizontal one.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    FitRowHeight();
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int currentRow, int currentColumn, int, int) {
                 CurrentCellChanged(currentRow, currentColumn);
             });
+}
+
+void ValueListEditor::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitRowHeight();
+    }
+}
+
+void ValueListEditor::FitRowHeight() {
+    // One line of text with a little room, as a text grid has it (18 pixels for 13-pixel text).
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(std::max(18, fontMetrics().height() + 4));
 }
 
 QString ValueListEditor::CellText(int row, int column) const {

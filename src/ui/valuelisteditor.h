@@ -29,11 +29,13 @@ class ValueListEditor : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CurrentCellChanged(int currentRow, int currentColumn);
+    void FitRowHeight();
     void InsertEmptyRow(int row);
     bool CurrentKeyIsEmpty() const;
     void RestoreCurrentRow();

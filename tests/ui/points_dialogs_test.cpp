@@ -386,6 +386,15 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
+
+    // Enter on the focused save button saves.
+    Save([](Tsave2& names) {
+        names.Edit1->setText("Enter");
+        names.Button2->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(names.Button2, &enter);
+    });
+    EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }
 
 TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten) {

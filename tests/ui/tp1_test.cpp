@@ -320,6 +320,20 @@ TEST_F(Tp1Grid, EscapeElsewhereCancelsTheDialogAndEnterClosesNothing) {
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
 }
 
+TEST_F(Tp1Grid, EnterPressesOnlyTheButtonThatHasTheFocus) {
+    EXPECT_FALSE(editor.Button1->isDefault());
+    EXPECT_FALSE(editor.Button2->isDefault());
+    for (auto [button, result] : {std::pair{editor.Button1, QDialog::Rejected},
+                                  std::pair{editor.Button2, QDialog::Accepted}}) {
+        editor.show();
+        editor.setResult(-1);
+        button->setFocus();
+        Press(button, Qt::Key_Return);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(editor.result(), result);
+    }
+}
+
 TEST_F(Tp1Grid, KeysAndValuesKeepCodePage1252Text) {
     Fill({{"\xE4", "\x80 10"}});
     EXPECT_EQ(grid.item(0, 0)->text(), QString::fromUtf8("ä"));
