@@ -28,13 +28,25 @@ void ShowReadProblem(const std::string& item) {
                      Prompter::Icon::Error);
 }
 
+// The picture loader reads TGA files only with the TGA 2.0 footer; many logos are older TGA
+// files without one, which are read with the footer added.
+bool DecodeTga(std::string bytes, QImage& image) {
+    static const std::string kSignature("TRUEVISION-XFILE.\0", 18);
+    const bool hasFooter =
+        bytes.size() >= kSignature.size() &&
+        bytes.compare(bytes.size() - kSignature.size(), kSignature.size(), kSignature) == 0;
+    if (!hasFooter) {
+        bytes.append(8, '\0'); // no extension area, no developer area
+        bytes += kSignature;
+    }
+    return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()),
+                              "TGA");
+}
+
 // A logo that exists but cannot be decoded is an error that names the file.
 QPixmap LoadLogo(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path);
     QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()),
-                            "TGA") &&
-        !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))) {
+    if (!DecodeTga(ReadWholeFile(path), image)) {
         throw Error("The picture \"" + path + "\" cannot be shown: its format is not readable");
     }
     return QPixmap::fromImage(image);

@@ -1,0 +1,174 @@
+#pragma once
+
+// The main window with the dialogs it reaches, over an rFactor-like installation in a temporary
+// folder; shared by the main window's tests.
+
+#include "fakeprompter.h"
+#include "support/installation.h"
+#include "support/tempdir.h"
+#include "ui/qtext.h"
+#include "ui/tcount1.h"
+#include "ui/tmain1.h"
+#include "ui/tsave1.h"
+#include "ui/tselect1.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for Qt texts.
+static inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+static inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{' << list.join(" | ").toStdString() << '}';
+}
+
+// An uncompressed 32-bit TGA picture of one colour, as mod logos are stored; with the TGA 2.0
+// footer or, as older files are, without.
+inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF3366CC,
+                              bool footer = true) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2; // uncompressed true colour
+    bytes[12] = char(width & 0xFF);
+    bytes[13] = char(width >> 8);
+    bytes[14] = char(height & 0xFF);
+    bytes[15] = char(height >> 8);
+    bytes[16] = 32;   // bits per pixel
+    bytes[17] = 0x28; // top-left origin, 8 alpha bits
+    for (int i = 0; i < width * height; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            bytes += char((bgra >> (8 * b)) & 0xFF);
+        }
+    }
+    if (footer) {
+        bytes.append(8, '\0');
+        bytes += std::string("TRUEVISION-XFILE.\0", 18);
+    }
+    return bytes;
+}
+
+// A mod file with a name, a vehicle filter, an optional SafetyCar line and a scoring block of
+// the given place lines (none: no block).
+inline std::string ModFileText(const std::string& modName, const std::string& filter,
+                               const std::string& safetyCar = "",
+                               const std::vector<std::string>& places = {}) {
+    std::string text = "// Game/Season Info:\r\nMod Name = " + modName + "\r\n";
+    text += "Vehicle Filter = " + filter + "\r\n";
+    if (!safetyCar.empty()) {
+        text += "SafetyCar = " + safetyCar + "\r\n";
+    }
+    if (!places.empty()) {
+        text += "SeasonScoringInfo\r\n{\r\n";
+        for (const std::string& place : places) {
+            text += "  " + place + "\r\n";
+        }
+        text += "}\r\n";
+    }
+    return text;
+}
+
+// Hands the next modal dialog to the answer once its event loop runs. An answer that has not
+// come when the object goes never reaches a later test.
+class NextModal : public QObject {
+  public:
+    explicit NextModal(std::function<void(QDialog*)> answer) : answer_(std::move(answer)) {
+        Poll(2000);
+    }
+    bool Answered() const { return answered_; }
+
+  private:
+    void Poll(int attempts) {
+        QTimer::singleShot(2, this, [this, attempts] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                answered_ = true;
+                answer_(modal);
+            } else if (attempts > 0) {
+                Poll(attempts - 1);
+            }
+        });
+    }
+    std::function<void(QDialog*)> answer_;
+    bool answered_ = false;
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() {
+        main = std::make_unique<Tmain1>();
+        save1 = new Tsave1(main.get());
+        select1 = new Tselect1(main.get());
+        count1 = new Tcount1(main.get());
+        windows.Main = main.get();
+        windows.Save1 = save1;
+        windows.Select1 = select1;
+        windows.Count1 = count1;
+        main->SetWindows(&windows);
+        main->State.RFactorPath = install.RFactorPath();
+        appDir = app.Path();
+        appDir.back() = '\\';
+        main->State.AppDir = appDir;
+        main->State.Messages = {"Replace the season file?", "Replace the points file?"};
+        install.WriteConfigIni();
+    }
+
+    // Both catalogues, as start-up loads them (without choosing a mod).
+    void LoadCatalogues() {
+        main->LoadModCatalogue();
+        main->LoadTrackCatalogue();
+        main->State.AllTracks.clear();
+        for (const QString& line : ListLines()) {
+            main->State.AllTracks.push_back(A(line));
+        }
+    }
+
+    // Selects a mod line and runs the mod change, as a choice in the list does.
+    void ChooseMod(int line) {
+        main->ComboBox1->setCurrentIndex(line);
+        main->ComboBox1Change();
+    }
+
+    QStringList ListLines() const {
+        QStringList lines;
+        for (int i = 0; i < main->ListBox1->count(); ++i) {
+            lines << main->ListBox1->item(i)->text();
+        }
+        return lines;
+    }
+
+    static QStringList ToQt(const std::vector<std::string>& list) {
+        QStringList lines;
+        for (const std::string& s : list) {
+            lines << Q(s);
+        }
+        return lines;
+    }
+
+    // The selected line of the track list, -1 when none.
+    int SelectedLine() const {
+        const auto selected = main->ListBox1->selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? -1 : selected.front().row();
+    }
+
+    FakePrompter prompts;
+    Installation install;
+    TempDir app;
+    std::string appDir;
+    Windows windows;
+    std::unique_ptr<Tmain1> main;
+    Tsave1* save1 = nullptr;
+    Tselect1* select1 = nullptr;
+    Tcount1* count1 = nullptr;
+};

@@ -1,0 +1,182 @@
+// The save button of step 3: the season-name dialog and the season file it writes.
+
+#include "tmain1_fixture.h"
+
+#include "platform/filesystem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SaveTest : public MainWindowTest {
+  protected:
+    // One mod with scoring and its pace car, three tracks; K and M chosen; on step 3.
+    void SetUpSeason() {
+        install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh",
+                                                          {"FirstPlace = 10", "SecondPlace = 8",
+                                                           "ThirdPlace = 6", "PolePosition = 3"}));
+        install.AddStockPaceCar();
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->State.ChosenTracks = {"Kestrel Ring, Kestrel Park", "mills long, mills raceway"};
+        main->BitBtn3Click();
+        main->BitBtn3Click();
+    }
+
+    // Clicks the save button and answers the name dialog: with a name and the save button, or,
+    // without a name, by cancelling. Returns the name box's text as the dialog opened.
+    QString Save(const QString& name, bool confirm = true) {
+        QString offered;
+        NextModal answer([&](QDialog* dialog) {
+            EXPECT_EQ(dialog, save1);
+            offered = save1->Edit1->text();
+            if (confirm) {
+                save1->Edit1->setText(name);
+                save1->Button2->click();
+            } else {
+                save1->Button1->click();
+            }
+        });
+        main->BitBtn1->click();
+        EXPECT_TRUE(answer.Answered());
+        return offered;
+    }
+
+    std::string SeasonFile(const std::string& name) const {
+        return install.Dir().ReadFile("rFm/" + name);
+    }
+
+    static std::string Lines(std::initializer_list<const char*> lines) {
+        std::string text;
+        for (const char* line : lines) {
+            text += line;
+            text += "\r\n";
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveTest, CancelWritesNothing) {
+    SetUpSeason();
+    EXPECT_EQ(Save("", false), "rFactor Season");
+    EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    // Closing the dialog by its frame cancels as well.
+    NextModal close([](QDialog* dialog) { dialog->close(); });
+    main->BitBtn1->click();
+    EXPECT_TRUE(close.Answered());
+    EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
+}
+
+TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
+    SetUpSeason();
+    EXPECT_EQ(Save("Summer Cup"), "rFactor Season");
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), Lines({
+                                                "// File created by Vexo's Calendora 2.3",
+                                                "RFM = Formula One",
+                                                "Season = Summer Cup",
+                                                "{",
+                                                "FullSeasonName = Summer Cup",
+                                                "Vehicle Filter = F1",
+                                                "SafetyCar = Hammer_PC.veh",
+                                                "SeasonScoringInfo",
+                                                "{",
+                                                "FirstPlace = 10",
+                                                "SecondPlace = 8",
+                                                "ThirdPlace = 6",
+                                                "}",
+                                                "SceneOrder",
+                                                "{",
+                                                "KestrelRing",
+                                                "Mills_Long",
+                                                "}",
+                                                "}",
+                                            }));
+    // The path says "rfm"; the installation's folder is "rFm" and no second folder appears.
+    EXPECT_EQ(FindEntries(install.Dir().Path(), "rfm", faDirectory).size(), 1u);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
+    SetUpSeason();
+    main->ComboBox1->setCurrentIndex(-1);
+    main->ComboBox2->setCurrentIndex(-1);
+    main->Edit1->setText(" F1 GT ");
+    main->Points.Rows.clear();
+    main->State.ChosenTracks.clear();
+    Save("Empty");
+    EXPECT_EQ(SeasonFile("Empty.aos"), Lines({
+                                           "// File created by Vexo's Calendora 2.3",
+                                           "RFM = ",
+                                           "Season = Empty",
+                                           "{",
+                                           "FullSeasonName = Empty",
+                                           "Vehicle Filter =  F1 GT ",
+                                           "SafetyCar = ",
+                                           "SceneOrder",
+                                           "{",
+                                           "}",
+                                           "}",
+                                       }));
+}
+
+TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {
+    SetUpSeason();
+    main->ComboBox2->addItem("not from the catalogue");
+    main->ComboBox2->setCurrentIndex(1);
+    Save("Odd");
+    EXPECT_NE(SeasonFile("Odd.aos").find("\r\nSafetyCar = \r\n"), std::string::npos);
+}
+
+TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
+    SetUpSeason();
+    Save("Summer Cup");
+    const std::string first = SeasonFile("Summer Cup.aos");
+    ASSERT_FALSE(first.empty());
+    install.Dir().WriteFile("rFm/Summer Cup.aos", "kept\r\n");
+
+    prompts.YesNoAnswers = {false};
+    EXPECT_EQ(Save("Summer Cup"), "rFactor Season"); // the last name is not offered again
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
+    EXPECT_TRUE(prompts.Messages[0].Question);
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
+
+    prompts.YesNoAnswers = {true};
+    Save("Summer Cup");
+    EXPECT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), first);
+}
+
+TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
+    SetUpSeason();
+    Save("Sub/Season");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+    EXPECT_FALSE(install.Dir().Exists("rFm/Sub"));
+    EXPECT_FALSE(install.Dir().Exists("rFm/Sub/Season.aos"));
+    // Nothing but the mod file is in the mod folder.
+    EXPECT_EQ(FindEntries(install.RFactorPath() + "rfm\\", "*.*", 0).size(), 1u);
+}
+
+TEST_F(SaveTest, ChosenTracksStayForTheNextSeason) {
+    SetUpSeason();
+    const auto chosen = main->State.ChosenTracks;
+    Save("One");
+    Save("Two");
+    EXPECT_EQ(main->State.ChosenTracks, chosen);
+    EXPECT_EQ(SeasonFile("One.aos").substr(SeasonFile("One.aos").find("SceneOrder")),
+              SeasonFile("Two.aos").substr(SeasonFile("Two.aos").find("SceneOrder")));
+}

@@ -1,0 +1,288 @@
+// Step 1 of the main window: the mod catalogue, the mod change and the "+" button.
+
+#include "tmain1_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+
+class Step1Test : public MainWindowTest {
+  protected:
+    // Four mods in listing order: Formula One (logo <mod>.tga, scoring, its own pace car),
+    // GT Cars twice (no logo, no scoring, no SafetyCar line), Vintage (logo <mod>_logo.tga, an
+    // older TGA file without the TGA 2.0 footer).
+    void WriteMods() {
+        const TempDir& dir = install.Dir();
+        dir.WriteFile("rFm/F1.rfm",
+                      ModFileText("Formula One", "F1", "Hammer_PC.veh",
+                                  {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6 // six",
+                                   "PolePosition = 1", "FastestLap = 2"}));
+        dir.WriteFile("rFm/F1.tga", TgaPicture(165, 165));
+        dir.WriteFile("rFm/GT.rfm", ModFileText("GT Cars", "GT"));
+        dir.WriteFile("rFm/GT2.rfm", ModFileText("GT Cars", "GT2"));
+        dir.WriteFile("rFm/Vintage.rfm", ModFileText("Vintage", "OR: Old Timer"));
+        dir.WriteFile("rFm/Vintage_logo.tga", TgaPicture(100, 50, 0xFF00FF00, false));
+        install.AddVehicle("GameData/Vehicles/PaceCar/Alpha_PC/Alpha_PC.veh", "Alpha Pace Car");
+        install.AddStockPaceCar(); // Hammer_PC, listed after Alpha_PC
+    }
+
+    QStringList ComboLines(const QComboBox* box) const {
+        QStringList lines;
+        for (int i = 0; i < box->count(); ++i) {
+            lines << box->itemText(i);
+        }
+        return lines;
+    }
+
+    std::vector<bool> Ticks() const {
+        std::vector<bool> ticks;
+        for (int i = 0; i < select1->CheckListBox1->count(); ++i) {
+            ticks.push_back(select1->CheckListBox1->item(i)->checkState() == Qt::Checked);
+        }
+        return ticks;
+    }
+
+    void SetTicks(const std::vector<bool>& ticks) {
+        for (int i = 0; i < int(ticks.size()); ++i) {
+            select1->CheckListBox1->item(i)->setCheckState(ticks[std::size_t(i)] ? Qt::Checked
+                                                                                 : Qt::Unchecked);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
+    WriteMods();
+    main->LoadModCatalogue();
+    const QStringList names = {"Formula One", "GT Cars", "GT Cars", "Vintage"};
+    EXPECT_EQ(ComboLines(main->ComboBox1), names);
+    EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
+    const std::vector<std::string> files = {"F1.rfm", "GT.rfm", "GT2.rfm", "Vintage.rfm"};
+    EXPECT_EQ(main->State.ModFiles, files);
+    ASSERT_EQ(select1->CheckListBox1->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QListWidgetItem* item = select1->CheckListBox1->item(i);
+        EXPECT_EQ(item->text(), names[i]);
+        EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(item->checkState(), Qt::Unchecked);
+    }
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    main->ClearModCatalogue();
+    EXPECT_EQ(main->ComboBox1->count(), 0);
+    EXPECT_EQ(select1->CheckListBox1->count(), 0);
+}
+
+TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
+    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "A"));
+    install.Dir().WriteFile("rFm/B.rfm", "// no name in here\r\nVehicle Filter = B\r\n");
+    install.Dir().WriteFile("rFm/C.rfm", ModFileText("Gamma", "C"));
+    main->LoadModCatalogue();
+    EXPECT_EQ(ComboLines(main->ComboBox1), QStringList{"Alpha"});
+    EXPECT_EQ(select1->CheckListBox1->count(), 1);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text,
+              Q("Problem while reading \"" + install.RFactorPath() + "rfm\\B.rfm\"!"));
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+}
+
+TEST_F(Step1Test, ChoosingAModFillsLogoClassesTicksPaceCarsAndPoints) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+
+    EXPECT_EQ(main->Image1->pixmap().size(), QSize(165, 165));
+    EXPECT_EQ(main->Edit1->text(), "F1");
+    EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    ASSERT_EQ(main->State.PaceCarFiles.size(), 2u);
+    EXPECT_NE(main->State.PaceCarFiles[1].find("Hammer_PC.veh"), std::string::npos);
+    EXPECT_EQ(main->ComboBox2->currentIndex(), 1); // the mod's own SafetyCar
+
+    ASSERT_EQ(main->ListView1->topLevelItemCount(), 3);
+    const char* labels[] = {"1", "2", "3"};
+    const char* points[] = {"10", "8", "6 // six"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(main->ListView1->topLevelItem(i)->text(0), labels[i]);
+        EXPECT_EQ(main->ListView1->topLevelItem(i)->text(1), points[i]);
+    }
+    EXPECT_EQ(main->SpinEdit1->value(), 1);
+    EXPECT_EQ(main->SpinEdit2->value(), 2);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(Step1Test, AModWithoutSafetyCarPreselectsTheFirstPaceCar) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    ChooseMod(1);
+    EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    EXPECT_EQ(main->ComboBox2->currentIndex(), 0);
+    // Without a scoring block the rows go; the two values stay.
+    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(main->SpinEdit1->value(), 1);
+    EXPECT_EQ(main->SpinEdit2->value(), 2);
+}
+
+TEST_F(Step1Test, NoPaceCarsLeaveTheListEmptyWithoutSelection) {
+    install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh"));
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_EQ(main->ComboBox2->currentIndex(), -1);
+    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+}
+
+TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    main->Edit1->setText("my own classes");
+    ChooseMod(3);
+    EXPECT_EQ(main->Edit1->text(), "Old Timer"); // "OR:" became a blank, then trimmed
+}
+
+TEST_F(Step1Test, AModWithoutLogoKeepsThePreviousLogo) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    const qint64 f1Logo = main->Image1->pixmap().cacheKey();
+    ASSERT_EQ(main->Image1->pixmap().size(), QSize(165, 165));
+    ChooseMod(1);
+    EXPECT_EQ(main->Image1->pixmap().cacheKey(), f1Logo);
+    ChooseMod(3); // <mod>_logo.tga
+    EXPECT_EQ(main->Image1->pixmap().size(), QSize(100, 50));
+    EXPECT_EQ(main->Image1->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
+}
+
+TEST_F(Step1Test, BothModsOfTheSameNameAreTicked) {
+    WriteMods();
+    main->LoadModCatalogue();
+    SetTicks({true, false, false, true}); // the user's ticks go
+    ChooseMod(2);
+    EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(main->Edit1->text(), "GT2");
+}
+
+TEST_F(Step1Test, TheUsersChoiceInTheListRunsTheModChangeOnce) {
+    WriteMods();
+    main->LoadModCatalogue();
+    main->ComboBox1->setCurrentIndex(3);
+    EXPECT_EQ(main->Edit1->text(), ""); // a selection by the program runs nothing
+    emit main->ComboBox1->activated(3);
+    EXPECT_EQ(main->Edit1->text(), "Old Timer");
+}
+
+TEST_F(Step1Test, NothingHappensWithoutASelectedMod) {
+    WriteMods();
+    main->LoadModCatalogue();
+    main->Edit1->setText("kept");
+    main->ComboBox1Change();
+    EXPECT_EQ(main->Edit1->text(), "kept");
+    EXPECT_TRUE(main->Image1->pixmap().isNull());
+    EXPECT_EQ(main->ComboBox2->count(), 0);
+}
+
+TEST_F(Step1Test, ALogoThatCannotBeDecodedEndsTheModChangeWithTheErrorReport) {
+    WriteMods();
+    install.Dir().WriteFile("rFm/GT.tga", "this is not a picture");
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    const qint64 f1Logo = main->Image1->pixmap().cacheKey();
+    main->ComboBox1->setCurrentIndex(1);
+    emit main->ComboBox1->activated(1);
+
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(Q(install.RFactorPath() + "rfm\\GT.tga")))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    // The later steps did not run: the first mod's classes, ticks, points stay.
+    EXPECT_EQ(main->Image1->pixmap().cacheKey(), f1Logo);
+    EXPECT_EQ(main->Edit1->text(), "F1");
+    EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(main->ListView1->topLevelItemCount(), 3);
+}
+
+TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection) {
+    install.Dir().WriteFile(
+        "rFm/Bad.rfm", ModFileText("Bad Points", "B", "Hammer_PC.veh",
+                                   {"FirstPlace = 25", "PolePosition = many", "SecondPlace = 18"}));
+    install.AddStockPaceCar();
+    main->LoadModCatalogue();
+    main->ComboBox1->setCurrentIndex(0);
+    emit main->ComboBox1->activated(0);
+
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_TRUE(prompts.Messages[0].Text.contains("many"))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(main->Edit1->text(), "B");
+    EXPECT_EQ(main->ComboBox2->count(), 1);
+    EXPECT_EQ(main->ComboBox2->currentIndex(), -1); // step 6 did not run
+    // The row read before the error is in the table and on view.
+    ASSERT_EQ(main->Points.Rows.size(), 1u);
+    ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(main->ListView1->topLevelItem(0)->text(1), "25");
+}
+
+TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
+    struct Case {
+        std::vector<bool> Ticks;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {{true, true, false, false}, " F1 GT"},
+        {{false, false, true, true}, " GT2 Old Timer"},
+        {{false, false, false, false}, ""},
+    };
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        main->Edit1->setText("before");
+        NextModal answer([&](QDialog* dialog) {
+            EXPECT_EQ(dialog, select1);
+            SetTicks(c.Ticks);
+            select1->Button1->click();
+        });
+        main->Button1->click();
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(main->Edit1->text(), c.Expected);
+        EXPECT_EQ(Ticks(), c.Ticks);
+    }
+}
+
+TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0);
+    main->Edit1->setText("typed by hand");
+    NextModal cancel([&](QDialog*) {
+        SetTicks({false, true, false, true});
+        select1->Button2->click();
+    });
+    main->Button1->click();
+    EXPECT_TRUE(cancel.Answered());
+    EXPECT_EQ(main->Edit1->text(), "typed by hand");
+
+    // The next "+" opens with the ticks the user left; closing it by the frame cancels too.
+    std::vector<bool> seen;
+    NextModal close([&](QDialog* dialog) {
+        seen = Ticks();
+        dialog->close();
+    });
+    main->Button1->click();
+    EXPECT_TRUE(close.Answered());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(main->Edit1->text(), "typed by hand");
+}
