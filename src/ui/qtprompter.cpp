@@ -25,7 +25,7 @@ QString CaseInsensitivePattern(const QString& pattern) {
     QString result;
     for (QChar c : pattern) {
         if (c.isLetter() && c.toLower() != c.toUpper()) {
-            result += QChar('[') + c.toLower() + c.toUpper() + QChar(']');
+            result += QStringLiteral("[") + c.toLower() + c.toUpper() + QStringLiteral("]");
         } else {
             result += c;
         }
