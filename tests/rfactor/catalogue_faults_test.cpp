@@ -1,0 +1,451 @@
+#include "platform/errors.h"
+#include "platform/faults.h"
+#include "platform/filesystem.h"
+#include "rfactor/listing.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
+
+#include "support/installation.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Fails the operation with the error for exactly one native path.
+FaultHook FailExactly(FileOperation operation, int error, std::string nativePath) {
+    return [=](FileOperation asked, const std::string& path) {
+        return asked == operation && path == nativePath ? error : 0;
+    };
+}
+
+struct ModScan {
+    Strings Names;
+    Strings Files;
+    Strings Problems;
+};
+
+ModScan LoadModsOf(const Installation& inst) {
+    ModScan scan;
+    LoadMods(inst.RFactorPath(), scan.Names, scan.Files,
+             [&](const std::string& item) { scan.Problems.push_back(item); });
+    return scan;
+}
+
+struct TrackScan {
+    Strings Tracks;
+    Strings Scenes;
+    int LocationsProblems = 0;
+    Strings Problems;
+};
+
+TrackScan LoadTracksOf(const Installation& inst) {
+    TrackScan scan;
+    LoadTracks(
+        inst.RFactorPath(), scan.Tracks, scan.Scenes, [&] { ++scan.LocationsProblems; },
+        [&](const std::string& item) { scan.Problems.push_back(item); });
+    return scan;
+}
+
+Installation::ModFile Named(std::string name) {
+    Installation::ModFile mod;
+    mod.ModName = std::move(name);
+    return mod;
+}
+
+// Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
+std::string OneBinaryLine(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) {
+        const char c = char(byte(random));
+        if (c != '\r' && c != '\n') {
+            bytes += c;
+        }
+    }
+    return bytes;
+}
+
+// Random bytes of every value, NULs and line ends included.
+std::string BinaryBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        c = char(byte(random));
+    }
+    return bytes;
+}
+
+bool MentionsIgnoringCase(const std::string& text, const std::string& lowerWord) {
+    std::string lower = text;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+    }
+    return lower.find(lowerWord) != std::string::npos;
+}
+
+// What a read fault looks like: at the opening or during the reading.
+struct ReadFault {
+    const char* Name;
+    FileOperation Operation;
+    int Errno;
+};
+
+void PrintTo(const ReadFault& fault, std::ostream* os) {
+    *os << fault.Name;
+}
+
+const ReadFault kReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
+                                 {"ReadIoError", FileOperation::Read, EIO}};
+
+std::string FaultName(const ::testing::TestParamInfo<ReadFault>& info) {
+    return info.param.Name;
+}
+
+// --- The mod catalogue ---
+
+class LoadModsFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(LoadModsFault, ProblemNamesTheFileAndTheModsBeforeItStay) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    inst.AddMod("B.rfm", Named("Beta"));
+    inst.AddMod("C.rfm", Named("Gamma"));
+    const std::string before = inst.Dir().ReadFile("rFm/B.rfm");
+    {
+        ScopedFaultHook hook(
+            FailExactly(GetParam().Operation, GetParam().Errno, inst.Dir() / "rFm/B.rfm"));
+        const ModScan scan = LoadModsOf(inst);
+        EXPECT_EQ(scan.Names, Strings{"Alpha"});
+        EXPECT_EQ(scan.Files, Strings{"A.rfm"});
+        EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
+    }
+    EXPECT_EQ(inst.Dir().ReadFile("rFm/B.rfm"), before);
+    const ModScan again = LoadModsOf(inst);
+    EXPECT_EQ(again.Names, (Strings{"Alpha", "Beta", "Gamma"}));
+    EXPECT_TRUE(again.Problems.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LoadModsFault, ::testing::ValuesIn(kReadFaults), FaultName);
+
+TEST(LoadModsFault, ModFolderThatCannotBeListedGivesNoModsAndNoProblem) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    {
+        ScopedFaultHook hook(FailExactly(FileOperation::ListFolder, EACCES, inst.Dir() / "rFm"));
+        const ModScan scan = LoadModsOf(inst);
+        EXPECT_TRUE(scan.Names.empty());
+        EXPECT_TRUE(scan.Files.empty());
+        EXPECT_TRUE(scan.Problems.empty());
+    }
+    EXPECT_EQ(LoadModsOf(inst).Names, Strings{"Alpha"});
+}
+
+// --- The track catalogue ---
+
+// Tracks A, B (with B/Sub inside it) and C, in that order.
+class TrackInstallation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        inst.WriteConfigIni();
+        inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
+        inst.AddTrack("B/b.gdb", "Scene_B", "Event B", "Venue B");
+        inst.AddTrack("B/Sub/sub.gdb", "Scene_Sub", "Event Sub", "Venue Sub");
+        inst.AddTrack("C/c.gdb", "Scene_C", "Event C", "Venue C");
+    }
+    void ExpectEveryTrack() const {
+        const TrackScan scan = LoadTracksOf(inst);
+        EXPECT_EQ(scan.Scenes, (Strings{"Scene_A", "Scene_B", "Scene_Sub", "Scene_C"}));
+        EXPECT_TRUE(scan.Problems.empty());
+    }
+    std::string Native(const std::string& relative) const {
+        return inst.Dir() / ("GameData/Locations/" + relative);
+    }
+
+    Installation inst;
+};
+
+TEST_F(TrackInstallation, FolderThatCannotBeListedCountsAsEmpty) {
+    {
+        ScopedFaultHook hook(FailExactly(FileOperation::ListFolder, EACCES, Native("B")));
+        const TrackScan scan = LoadTracksOf(inst);
+        // Neither B's own track nor anything inside B is reached; no problem is reported.
+        EXPECT_EQ(scan.Tracks, (Strings{"Event A, Venue A", "Event C, Venue C"}));
+        EXPECT_EQ(scan.Scenes, (Strings{"Scene_A", "Scene_C"}));
+        EXPECT_TRUE(scan.Problems.empty());
+        EXPECT_EQ(scan.LocationsProblems, 0);
+    }
+    ExpectEveryTrack();
+}
+
+TEST_F(TrackInstallation, LocationsFolderThatCannotBeListedGivesAnEmptyCatalogue) {
+    {
+        ScopedFaultHook hook(
+            FailExactly(FileOperation::ListFolder, EIO, inst.Dir() / "GameData/Locations"));
+        const TrackScan scan = LoadTracksOf(inst);
+        EXPECT_TRUE(scan.Tracks.empty());
+        EXPECT_TRUE(scan.Scenes.empty());
+        EXPECT_TRUE(scan.Problems.empty());
+    }
+    ExpectEveryTrack();
+}
+
+class LoadTracksFault : public TrackInstallation,
+                        public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(LoadTracksFault, TrackFileThatCannotBeReadIsNamedAndTheTracksBeforeItStay) {
+    const std::string before = inst.Dir().ReadFile("GameData/Locations/B/b.gdb");
+    {
+        ScopedFaultHook hook(
+            FailExactly(GetParam().Operation, GetParam().Errno, Native("B/b.gdb")));
+        const TrackScan scan = LoadTracksOf(inst);
+        EXPECT_EQ(scan.Tracks, Strings{"Event A, Venue A"});
+        EXPECT_EQ(scan.Scenes, Strings{"Scene_A"});
+        EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "GameData\\Locations\\B\\b.gdb"});
+    }
+    EXPECT_EQ(inst.Dir().ReadFile("GameData/Locations/B/b.gdb"), before);
+    ExpectEveryTrack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LoadTracksFault, ::testing::ValuesIn(kReadFaults), FaultName);
+
+// --- The steps of a mod change that read a file ---
+
+// The stock pace car as the mod file's commented "VehiclesDir" line leads to it.
+const char* const kPaceCarFile = "GAMEDATA\\VEHICLES\\PaceCar\\Hammer_PC\\Hammer_PC.veh";
+
+struct ModChangeStep {
+    const char* Name;
+    const char* FaultedFile; // on disk, relative to the rFactor folder
+    const char* NamedFile;   // as the program names it, relative to the rFactor folder
+    std::function<void(const Installation&)> Run;
+};
+
+const ModChangeStep kModChangeSteps[] = {
+    {"VehicleFilterOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
+     [](const Installation& inst) { ReadVehicleFilter(inst.RFactorPath(), "Open.rfm"); }},
+    {"PaceCarsOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
+     [](const Installation& inst) {
+         Strings list;
+         Strings files;
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+     }},
+    {"PaceCarVehicleFile", "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh", kPaceCarFile,
+     [](const Installation& inst) {
+         Strings list;
+         Strings files;
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+     }},
+    {"DefaultPaceCarOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
+     [](const Installation& inst) {
+         PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "Open.rfm"),
+                            {inst.RFactorPath() + kPaceCarFile});
+     }},
+};
+
+struct ModChangeFault {
+    ModChangeStep Step;
+    ReadFault Fault;
+};
+
+void PrintTo(const ModChangeFault& c, std::ostream* os) {
+    *os << c.Step.Name << "_" << c.Fault.Name;
+}
+
+class ModChangeFaultTest : public ::testing::TestWithParam<ModChangeFault> {};
+
+TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
+    const ModChangeFault& c = GetParam();
+    Installation inst;
+    inst.AddMod("Open.rfm", Named("Open"));
+    inst.AddStockPaceCar();
+    {
+        ScopedFaultHook hook(
+            FailExactly(c.Fault.Operation, c.Fault.Errno, inst.Dir() / c.Step.FaultedFile));
+        try {
+            c.Step.Run(inst);
+            ADD_FAILURE() << "the step did not fail";
+        } catch (const ReadError& error) {
+            const std::string message = error.what();
+            const std::string named = "\"" + inst.RFactorPath() + c.Step.NamedFile + "\"";
+            EXPECT_NE(message.find(named), std::string::npos) << message;
+            EXPECT_NE(message.find(std::strerror(c.Fault.Errno)), std::string::npos) << message;
+        }
+    }
+    EXPECT_NO_THROW(c.Step.Run(inst));
+}
+
+std::vector<ModChangeFault> ModChangeFaults() {
+    std::vector<ModChangeFault> all;
+    for (const ModChangeStep& step : kModChangeSteps) {
+        for (const ReadFault& fault : kReadFaults) {
+            all.push_back({step, fault});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ModChangeFaultTest, ::testing::ValuesIn(ModChangeFaults()),
+                         [](const auto& info) {
+                             return std::string(info.param.Step.Name) + "_" + info.param.Fault.Name;
+                         });
+
+// --- Large and binary files ---
+
+TEST(LargeFiles, TrackFileOf100MiBIsListedWithItsSceneName) {
+    Installation inst;
+    inst.WriteConfigIni();
+    inst.AddTrack("Big/big.gdb", "Big_Scene", "Big Event", "Big Venue");
+    inst.AddTrack("Small/small.gdb", "Small_Scene", "Small Event", "Small Venue");
+    // The rest of the file is a hole of zero bytes; the first NUL ends the text.
+    ASSERT_EQ(truncate((inst.Dir() / "GameData/Locations/Big/big.gdb").c_str(), 100 << 20), 0);
+    const TrackScan scan = LoadTracksOf(inst);
+    EXPECT_EQ(scan.Tracks, (Strings{"Big Event, Big Venue", "Small Event, Small Venue"}));
+    EXPECT_EQ(scan.Scenes, (Strings{"Big_Scene", "Small_Scene"}));
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+TEST(LargeFiles, ModFileWithALineOf10MiB) {
+    Installation inst;
+    const std::string filter(10 << 20, 'F');
+    Installation::ModFile mod = Named("Long Filter");
+    mod.VehicleFilter = filter;
+    inst.AddMod("A.rfm", mod);
+    // The name at the very end of a line of 10 MiB without a line end.
+    inst.Dir().WriteFile("rFm/B.rfm", std::string(10 << 20, 'x') + " Mod Name = Late");
+    // A line of 10 MiB that never names the mod.
+    inst.Dir().WriteFile("rFm/C.rfm", std::string(10 << 20, 'x') + "\r\nMod Version = 1\r\n");
+    inst.AddMod("D.rfm", Named("Never Listed"));
+
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Long Filter", "Late"}));
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\C.rfm"});
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "A.rfm"), filter);
+}
+
+TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    const std::string line = OneBinaryLine(1 << 20, 7);
+    const std::string bytes = BinaryBytes(1 << 20, 8);
+    ASSERT_FALSE(MentionsIgnoringCase(line, "mod name"));
+    ASSERT_FALSE(MentionsIgnoringCase(bytes, "mod name"));
+    inst.Dir().WriteFile("rFm/B.rfm", line);
+    inst.Dir().WriteFile("rFm/C.rfm", bytes);
+
+    ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Alpha"});
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
+
+    inst.Dir().WriteFile("rFm/B.rfm", Installation::ModText(Named("Beta")));
+    scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Alpha", "Beta"}));
+    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\C.rfm"});
+
+    // The steps of a mod change find nothing in it and fall back as the rules say.
+    inst.AddStockPaceCar();
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "C.rfm"), "");
+    Strings list;
+    Strings files;
+    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "C.rfm"), list, files);
+    EXPECT_EQ(list, Strings{"Hammer Pace Car"});
+    EXPECT_EQ(PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "C.rfm"), files), 0);
+}
+
+TEST(BinaryFiles, BinaryTrackFileIsListedWithNoNameAndTheBytesBeforeTheNulAsScene) {
+    Installation inst;
+    inst.WriteConfigIni();
+    const std::string scene = OneBinaryLine(4096, 11);
+    ASSERT_FALSE(MentionsIgnoringCase(scene, "eventname"));
+    ASSERT_FALSE(MentionsIgnoringCase(scene, "venuename"));
+    inst.Dir().WriteFile("GameData/Locations/A/a.gdb",
+                         scene + std::string(1, '\0') + BinaryBytes(1 << 20, 12));
+    inst.AddTrack("B/b.gdb", "Scene_B", "Event B", "Venue B");
+    const TrackScan scan = LoadTracksOf(inst);
+    EXPECT_EQ(scan.Tracks, (Strings{", ", "Event B, Venue B"}));
+    EXPECT_EQ(scan.Scenes, (Strings{scene, "Scene_B"}));
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
+    Installation inst;
+    inst.AddMod("Open.rfm", Named("Open"));
+    const std::string bytes = BinaryBytes(1 << 20, 13);
+    ASSERT_FALSE(MentionsIgnoringCase(bytes, "fullteamname"));
+    const std::string vehicle = "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
+    inst.Dir().WriteFile(vehicle, bytes);
+    Strings list;
+    Strings files;
+    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+    EXPECT_EQ(list, Strings{""});
+    EXPECT_EQ(files, Strings{inst.RFactorPath() + kPaceCarFile});
+}
+
+// --- Deep trees and link cycles ---
+
+TEST(FolderTrees, TreeOf200LevelsIsWalkedToTheDeepestTrack) {
+    Installation inst;
+    inst.WriteConfigIni();
+    std::string relative;
+    for (int level = 0; level < 200; ++level) {
+        relative += "level" + std::to_string(level) + "/";
+    }
+    inst.AddTrack(relative + "deep.gdb", "Deep_Scene", "Deep Event", "Deep Venue");
+    inst.AddTrack("Top/top.gdb", "Top_Scene", "Top Event", "Top Venue");
+
+    Strings folders;
+    ListFolders(inst.RFactorPath() + "GameData\\Locations\\", folders, true, true);
+    ASSERT_EQ(folders.size(), 201u);
+    std::string deepest = relative;
+    for (char& c : deepest) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    EXPECT_EQ(folders[199], inst.RFactorPath() + "GameData\\Locations\\" + deepest);
+
+    const TrackScan scan = LoadTracksOf(inst);
+    EXPECT_EQ(scan.Scenes, (Strings{"Deep_Scene", "Top_Scene"}));
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+TEST(FolderTrees, LinkCyclesEndAndEachRealFolderIsWalkedOncePerBranch) {
+    Installation inst;
+    inst.WriteConfigIni();
+    inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
+    inst.AddTrack("B/b.gdb", "Scene_B", "Event B", "Venue B");
+    const std::string locations = inst.Dir() / "GameData/Locations/";
+    ASSERT_EQ(symlink("..", (locations + "A/up").c_str()), 0);    // back to Locations
+    ASSERT_EQ(symlink(".", (locations + "A/self").c_str()), 0);   // to itself
+    ASSERT_EQ(symlink("../A", (locations + "B/toA").c_str()), 0); // across to A
+    ASSERT_EQ(symlink("../B", (locations + "A/toB").c_str()), 0); // and back to B
+
+    Strings folders;
+    ListFolders(inst.RFactorPath() + "GameData\\Locations\\", folders, true, false);
+    // A, then B through A's link, then B's link to A is on the branch already; B on its own
+    // branch, then A through B's link, whose link to B is on the branch.
+    EXPECT_EQ(folders, (Strings{"A", "toB", "B", "toA"}));
+
+    const TrackScan scan = LoadTracksOf(inst);
+    EXPECT_EQ(scan.Scenes, (Strings{"Scene_A", "Scene_B", "Scene_B", "Scene_A"}));
+    EXPECT_TRUE(scan.Problems.empty());
+}
+
+} // namespace
