@@ -1,0 +1,312 @@
+#include "platform/errors.h"
+#include "platform/faults.h"
+#include "points/pointsfiles.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::string_literals;
+using Strings = std::vector<std::string>;
+using RowList = std::vector<std::pair<std::string, std::string>>;
+
+RowList Pairs(const std::vector<PointsRow>& rows) {
+    RowList result;
+    for (const PointsRow& row : rows) {
+        result.emplace_back(row.PositionLabel, row.PointsText);
+    }
+    return result;
+}
+
+PointsTable TableWith(const RowList& rows, int pole, int fastestLap) {
+    PointsTable table;
+    for (const auto& [label, points] : rows) {
+        table.Rows.push_back({label, points});
+    }
+    table.SetPolePositionPoints(pole);
+    table.SetFastestLapPoints(fastestLap);
+    return table;
+}
+
+// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
+Strings Names(const std::string& folder) {
+    Strings names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program folder as the program holds it: ending with "\".
+std::string AppDirOf(const TempDir& dir) {
+    std::string path = dir.Path();
+    path.back() = '\\';
+    return path;
+}
+
+// Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
+std::string OneBinaryLine(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) {
+        const char c = char(byte(random));
+        if (c != '\r' && c != '\n') {
+            bytes += c;
+        }
+    }
+    return bytes;
+}
+
+std::string BinaryBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        c = char(byte(random));
+    }
+    return bytes;
+}
+
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+    case FileOperation::OpenForRead:
+        return "OpenForRead";
+    case FileOperation::Read:
+        return "Read";
+    case FileOperation::CreateTemp:
+        return "CreateTemp";
+    case FileOperation::Write:
+        return "Write";
+    case FileOperation::Sync:
+        return "Sync";
+    case FileOperation::Rename:
+        return "Rename";
+    case FileOperation::ListFolder:
+        return "ListFolder";
+    }
+    return "?";
+}
+
+// --- Saving ---
+
+struct SaveFault {
+    FileOperation Operation;
+    int Errno;
+    bool OldFile;
+};
+
+std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info) {
+    return std::string(OperationName(info.param.Operation)) + "_" +
+           strerrorname_np(info.param.Errno) + (info.param.OldFile ? "_OverOldFile" : "_NewFile");
+}
+
+class SavePointsFault : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
+    const SaveFault& fault = GetParam();
+    TempDir dir;
+    const std::string old = "1 = 25\r\n2 = 18\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
+    if (fault.OldFile) {
+        dir.WriteFile("points/F1.points", old);
+    } else {
+        dir.MakeFolder("points");
+    }
+    const PointsTable table =
+        TableWith({{"1", "10"}, {"2", "8"}, {"3", std::string(70000, '6')}}, 2, 1);
+    const std::string appDir = AppDirOf(dir);
+    int questions = 0;
+    const auto yes = [&] {
+        ++questions;
+        return true;
+    };
+    {
+        ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "F1.points"));
+        try {
+            SavePointsFile(appDir, "F1.points", table, yes);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const FileCreateError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + appDir + "points\\F1.points\""), std::string::npos)
+                << message;
+            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(questions, fault.OldFile ? 1 : 0);
+    if (fault.OldFile) {
+        EXPECT_EQ(dir.ReadFile("points/F1.points"), old);
+        EXPECT_EQ(Names(dir / "points"), Strings{"F1.points"});
+    } else {
+        EXPECT_TRUE(Names(dir / "points").empty());
+    }
+
+    SavePointsFile(appDir, "F1.points", table, yes);
+    EXPECT_EQ(dir.ReadFile("points/F1.points"),
+              "1 = 10\r\n2 = 8\r\n3 = " + std::string(70000, '6') +
+                  "\r\nPolePosition = 2\r\nFastestLap = 1\r\n");
+    EXPECT_EQ(Names(dir / "points"), Strings{"F1.points"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault,
+                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
+                                           SaveFault{FileOperation::CreateTemp, EROFS, false},
+                                           SaveFault{FileOperation::Write, ENOSPC, true},
+                                           SaveFault{FileOperation::Write, ENOSPC, false},
+                                           SaveFault{FileOperation::Sync, EIO, true},
+                                           SaveFault{FileOperation::Rename, EACCES, true}),
+                         SaveFaultName);
+
+// --- Loading ---
+
+struct ReadFault {
+    const char* Name;
+    FileOperation Operation;
+    int Errno;
+};
+
+const ReadFault kReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
+                                 {"ReadIoError", FileOperation::Read, EIO}};
+
+std::string ReadFaultName(const ::testing::TestParamInfo<ReadFault>& info) {
+    return info.param.Name;
+}
+
+void ExpectReadErrorNaming(const std::function<void()>& run, const std::string& path, int error) {
+    try {
+        run();
+        ADD_FAILURE() << "the read did not fail";
+    } catch (const ReadError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
+    }
+}
+
+class LoadPointsFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
+    TempDir dir;
+    const std::string mod = "Mod Name = Open\r\nSeasonScoringInfo\r\n{\r\n  FirstPlace = 10\r\n"
+                            "  PolePosition = 3\r\n}\r\n";
+    dir.WriteFile("rFm/Open.rfm", mod);
+    const std::string path = AppDirOf(dir) + "rfm\\Open.rfm";
+    PointsTable table = TableWith({{"1", "25"}}, 5, 4);
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Open.rfm"));
+        ExpectReadErrorNaming([&] { LoadScoringFromMod(path, table); }, path, GetParam().Errno);
+    }
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 5);
+    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(dir.ReadFile("rFm/Open.rfm"), mod);
+
+    LoadScoringFromMod(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 3);
+}
+
+TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
+    TempDir dir;
+    const std::string file = "1 = 10\r\nPolePosition = 2\r\nFastestLap = 1\r\n";
+    dir.WriteFile("points/F1.points", file);
+    const std::string path = AppDirOf(dir) + "points\\F1.points";
+    PointsTable table = TableWith({{"1", "25"}}, 5, 4);
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "F1.points"));
+        ExpectReadErrorNaming([&] { LoadPointsFile(path, table); }, path, GetParam().Errno);
+    }
+    // The rows go before the file is read; the two values stay.
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), 5);
+    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(dir.ReadFile("points/F1.points"), file);
+
+    LoadPointsFile(path, table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 2);
+    EXPECT_EQ(table.FastestLapPoints(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kReadFaults), ReadFaultName);
+
+// --- Large and binary files ---
+
+TEST(LargePointsFiles, LineOf10MiBIsOneRow) {
+    TempDir dir;
+    const std::string points(10 << 20, '9');
+    dir.WriteFile("big.points", "1 = " + points + "\r\nPolePosition = 3\r\n");
+    PointsTable table;
+    LoadPointsFile(AppDirOf(dir) + "big.points", table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", points}}));
+    EXPECT_EQ(table.PolePositionPoints(), 3);
+}
+
+TEST(LargePointsFiles, ScoringLineOf10MiBIsOneRowAndAValueOf10MiBDoesNotConvert) {
+    TempDir dir;
+    const std::string points(10 << 20, '7');
+    dir.WriteFile("a.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = " + points + "\r\n}\r\n");
+    dir.WriteFile("b.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = 1\r\n  PolePosition = " +
+                               points + "\r\n}\r\n");
+    PointsTable table;
+    LoadScoringFromMod(AppDirOf(dir) + "a.rfm", table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", points}}));
+    EXPECT_THROW(LoadScoringFromMod(AppDirOf(dir) + "b.rfm", table), ConversionError);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "1"}}));
+    EXPECT_EQ(table.PolePositionPoints(), 0);
+}
+
+TEST(BinaryPointsFiles, BinaryPointsFileGivesTheRowsTheRulesGive) {
+    TempDir dir;
+    const std::string line = OneBinaryLine(4096, 21);
+    ASSERT_EQ(line.find(" = "), std::string::npos);
+    ASSERT_EQ(line.find("PolePosition"), std::string::npos);
+    ASSERT_EQ(line.find("FastestLap"), std::string::npos);
+    // The first NUL ends the text: what follows it is never read.
+    dir.WriteFile("binary.points", line + "\0"s + BinaryBytes(1 << 20, 22));
+    PointsTable table = TableWith({{"1", "25"}}, 5, 4);
+    LoadPointsFile(AppDirOf(dir) + "binary.points", table);
+    EXPECT_EQ(Pairs(table.Rows), (RowList{{"", line.substr(2)}}));
+    EXPECT_EQ(table.PolePositionPoints(), 5);
+    EXPECT_EQ(table.FastestLapPoints(), 4);
+
+    // Saved again, it reads back the same.
+    dir.MakeFolder("points");
+    SavePointsFile(AppDirOf(dir), "again.points", table, [] { return true; });
+    PointsTable again;
+    LoadPointsFile(AppDirOf(dir) + "points\\again.points", again);
+    EXPECT_EQ(Pairs(again.Rows), Pairs(table.Rows));
+}
+
+TEST(BinaryPointsFiles, BinaryModFileHasNoScoringBlock) {
+    TempDir dir;
+    const std::string bytes = OneBinaryLine(1 << 20, 23) + BinaryBytes(1 << 20, 24);
+    std::string lowered = bytes;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    ASSERT_EQ(lowered.find("seasonscoringinfo"), std::string::npos);
+    dir.WriteFile("binary.rfm", bytes);
+    PointsTable table = TableWith({{"1", "25"}}, 5, 4);
+    LoadScoringFromMod(AppDirOf(dir) + "binary.rfm", table);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.PolePositionPoints(), 5);
+    EXPECT_EQ(table.FastestLapPoints(), 4);
+}
+
+} // namespace
