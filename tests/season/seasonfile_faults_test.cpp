@@ -1,0 +1,235 @@
+#include "platform/errors.h"
+#include "platform/faults.h"
+#include "platform/textfile.h"
+#include "season/seasonfile.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings Names(const std::string& folder) {
+    Strings names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The whole file in one read; empty when it is missing.
+std::string ReadBytes(const std::string& nativePath) {
+    std::ifstream in(nativePath, std::ios::binary);
+    std::string bytes;
+    if (in) {
+        in.seekg(0, std::ios::end);
+        bytes.resize(std::size_t(in.tellg()));
+        in.seekg(0);
+        in.read(bytes.data(), std::streamsize(bytes.size()));
+    }
+    return bytes;
+}
+
+// The rFactor folder as the program holds it: ending with "\".
+std::string RFactorPathOf(const TempDir& dir) {
+    std::string path = dir.Path();
+    path.back() = '\\';
+    return path;
+}
+
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+    case FileOperation::OpenForRead:
+        return "OpenForRead";
+    case FileOperation::Read:
+        return "Read";
+    case FileOperation::CreateTemp:
+        return "CreateTemp";
+    case FileOperation::Write:
+        return "Write";
+    case FileOperation::Sync:
+        return "Sync";
+    case FileOperation::Rename:
+        return "Rename";
+    case FileOperation::ListFolder:
+        return "ListFolder";
+    }
+    return "?";
+}
+
+// A season with two chosen tracks and three places; the vehicle filter sets its size.
+struct Season {
+    explicit Season(std::string vehicleFilter) {
+        points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
+        record.ModName = "Open Wheel 2000";
+        record.SeasonName = "Summer Cup";
+        record.VehicleFilter = std::move(vehicleFilter);
+        record.SafetyCarPath = "C:\\rF\\GameData\\Vehicles\\PaceCar\\pace.veh";
+        record.Tracks = &chosen;
+        record.Points = &points;
+    }
+    std::string Text() const { return JoinLines(SeasonFileLines(record, allTracks, scenes)); }
+    void Write(const std::string& rfactorPath, const std::string& fileName) const {
+        WriteSeasonFile(rfactorPath, fileName, record, allTracks, scenes, [] { return true; });
+    }
+
+    TrackList allTracks{"Event A, Venue A", "Event B, Venue B"};
+    std::vector<std::string> scenes{"Track_A", "Track_B"};
+    TrackList chosen{"Event B, Venue B", "Event A, Venue A"};
+    PointsTable points;
+    aosfile record;
+};
+
+struct WriteFault {
+    FileOperation Operation;
+    int Errno;
+    bool OldFile;
+};
+
+class WriteSeasonFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
+    const WriteFault& fault = GetParam();
+    TempDir dir;
+    const std::string old = "// File created by Vexo's Calendora 2.3\r\nRFM = Old\r\n";
+    if (fault.OldFile) {
+        dir.WriteFile("rFm/Summer Cup.aos", old);
+    } else {
+        dir.MakeFolder("rFm");
+    }
+    const Season season(std::string(200000, 'V'));
+    const std::string rfactorPath = RFactorPathOf(dir);
+    {
+        ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
+        try {
+            season.Write(rfactorPath, "Summer Cup.aos");
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const FileCreateError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + rfactorPath + "\\rfm\\Summer Cup.aos\""),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
+        }
+    }
+    if (fault.OldFile) {
+        EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), old);
+        EXPECT_EQ(Names(dir / "rFm"), Strings{"Summer Cup.aos"});
+    } else {
+        EXPECT_TRUE(Names(dir / "rFm").empty());
+    }
+
+    season.Write(rfactorPath, "Summer Cup.aos");
+    EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), season.Text());
+    EXPECT_EQ(Names(dir / "rFm"), Strings{"Summer Cup.aos"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
+                         ::testing::Values(WriteFault{FileOperation::CreateTemp, EACCES, true},
+                                           WriteFault{FileOperation::CreateTemp, EROFS, false},
+                                           WriteFault{FileOperation::Write, ENOSPC, true},
+                                           WriteFault{FileOperation::Write, ENOSPC, false},
+                                           WriteFault{FileOperation::Sync, EIO, true},
+                                           WriteFault{FileOperation::Sync, ENOSPC, true},
+                                           WriteFault{FileOperation::Rename, EACCES, true}),
+                         [](const auto& info) {
+                             return std::string(OperationName(info.param.Operation)) + "_" +
+                                    strerrorname_np(info.param.Errno) +
+                                    (info.param.OldFile ? "_OverOldFile" : "_NewFile");
+                         });
+
+// A child process replaces the season file again and again, alternating between a 1 MiB and a
+// 3 MiB season, and is killed at a different moment in each round. The target must always hold
+// one whole season, never a mix, never nothing. A killed writer can leave its temporary file
+// behind: a hidden ".<name>.<pid>-<n>.tmp" beside the target, which never replaces the target and
+// which no listing of the program takes for a season or a mod (the name ends in ".tmp"). The
+// program does not sweep such files away; the test removes them between rounds.
+TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
+    TempDir dir;
+    dir.MakeFolder("rFm");
+    const std::string rfactorPath = RFactorPathOf(dir);
+    const Season small(std::string(1 << 20, 's'));
+    const Season large(std::string(3 << 20, 'L'));
+    const std::string smallText = small.Text();
+    const std::string largeText = large.Text();
+    const std::string target = "rFm/Kill.aos";
+
+    // One write of the large season sets the spread of the kill moments: from at once to about
+    // three writes later, at most 30 ms, so that the rounds stay well under a few seconds.
+    const auto start = std::chrono::steady_clock::now();
+    large.Write(rfactorPath, "Kill.aos");
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    const long spread = std::clamp<long>(3 * oneWrite, 2000, 30000);
+    small.Write(rfactorPath, "Kill.aos");
+
+    const int rounds = 100;
+    int sawSmall = 0;
+    int sawLarge = 0;
+    int strays = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0) << std::strerror(errno);
+        if (child == 0) {
+            try {
+                for (unsigned i = 0;; ++i) {
+                    (i % 2 == 0 ? large : small).Write(rfactorPath, "Kill.aos");
+                }
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        // Spread the moments evenly but not in order over the rounds.
+        usleep(useconds_t((long(round) * 7919) % spread));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+
+        const std::string content = ReadBytes(dir / target);
+        const bool isSmall = content == smallText;
+        const bool isLarge = content == largeText;
+        ASSERT_TRUE(isSmall || isLarge)
+            << "round " << round << ": the season file holds " << content.size() << " bytes";
+        sawSmall += isSmall;
+        sawLarge += isLarge;
+        for (const std::string& name : Names(dir / "rFm")) {
+            if (name == "Kill.aos") {
+                continue;
+            }
+            EXPECT_EQ(name.rfind(".Kill.aos.", 0), 0u) << name;
+            EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
+            fs::remove(dir / ("rFm/" + name));
+            ++strays;
+        }
+    }
+    RecordProperty("RoundsWithTheSmallSeason", sawSmall);
+    RecordProperty("RoundsWithTheLargeSeason", sawLarge);
+    RecordProperty("TemporaryFilesLeftByKilledWriters", strays);
+
+    // The program goes on: the next save replaces the file and leaves nothing else.
+    small.Write(rfactorPath, "Kill.aos");
+    EXPECT_TRUE(ReadBytes(dir / target) == smallText);
+    EXPECT_EQ(Names(dir / "rFm"), Strings{"Kill.aos"});
+}
+
+} // namespace
