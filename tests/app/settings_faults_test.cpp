@@ -1,0 +1,282 @@
+#include "app/language.h"
+#include "app/settings.h"
+
+#include "platform/errors.h"
+#include "platform/faults.h"
+#include "platform/ini.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::string_literals;
+using Strings = std::vector<std::string>;
+
+Strings Names(const std::string& folder) {
+    Strings names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program folder as the program holds it: ending with "\".
+std::string AppDirOf(const TempDir& dir) {
+    std::string path = dir.Path();
+    path.back() = '\\';
+    return path;
+}
+
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+    case FileOperation::OpenForRead:
+        return "OpenForRead";
+    case FileOperation::Read:
+        return "Read";
+    case FileOperation::CreateTemp:
+        return "CreateTemp";
+    case FileOperation::Write:
+        return "Write";
+    case FileOperation::Sync:
+        return "Sync";
+    case FileOperation::Rename:
+        return "Rename";
+    case FileOperation::ListFolder:
+        return "ListFolder";
+    }
+    return "?";
+}
+
+template <typename ErrorType>
+void ExpectErrorNaming(const std::function<void()>& run, const std::string& path, int error) {
+    try {
+        run();
+        ADD_FAILURE() << "nothing failed";
+    } catch (const ErrorType& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
+    }
+}
+
+// Random bytes of every value from a fixed seed, with no NUL in the first kilobytes.
+std::string BinaryBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        const int b = byte(random);
+        bytes[i] = char(i < 4096 && b == 0 ? 1 : b);
+    }
+    return bytes;
+}
+
+struct WriteFault {
+    FileOperation Operation;
+    int Errno;
+};
+
+std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
+    return std::string(OperationName(info.param.Operation)) + "_" +
+           strerrorname_np(info.param.Errno);
+}
+
+const WriteFault kWriteFaults[] = {{FileOperation::CreateTemp, EACCES},
+                                   {FileOperation::CreateTemp, EROFS},
+                                   {FileOperation::Write, ENOSPC},
+                                   {FileOperation::Sync, EIO},
+                                   {FileOperation::Rename, EACCES}};
+
+// --- settings.ini ---
+
+const std::string kOldSettings = "; kept as it is\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=C:\\rF\\\r\n"
+                                 "\r\n[other]\r\nkey = value with blanks \r\n";
+
+class SettingsWriteFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
+    TempDir dir;
+    dir.WriteFile("settings.ini", kOldSettings);
+    const std::string appDir = AppDirOf(dir);
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
+        ExpectErrorNaming<FileCreateError>([&] { SaveSettings(appDir, "English", "D:\\rF\\"); },
+                                           appDir + "settings.ini", GetParam().Errno);
+    }
+    EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
+    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+
+    SaveSettings(appDir, "English", "D:\\rF\\");
+    EXPECT_EQ(dir.ReadFile("settings.ini"),
+              "; kept as it is\r\n[vexo]\r\nlang=English\r\nrfpath=D:\\rF\\\r\n"
+              "\r\n[other]\r\nkey = value with blanks \r\n");
+    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+}
+
+TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing) {
+    TempDir dir;
+    const std::string path = AppDirOf(dir) + "settings.ini";
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
+        ExpectErrorNaming<FileCreateError>([&] { IniWriteString(path, "vexo", "lang", "English"); },
+                                           path, GetParam().Errno);
+    }
+    EXPECT_TRUE(Names(dir.Path()).empty());
+    EXPECT_EQ(ReadStoredRFactorPath(AppDirOf(dir)), NoPath);
+
+    IniWriteString(path, "vexo", "lang", "English");
+    EXPECT_EQ(dir.ReadFile("settings.ini"), "[vexo]\r\nlang=English\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
+                         WriteFaultName);
+
+TEST(SettingsFault, FailureAtTheSecondKeyKeepsTheFirstAndTheOldPath) {
+    TempDir dir;
+    dir.WriteFile("settings.ini", kOldSettings);
+    const std::string appDir = AppDirOf(dir);
+    int writes = 0;
+    {
+        // "lang" is written first and goes through; "rfpath" then meets a full disk.
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            return operation == FileOperation::CreateTemp && ++writes == 2 ? ENOSPC : 0;
+        });
+        EXPECT_THROW(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError);
+    }
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(dir.ReadFile("settings.ini"),
+              "; kept as it is\r\n[vexo]\r\nlang=English\r\nrfpath=C:\\rF\\\r\n"
+              "\r\n[other]\r\nkey = value with blanks \r\n");
+    EXPECT_EQ(ReadStoredRFactorPath(appDir), "C:\\rF\\");
+    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+}
+
+TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
+    TempDir dir;
+    dir.WriteFile("settings.ini", kOldSettings);
+    const std::string appDir = AppDirOf(dir);
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "settings.ini"));
+        // Reading gives the defaults, as for a missing file ...
+        EXPECT_EQ(ReadStoredRFactorPath(appDir), NoPath);
+        EXPECT_EQ(StoredLanguageOr(appDir, "English"), "English");
+        // ... but writing would lose what the file holds, so it fails, naming the file.
+        ExpectErrorNaming<FileCreateError>([&] { SaveSettings(appDir, "English", "D:\\rF\\"); },
+                                           appDir + "settings.ini", EACCES);
+    }
+    EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
+    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+    EXPECT_EQ(ReadStoredRFactorPath(appDir), "C:\\rF\\");
+}
+
+// --- paths.rF ---
+
+const std::string kOldHistory = "C:\\rF\\\r\nD:\\Games\\rFactor\\\r\n";
+
+class HistoryWriteFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
+    TempDir dir;
+    dir.WriteFile("paths.rF", kOldHistory);
+    const std::string appDir = AppDirOf(dir);
+    Strings history = {"C:\\rF\\", "D:\\Games\\rFactor\\"};
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
+        ExpectErrorNaming<FileCreateError>(
+            [&] { AddFolderToHistory(appDir, history, true, "E:\\rF\\"); }, appDir + "paths.rF",
+            GetParam().Errno);
+    }
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
+    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+    // The folder stands in the list for the rest of the run, so choosing it again writes nothing.
+    EXPECT_EQ(history, (Strings{"C:\\rF\\", "D:\\Games\\rFactor\\", "E:\\rF\\"}));
+    EXPECT_FALSE(AddFolderToHistory(appDir, history, true, "e:\\RF\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
+
+    // The next new folder writes the whole list, the one that failed before included.
+    EXPECT_TRUE(AddFolderToHistory(appDir, history, true, "F:\\rF\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\nF:\\rF\\\r\n");
+    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HistoryWriteFault, ::testing::ValuesIn(kWriteFaults),
+                         WriteFaultName);
+
+TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
+    TempDir dir;
+    dir.WriteFile("paths.rF", kOldHistory);
+    const std::string appDir = AppDirOf(dir);
+    Strings history;
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
+        // A first run: the stored folders would be merged in front, and they cannot be read.
+        ExpectErrorNaming<ReadError>(
+            [&] { AddFolderToHistory(appDir, history, false, "E:\\rF\\"); }, appDir + "paths.rF",
+            EIO);
+        ExpectErrorNaming<ReadError>([&] { LoadOptionsFromSettings(appDir, "C:\\rF\\", {}); },
+                                     appDir + "paths.rF", EIO);
+    }
+    EXPECT_TRUE(history.empty());
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
+    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+
+    EXPECT_TRUE(AddFolderToHistory(appDir, history, false, "E:\\rF\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\n");
+}
+
+// --- Language files ---
+
+TEST(LanguageFault, LanguageFileThatCannotBeReadGivesTheBuiltInTexts) {
+    TempDir dir;
+    dir.WriteFile("langs/Deutsch.txt", "[main]\r\nname=Deutsch\r\nquit=Beenden\r\n");
+    const std::string path = AppDirOf(dir) + "langs\\Deutsch.txt";
+    const LanguageTexts builtIn = ReadLanguageTexts("");
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "Deutsch.txt"));
+        EXPECT_EQ(ReadLanguageName(path), "No Name");
+        EXPECT_EQ(ReadLanguageTexts(path).Texts, builtIn.Texts);
+    }
+    EXPECT_EQ(ReadLanguageName(path), "Deutsch");
+}
+
+TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
+    TempDir dir;
+    const std::string bytes = BinaryBytes(1 << 20, 31);
+    dir.WriteFile("langs/Binary.txt", bytes);
+    const std::string path = AppDirOf(dir) + "langs\\Binary.txt";
+    const LanguageTexts builtIn = ReadLanguageTexts("");
+    EXPECT_EQ(ReadLanguageName(path), "No Name");
+    const LanguageTexts texts = ReadLanguageTexts(path);
+    EXPECT_EQ(texts.Texts, builtIn.Texts);
+    EXPECT_EQ(texts.Messages, builtIn.Messages);
+    EXPECT_EQ(texts.DefaultPointsName, builtIn.DefaultPointsName);
+}
+
+TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
+    TempDir dir;
+    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(10 << 20, 'n') + "\r\n");
+    EXPECT_EQ(ReadLanguageName(AppDirOf(dir) + "langs\\Long.txt"), std::string(2047, 'n'));
+}
+
+TEST(SettingsFault, BinarySettingsReadAsDefaults) {
+    TempDir dir;
+    dir.WriteFile("settings.ini", BinaryBytes(1 << 20, 32));
+    EXPECT_EQ(ReadStoredRFactorPath(AppDirOf(dir)), NoPath);
+    EXPECT_EQ(StoredLanguageOr(AppDirOf(dir), "English"), "English");
+}
+
+} // namespace
