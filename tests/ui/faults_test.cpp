@@ -1,0 +1,283 @@
+// Faults met through the real windows: a season, the settings and a points system that cannot be
+// written, and a mod file that cannot be read. Each shows the general error report naming the
+// file, leaves the old file as it was and lets the next action work.
+
+#include "shelltestsupport.h"
+#include "tmain1_fixture.h"
+
+#include "platform/faults.h"
+#include "platform/textfile.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tsave2.h"
+#include "ui/tsetup1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
+Strings Names(const std::string& folder) {
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Crlf(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+struct WriteFault {
+    const char* Name;
+    FileOperation Operation;
+    int Errno;
+};
+
+const WriteFault kWriteFaults[] = {{"ReadOnlyFolder", FileOperation::CreateTemp, EACCES},
+                                   {"DiskFullHalfWay", FileOperation::Write, ENOSPC},
+                                   {"SyncFails", FileOperation::Sync, EIO},
+                                   {"RenameRefused", FileOperation::Rename, EACCES}};
+
+std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
+    return info.param.Name;
+}
+
+// The one general error report shown, naming the file and giving the reason.
+void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path, int error) {
+    EXPECT_FALSE(shown.Question);
+    EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(shown.Text.contains(Q("\"" + path + "\""))) << shown.Text.toStdString();
+    EXPECT_TRUE(shown.Text.contains(QString::fromLocal8Bit(std::strerror(error))))
+        << shown.Text.toStdString();
+}
+
+// --- Saving a season ---
+
+class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+  protected:
+    // One mod with scoring and its pace car, two tracks, both chosen; on step 3.
+    void SetUpSeason() {
+        install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh",
+                                                          {"FirstPlace = 10", "SecondPlace = 8"}));
+        install.AddStockPaceCar();
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->State.ChosenTracks = {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"};
+        main->BitBtn3Click();
+        main->BitBtn3Click();
+    }
+    void Save(const QString& name) {
+        NextModal answer([&](QDialog*) {
+            save1->Edit1->setText(name);
+            save1->Button2->click();
+        });
+        main->BitBtn1->click();
+        EXPECT_TRUE(answer.Answered());
+    }
+};
+
+TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks) {
+    SetUpSeason();
+    const std::string old = Crlf({"// File created by Vexo's Calendora 2.3", "RFM = Old Mod"});
+    install.Dir().WriteFile("rFm/Summer Cup.aos", old);
+
+    prompts.YesNoAnswers = {true};
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "/rFm/"));
+        Save("Summer Cup");
+    }
+    ASSERT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_TRUE(prompts.Messages[0].Question); // replace the old season?
+    ExpectErrorReport(prompts.Messages[1], install.RFactorPath() + "\\rfm\\Summer Cup.aos",
+                      GetParam().Errno);
+    EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"), old);
+    EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
+
+    // The main window goes on: still on step 3 with the season as it was, and saving works.
+    EXPECT_EQ(main->WizardStep, 2);
+    EXPECT_EQ(main->State.ChosenTracks,
+              (Strings{"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"}));
+    prompts.YesNoAnswers = {true};
+    Save("Summer Cup");
+    EXPECT_EQ(prompts.Messages.size(), 3u);
+    EXPECT_TRUE(prompts.Messages[2].Question);
+    EXPECT_EQ(
+        install.Dir().ReadFile("rFm/Summer Cup.aos"),
+        Crlf({"// File created by Vexo's Calendora 2.3", "RFM = Formula One", "Season = Summer Cup",
+              "{", "FullSeasonName = Summer Cup", "Vehicle Filter = F1",
+              "SafetyCar = Hammer_PC.veh", "SeasonScoringInfo", "{", "FirstPlace = 10",
+              "SecondPlace = 8", "}", "SceneOrder", "{", "KestrelRing", "Mills_Long", "}", "}"}));
+    EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kWriteFaults),
+                         WriteFaultName);
+
+// --- Saving a points system ---
+
+class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+  protected:
+    PointsSaveFault() {
+        save2 = new Tsave2(main.get());
+        windows.Save2 = save2;
+        app.MakeFolder("points");
+        main->State.DefaultPointsName = "My pointsystem";
+        main->Points.Rows = {{"1", "10"}, {"2", "8"}};
+        main->Points.SetPolePositionPoints(1);
+    }
+    void SaveAs(const QString& name) {
+        NextModal answer([&](QDialog*) {
+            save2->Edit1->setText(name);
+            save2->Button2->click();
+        });
+        main->Button4->click();
+        EXPECT_TRUE(answer.Answered());
+    }
+    Tsave2* save2 = nullptr;
+};
+
+TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks) {
+    const std::string old = "1 = 25\r\nPolePosition = 0\r\nFastestLap = 0\r\n";
+    app.WriteFile("points/Test.points", old);
+    prompts.YesNoAnswers = {true};
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Test.points"));
+        SaveAs("Test");
+    }
+    ASSERT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_TRUE(prompts.Messages[0].Question);
+    ExpectErrorReport(prompts.Messages[1], appDir + "points\\Test.points", GetParam().Errno);
+    EXPECT_EQ(app.ReadFile("points/Test.points"), old);
+    EXPECT_EQ(Names(app / "points"), Strings{"Test.points"});
+
+    prompts.YesNoAnswers = {true};
+    SaveAs("Test");
+    EXPECT_EQ(prompts.Messages.size(), 3u);
+    EXPECT_EQ(app.ReadFile("points/Test.points"),
+              "1 = 10\r\n2 = 8\r\nPolePosition = 1\r\nFastestLap = 0\r\n");
+    EXPECT_EQ(Names(app / "points"), Strings{"Test.points"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kWriteFaults),
+                         WriteFaultName);
+
+// --- A mod file that cannot be read when the mod is chosen ---
+
+class ModChangeFault : public MainWindowTest {};
+
+TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
+    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "AA"));
+    install.Dir().WriteFile("rFm/B.rfm", ModFileText("Beta", "BB"));
+    LoadCatalogues();
+    ChooseMod(0);
+    ASSERT_EQ(main->Edit1->text(), QStringLiteral("AA"));
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "/rFm/B.rfm"));
+        main->ComboBox1->setCurrentIndex(1);
+        emit main->ComboBox1->activated(1);
+    }
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
+    EXPECT_EQ(main->Edit1->text(), QStringLiteral("AA")) << "the change ended at the failed read";
+
+    main->ComboBox1->setCurrentIndex(1);
+    emit main->ComboBox1->activated(1);
+    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+}
+
+// --- The options dialog's OK ---
+
+class OptionsOkFault : public ::testing::TestWithParam<WriteFault> {
+  protected:
+    void SetUp() override {
+        folders.AddMod("A.rfm", "Alpha");
+        folders.Install.AddTrack("Mills/mills.gdb", "Mills", "Grand Prix", "Mills");
+        folders.WriteLanguage("Deutsch.txt", "[main]\r\nname=Deutsch by Vexo\r\n"
+                                             "[settings]\r\ncaption=Einstellungen\r\n");
+        folders.WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+        folders.WriteSettings(folders.RFactorPath(), "English by Vexo");
+        program = std::make_unique<Program>(folders.AppDir());
+        ASSERT_TRUE(program->Start());
+        main = program->windows().Main;
+        setup = program->windows().Setup1;
+    }
+    // Shows the dialog, types the folder, picks the first language and presses OK.
+    void Confirm(const std::string& folder) {
+        ModalAnswer modal([&](QWidget*) {
+            setup->ComboBox1->setEditText(Q(folder));
+            setup->ComboBox2->setCurrentIndex(0);
+            setup->BitBtn1->click();
+            if (setup->isVisible()) {
+                setup->reject();
+            }
+        });
+        setup->exec();
+        EXPECT_TRUE(modal.Answered());
+    }
+
+    ShellFolders folders;
+    std::unique_ptr<Program> program;
+    Tmain1* main = nullptr;
+    Tsetup1* setup = nullptr;
+};
+
+TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
+    const std::string before = folders.Settings();
+    main->State.SetupCancelled = true;
+    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const std::string folder = main->State.RFactorPath;
+    {
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
+        Confirm("D:\\rF\\");
+    }
+    EXPECT_FALSE(setup->isVisible());
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    ExpectErrorReport(folders.Prompts.Messages[0], main->State.AppDir + "settings.ini",
+                      GetParam().Errno);
+    EXPECT_TRUE(main->State.SetupCancelled);
+    EXPECT_EQ(main->State.RFactorPath, folder);
+    EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    EXPECT_EQ(folders.Settings(), before);
+    EXPECT_EQ(Names(folders.App.Path()), (Strings{"langs", "settings.ini"}));
+
+    // With the fault gone the next OK stores, reloads and applies.
+    Confirm(folders.RFactorPath());
+    EXPECT_EQ(folders.Prompts.Messages.size(), 1u);
+    EXPECT_FALSE(main->State.SetupCancelled);
+    EXPECT_EQ(main->State.RFactorPath, folders.RFactorPath());
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(SplitLines(folders.Settings()),
+              (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + folders.RFactorPath()}));
+    EXPECT_EQ(Names(folders.App.Path()), (Strings{"langs", "settings.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kWriteFaults), WriteFaultName);
+
+} // namespace
