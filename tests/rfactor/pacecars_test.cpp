@@ -132,14 +132,16 @@ TEST(CollectPaceCars, OneSubfolderPerPaceCar) {
 
 TEST(CollectPaceCars, TeamKeyForSB2795InAnyCase) {
     Installation inst;
-    // The first line mentioning "Team" wins, so FullTeamName before Team is taken.
-    inst.Dir().WriteFile("PaceCar/A/sb2795.veh", "FullTeamName=\"Full\"\r\nTeam=\"Short\"\r\n");
+    inst.Dir().WriteFile("PaceCar/A/sb2795.veh", "Driver=\"D\"\r\nTeam=\"Lower Case\"\r\n");
     inst.Dir().WriteFile("PaceCar/B/SB2795.veh", "Driver=\"D\"\r\nTeam=\"Safety \"Team\"\"\r\n");
-    inst.Dir().WriteFile("PaceCar/C/Plain.veh", "Team=\"Only Team\"\r\n");
+    // The first line mentioning "Team" wins, so a FullTeamName line before Team is taken.
+    inst.Dir().WriteFile("PaceCar/C/Sb2795.VEH", "FullTeamName=\"Full\"\r\nTeam=\"Short\"\r\n");
+    inst.Dir().WriteFile("PaceCar/D/Plain.veh", "Team=\"Only Team\"\r\n");
     const std::string f = inst.ProgramPath("PaceCar/");
     const PaceCars cars = Collect(f);
-    EXPECT_EQ(cars.Names, (Strings{"Full", "Safety Team", ""}));
-    EXPECT_EQ(cars.Files, (Strings{f + "A\\sb2795.veh", f + "B\\SB2795.veh", f + "C\\Plain.veh"}));
+    EXPECT_EQ(cars.Names, (Strings{"Lower Case", "Safety Team", "Full", ""}));
+    EXPECT_EQ(cars.Files, (Strings{f + "A\\sb2795.veh", f + "B\\SB2795.veh", f + "C\\Sb2795.VEH",
+                                   f + "D\\Plain.veh"}));
 }
 
 TEST(CollectPaceCars, SpecialVehicleFilesOnlyApplyInSubfolders) {
