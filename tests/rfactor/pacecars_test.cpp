@@ -144,7 +144,7 @@ TEST(CollectPaceCars, TeamKeyForSB2795InAnyCase) {
                                    f + "D\\Plain.veh"}));
 }
 
-TEST(CollectPaceCars, SpecialVehicleFilesOnlyApplyInSubfolders) {
+TEST(CollectPaceCars, NamedVehicleFileRulesOnlyApplyInSubfolders) {
     Installation inst;
     inst.Dir().WriteFile("Flat/SB2795.veh", "Team=\"Short\"\r\nFullTeamName=\"Long\"\r\n");
     const PaceCars flat = Collect(inst.ProgramPath("Flat/"));
