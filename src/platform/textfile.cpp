@@ -127,15 +127,20 @@ std::string ReadWholeFile(const std::string& path) {
     if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
         ThrowRead(path, fault);
     }
-    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO posing as a file cannot hold the open; only plain files are
+    // read, so that neither a FIFO nor a device (an endless /dev/zero) can hold the read.
+    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         ThrowRead(path, errno);
     }
     std::string content;
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         close(fd);
-        ThrowRead(path, EISDIR);
+        if (S_ISDIR(st.st_mode)) {
+            ThrowRead(path, EISDIR);
+        }
+        throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
     }
     if (st.st_size > 0) {
         content.reserve(std::size_t(st.st_size));

@@ -329,6 +329,28 @@ TEST(ReadFault, InterruptedReadIsRetried) {
     EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "a.txt")), "abc");
 }
 
+// A FIFO or a device posing as a file must neither block the open nor read without end. The
+// alarm ends the test program, should either ever hang.
+TEST(ReadFault, FifoAndDeviceAreReadErrorsAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.rfm").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir / "zero.gdb").c_str()), 0);
+    alarm(60);
+    for (const char* name : {"fifo.rfm", "zero.gdb"}) {
+        const std::string path = ProgramPath(dir, name);
+        try {
+            ReadLines(path);
+            ADD_FAILURE() << name << " was read";
+        } catch (const ReadError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\": it is not a plain file"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    alarm(0);
+    EXPECT_FALSE(FileExists(ProgramPath(dir, "fifo.rfm")));
+}
+
 // The real faults, where the permissions hold (not as root).
 TEST(RealFault, ReadOnlyFolderCannotBeWritten) {
     TempDir dir;

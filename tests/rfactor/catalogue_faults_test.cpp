@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -396,6 +397,31 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
     LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
     EXPECT_EQ(list, Strings{""});
     EXPECT_EQ(files, Strings{inst.RFactorPath() + kPaceCarFile});
+}
+
+// A FIFO or a device where a definition file is expected: the scans neither hang nor read
+// without end. The alarm ends the test program, should they ever hang.
+TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
+    Installation inst;
+    inst.WriteConfigIni();
+    inst.AddMod("A.rfm", Named("Alpha"));
+    inst.AddMod("C.rfm", Named("Gamma"));
+    inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
+    inst.AddTrack("C/c.gdb", "Scene_C", "Event C", "Venue C");
+    inst.Dir().MakeFolder("GameData/Locations/B");
+    ASSERT_EQ(mkfifo((inst.Dir() / "rFm/B.rfm").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (inst.Dir() / "GameData/Locations/B/b.gdb").c_str()), 0);
+    alarm(60);
+    // A mod file that cannot be read ends the mod scan there.
+    const ModScan mods = LoadModsOf(inst);
+    EXPECT_EQ(mods.Names, Strings{"Alpha"});
+    EXPECT_EQ(mods.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
+    // A track file that is no file reads as missing: a track without name or scene.
+    const TrackScan tracks = LoadTracksOf(inst);
+    EXPECT_EQ(tracks.Tracks, (Strings{"Event A, Venue A", ", ", "Event C, Venue C"}));
+    EXPECT_EQ(tracks.Scenes, (Strings{"Scene_A", "", "Scene_C"}));
+    EXPECT_TRUE(tracks.Problems.empty());
+    alarm(0);
 }
 
 // --- Deep trees and link cycles ---
