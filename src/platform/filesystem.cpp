@@ -6,6 +6,7 @@
 #include "platform/text1252.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,37 +54,56 @@ char32_t CodePoint(unsigned char byte) {
     return table[byte];
 }
 
-// The key by which a Windows NTFS folder orders its entries: the name upper-cased, compared by
-// code point.
-std::u32string SortKey(std::string_view name1252) {
-    std::u32string key;
-    key.reserve(name1252.size());
-    for (char c : name1252) {
-        key += CodePoint(static_cast<unsigned char>(UpperCp1252(c)));
+// The order of a Windows NTFS folder: names upper-cased, compared by code point.
+bool NtfsLess(std::string_view upperA, std::string_view upperB) {
+    const std::size_t n = std::min(upperA.size(), upperB.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t a = CodePoint(static_cast<unsigned char>(upperA[i]));
+        const char32_t b = CodePoint(static_cast<unsigned char>(upperB[i]));
+        if (a != b) {
+            return a < b;
+        }
     }
-    return key;
+    return upperA.size() < upperB.size();
 }
 
 struct Item {
-    std::string Native; // the name as the file system holds it (UTF-8)
-    std::string Name;   // the same name in code page 1252
-    std::u32string Key; // sort key
-    bool AttrKnown = false;
-    bool Exists = true; // false when the entry vanished before it could be examined
+    std::string Native;    // the name as the file system holds it (UTF-8)
+    std::string Name;      // the same name in code page 1252
+    std::string Upper;     // UpperName(Name), for the order and for matching without case
+    bool Exists = true;    // false when the entry vanished before it could be examined
+    bool Examined = false; // plain files are examined only when a find returns them
     std::uint32_t Attr = 0;
+    FolderId Id; // after links
 };
 
+// One folder as read from the disk. The two indexes point into Items, which never changes after
+// the listing is built.
 struct Listing {
+    Listing() = default;
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+
     bool Ok = false;
+    std::string Folder;      // the native folder, for examining entries later
     std::vector<Item> Items; // in NTFS order, without "." and ".."
-    std::unordered_set<std::string> Natives;
-    std::unordered_map<std::string, std::size_t> FirstByUpper; // upper-cased name -> item
+    Item Dots[2];            // "." and "..", which a folder request returns first
+    std::unordered_set<std::string_view> Natives;
+    std::unordered_map<std::string_view, std::size_t> FirstByUpper; // upper-cased name -> item
 };
 
-// The folder cache of the ScanScopes; empty and unused while no scope is alive.
+// What resolving a program folder gave: the native path, and whether every component was found
+// (below a missing one nothing can exist, so no further folder is listed to match it).
+struct Resolution {
+    std::string Native;
+    bool Found = true;
+};
+
+// The caches of the ScanScopes; empty and unused while no scope is alive.
 struct ScanCache {
     int Depth = 0;
-    std::map<std::string, std::shared_ptr<Listing>> Folders;
+    std::unordered_map<std::string, std::shared_ptr<Listing>> Folders;
+    std::unordered_map<std::string, Resolution> ResolvedFolders; // program folder -> native
 };
 
 ScanCache& Cache() {
@@ -109,63 +129,7 @@ std::string JoinNative(const std::string& nativeFolder, const std::string& name)
     return nativeFolder.back() == '/' ? nativeFolder + name : nativeFolder + "/" + name;
 }
 
-std::shared_ptr<Listing> ReadListing(const std::string& key) {
-    auto listing = std::make_shared<Listing>();
-    DIR* dir = InjectedFault(FileOperation::ListFolder, key) != 0 ? nullptr : opendir(key.c_str());
-    if (!dir) {
-        return listing;
-    }
-    listing->Ok = true;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string native = entry->d_name;
-        if (native == "." || native == "..") {
-            continue;
-        }
-        if (!RepresentableInCp1252(native)) {
-            continue; // no program path could name it
-        }
-        Item item;
-        item.Native = native;
-        item.Name = Cp1252FromUtf8(native);
-        item.Key = SortKey(item.Name);
-        listing->Items.push_back(std::move(item));
-    }
-    closedir(dir);
-    std::sort(listing->Items.begin(), listing->Items.end(), [](const Item& a, const Item& b) {
-        if (a.Key != b.Key) {
-            return a.Key < b.Key;
-        }
-        return a.Name < b.Name;
-    });
-    for (std::size_t i = 0; i < listing->Items.size(); ++i) {
-        listing->Natives.insert(listing->Items[i].Native);
-        listing->FirstByUpper.emplace(UpperName(listing->Items[i].Name), i);
-    }
-    return listing;
-}
-
-// The listing of a native folder: from the scan cache when a scope is active, else from disk.
-std::shared_ptr<Listing> GetListing(const std::string& nativeFolder) {
-    const std::string key = FolderKey(nativeFolder);
-    ScanCache& cache = Cache();
-    if (cache.Depth == 0) {
-        return ReadListing(key);
-    }
-    auto found = cache.Folders.find(key);
-    if (found != cache.Folders.end()) {
-        return found->second;
-    }
-    auto listing = ReadListing(key);
-    cache.Folders.emplace(key, listing);
-    return listing;
-}
-
-// Attribute word of a native path; nullopt when nothing is there.
-std::optional<std::uint32_t> AttributesOf(const std::string& nativePath, bool hiddenByName) {
-    struct stat st {};
-    if (stat(nativePath.c_str(), &st) != 0 && lstat(nativePath.c_str(), &st) != 0) {
-        return std::nullopt;
-    }
+std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
     std::uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
     if ((st.st_mode & S_IWUSR) == 0) {
         attr |= faReadOnly;
@@ -176,14 +140,93 @@ std::optional<std::uint32_t> AttributesOf(const std::string& nativePath, bool hi
     return attr;
 }
 
-void EnsureAttr(const std::string& nativeFolder, Item& item) {
-    if (item.AttrKnown) {
+// Examines each entry relative to the open folder (links followed; a broken link counts as a
+// plain file), which costs far less than a stat by the full path.
+// name is the entry's name relative to folderFd (or a full path with AT_FDCWD).
+void ExamineEntry(int folderFd, const std::string& name, Item& item) {
+    item.Examined = true;
+    struct stat st {};
+    if (fstatat(folderFd, name.c_str(), &st, 0) != 0 &&
+        fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        item.Exists = false;
         return;
     }
-    item.AttrKnown = true;
-    const auto attr = AttributesOf(JoinNative(nativeFolder, item.Native), item.Name[0] == '.');
-    item.Exists = attr.has_value();
-    item.Attr = attr.value_or(0);
+    item.Attr = AttributesFromStat(st, item.Name[0] == '.');
+    item.Id =
+        FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::shared_ptr<Listing> ReadListing(const std::string& key) {
+    auto listing = std::make_shared<Listing>();
+    DIR* dir = InjectedFault(FileOperation::ListFolder, key) != 0 ? nullptr : opendir(key.c_str());
+    if (!dir) {
+        return listing;
+    }
+    listing->Ok = true;
+    listing->Folder = key;
+    const int folderFd = dirfd(dir);
+    for (int i = 0; i < 2; ++i) {
+        listing->Dots[i].Native = listing->Dots[i].Name = i == 0 ? "." : "..";
+        ExamineEntry(folderFd, listing->Dots[i].Native, listing->Dots[i]);
+        listing->Dots[i].Attr &= ~faHidden; // named with a dot, but not hidden
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view native = entry->d_name;
+        if (native == "." || native == "..") {
+            continue;
+        }
+        if (!RepresentableInCp1252(native)) {
+            continue; // no program path could name it
+        }
+        Item item;
+        item.Native = native;
+        item.Name = Cp1252FromUtf8(native);
+        item.Upper = UpperName(item.Name);
+        if (entry->d_type == DT_REG) {
+            // A plain file needs a stat only for its read-only bit, and most are never asked for.
+            item.Attr = faArchive | (item.Name[0] == '.' ? faHidden : 0);
+        } else {
+            ExamineEntry(folderFd, item.Native, item);
+        }
+        listing->Items.push_back(std::move(item));
+    }
+    closedir(dir);
+    std::sort(listing->Items.begin(), listing->Items.end(), [](const Item& a, const Item& b) {
+        if (a.Upper != b.Upper) {
+            return NtfsLess(a.Upper, b.Upper);
+        }
+        return a.Name < b.Name;
+    });
+    listing->Natives.reserve(listing->Items.size());
+    listing->FirstByUpper.reserve(listing->Items.size());
+    for (std::size_t i = 0; i < listing->Items.size(); ++i) {
+        listing->Natives.insert(listing->Items[i].Native);
+        listing->FirstByUpper.emplace(listing->Items[i].Upper, i);
+    }
+    return listing;
+}
+
+// The listing of a native folder: from the scan cache when a scope is active, else from disk.
+std::shared_ptr<Listing> GetListing(const std::string& nativeFolder) {
+    std::string key = FolderKey(nativeFolder);
+    ScanCache& cache = Cache();
+    if (cache.Depth == 0) {
+        return ReadListing(key);
+    }
+    auto found = cache.Folders.find(key);
+    if (found != cache.Folders.end()) {
+        return found->second;
+    }
+    auto listing = ReadListing(key);
+    cache.Folders.emplace(std::move(key), listing);
+    return listing;
+}
+
+void EnsureExamined(const Listing& listing, Item& item) {
+    if (item.Examined) {
+        return;
+    }
+    ExamineEntry(AT_FDCWD, JoinNative(listing.Folder, item.Native), item);
 }
 
 bool ExistsExact(const std::string& nativeFolder, const std::string& native) {
@@ -200,7 +243,8 @@ bool ExistsExact(const std::string& nativeFolder, const std::string& native) {
 std::optional<std::string> MatchIgnoringCase(const std::string& nativeFolder,
                                              const std::string& name1252) {
     const auto listing = GetListing(nativeFolder);
-    const auto found = listing->FirstByUpper.find(UpperName(name1252));
+    const std::string upper = UpperName(name1252);
+    const auto found = listing->FirstByUpper.find(upper);
     if (found == listing->FirstByUpper.end()) {
         return std::nullopt;
     }
@@ -228,49 +272,73 @@ std::string FileNamePart(const std::string& path) {
     return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
+namespace {
+
+// Matches one component in the native folder: the exact name when it exists, else the first
+// entry equal to it ignoring case; kept as written when nothing matches.
+void AppendComponent(Resolution& resolution, const std::string& component) {
+    std::string native = Utf8FromCp1252(component);
+    if (resolution.Found && component != "." && component != "..") {
+        if (!ExistsExact(resolution.Native, native)) {
+            if (auto match = MatchIgnoringCase(resolution.Native, component)) {
+                native = *match;
+            } else {
+                resolution.Found = false; // nothing below a missing folder can exist
+            }
+        }
+    }
+    resolution.Native += native;
+}
+
+Resolution Resolve(const std::string& path) {
+    Resolution resolution;
+    resolution.Native = IsSeparator(path.front()) ? "/" : "";
+    std::size_t start = 0;
+    while (start < path.size()) {
+        while (start < path.size() && IsSeparator(path[start])) {
+            ++start;
+        }
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end])) {
+            ++end;
+        }
+        if (end == start) {
+            break;
+        }
+        AppendComponent(resolution, path.substr(start, end - start));
+        if (end < path.size()) {
+            resolution.Native += '/';
+        }
+        start = end;
+    }
+    return resolution;
+}
+
+} // namespace
+
 std::string NativePath(const std::string& path) {
     if (path.empty()) {
         return std::string();
     }
-    const bool absolute = IsSeparator(path.front());
-    const bool trailing = IsSeparator(path.back());
-
-    std::vector<std::string> components;
-    std::string current;
-    for (char c : path) {
-        if (IsSeparator(c)) {
-            if (!current.empty()) {
-                components.push_back(std::move(current));
-                current.clear();
-            }
-        } else {
-            current += c;
-        }
+    ScanCache& cache = Cache();
+    const auto cut = path.find_last_of("\\/");
+    if (cache.Depth == 0 || cut == std::string::npos) {
+        return Resolve(path).Native;
     }
-    if (!current.empty()) {
-        components.push_back(std::move(current));
+    // During a scan the same folders are resolved again and again (every file in them, every
+    // listing): each program folder is resolved once and remembered.
+    std::string folder = path.substr(0, cut + 1);
+    auto found = cache.ResolvedFolders.find(folder);
+    if (found == cache.ResolvedFolders.end()) {
+        Resolution resolution = Resolve(folder);
+        found = cache.ResolvedFolders.emplace(std::move(folder), std::move(resolution)).first;
     }
-
-    std::string result = absolute ? "/" : "";
-    bool resolving = true;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::string& component = components[i];
-        std::string native = Utf8FromCp1252(component);
-        if (resolving && component != "." && component != "..") {
-            if (!ExistsExact(result, native)) {
-                if (auto match = MatchIgnoringCase(result, component)) {
-                    native = *match;
-                } else {
-                    resolving = false; // nothing below a missing folder can exist
-                }
-            }
-        }
-        result += native;
-        if (i + 1 < components.size() || trailing) {
-            result += '/';
-        }
+    if (cut + 1 == path.size()) {
+        return found->second.Native;
     }
-    return result;
+    Resolution resolution = found->second;
+    AppendComponent(resolution, path.substr(cut + 1));
+    return resolution.Native;
 }
 
 bool FileExists(const std::string& path) {
@@ -321,26 +389,35 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
     if (!listing->Ok) {
         return entries;
     }
-    const std::string base = nativeFolder.empty() ? "." : nativeFolder;
     if ((attrRequest & faDirectory) != 0) {
-        for (const char* dots : {".", ".."}) {
-            if (!MatchesMask(dots, mask)) {
-                continue;
-            }
-            if (auto attr = AttributesOf(JoinNative(base, dots), false)) {
-                if (!IsExcluded(*attr, attrRequest)) {
-                    entries.push_back({dots, *attr});
-                }
+        for (const Item& dots : listing->Dots) {
+            if (dots.Exists && MatchesMask(dots.Name, mask) &&
+                !IsExcluded(dots.Attr, attrRequest)) {
+                entries.push_back({dots.Name, dots.Attr, dots.Id});
             }
         }
     }
     for (Item& item : listing->Items) {
-        if (!MatchesMask(item.Name, mask)) {
+        // The bits that can exclude a plain file (hidden) are known before it is examined.
+        if (!MatchesMask(item.Name, mask) || IsExcluded(item.Attr, attrRequest)) {
             continue;
         }
-        EnsureAttr(base, item);
+        EnsureExamined(*listing, item);
         if (item.Exists && !IsExcluded(item.Attr, attrRequest)) {
-            entries.push_back({item.Name, item.Attr});
+            entries.push_back({item.Name, item.Attr, item.Id});
+        }
+    }
+    return entries;
+}
+
+std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
+    std::vector<FindEntry> entries;
+    const auto listing = GetListing(NativePath(folder));
+    for (const Item& item : listing->Items) {
+        // Plain files are known without examining them; everything else has been examined.
+        if (item.Examined && item.Exists && (item.Attr & faDirectory) != 0 &&
+            !IsExcluded(item.Attr, faDirectory)) {
+            entries.push_back({item.Name, item.Attr, item.Id});
         }
     }
     return entries;
@@ -362,6 +439,7 @@ ScanScope::~ScanScope() {
     ScanCache& cache = Cache();
     if (--cache.Depth == 0) {
         cache.Folders.clear();
+        cache.ResolvedFolders.clear();
     }
 }
 

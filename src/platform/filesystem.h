@@ -36,9 +36,17 @@ std::string NativePath(const std::string& path);
 bool FileExists(const std::string& path);      // a plain file (or a link to one)
 bool DirectoryExists(const std::string& path); // a folder (or a link to one)
 
+// The identity of a real folder (after links), for walks that must not enter it twice.
+struct FolderId {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
 struct FindEntry {
     std::string Name; // long name without folder, code page 1252
     std::uint32_t Attr = 0;
+    FolderId Id; // the entry's identity after links, so walks need not ask again
 };
 
 // Find first/next/close over folder + mask. The mask's "*" stands for any run of characters and
@@ -52,14 +60,12 @@ struct FindEntry {
 std::vector<FindEntry> FindEntries(const std::string& folder, const std::string& mask,
                                    std::uint32_t attrRequest);
 
+// The entries of FindEntries(folder, "*.*", faDirectory) that are folders, without "." and "..",
+// in the same order; cheaper, since plain files need not be examined.
+std::vector<FindEntry> FindFolderEntries(const std::string& folder);
+
 bool MatchesMask(const std::string& name, const std::string& mask);
 
-// The identity of a real folder (after links), for walks that must not enter it twice.
-struct FolderId {
-    std::uint64_t Device = 0;
-    std::uint64_t Inode = 0;
-    bool operator==(const FolderId&) const = default;
-};
 std::optional<FolderId> GetFolderId(const std::string& path);
 
 // While a ScanScope is alive, each folder is read from the disk at most once: listings and the

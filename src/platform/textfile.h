@@ -7,6 +7,8 @@
 // Text files are read whole into lines: CR LF, a lone LF or a lone CR end a line, a NUL byte ends
 // the text, a last line without a line end counts as a line, an empty text has no lines.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into the text, for readers that only look at them.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // Reads the whole file (a program path, see filesystem.h). Throws ReadError naming the file when
 // it is missing or cannot be opened or read.

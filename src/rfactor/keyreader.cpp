@@ -38,18 +38,29 @@ bool HasAssignmentOrComment(std::string_view line) {
     return line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
 }
 
-} // namespace
-
-std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
-                         bool cut) {
+template <typename Line>
+std::string FindKeyValueIn(const std::vector<Line>& lines, std::string_view key, bool trim,
+                           bool cut) {
     std::string loweredKey(key);
     std::transform(loweredKey.begin(), loweredKey.end(), loweredKey.begin(), LowerAZChar);
-    for (const std::string& line : lines) {
+    for (const Line& line : lines) {
         if (HasAssignmentOrComment(line) && ContainsLoweredKey(line, loweredKey)) {
             return ParseKeyValue(line, trim, cut);
         }
     }
     return std::string();
+}
+
+} // namespace
+
+std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
+                         bool cut) {
+    return FindKeyValueIn(lines, key, trim, cut);
+}
+
+std::string FindKeyValue(const std::vector<std::string_view>& lines, std::string_view key,
+                         bool trim, bool cut) {
+    return FindKeyValueIn(lines, key, trim, cut);
 }
 
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut) {

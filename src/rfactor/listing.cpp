@@ -3,42 +3,34 @@
 #include "platform/filesystem.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
-
-bool IsDotEntry(const std::string& name) {
-    return name == "." || name == "..";
-}
 
 // branch holds the real folders from the starting folder down to this one. A subfolder that is
 // already on it (reached again through a link) is neither listed nor entered, so cycles end and
 // each real folder appears at most once per branch.
 void ListFoldersBelow(const std::string& folder, std::vector<std::string>& target, bool recursive,
                       bool fullPaths, std::vector<FolderId>& branch) {
-    // Request 16: folders as well as plain files; hidden and system entries are passed over.
-    const std::vector<FindEntry> entries = FindEntries(folder, "*.*", faDirectory);
+    // The folders that a find with request 16 returns (it returns plain files too, which are
+    // of no interest here); hidden and system entries are passed over.
+    const std::vector<FindEntry> entries = FindFolderEntries(folder);
     for (const FindEntry& entry : entries) {
-        if ((entry.Attr & faDirectory) == 0 || IsDotEntry(entry.Name)) {
-            continue;
-        }
         std::string subfolder = folder + entry.Name + "\\";
         if (!recursive) {
-            target.push_back(fullPaths ? std::move(subfolder) : entry.Name);
+            if (fullPaths) {
+                target.push_back(std::move(subfolder));
+            } else {
+                target.push_back(entry.Name);
+            }
             continue;
         }
-        const std::optional<FolderId> id = GetFolderId(subfolder);
-        if (id && std::find(branch.begin(), branch.end(), *id) != branch.end()) {
+        if (std::find(branch.begin(), branch.end(), entry.Id) != branch.end()) {
             continue;
         }
         target.push_back(fullPaths ? subfolder : entry.Name);
-        if (id) {
-            branch.push_back(*id);
-        }
+        branch.push_back(entry.Id);
         ListFoldersBelow(subfolder, target, recursive, fullPaths, branch);
-        if (id) {
-            branch.pop_back();
-        }
+        branch.pop_back();
     }
 }
 

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The lines of a definition file; no lines when no file exists at the path. A file that exists
-// but cannot be read throws ReadError.
-std::vector<std::string> ReadLinesIfPresent(const std::string& path) {
+// The text of a definition file; empty when no file exists at the path. A file that exists but
+// cannot be read throws ReadError.
+std::string ReadTextIfPresent(const std::string& path) {
     try {
-        return ReadLines(path);
+        return ReadWholeFile(path);
     } catch (const ReadError&) {
         if (FileExists(path)) {
             throw;
@@ -75,20 +75,21 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     trackList.reserve(trackFiles.size());
     sceneNames.reserve(trackFiles.size());
     for (const std::string& trackFile : trackFiles) {
-        std::vector<std::string> lines;
+        std::string text;
         try {
-            lines = ReadLinesIfPresent(trackFile);
+            text = ReadTextIfPresent(trackFile);
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(trackFile);
             }
             return;
         }
+        const std::vector<std::string_view> lines = SplitLineViews(text);
         std::string name = FindKeyValue(lines, "EventName", true, true);
         name += ", ";
         name += FindKeyValue(lines, "VenueName", true, true);
         trackList.push_back(std::move(name));
-        sceneNames.push_back(lines.empty() ? std::string() : std::move(lines.front()));
+        sceneNames.emplace_back(lines.empty() ? std::string_view() : lines.front());
     }
 }
 
@@ -99,6 +100,7 @@ std::string FindFirstGdb(const std::string& folder) {
 }
 
 std::string ReadFirstLine(const std::string& path) {
-    std::vector<std::string> lines = ReadLinesIfPresent(path);
-    return lines.empty() ? std::string() : std::move(lines.front());
+    const std::string text = ReadTextIfPresent(path);
+    const std::vector<std::string_view> lines = SplitLineViews(text);
+    return lines.empty() ? std::string() : std::string(lines.front());
 }

@@ -166,9 +166,10 @@ TEST(ReadKeyValue, UnreadableFileThrows) {
 }
 
 TEST(FindKeyValue, NoLinesGiveEmpty) {
-    EXPECT_EQ(FindKeyValue({}, "EventName", true, true), "");
-    EXPECT_EQ(FindKeyValue({"EventName", "VenueName = V"}, "EventName", true, true), "");
-    EXPECT_EQ(FindKeyValue({"x = 1", "EventName = E"}, "", true, true), "1");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(FindKeyValue(Lines{}, "EventName", true, true), "");
+    EXPECT_EQ(FindKeyValue(Lines{"EventName", "VenueName = V"}, "EventName", true, true), "");
+    EXPECT_EQ(FindKeyValue(Lines{"x = 1", "EventName = E"}, "", true, true), "1");
 }
 
 struct TextCase {
