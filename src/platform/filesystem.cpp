@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -77,8 +76,14 @@ struct Item {
     FolderId Id; // after links
 };
 
-// One folder as read from the disk. The two indexes point into Items, which never changes after
-// the listing is built.
+std::string_view UpperOf(const Item& item) {
+    return item.Upper;
+}
+std::string_view UpperOf(const std::string& upper) {
+    return upper;
+}
+
+// One folder as read from the disk, sorted so that a name is found by binary search.
 struct Listing {
     Listing() = default;
     Listing(const Listing&) = delete;
@@ -88,8 +93,6 @@ struct Listing {
     std::string Folder;      // the native folder, for examining entries later
     std::vector<Item> Items; // in NTFS order, without "." and ".."
     Item Dots[2];            // "." and "..", which a folder request returns first
-    std::unordered_set<std::string_view> Natives;
-    std::unordered_map<std::string_view, std::size_t> FirstByUpper; // upper-cased name -> item
 };
 
 // What resolving a program folder gave: the native path, and whether every component was found
@@ -166,9 +169,9 @@ std::shared_ptr<Listing> ReadListing(const std::string& key) {
     listing->Folder = key;
     const int folderFd = dirfd(dir);
     for (int i = 0; i < 2; ++i) {
+        // Examined only when a find asks for folders.
         listing->Dots[i].Native = listing->Dots[i].Name = i == 0 ? "." : "..";
-        ExamineEntry(folderFd, listing->Dots[i].Native, listing->Dots[i]);
-        listing->Dots[i].Attr &= ~faHidden; // named with a dot, but not hidden
+        listing->Dots[i].Attr = faDirectory;
     }
     while (const dirent* entry = readdir(dir)) {
         const std::string_view native = entry->d_name;
@@ -197,12 +200,6 @@ std::shared_ptr<Listing> ReadListing(const std::string& key) {
         }
         return a.Name < b.Name;
     });
-    listing->Natives.reserve(listing->Items.size());
-    listing->FirstByUpper.reserve(listing->Items.size());
-    for (std::size_t i = 0; i < listing->Items.size(); ++i) {
-        listing->Natives.insert(listing->Items[i].Native);
-        listing->FirstByUpper.emplace(listing->Items[i].Upper, i);
-    }
     return listing;
 }
 
@@ -229,26 +226,35 @@ void EnsureExamined(const Listing& listing, Item& item) {
     ExamineEntry(AT_FDCWD, JoinNative(listing.Folder, item.Native), item);
 }
 
-bool ExistsExact(const std::string& nativeFolder, const std::string& native) {
-    if (Cache().Depth > 0) {
-        const auto listing = GetListing(nativeFolder);
-        if (listing->Ok) {
-            return listing->Natives.count(native) != 0;
-        }
-    }
-    struct stat st {};
-    return lstat(JoinNative(nativeFolder, native).c_str(), &st) == 0;
+// The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
+std::pair<std::vector<Item>::const_iterator, std::vector<Item>::const_iterator>
+SameNameIgnoringCase(const Listing& listing, const std::string& upper) {
+    return std::equal_range(
+        listing.Items.begin(), listing.Items.end(), upper,
+        [](const auto& a, const auto& b) { return NtfsLess(UpperOf(a), UpperOf(b)); });
 }
 
-std::optional<std::string> MatchIgnoringCase(const std::string& nativeFolder,
-                                             const std::string& name1252) {
+// The native name under which a component exists in the folder: the exact name when it exists,
+// else the first entry equal to it ignoring case; nothing when neither exists.
+std::optional<std::string> FindInFolder(const std::string& nativeFolder,
+                                        const std::string& name1252, const std::string& native) {
+    if (Cache().Depth == 0) {
+        struct stat st {};
+        if (lstat(JoinNative(nativeFolder, native).c_str(), &st) == 0) {
+            return native;
+        }
+    }
     const auto listing = GetListing(nativeFolder);
-    const std::string upper = UpperName(name1252);
-    const auto found = listing->FirstByUpper.find(upper);
-    if (found == listing->FirstByUpper.end()) {
+    const auto [first, last] = SameNameIgnoringCase(*listing, UpperName(name1252));
+    if (first == last) {
         return std::nullopt;
     }
-    return listing->Items[found->second].Native;
+    for (auto it = first; it != last; ++it) {
+        if (it->Native == native) {
+            return native;
+        }
+    }
+    return first->Native;
 }
 
 std::uint32_t MatchFolded(char c) {
@@ -279,12 +285,10 @@ namespace {
 void AppendComponent(Resolution& resolution, const std::string& component) {
     std::string native = Utf8FromCp1252(component);
     if (resolution.Found && component != "." && component != "..") {
-        if (!ExistsExact(resolution.Native, native)) {
-            if (auto match = MatchIgnoringCase(resolution.Native, component)) {
-                native = *match;
-            } else {
-                resolution.Found = false; // nothing below a missing folder can exist
-            }
+        if (auto match = FindInFolder(resolution.Native, component, native)) {
+            native = std::move(*match);
+        } else {
+            resolution.Found = false; // nothing below a missing folder can exist
         }
     }
     resolution.Native += native;
@@ -390,9 +394,15 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
         return entries;
     }
     if ((attrRequest & faDirectory) != 0) {
-        for (const Item& dots : listing->Dots) {
-            if (dots.Exists && MatchesMask(dots.Name, mask) &&
-                !IsExcluded(dots.Attr, attrRequest)) {
+        for (Item& dots : listing->Dots) {
+            if (!MatchesMask(dots.Name, mask)) {
+                continue;
+            }
+            if (!dots.Examined) {
+                EnsureExamined(*listing, dots);
+                dots.Attr &= ~faHidden; // named with a dot, but never hidden
+            }
+            if (dots.Exists && !IsExcluded(dots.Attr, attrRequest)) {
                 entries.push_back({dots.Name, dots.Attr, dots.Id});
             }
         }
