@@ -1,5 +1,7 @@
 #include "ui/tcount1.h"
 
+#include "ui/windowstyle.h"
+
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/tmain1.h"
@@ -15,27 +17,12 @@
 #include <QSpinBox>
 #include <QTabBar>
 
-namespace {
-
-// Tahoma with a character height of 16 pixels; the pixel size is chosen so that the question
-// fits its label also with the wider fallback font.
-constexpr int kFontPixels = 13;
-
-} // namespace
+namespace {} // namespace
 
 Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
-    setObjectName("Tcount1");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    // Never visible (no title bar); kept as the window's caption.
-    setWindowTitle(QString::fromUtf8("Strecken zufällig auswählen"));
-    setFixedSize(449, 75);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(kFontPixels);
-    setFont(f);
+    // The caption is never visible (no title bar); it is kept as the window's title.
+    SetUpWindow(this, WindowKind::Frameless, "Tcount1",
+                QString::fromUtf8("Strecken zufällig auswählen"), 449, 75);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");

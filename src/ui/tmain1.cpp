@@ -1,5 +1,7 @@
 #include "ui/tmain1.h"
 
+#include "ui/windowstyle.h"
+
 #include "ui/errorreport.h"
 #include "ui/makeraddress.h"
 #include "ui/prompter.h"
@@ -31,30 +33,10 @@
 
 namespace {
 
-// The window is designed in Tahoma with character heights of 16, 13 and 11 pixels. The pixel
-// sizes are chosen so that every caption fits its control also with the wider fallback font.
-constexpr int kFont16 = 13;
-constexpr int kFont13 = 11;
-constexpr int kFont11 = 10;
-
-QFont Tahoma(int pixels) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// Lists whose lines have a fixed height.
-class LineHeightDelegate : public QStyledItemDelegate {
-  public:
-    LineHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-  private:
-    int height_;
-};
+// The design's font sizes, as the window draws them.
+constexpr int kFont16 = DesignFont::Normal;
+constexpr int kFont13 = DesignFont::Small;
+constexpr int kFont11 = DesignFont::Tiny;
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -90,16 +72,8 @@ QAction* Separator(QMenu* menu, const char* name) {
 } // namespace
 
 Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
-    setObjectName("Tmain1");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Vexo's Calendora - Version 2.3"));
-    setFixedSize(537, 360);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(Tahoma(kFont16));
+    SetUpWindow(this, WindowKind::Main, "Tmain1", QStringLiteral("Vexo's Calendora - Version 2.3"),
+                537, 360);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

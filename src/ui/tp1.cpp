@@ -1,5 +1,7 @@
 #include "ui/tp1.h"
 
+#include "ui/windowstyle.h"
+
 #include "ui/errorreport.h"
 #include "ui/valuelisteditor.h"
 
@@ -12,27 +14,9 @@
 
 #include <string>
 
-namespace {
-
-QFont Tahoma(int pixelSize) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-} // namespace
-
-Tp1::Tp1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Tp1"));
-    setWindowTitle(QStringLiteral("Punktesystem editieren..."));
-    setFixedSize(273, 273);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(Tahoma(16));
+Tp1::Tp1(QWidget* parent) : QDialog(parent) {
+    SetUpWindow(this, WindowKind::Dialog, "Tp1", QStringLiteral("Punktesystem editieren..."), 273,
+                273);
 
     ValueListEditor1 = new ValueListEditor(this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));

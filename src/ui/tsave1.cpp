@@ -1,6 +1,7 @@
 #include "ui/tsave1.h"
 
 #include "ui/errorreport.h"
+#include "ui/windowstyle.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,27 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 
-namespace {
-
-// Tahoma with a character height of 16 pixels; the pixel size is chosen so that the captions
-// fit their controls also with the wider fallback font.
-constexpr int kFontPixels = 13;
-
-} // namespace
-
 Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
-    setObjectName("Tsave1");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8("Namen wählen"));
-    setFixedSize(392, 83);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(kFontPixels);
-    setFont(f);
+    SetUpWindow(this, WindowKind::Dialog, "Tsave1", QString::fromUtf8("Namen wählen"), 392, 83);
 
     Label1 =
         new QLabel(QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"), this);

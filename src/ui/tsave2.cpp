@@ -1,5 +1,7 @@
 #include "ui/tsave2.h"
 
+#include "ui/windowstyle.h"
+
 #include "ui/errorreport.h"
 
 #include <QKeyEvent>
@@ -7,19 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Tsave2::Tsave2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Tsave2"));
-    setWindowTitle(QStringLiteral("Punktesystem speichern"));
-    setFixedSize(387, 83);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    setFont(font);
+Tsave2::Tsave2(QWidget* parent) : QDialog(parent) {
+    SetUpWindow(this, WindowKind::Dialog, "Tsave2", QStringLiteral("Punktesystem speichern"), 387,
+                83);
 
     Label1 =
         new QLabel(QStringLiteral("Bitte geben Sie einen Namen für das Punktesystem an:"), this);

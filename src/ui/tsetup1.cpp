@@ -1,5 +1,7 @@
 #include "ui/tsetup1.h"
 
+#include "ui/windowstyle.h"
+
 #include "app/settings.h"
 #include "platform/filesystem.h"
 #include "ui/errorreport.h"
@@ -61,21 +63,9 @@ void TakeTrackList(Tmain1& main) {
     }
 }
 
-Tsetup1::Tsetup1(Tmain1* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main) {
-    setObjectName(QStringLiteral("Tsetup1"));
-    setWindowTitle(Q("Optionen..."));
+Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
+    SetUpWindow(this, WindowKind::Dialog, "Tsetup1", Q("Optionen..."), 313, 160);
     setModal(true);
-    setFixedSize(313, 160);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(13);
-    setFont(tahoma);
 
     general = Named<QFrame>(this, "general");
     general->setGeometry(0, 0, 313, 126);

@@ -1,0 +1,39 @@
+#include "ui/windowstyle.h"
+
+#include <QPalette>
+#include <QWidget>
+
+QFont Tahoma(int pixelSize) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void MakeWhite(QWidget* widget) {
+    QPalette white = widget->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(white);
+    widget->setAutoFillBackground(true);
+}
+
+void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const QString& title,
+                 int width, int height) {
+    const Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (kind) {
+    case WindowKind::Main:
+        window->setWindowFlags(Qt::Window | titleBar);
+        break;
+    case WindowKind::Dialog:
+        window->setWindowFlags(Qt::Dialog | titleBar);
+        break;
+    case WindowKind::Frameless:
+        window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        break;
+    }
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->setWindowTitle(title);
+    window->setFixedSize(width, height);
+    MakeWhite(window);
+    window->setFont(Tahoma(DesignFont::Normal));
+}

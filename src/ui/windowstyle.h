@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStyledItemDelegate>
+
+class QWidget;
+
+// The windows are designed in Tahoma with character heights of 16, 13 and 11 pixels. Where
+// Tahoma is missing, the wider fallback font would not fit the captions into their controls at
+// those sizes, so each is drawn one step smaller.
+namespace DesignFont {
+constexpr int Normal = 13; // designed at 16
+constexpr int Small = 11;  // designed at 13
+constexpr int Tiny = 10;   // designed at 11
+} // namespace DesignFont
+
+QFont Tahoma(int pixelSize);
+
+// What every window shares: its object name, its title, a fixed client size, a white background
+// and the design font. Title bars carry only the system menu and the close box.
+enum class WindowKind { Main, Dialog, Frameless };
+void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const QString& title,
+                 int width, int height);
+
+// A white background for a panel or frame inside a window.
+void MakeWhite(QWidget* widget);
+
+// Lists whose lines have a fixed height, as the design gives it.
+class LineHeightDelegate : public QStyledItemDelegate {
+  public:
+    LineHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+  private:
+    int height_;
+};
