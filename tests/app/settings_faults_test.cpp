@@ -5,6 +5,7 @@
 #include "platform/faults.h"
 #include "platform/ini.h"
 
+#include "support/faultsupport.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -25,40 +26,11 @@ namespace {
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
 
-Strings Names(const std::string& folder) {
-    Strings names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The program folder as the program holds it: ending with "\".
 std::string AppDirOf(const TempDir& dir) {
     std::string path = dir.Path();
     path.back() = '\\';
     return path;
-}
-
-const char* OperationName(FileOperation operation) {
-    switch (operation) {
-    case FileOperation::OpenForRead:
-        return "OpenForRead";
-    case FileOperation::Read:
-        return "Read";
-    case FileOperation::CreateTemp:
-        return "CreateTemp";
-    case FileOperation::Write:
-        return "Write";
-    case FileOperation::Sync:
-        return "Sync";
-    case FileOperation::Rename:
-        return "Rename";
-    case FileOperation::ListFolder:
-        return "ListFolder";
-    }
-    return "?";
 }
 
 template <typename ErrorType>
@@ -74,7 +46,7 @@ void ExpectErrorNaming(const std::function<void()>& run, const std::string& path
 }
 
 // Random bytes of every value from a fixed seed, with no NUL in the first kilobytes.
-std::string BinaryBytes(std::size_t size, unsigned seed) {
+std::string BinaryTextBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     std::string bytes(size, '\0');
@@ -255,7 +227,7 @@ TEST(LanguageFault, LanguageFileThatCannotBeReadGivesTheBuiltInTexts) {
 
 TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     TempDir dir;
-    const std::string bytes = BinaryBytes(1 << 20, 31);
+    const std::string bytes = BinaryTextBytes(1 << 20, 31);
     dir.WriteFile("langs/Binary.txt", bytes);
     const std::string path = AppDirOf(dir) + "langs\\Binary.txt";
     const LanguageTexts builtIn = ReadLanguageTexts("");
@@ -274,7 +246,7 @@ TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
 
 TEST(SettingsFault, BinarySettingsReadAsDefaults) {
     TempDir dir;
-    dir.WriteFile("settings.ini", BinaryBytes(1 << 20, 32));
+    dir.WriteFile("settings.ini", BinaryTextBytes(1 << 20, 32));
     EXPECT_EQ(ReadStoredRFactorPath(AppDirOf(dir)), NoPath);
     EXPECT_EQ(StoredLanguageOr(AppDirOf(dir), "English"), "English");
 }

@@ -3,6 +3,7 @@
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 
+#include "support/faultsupport.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
 
@@ -29,36 +30,7 @@ namespace {
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
 
-const char* OperationName(FileOperation operation) {
-    switch (operation) {
-    case FileOperation::OpenForRead:
-        return "OpenForRead";
-    case FileOperation::Read:
-        return "Read";
-    case FileOperation::CreateTemp:
-        return "CreateTemp";
-    case FileOperation::Write:
-        return "Write";
-    case FileOperation::Sync:
-        return "Sync";
-    case FileOperation::Rename:
-        return "Rename";
-    case FileOperation::ListFolder:
-        return "ListFolder";
-    }
-    return "?";
-}
-
 // Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
-Strings Names(const std::string& folder) {
-    Strings names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The program path of a file in a temporary folder, written with "\" as the program writes it.
 std::string ProgramPath(const TempDir& dir, const std::string& name) {
     std::string path = dir.Path();

@@ -2,6 +2,7 @@
 #include "platform/faults.h"
 #include "points/pointsfiles.h"
 
+#include "support/faultsupport.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +45,6 @@ PointsTable TableWith(const RowList& rows, int pole, int fastestLap) {
 }
 
 // Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
-Strings Names(const std::string& folder) {
-    Strings names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The program folder as the program holds it: ending with "\".
 std::string AppDirOf(const TempDir& dir) {
     std::string path = dir.Path();
@@ -61,50 +53,6 @@ std::string AppDirOf(const TempDir& dir) {
 }
 
 // Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
-std::string OneBinaryLine(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(1, 255);
-    std::string bytes;
-    bytes.reserve(size);
-    while (bytes.size() < size) {
-        const char c = char(byte(random));
-        if (c != '\r' && c != '\n') {
-            bytes += c;
-        }
-    }
-    return bytes;
-}
-
-std::string BinaryBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) {
-        c = char(byte(random));
-    }
-    return bytes;
-}
-
-const char* OperationName(FileOperation operation) {
-    switch (operation) {
-    case FileOperation::OpenForRead:
-        return "OpenForRead";
-    case FileOperation::Read:
-        return "Read";
-    case FileOperation::CreateTemp:
-        return "CreateTemp";
-    case FileOperation::Write:
-        return "Write";
-    case FileOperation::Sync:
-        return "Sync";
-    case FileOperation::Rename:
-        return "Rename";
-    case FileOperation::ListFolder:
-        return "ListFolder";
-    }
-    return "?";
-}
-
 // --- Saving ---
 
 struct SaveFault {

@@ -6,6 +6,7 @@
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
 
+#include "support/faultsupport.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
 
@@ -67,31 +68,7 @@ Installation::ModFile Named(std::string name) {
 }
 
 // Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
-std::string OneBinaryLine(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(1, 255);
-    std::string bytes;
-    bytes.reserve(size);
-    while (bytes.size() < size) {
-        const char c = char(byte(random));
-        if (c != '\r' && c != '\n') {
-            bytes += c;
-        }
-    }
-    return bytes;
-}
-
 // Random bytes of every value, NULs and line ends included.
-std::string BinaryBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) {
-        c = char(byte(random));
-    }
-    return bytes;
-}
-
 bool MentionsIgnoringCase(const std::string& text, const std::string& lowerWord) {
     std::string lower = text;
     for (char& c : lower) {

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
 
+#include "support/faultsupport.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings Names(const std::string& folder) {
-    Strings names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The whole file in one read; empty when it is missing.
 std::string ReadBytes(const std::string& nativePath) {
     std::ifstream in(nativePath, std::ios::binary);
@@ -53,26 +45,6 @@ std::string RFactorPathOf(const TempDir& dir) {
     std::string path = dir.Path();
     path.back() = '\\';
     return path;
-}
-
-const char* OperationName(FileOperation operation) {
-    switch (operation) {
-    case FileOperation::OpenForRead:
-        return "OpenForRead";
-    case FileOperation::Read:
-        return "Read";
-    case FileOperation::CreateTemp:
-        return "CreateTemp";
-    case FileOperation::Write:
-        return "Write";
-    case FileOperation::Sync:
-        return "Sync";
-    case FileOperation::Rename:
-        return "Rename";
-    case FileOperation::ListFolder:
-        return "ListFolder";
-    }
-    return "?";
 }
 
 // A season with two chosen tracks and three places; the vehicle filter sets its size.

@@ -7,6 +7,7 @@
 
 #include "platform/faults.h"
 #include "platform/textfile.h"
+#include "support/faultsupport.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tsave2.h"
@@ -28,15 +29,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
-Strings Names(const std::string& folder) {
-    Strings names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string Crlf(std::initializer_list<const char*> lines) {
     std::string text;
     for (const char* line : lines) {

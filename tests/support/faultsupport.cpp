@@ -1,0 +1,58 @@
+#include "support/faultsupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+    case FileOperation::OpenForRead:
+        return "OpenForRead";
+    case FileOperation::Read:
+        return "Read";
+    case FileOperation::CreateTemp:
+        return "CreateTemp";
+    case FileOperation::Write:
+        return "Write";
+    case FileOperation::Sync:
+        return "Sync";
+    case FileOperation::Rename:
+        return "Rename";
+    case FileOperation::ListFolder:
+        return "ListFolder";
+    }
+    return "?";
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string BinaryBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        c = char(byte(random));
+    }
+    return bytes;
+}
+
+std::string OneBinaryLine(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) {
+        const char c = char(byte(random));
+        if (c != '\r' && c != '\n') {
+            bytes += c;
+        }
+    }
+    return bytes;
+}
