@@ -274,3 +274,22 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     WriteFileAtomic(path, JoinLines(lines));
 }
+
+void SaveFileInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, const std::vector<std::string>& lines,
+                      const ConfirmOverwriteFn& confirmOverwrite) {
+    std::string_view name = fileName;
+    if (name.size() >= extension.size() &&
+        name.substr(name.size() - extension.size()) == extension) {
+        name.remove_suffix(extension.size());
+    }
+    CheckPlainFileName(std::string(name));
+    const std::string target = folder + fileName;
+    if (!DirectoryExists(folder)) {
+        ThrowCreate(target, "its folder does not exist");
+    }
+    if (FileExists(target) && !confirmOverwrite()) {
+        return;
+    }
+    WriteLines(target, lines);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,3 +24,15 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // FileCreateError naming the target is thrown.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Asked before an existing file is replaced; false writes nothing.
+using ConfirmOverwriteFn = std::function<bool()>;
+
+// Saves a file of the program's making under a name the user typed: folder + fileName, where
+// fileName ends with the given extension. The name must name a file inside the folder
+// (CheckPlainFileName on the name before the extension, else InvalidNameError); the folder must
+// exist, since it is never created (else FileCreateError); an existing file is replaced only when
+// confirmOverwrite agrees. The write is atomic (WriteLines).
+void SaveFileInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, const std::vector<std::string>& lines,
+                      const ConfirmOverwriteFn& confirmOverwrite);

@@ -30,15 +30,6 @@ void SetValues(PointsTable& table, bool pole, bool fastestLap, const std::string
     }
 }
 
-// The file name without its extension, for the check that it names a file inside its folder.
-std::string NameBeforeExtension(const std::string& fileName, std::string_view extension) {
-    if (fileName.size() >= extension.size() &&
-        fileName.compare(fileName.size() - extension.size(), extension.size(), extension) == 0) {
-        return fileName.substr(0, fileName.size() - extension.size());
-    }
-    return fileName;
-}
-
 } // namespace
 
 long long ParseWholeNumber(std::string_view text) {
@@ -156,17 +147,6 @@ std::vector<std::string> PointsFileLines(const PointsTable& table) {
 
 void SavePointsFile(const std::string& appDir, const std::string& fileName,
                     const PointsTable& table, const ConfirmOverwriteFn& confirmOverwrite) {
-    CheckPlainFileName(NameBeforeExtension(fileName, ".points"));
-    const std::vector<std::string> lines = PointsFileLines(table);
-    const std::string folder = appDir + "points\\";
-    const std::string target = folder + fileName;
-    // The program never creates the points folder.
-    if (!DirectoryExists(folder)) {
-        throw FileCreateError("Cannot create the file \"" + target +
-                              "\": its folder does not exist");
-    }
-    if (FileExists(target) && !confirmOverwrite()) {
-        return;
-    }
-    WriteLines(target, lines);
+    SaveFileInFolder(appDir + "points\\", fileName, ".points", PointsFileLines(table),
+                     confirmOverwrite);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/textfile.h"
 #include "points/pointstable.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Asked before an existing file is replaced; false writes nothing.
-using ConfirmOverwriteFn = std::function<bool()>;
 
 // Leading blanks, an optional sign, decimal digits and nothing after; anything else (an empty
 // text, a trailing blank or comment, a number too large) throws ConversionError naming the text.

@@ -6,17 +6,7 @@
 
 #include <array>
 
-namespace {
-
-std::string NameBeforeExtension(const std::string& fileName, std::string_view extension) {
-    if (fileName.size() >= extension.size() &&
-        fileName.compare(fileName.size() - extension.size(), extension.size(), extension) == 0) {
-        return fileName.substr(0, fileName.size() - extension.size());
-    }
-    return fileName;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string PlaceKey(int n) {
     static const std::array<const char*, 9> fixed = {"FirstPlace",   "SecondPlace", "ThirdPlace",
@@ -70,18 +60,8 @@ void WriteSeasonFile(const std::string& rfactorPath, const std::string& fileName
                      const aosfile& season, const TrackList& allTracks,
                      const std::vector<std::string>& sceneNames,
                      const ConfirmOverwriteFn& confirmOverwrite) {
-    CheckPlainFileName(NameBeforeExtension(fileName, ".aos"));
-    const std::vector<std::string> lines = SeasonFileLines(season, allTracks, sceneNames);
     // The separator before "rfm" is written even when the folder ends with one; the doubled
     // separator names the same folder.
-    const std::string folder = rfactorPath + "\\rfm\\";
-    const std::string target = folder + fileName;
-    if (!DirectoryExists(folder)) {
-        throw FileCreateError("Cannot create the file \"" + target +
-                              "\": its folder does not exist");
-    }
-    if (FileExists(target) && !confirmOverwrite()) {
-        return;
-    }
-    WriteLines(target, lines);
+    SaveFileInFolder(rfactorPath + "\\rfm\\", fileName, ".aos",
+                     SeasonFileLines(season, allTracks, sceneNames), confirmOverwrite);
 }
