@@ -6,8 +6,6 @@
 
 #include <array>
 
-namespace {} // namespace
-
 std::string PlaceKey(int n) {
     static const std::array<const char*, 9> fixed = {"FirstPlace",   "SecondPlace", "ThirdPlace",
                                                      "FourthPlace",  "FifthPlace",  "SixthPlace",
