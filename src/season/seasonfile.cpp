@@ -40,10 +40,13 @@ std::vector<std::string> SeasonFileLines(const aosfile& season, const TrackList&
     lines.push_back("SceneOrder");
     lines.push_back("{");
     if (season.Tracks) {
+        // One index over the catalogue, not a walk through it per chosen track: a season of every
+        // track of a large installation looks up tens of thousands of names.
+        const TrackNameIndex catalogue(allTracks);
         for (const std::string& track : *season.Tracks) {
             // Every chosen entry comes from the catalogue, so the lookup always succeeds; a name
             // that is not found (a mismatch between the lists) writes no line.
-            const int index = FindTrack(allTracks, track);
+            const int index = catalogue.Find(track);
             if (index >= 0 && std::size_t(index) < sceneNames.size()) {
                 lines.push_back(sceneNames[std::size_t(index)]);
             }

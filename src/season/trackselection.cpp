@@ -49,6 +49,32 @@ int FindTrack(const TrackList& list, std::string_view name) {
     return -1;
 }
 
+namespace {
+
+// Two names are TrackNameEquals exactly when these forms are equal: the comparison upper-cases
+// byte by byte and compares equal lengths.
+std::string UpperForm(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) {
+        c = UpperCp1252(c);
+    }
+    return upper;
+}
+
+} // namespace
+
+TrackNameIndex::TrackNameIndex(const TrackList& list) {
+    first_.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        first_.emplace(UpperForm(list[i]), int(i)); // keeps the first of equal names
+    }
+}
+
+int TrackNameIndex::Find(std::string_view name) const {
+    const auto found = first_.find(UpperForm(name));
+    return found == first_.end() ? -1 : found->second;
+}
+
 void ChooseTrack(const TrackList& allTracks, TrackList& chosenTracks, std::string_view name) {
     const int index = FindTrack(allTracks, name);
     if (index >= 0) {

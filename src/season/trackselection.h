@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The track selection model: AllTracks (the catalogue's display names, read-only here) and
@@ -14,6 +15,18 @@ bool TrackNameEquals(std::string_view a, std::string_view b);
 
 // The first entry equal to the name, or -1.
 int FindTrack(const TrackList& list, std::string_view name);
+
+// FindTrack for many names against one list: built once over the list (which must not change
+// while the index is used), each lookup then takes constant time instead of a walk through the
+// list. Find gives exactly what FindTrack gives.
+class TrackNameIndex {
+  public:
+    explicit TrackNameIndex(const TrackList& list);
+    int Find(std::string_view name) const;
+
+  private:
+    std::unordered_map<std::string, int> first_; // upper-case form -> first position
+};
 
 void ChooseTrack(const TrackList& allTracks, TrackList& chosenTracks, std::string_view name);
 void UnchooseTrack(TrackList& chosenTracks, std::string_view name);

@@ -28,6 +28,21 @@ TEST(FindTrack, TakesTheFirstEqualEntry) {
     EXPECT_EQ(FindTrack({}, "Alpha"), -1);
 }
 
+TEST(TrackNameIndex, FindsWhatFindTrackFinds) {
+    // N\xFCrburgring / N\xDCRBURGRING: u-umlaut in lower and upper case (code page 1252);
+    // \x9A / \x8A: s-caron and S-caron.
+    const TrackList list = {"Alpha",    "Beta",   "BETA", "N\xDCRBURGRING",
+                            "\x8Akoda", "Mills ", "Mills"};
+    const TrackNameIndex index(list);
+    for (const char* name : {"beta", "BETA", "Beta", "n\xFCrburgring", "\x9Akoda", "Mills",
+                             "Mills ", "mills", "Delta", "", "Alph", "Alphaa", "\xFCrburgring"}) {
+        EXPECT_EQ(index.Find(name), FindTrack(list, name)) << name;
+    }
+    EXPECT_EQ(index.Find("beta"), 1);
+    EXPECT_EQ(index.Find("MILLS"), 6);
+    EXPECT_EQ(TrackNameIndex({}).Find("Alpha"), -1);
+}
+
 TEST(ChooseTrack, AppendsTheCatalogueEntryAndAllowsDuplicates) {
     const TrackList all = {"Alpha", "Beta"};
     TrackList chosen;
