@@ -1,0 +1,623 @@
+// How long the window is blocked on a huge installation: start-up to the main window, a mod
+// change, a keystroke in the track filter, select all, and a season save with every track chosen,
+// beside the I/O floor of the same installation. Runs the real windows on Qt's offscreen
+// platform and measures wall-clock time with std::chrono.
+//
+//   responsiveness_bench [--mods=N] [--tracks=N] [--venues=N] [--pacecars=N] [--reps=N]
+//                        [--only=NAME[,NAME...]] [--root=FOLDER] [--keep]
+//
+// NAME is one of floor, scan, startup, modchange, filter, selectall, save, reload. Without --root
+// an installation (by default 20,000 track folders and 1,000 mods) is generated into a fresh
+// temporary folder, removed at exit unless --keep is given. A program folder with settings.ini
+// and the language files is made beside it, so start-up runs as on a machine where the program
+// has been set up before.
+
+#include "generate_installation.h"
+
+#include "points/pointsfiles.h"
+#include "points/pointstable.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
+#include "ui/program.h"
+#include "ui/prompter.h"
+#include "ui/tmain1.h"
+#include "ui/tsave1.h"
+#include "ui/tsetup1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifndef CALENDORA_LANGS_DIR
+#error "CALENDORA_LANGS_DIR must name the folder of the language files"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers for the message boxes: every question is answered Yes; messages are counted, since
+// none should appear on a well-formed installation.
+
+class ScriptedPrompter : public Prompter {
+  public:
+    int Questions = 0;
+    std::vector<QString> Shown;
+
+    void ShowMessage(const QString& text, const QString&, Icon) override { Shown.push_back(text); }
+    bool AskYesNo(const QString&, const QString&, Icon) override {
+        ++Questions;
+        return true;
+    }
+    std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
+    void ShellOpen(const QString&, const QString&) override {}
+};
+
+// Counts the paint events of one widget, to show that a figure includes the repaint.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The floor: the same folders listed and the same files read once, with nothing on top (the loop
+// of catalogue_bench's BM_IoFloor, POSIX reads into one reused buffer).
+
+struct FloorResult {
+    std::uint64_t Bytes = 0;
+    std::uint64_t Sum = 0;
+    int Folders = 0;
+    int Files = 0;
+};
+
+bool HasExtension(const fs::path& path, const char* lowerExtension) {
+    const std::string ext = path.extension().string();
+    if (ext.size() != std::strlen(lowerExtension)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char c = ext[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+        if (c != lowerExtension[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class FloorReader {
+  public:
+    void Read(const fs::path& path, FloorResult& r) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer_.data(), buffer_.size())) > 0) {
+            for (ssize_t i = 0; i < got; ++i) {
+                r.Sum += static_cast<unsigned char>(buffer_[std::size_t(i)]);
+            }
+            r.Bytes += std::uint64_t(got);
+        }
+        ::close(fd);
+        ++r.Files;
+    }
+
+  private:
+    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+};
+
+FloorResult IoFloor(const fs::path& root) {
+    FloorReader reader;
+    FloorResult r;
+    std::error_code ec;
+    ++r.Folders;
+    for (const fs::directory_entry& e : fs::directory_iterator(root / "rFm", ec)) {
+        if (e.is_regular_file() && HasExtension(e.path(), ".rfm")) {
+            reader.Read(e.path(), r);
+        }
+    }
+    ++r.Folders;
+    for (const fs::directory_entry& e :
+         fs::recursive_directory_iterator(root / "GameData" / "Locations", ec)) {
+        if (e.is_directory()) {
+            ++r.Folders;
+        } else if (HasExtension(e.path(), ".gdb")) {
+            reader.Read(e.path(), r);
+        }
+    }
+    ++r.Folders;
+    for (const fs::directory_entry& sub :
+         fs::directory_iterator(root / "GameData" / "Vehicles" / "PaceCar", ec)) {
+        if (!sub.is_directory()) {
+            continue;
+        }
+        ++r.Folders;
+        for (const fs::directory_entry& e : fs::directory_iterator(sub.path(), ec)) {
+            if (e.is_regular_file() && HasExtension(e.path(), ".veh")) {
+                reader.Read(e.path(), r);
+            }
+        }
+    }
+    return r;
+}
+
+// The catalogue work of start-up through the layers below the windows (as catalogue_bench's
+// BM_CatalogueScan): the mods, what choosing the first mod reads, the tracks. The difference
+// to the start-up figure is what the windows add.
+std::size_t CatalogueScan(const std::string& rfactorPath) {
+    std::vector<std::string> modNames;
+    std::vector<std::string> modFiles;
+    LoadMods(rfactorPath, modNames, modFiles, [](const std::string&) {});
+    if (!modFiles.empty()) {
+        const std::string modFile = ModFilePath(rfactorPath, modFiles.front());
+        (void)FindModLogo(rfactorPath, modFiles.front());
+        (void)ReadVehicleFilter(rfactorPath, modFiles.front());
+        std::vector<std::string> paceCars;
+        std::vector<std::string> paceCarFiles;
+        LoadPaceCars(rfactorPath, modFile, paceCars, paceCarFiles);
+        if (!paceCars.empty()) {
+            (void)PickDefaultPaceCar(modFile, paceCarFiles);
+        }
+        PointsTable points;
+        LoadScoringFromMod(modFile, points);
+    }
+    std::vector<std::string> tracks;
+    std::vector<std::string> scenes;
+    LoadTracks(
+        rfactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+    return tracks.size();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Figures
+
+struct Figure {
+    std::string Name;
+    std::string Note;
+    std::vector<double> Ms;
+};
+
+void Report(const Figure& f) {
+    std::vector<double> sorted = f.Ms;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    if (n == 0) {
+        return;
+    }
+    const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    std::printf("%-34s n=%-3zu min %9.1f ms  median %9.1f ms  max %9.1f ms  %s\n", f.Name.c_str(),
+                n, sorted.front(), median, sorted.back(), f.Note.c_str());
+    std::fflush(stdout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command line, the installation and the program folder
+
+struct Options {
+    InstallationOptions Installation;
+    std::optional<fs::path> Root;
+    bool Keep = false;
+    int Reps = 7;
+    std::set<std::string> Only;
+    bool Wants(const char* name) const { return Only.empty() || Only.count(name) > 0; }
+};
+
+bool TakeInt(const std::string& arg, const char* name, int& value) {
+    const std::string prefix = std::string(name) + "=";
+    if (arg.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    value = std::atoi(arg.c_str() + prefix.size());
+    return true;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    o.Installation.TrackCount = 20000;
+    o.Installation.ModCount = 1000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (TakeInt(arg, "--mods", o.Installation.ModCount) ||
+            TakeInt(arg, "--tracks", o.Installation.TrackCount) ||
+            TakeInt(arg, "--venues", o.Installation.VenueCount) ||
+            TakeInt(arg, "--pacecars", o.Installation.PaceCarCount) ||
+            TakeInt(arg, "--reps", o.Reps)) {
+            continue;
+        }
+        if (arg == "--keep") {
+            o.Keep = true;
+        } else if (arg.rfind("--root=", 0) == 0) {
+            o.Root = fs::path(arg.substr(7));
+        } else if (arg.rfind("--only=", 0) == 0) {
+            std::string list = arg.substr(7);
+            std::size_t start = 0;
+            while (start <= list.size()) {
+                const std::size_t comma = std::min(list.find(',', start), list.size());
+                o.Only.insert(list.substr(start, comma - start));
+                start = comma + 1;
+            }
+        } else {
+            throw std::runtime_error("unknown argument " + arg);
+        }
+    }
+    o.Reps = std::max(o.Reps, 1);
+    return o;
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+// A temporary folder holding the installation (rFactor/) and the program folder (program/).
+class Folders {
+  public:
+    explicit Folders(const Options& o) {
+        std::string pattern = (fs::temp_directory_path() / "calendora-resp-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        temp_ = fs::path(pattern);
+        keep_ = o.Keep;
+        if (o.Root) {
+            root_ = *o.Root;
+        } else {
+            root_ = temp_ / "rFactor";
+            const auto start = Clock::now();
+            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation);
+            ::sync(); // no write-back of the fresh files while we measure
+            std::fprintf(stderr,
+                         "generated %s in %.1f s: %d mods, %d track folders under %d venues, "
+                         "%d pace cars; %d folders, %d files\n",
+                         root_.c_str(), MsSince(start) / 1000, g.Mods, g.Tracks, g.Venues,
+                         g.PaceCars, g.Folders, g.Files);
+        }
+        app_ = temp_ / "program";
+        fs::create_directories(app_ / "points");
+        fs::copy(fs::path(CALENDORA_LANGS_DIR), app_ / "langs", fs::copy_options::recursive);
+        WriteText(app_ / "settings.ini",
+                  "[vexo]\r\nlang=English by Vexo\r\nrfpath=" + RFactorPath() + "\r\n");
+    }
+    ~Folders() {
+        std::error_code ec;
+        if (keep_) {
+            std::fprintf(stderr, "kept %s\n", temp_.c_str());
+        } else {
+            fs::remove_all(temp_, ec);
+        }
+    }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+
+    const fs::path& Root() const { return root_; }
+    std::string RFactorPath() const { return root_.string() + "/"; }
+    std::string AppDir() const { return app_.string() + "/"; }
+
+  private:
+    fs::path temp_;
+    fs::path root_;
+    fs::path app_;
+    bool keep_ = false;
+};
+
+void ProcessEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// A key typed into the widget, as the keyboard would deliver it.
+void Type(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The measurements
+
+// Start-up until Start() returns, then the main window shown and the pending events processed.
+void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& prompts) {
+    Figure total{"start-up to the main window", "", {}};
+    Figure start{"  of which Program::Start()", "", {}};
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        auto program = std::make_unique<Program>(folders.AppDir());
+        const auto t0 = Clock::now();
+        if (!program->Start()) {
+            throw std::runtime_error("start-up ended without the main window");
+        }
+        start.Ms.push_back(MsSince(t0));
+        Tmain1* main = program->windows().Main;
+        main->show();
+        ProcessEvents();
+        total.Ms.push_back(MsSince(t0));
+        if (rep == 0) {
+            total.Note = std::to_string(main->ComboBox1->count()) + " mods, " +
+                         std::to_string(main->ListBox1->count()) + " tracks listed";
+        }
+        main->hide();
+        program.reset();
+        ProcessEvents();
+    }
+    Report(total);
+    Report(start);
+    if (!prompts.Shown.empty()) {
+        std::fprintf(stderr, "start-up showed %zu messages, the first: %s\n", prompts.Shown.size(),
+                     prompts.Shown.front().toUtf8().constData());
+    }
+}
+
+void MeasureModChange(Tmain1& main, const Options& o) {
+    Figure f{"mod change", "", {}};
+    const int mods = main.ComboBox1->count();
+    if (mods < 2) {
+        std::fprintf(stderr, "fewer than two mods: no mod change measured\n");
+        return;
+    }
+    PaintCounter paints(main.ComboBox2);
+    int line = main.ComboBox1->currentIndex();
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        line = (line + 37) % mods; // another line each time, spread over the list
+        const auto t0 = Clock::now();
+        main.ComboBox1->setCurrentIndex(line);
+        main.ComboBox1Change();
+        ProcessEvents();
+        f.Ms.push_back(MsSince(t0));
+    }
+    f.Note = std::to_string(main.ComboBox2->count()) + " pace cars listed, " +
+             std::to_string(main.Points.Rows.size()) + " points rows; " +
+             std::to_string(paints.Paints) + " repaints of the pace car list";
+    Report(f);
+}
+
+// Keystrokes in the filter box: typing a word letter by letter into the box that shows the
+// whole catalogue, then deleting it again letter by letter; the last deletion lists everything.
+void MeasureFilter(Tmain1& main, const Options& o) {
+    Figure narrowing{"filter keystroke, typing", "", {}};
+    Figure widening{"filter keystroke, deleting", "", {}};
+    Figure whole{"filter keystroke to an empty box", "", {}};
+    PaintCounter paints(main.ListBox1->viewport());
+    const QString word = QStringLiteral("grand");
+    const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_A, Qt::Key_N, Qt::Key_D};
+    int fewest = main.ListBox1->count();
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        main.Edit2->setText(QString()); // the whole catalogue, untimed
+        main.Edit2->setFocus();
+        ProcessEvents();
+        for (int i = 0; i < word.size(); ++i) {
+            const auto t0 = Clock::now();
+            Type(main.Edit2, keys[i], word.mid(i, 1));
+            ProcessEvents();
+            narrowing.Ms.push_back(MsSince(t0));
+            fewest = std::min(fewest, main.ListBox1->count());
+        }
+        for (int i = int(word.size()); i > 0; --i) {
+            const auto t0 = Clock::now();
+            Type(main.Edit2, Qt::Key_Backspace, QString());
+            ProcessEvents();
+            (i == 1 ? whole : widening).Ms.push_back(MsSince(t0));
+        }
+    }
+    narrowing.Note = "\"g\" .. \"grand\", down to " + std::to_string(fewest) + " lines";
+    widening.Note = "\"gran\" .. \"g\"";
+    whole.Note = std::to_string(main.ListBox1->count()) + " lines; " +
+                 std::to_string(paints.Paints) + " repaints of the list in all";
+    Report(narrowing);
+    Report(widening);
+    Report(whole);
+    main.Edit2->setText(QStringLiteral("Filter"));
+    ProcessEvents();
+}
+
+void MeasureSelectAll(Tmain1& main, const Options& o) {
+    for (int tab : {1, 0}) {
+        main.AdvOfficeTabSet1->setCurrentIndex(tab); // runs the tab switch, untimed
+        ProcessEvents();
+        Figure f{"select all on tab " + std::to_string(tab), "", {}};
+        PaintCounter paints(main.ListBox1->viewport());
+        for (int rep = 0; rep < o.Reps; ++rep) {
+            main.Alleabwhlen1Click(); // deselect all, untimed
+            ProcessEvents();
+            paints.Paints = 0;
+            const auto t0 = Clock::now();
+            main.Alleauswhlen1->trigger();
+            ProcessEvents();
+            f.Ms.push_back(MsSince(t0));
+        }
+        f.Note = std::to_string(main.State.ChosenTracks.size()) + " chosen, " +
+                 std::to_string(main.ListBox1->count()) + " lines, " +
+                 std::to_string(paints.Paints) + " repaint(s) of the list";
+        Report(f);
+    }
+}
+
+// The save button with every track chosen: the name dialog is answered with a name, the
+// overwrite question (every save after the first) with Yes.
+void MeasureSave(Tmain1& main, Tsave1& dialog, const Folders& folders, const Options& o,
+                 ScriptedPrompter& prompts) {
+    main.Alleauswhlen1Click();
+    const auto saveOnce = [&] {
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.Edit1->setText(QStringLiteral("Responsiveness"));
+            dialog.Button2->click();
+        });
+        main.BitBtn1->click();
+        ProcessEvents();
+    };
+    saveOnce(); // writes the file, so that every measured save replaces it
+    const int questionsBefore = prompts.Questions;
+    Figure f{"season save", "", {}};
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        const auto t0 = Clock::now();
+        saveOnce();
+        f.Ms.push_back(MsSince(t0));
+    }
+    const fs::path file = folders.Root() / "rFm" / "Responsiveness.aos";
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    f.Note = std::to_string(main.State.ChosenTracks.size()) + " tracks, " +
+             std::to_string(prompts.Questions - questionsBefore) + " overwrite questions, " +
+             (ec ? std::string("no file") : std::to_string(size / 1024) + " KiB written");
+    Report(f);
+}
+
+// The options dialog confirmed with OK during the run: the catalogues are read again and the
+// language applied, behind the busy cursor.
+void MeasureReload(Tmain1& main, Tsetup1& dialog, const Options& o) {
+    Figure f{"options OK (catalogue reload)", "", {}};
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.BitBtn1->click(); });
+        const auto t0 = Clock::now();
+        main.BitBtn2->click();
+        ProcessEvents();
+        f.Ms.push_back(MsSince(t0));
+    }
+    f.Note = std::to_string(main.ComboBox1->count()) + " mods, " +
+             std::to_string(main.ListBox1->count()) + " tracks listed again";
+    Report(f);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    try {
+        const Options options = ParseOptions(argc, argv);
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+        ScriptedPrompter prompts;
+        SetUi(&prompts);
+
+        Folders folders(options);
+        std::printf("installation %s, program folder %s, %d repetitions, %ld processors online\n",
+                    folders.Root().c_str(), folders.AppDir().c_str(), options.Reps,
+                    ::sysconf(_SC_NPROCESSORS_ONLN));
+
+        // One pass of each before measuring: leaves the page cache warm.
+        const FloorResult warm = IoFloor(folders.Root());
+        const std::size_t scanned = CatalogueScan(folders.RFactorPath());
+        std::printf("floor: %d folders listed, %d files read, %.1f MiB; the scan lists %zu "
+                    "tracks\n",
+                    warm.Folders, warm.Files, double(warm.Bytes) / 1048576.0, scanned);
+
+        if (options.Wants("floor")) {
+            Figure f{"I/O floor", "list the folders, read every file once", {}};
+            for (int rep = 0; rep < options.Reps; ++rep) {
+                const auto t0 = Clock::now();
+                const FloorResult r = IoFloor(folders.Root());
+                f.Ms.push_back(MsSince(t0));
+                if (r.Files != warm.Files) {
+                    throw std::runtime_error("the floor read another number of files");
+                }
+            }
+            Report(f);
+        }
+        if (options.Wants("scan")) {
+            Figure f{"catalogue scan (no windows)", "LoadMods, first mod, LoadTracks", {}};
+            for (int rep = 0; rep < options.Reps; ++rep) {
+                const auto t0 = Clock::now();
+                (void)CatalogueScan(folders.RFactorPath());
+                f.Ms.push_back(MsSince(t0));
+            }
+            Report(f);
+        }
+        if (options.Wants("startup")) {
+            MeasureStartup(folders, options, prompts);
+        }
+
+        const bool interactive = options.Wants("modchange") || options.Wants("filter") ||
+                                 options.Wants("selectall") || options.Wants("save") ||
+                                 options.Wants("reload");
+        if (interactive) {
+            Program program(folders.AppDir());
+            if (!program.Start()) {
+                throw std::runtime_error("start-up ended without the main window");
+            }
+            Tmain1& main = *program.windows().Main;
+            main.show();
+            ProcessEvents();
+            if (options.Wants("modchange")) {
+                MeasureModChange(main, options);
+            }
+            main.BitBtn3Click(); // to the track page
+            main.BitBtn3Click();
+            ProcessEvents();
+            if (options.Wants("filter")) {
+                MeasureFilter(main, options);
+            }
+            if (options.Wants("selectall")) {
+                MeasureSelectAll(main, options);
+            }
+            if (options.Wants("save")) {
+                MeasureSave(main, *program.windows().Save1, folders, options, prompts);
+            }
+            if (options.Wants("reload")) {
+                MeasureReload(main, *program.windows().Setup1, options);
+            }
+            main.hide();
+        }
+        if (!prompts.Shown.empty()) {
+            std::fprintf(stderr, "%zu messages were shown, the first: %s\n", prompts.Shown.size(),
+                         prompts.Shown.front().toUtf8().constData());
+        }
+        SetUi(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "responsiveness_bench: %s\n", e.what());
+        return 1;
+    }
+}
