@@ -38,20 +38,45 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
+// A box or file dialog waits for the user: while the busy cursor of a long piece of work is up
+// (the options dialog's reload), the box shows the normal pointer, and the busy cursor returns
+// when the box closes and the work goes on.
+class NormalCursor {
+  public:
+    NormalCursor() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+    }
+    ~NormalCursor() {
+        if (busy_) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+  private:
+    bool busy_;
+};
+
 } // namespace
 
 void QtPrompter::ShowMessage(const QString& text, const QString& caption, Icon icon) {
+    const NormalCursor pointer;
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
 bool QtPrompter::AskYesNo(const QString& text, const QString& caption, Icon icon) {
+    const NormalCursor pointer;
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, DialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
+    const NormalCursor pointer;
     QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
