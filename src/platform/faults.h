@@ -14,7 +14,10 @@
 // - CreateTemp, Write, Sync, Rename: WriteFileAtomic, the target file (after a link is followed),
 //   not the temporary file. A failed Write writes about half of the bytes first, as a disk that
 //   fills up on the way;
-// - ListFolder: the folder listing, the folder without a closing "/" ("." for the working folder).
+// - ListFolder: the folder listing, the folder without a closing separator ("." for the working
+//   folder).
+// Native paths are those of filesystem.h (on Windows UTF-8 text with "\"); an errno given on
+// Windows becomes the error's text through strerror.
 enum class FileOperation { OpenForRead, Read, CreateTemp, Write, Sync, Rename, ListFolder };
 
 // Returns 0 to let the operation proceed, else the errno it fails with.

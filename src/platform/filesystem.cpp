@@ -1,21 +1,23 @@
+// The rules that every system shares: path resolution, mask matching, the NTFS order, the
+// request filter and the ScanScope caches. The system's own calls are in filesystem_posix.cpp
+// and filesystem_windows.cpp (see filesystem_native.h).
+
 #include "platform/filesystem.h"
 
 #include "platform/compare.h"
 #include "platform/errors.h"
 #include "platform/faults.h"
+#include "platform/filesystem_native.h"
 #include "platform/text1252.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <map>
 #include <memory>
 #include <unordered_map>
+
+using fs_detail::Item;
+using fs_detail::kSeparator;
+using fs_detail::Listing;
 
 namespace {
 
@@ -66,34 +68,12 @@ bool NtfsLess(std::string_view upperA, std::string_view upperB) {
     return upperA.size() < upperB.size();
 }
 
-struct Item {
-    std::string Native;    // the name as the file system holds it (UTF-8)
-    std::string Name;      // the same name in code page 1252
-    std::string Upper;     // UpperName(Name), for the order and for matching without case
-    bool Exists = true;    // false when the entry vanished before it could be examined
-    bool Examined = false; // plain files are examined only when a find returns them
-    std::uint32_t Attr = 0;
-    FolderId Id; // after links
-};
-
 std::string_view UpperOf(const Item& item) {
     return item.Upper;
 }
 std::string_view UpperOf(const std::string& upper) {
     return upper;
 }
-
-// One folder as read from the disk, sorted so that a name is found by binary search.
-struct Listing {
-    Listing() = default;
-    Listing(const Listing&) = delete;
-    Listing& operator=(const Listing&) = delete;
-
-    bool Ok = false;
-    std::string Folder;      // the native folder, for examining entries later
-    std::vector<Item> Items; // in NTFS order, without "." and ".."
-    Item Dots[2];            // "." and "..", which a folder request returns first
-};
 
 // What resolving a program folder gave: the native path, and whether every component was found
 // (below a missing one nothing can exist, so no further folder is listed to match it).
@@ -114,86 +94,24 @@ ScanCache& Cache() {
     return cache;
 }
 
-std::string FolderKey(const std::string& nativeFolder) {
-    if (nativeFolder.empty()) {
-        return ".";
-    }
-    std::string key = nativeFolder;
-    while (key.size() > 1 && key.back() == '/') {
-        key.pop_back();
-    }
-    return key;
-}
-
-std::string JoinNative(const std::string& nativeFolder, const std::string& name) {
-    if (nativeFolder.empty()) {
-        return name;
-    }
-    return nativeFolder.back() == '/' ? nativeFolder + name : nativeFolder + "/" + name;
-}
-
-std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
-    std::uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
-    if ((st.st_mode & S_IWUSR) == 0) {
-        attr |= faReadOnly;
-    }
-    if (hiddenByName) {
-        attr |= faHidden;
-    }
-    return attr;
-}
-
-// Examines each entry relative to the open folder (links followed; a broken link counts as a
-// plain file), which costs far less than a stat by the full path.
-// name is the entry's name relative to folderFd (or a full path with AT_FDCWD).
-void ExamineEntry(int folderFd, const std::string& name, Item& item) {
-    item.Examined = true;
-    struct stat st {};
-    if (fstatat(folderFd, name.c_str(), &st, 0) != 0 &&
-        fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        item.Exists = false;
-        return;
-    }
-    item.Attr = AttributesFromStat(st, item.Name[0] == '.');
-    item.Id =
-        FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 std::shared_ptr<Listing> ReadListing(const std::string& key) {
     auto listing = std::make_shared<Listing>();
-    DIR* dir = InjectedFault(FileOperation::ListFolder, key) != 0 ? nullptr : opendir(key.c_str());
-    if (!dir) {
+    if (InjectedFault(FileOperation::ListFolder, key) != 0) {
         return listing;
     }
-    listing->Ok = true;
-    listing->Folder = key;
-    const int folderFd = dirfd(dir);
     for (int i = 0; i < 2; ++i) {
         // Examined only when a find asks for folders.
         listing->Dots[i].Native = listing->Dots[i].Name = i == 0 ? "." : "..";
         listing->Dots[i].Attr = faDirectory;
     }
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view native = entry->d_name;
-        if (native == "." || native == "..") {
-            continue;
-        }
-        if (!RepresentableInCp1252(native)) {
-            continue; // no program path could name it
-        }
-        Item item;
-        item.Native = native;
-        item.Name = Cp1252FromUtf8(native);
-        item.Upper = UpperName(item.Name);
-        if (entry->d_type == DT_REG) {
-            // A plain file needs a stat only for its read-only bit, and most are never asked for.
-            item.Attr = faArchive | (item.Name[0] == '.' ? faHidden : 0);
-        } else {
-            ExamineEntry(folderFd, item.Native, item);
-        }
-        listing->Items.push_back(std::move(item));
+    if (!fs_detail::ReadFolder(key, *listing)) {
+        return listing;
     }
-    closedir(dir);
+    listing->Ok = true;
+    listing->Folder = key;
+    for (Item& item : listing->Items) {
+        item.Upper = UpperName(item.Name);
+    }
     std::sort(listing->Items.begin(), listing->Items.end(), [](const Item& a, const Item& b) {
         if (a.Upper != b.Upper) {
             return NtfsLess(a.Upper, b.Upper);
@@ -205,7 +123,7 @@ std::shared_ptr<Listing> ReadListing(const std::string& key) {
 
 // The listing of a native folder: from the scan cache when a scope is active, else from disk.
 std::shared_ptr<Listing> GetListing(const std::string& nativeFolder) {
-    std::string key = FolderKey(nativeFolder);
+    std::string key = fs_detail::FolderKey(nativeFolder);
     ScanCache& cache = Cache();
     if (cache.Depth == 0) {
         return ReadListing(key);
@@ -223,7 +141,7 @@ void EnsureExamined(const Listing& listing, Item& item) {
     if (item.Examined) {
         return;
     }
-    ExamineEntry(AT_FDCWD, JoinNative(listing.Folder, item.Native), item);
+    fs_detail::ExamineItem(fs_detail::JoinNative(listing.Folder, item.Native), item);
 }
 
 // The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
@@ -238,11 +156,9 @@ SameNameIgnoringCase(const Listing& listing, const std::string& upper) {
 // else the first entry equal to it ignoring case; nothing when neither exists.
 std::optional<std::string> FindInFolder(const std::string& nativeFolder,
                                         const std::string& name1252, const std::string& native) {
-    if (Cache().Depth == 0) {
-        struct stat st {};
-        if (lstat(JoinNative(nativeFolder, native).c_str(), &st) == 0) {
-            return native;
-        }
+    if (Cache().Depth == 0 &&
+        fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, native))) {
+        return native;
     }
     const auto listing = GetListing(nativeFolder);
     const auto [first, last] = SameNameIgnoringCase(*listing, UpperName(name1252));
@@ -281,10 +197,11 @@ std::string FileNamePart(const std::string& path) {
 namespace {
 
 // Matches one component in the native folder: the exact name when it exists, else the first
-// entry equal to it ignoring case; kept as written when nothing matches.
+// entry equal to it ignoring case; kept as written when nothing matches (and always on a system
+// whose file system ignores case itself).
 void AppendComponent(Resolution& resolution, const std::string& component) {
     std::string native = Utf8FromCp1252(component);
-    if (resolution.Found && component != "." && component != "..") {
+    if (fs_detail::kMatchComponents && resolution.Found && component != "." && component != "..") {
         if (auto match = FindInFolder(resolution.Native, component, native)) {
             native = std::move(*match);
         } else {
@@ -296,7 +213,7 @@ void AppendComponent(Resolution& resolution, const std::string& component) {
 
 Resolution Resolve(const std::string& path) {
     Resolution resolution;
-    resolution.Native = IsSeparator(path.front()) ? "/" : "";
+    resolution.Native = fs_detail::RootPrefix(path);
     std::size_t start = 0;
     while (start < path.size()) {
         while (start < path.size() && IsSeparator(path[start])) {
@@ -311,7 +228,7 @@ Resolution Resolve(const std::string& path) {
         }
         AppendComponent(resolution, path.substr(start, end - start));
         if (end < path.size()) {
-            resolution.Native += '/';
+            resolution.Native += kSeparator;
         }
         start = end;
     }
@@ -343,16 +260,6 @@ std::string NativePath(const std::string& path) {
     Resolution resolution = found->second;
     AppendComponent(resolution, path.substr(cut + 1));
     return resolution.Native;
-}
-
-bool FileExists(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool DirectoryExists(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool MatchesMask(const std::string& name, const std::string& mask) {
@@ -423,22 +330,18 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
 std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
     std::vector<FindEntry> entries;
     const auto listing = GetListing(NativePath(folder));
-    for (const Item& item : listing->Items) {
-        // Plain files are known without examining them; everything else has been examined.
-        if (item.Examined && item.Exists && (item.Attr & faDirectory) != 0 &&
-            !IsExcluded(item.Attr, faDirectory)) {
+    for (Item& item : listing->Items) {
+        // The folder bit is known without examining an entry; only folders are examined (for
+        // their identity, where the listing did not give it).
+        if ((item.Attr & faDirectory) == 0 || IsExcluded(item.Attr, faDirectory)) {
+            continue;
+        }
+        EnsureExamined(*listing, item);
+        if (item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory)) {
             entries.push_back({item.Name, item.Attr, item.Id});
         }
     }
     return entries;
-}
-
-std::optional<FolderId> GetFolderId(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || stat(NativePath(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return std::nullopt;
-    }
-    return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 ScanScope::ScanScope() {
@@ -459,20 +362,4 @@ void CheckPlainFileName(const std::string& name) {
                                "\" cannot be used as a file name: a name must not contain \"\\\" "
                                "or \"/\" and must not be \".\" or \"..\".");
     }
-}
-
-std::string ExecutableFolder() {
-    std::string buffer(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    std::string exe;
-    if (length > 0 && std::size_t(length) < buffer.size()) {
-        exe.assign(buffer.data(), std::size_t(length));
-    } else {
-        char* cwd = getcwd(nullptr, 0);
-        exe = cwd ? std::string(cwd) + "/" : std::string("./");
-        std::free(cwd);
-    }
-    const auto slash = exe.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
-    return Cp1252FromUtf8(folder);
 }

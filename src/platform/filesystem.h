@@ -10,10 +10,13 @@
 // - "\" and "/" both separate folders; doubled separators name the same folder;
 // - on a case-sensitive file system each component is matched without regard to case when the
 //   exact name is missing (as a Windows installation behaves inside a Wine or Proton prefix);
-// - native names are UTF-8 on Linux.
+// - native paths are held as UTF-8 text: on Linux that is what the system takes; on Windows the
+//   path (separators "\", a leading "\\" kept) is converted to UTF-16 for each system call.
 
 // Windows attribute bits of a directory entry. On Linux an entry has 16 (folder) or 32 (plain
-// file), +1 when the owner may not write it, +2 when its name starts with "."; never 4.
+// file), +1 when the owner may not write it, +2 when its name starts with "."; never 4. On
+// Windows it has the system's own attribute word, whose low bits are these (higher ones may be
+// set too).
 constexpr std::uint32_t faReadOnly = 1;
 constexpr std::uint32_t faHidden = 2;
 constexpr std::uint32_t faSysFile = 4;
@@ -29,14 +32,16 @@ std::string FileNamePart(const std::string& path);
 
 // The native path that the program path names: separators made native, doubled separators
 // folded, each missing component matched without regard to case (the first match in folder
-// order). Components that match nothing are kept as written, so the result names where a new file
-// would be created. A relative path stays relative to the current working folder.
+// order; on Windows, whose file system ignores case itself, components are kept as written).
+// Components that match nothing are kept as written, so the result names where a new file would
+// be created. A relative path stays relative to the current working folder.
 std::string NativePath(const std::string& path);
 
 bool FileExists(const std::string& path);      // a plain file (or a link to one)
 bool DirectoryExists(const std::string& path); // a folder (or a link to one)
 
-// The identity of a real folder (after links), for walks that must not enter it twice.
+// The identity of a real folder (after links), for walks that must not enter it twice: device
+// and inode, on Windows volume serial number and file index.
 struct FolderId {
     std::uint64_t Device = 0;
     std::uint64_t Inode = 0;

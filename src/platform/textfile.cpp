@@ -1,99 +1,27 @@
+// The text file rules that every system shares; reading and atomic writing are in
+// textfile_posix.cpp and textfile_windows.cpp.
+
 #include "platform/textfile.h"
 
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/filesystem.h"
+#include "platform/textfile_native.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 
-namespace {
+namespace textfile_detail {
 
-std::string Reason(int error) {
-    return std::strerror(error);
+void ThrowRead(const std::string& path, const std::string& reason) {
+    throw ReadError("Cannot read the file \"" + path + "\": " + reason);
 }
 
-[[noreturn]] void ThrowRead(const std::string& path, int error) {
-    throw ReadError("Cannot read the file \"" + path + "\": " + Reason(error));
-}
-
-[[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason) {
+void ThrowCreate(const std::string& path, const std::string& reason) {
     throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
 }
 
-// target is the file being replaced, for the fault hook; an injected fault writes about half of
-// the bytes before it fails, as a disk that fills up on the way.
-bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
-    const int fault = InjectedFault(FileOperation::Write, target);
-    const std::size_t end = fault != 0 ? bytes.size() / 2 : bytes.size();
-    std::size_t done = 0;
-    while (done < end) {
-        const ssize_t written = write(fd, bytes.data() + done, end - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += std::size_t(written);
-    }
-    if (fault != 0) {
-        errno = fault;
-        return false;
-    }
-    return true;
-}
+} // namespace textfile_detail
 
-int SyncFile(int fd, const std::string& target) {
-    if (const int fault = InjectedFault(FileOperation::Sync, target)) {
-        errno = fault;
-        return -1;
-    }
-    return fsync(fd);
-}
-
-int RenameFile(const std::string& from, const std::string& target) {
-    if (const int fault = InjectedFault(FileOperation::Rename, target)) {
-        errno = fault;
-        return -1;
-    }
-    return rename(from.c_str(), target.c_str());
-}
-
-// Removes the temporary file on every way out unless it was renamed into place.
-class TempFile {
-  public:
-    explicit TempFile(std::string path) : path_(std::move(path)) {}
-    ~TempFile() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        if (!committed_) {
-            unlink(path_.c_str());
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    int& Fd() { return fd_; }
-    const std::string& Path() const { return path_; }
-    void Committed() { committed_ = true; }
-
-  private:
-    std::string path_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
-
-} // namespace
+using textfile_detail::ThrowCreate;
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
     const auto nul = text.find('\0');
@@ -124,56 +52,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    const std::string native = NativePath(path);
-    if (native.empty()) {
-        ThrowRead(path, ENOENT);
-    }
-    if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
-        ThrowRead(path, fault);
-    }
-    // Non-blocking, so that a FIFO posing as a file cannot hold the open; only plain files are
-    // read, so that neither a FIFO nor a device (an endless /dev/zero) can hold the read.
-    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        ThrowRead(path, errno);
-    }
-    std::string content;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        close(fd);
-        if (S_ISDIR(st.st_mode)) {
-            ThrowRead(path, EISDIR);
-        }
-        throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
-    }
-    if (st.st_size > 0) {
-        content.reserve(std::size_t(st.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        const int fault = InjectedFault(FileOperation::Read, native);
-        if (fault != 0) {
-            errno = fault;
-        }
-        const ssize_t got = fault != 0 ? -1 : read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            close(fd);
-            ThrowRead(path, error);
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, std::size_t(got));
-    }
-    close(fd);
-    return content;
-}
-
 std::vector<std::string> ReadLines(const std::string& path) {
     return SplitLines(ReadWholeFile(path));
 }
@@ -190,85 +68,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     return text;
-}
-
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    std::string target = NativePath(path);
-    if (target.empty() || target.back() == '/') {
-        ThrowCreate(path, "the path names no file");
-    }
-    // Write through a link to the file it points at, so the link stays.
-    struct stat st {};
-    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = realpath(target.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    mode_t mode = 0666;
-    bool keepMode = false;
-    if (stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            ThrowCreate(path, "a folder of that name exists");
-        }
-        if ((st.st_mode & S_IWUSR) == 0) {
-            ThrowCreate(path, "the file is read-only");
-        }
-        mode = st.st_mode & 07777;
-        keepMode = true;
-    }
-
-    const auto slash = target.find_last_of('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    static unsigned counter = 0;
-    std::unique_ptr<TempFile> temp;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate =
-            std::make_unique<TempFile>(folder + "." + name + "." + std::to_string(getpid()) + "-" +
-                                       std::to_string(++counter) + ".tmp");
-        if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
-            errno = fault;
-        } else {
-            candidate->Fd() =
-                open(candidate->Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        }
-        if (candidate->Fd() >= 0) {
-            temp = std::move(candidate);
-            break;
-        }
-        candidate->Committed(); // nothing was created, nothing to remove
-        if (errno != EEXIST) {
-            ThrowCreate(path, Reason(errno));
-        }
-    }
-    if (!temp) {
-        ThrowCreate(path, "no temporary file could be created");
-    }
-    if (keepMode) {
-        fchmod(temp->Fd(), mode);
-    }
-    if (!WriteAll(temp->Fd(), bytes, target) || SyncFile(temp->Fd(), target) != 0) {
-        ThrowCreate(path, Reason(errno));
-    }
-    const int fd = temp->Fd();
-    temp->Fd() = -1;
-    if (close(fd) != 0) {
-        ThrowCreate(path, Reason(errno));
-    }
-    if (RenameFile(temp->Path(), target) != 0) {
-        ThrowCreate(path, Reason(errno));
-    }
-    temp->Committed();
-    // Make the rename itself durable; a failure here no longer endangers either file.
-    const int dirFd =
-        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

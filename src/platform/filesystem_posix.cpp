@@ -1,0 +1,146 @@
+// The file system on POSIX systems: native names are UTF-8, attribute words are made from stat.
+#ifndef _WIN32
+
+#include "platform/filesystem.h"
+#include "platform/filesystem_native.h"
+#include "platform/text1252.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+using fs_detail::Item;
+
+std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
+    std::uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
+    if ((st.st_mode & S_IWUSR) == 0) {
+        attr |= faReadOnly;
+    }
+    if (hiddenByName) {
+        attr |= faHidden;
+    }
+    return attr;
+}
+
+// Examines an entry relative to an open folder (links followed; a broken link counts as a plain
+// file), which costs far less than a stat by the full path. name is the entry's name relative to
+// folderFd (or a full path with AT_FDCWD).
+void ExamineEntry(int folderFd, const std::string& name, Item& item) {
+    item.Examined = true;
+    struct stat st {};
+    if (fstatat(folderFd, name.c_str(), &st, 0) != 0 &&
+        fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        item.Exists = false;
+        return;
+    }
+    item.Attr = AttributesFromStat(st, item.Name[0] == '.');
+    item.Id =
+        FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+} // namespace
+
+namespace fs_detail {
+
+std::string RootPrefix(const std::string& path) {
+    return path.front() == '\\' || path.front() == '/' ? "/" : "";
+}
+
+std::string FolderKey(const std::string& nativeFolder) {
+    if (nativeFolder.empty()) {
+        return ".";
+    }
+    std::string key = nativeFolder;
+    while (key.size() > 1 && key.back() == '/') {
+        key.pop_back();
+    }
+    return key;
+}
+
+std::string JoinNative(const std::string& nativeFolder, const std::string& name) {
+    if (nativeFolder.empty()) {
+        return name;
+    }
+    return nativeFolder.back() == '/' ? nativeFolder + name : nativeFolder + "/" + name;
+}
+
+bool ReadFolder(const std::string& key, Listing& listing) {
+    DIR* dir = opendir(key.c_str());
+    if (!dir) {
+        return false;
+    }
+    const int folderFd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view native = entry->d_name;
+        if (native == "." || native == "..") {
+            continue;
+        }
+        if (!RepresentableInCp1252(native)) {
+            continue; // no program path could name it
+        }
+        Item item;
+        item.Native = native;
+        item.Name = Cp1252FromUtf8(native);
+        if (entry->d_type == DT_REG) {
+            // A plain file needs a stat only for its read-only bit, and most are never asked for.
+            item.Attr = faArchive | (item.Name[0] == '.' ? faHidden : 0);
+        } else {
+            ExamineEntry(folderFd, item.Native, item);
+        }
+        listing.Items.push_back(std::move(item));
+    }
+    closedir(dir);
+    return true;
+}
+
+void ExamineItem(const std::string& nativePath, Item& item) {
+    ExamineEntry(AT_FDCWD, nativePath, item);
+}
+
+bool NativeEntryExists(const std::string& nativePath) {
+    struct stat st {};
+    return lstat(nativePath.c_str(), &st) == 0;
+}
+
+} // namespace fs_detail
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<FolderId> GetFolderId(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || stat(NativePath(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return std::nullopt;
+    }
+    return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::string ExecutableFolder() {
+    std::string buffer(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    std::string exe;
+    if (length > 0 && std::size_t(length) < buffer.size()) {
+        exe.assign(buffer.data(), std::size_t(length));
+    } else {
+        char* cwd = getcwd(nullptr, 0);
+        exe = cwd ? std::string(cwd) + "/" : std::string("./");
+        std::free(cwd);
+    }
+    const auto slash = exe.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
+    return Cp1252FromUtf8(folder);
+}
+
+#endif // !_WIN32
