@@ -237,6 +237,34 @@ Resolution Resolve(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// During a scan the same folders are resolved again and again (every file in them, every
+// listing, every subfolder): each program folder (ending with a separator) is resolved once, from
+// its parent's resolution plus its own last component.
+const Resolution& ResolveFolder(ScanCache& cache, const std::string& folder) {
+    if (auto found = cache.ResolvedFolders.find(folder); found != cache.ResolvedFolders.end()) {
+        return found->second;
+    }
+    std::size_t end = folder.size();
+    while (end > 0 && IsSeparator(folder[end - 1])) {
+        --end;
+    }
+    const std::size_t separator =
+        end == 0 ? std::string::npos : folder.find_last_of("\\/", end - 1);
+    Resolution resolution;
+    if (separator == std::string::npos) {
+        resolution = Resolve(folder);
+    } else {
+        resolution = ResolveFolder(cache, folder.substr(0, separator + 1));
+        AppendComponent(resolution, folder.substr(separator + 1, end - separator - 1));
+        resolution.Native += kSeparator;
+    }
+    return cache.ResolvedFolders.emplace(folder, std::move(resolution)).first->second;
+}
+
+} // namespace
+
 std::string NativePath(const std::string& path) {
     if (path.empty()) {
         return std::string();
@@ -246,18 +274,11 @@ std::string NativePath(const std::string& path) {
     if (cache.Depth == 0 || cut == std::string::npos) {
         return Resolve(path).Native;
     }
-    // During a scan the same folders are resolved again and again (every file in them, every
-    // listing): each program folder is resolved once and remembered.
-    std::string folder = path.substr(0, cut + 1);
-    auto found = cache.ResolvedFolders.find(folder);
-    if (found == cache.ResolvedFolders.end()) {
-        Resolution resolution = Resolve(folder);
-        found = cache.ResolvedFolders.emplace(std::move(folder), std::move(resolution)).first;
-    }
+    const Resolution& folder = ResolveFolder(cache, path.substr(0, cut + 1));
     if (cut + 1 == path.size()) {
-        return found->second.Native;
+        return folder.Native;
     }
-    Resolution resolution = found->second;
+    Resolution resolution = folder;
     AppendComponent(resolution, path.substr(cut + 1));
     return resolution.Native;
 }
@@ -331,12 +352,14 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
     std::vector<FindEntry> entries;
     const auto listing = GetListing(NativePath(folder));
     for (Item& item : listing->Items) {
-        // The folder bit is known without examining an entry; only folders are examined (for
-        // their identity, where the listing did not give it).
+        // The folder bit is known without examining an entry; only folders whose identity the
+        // listing did not give are examined.
         if ((item.Attr & faDirectory) == 0 || IsExcluded(item.Attr, faDirectory)) {
             continue;
         }
-        EnsureExamined(*listing, item);
+        if (!item.IdKnown) {
+            EnsureExamined(*listing, item);
+        }
         if (item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory)) {
             entries.push_back({item.Name, item.Attr, item.Id});
         }

@@ -16,6 +16,7 @@ struct Item {
     std::string Upper;     // the name upper-cased, for the order and for matching without case
     bool Exists = true;    // false when the entry vanished before it could be examined
     bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
+    bool IdKnown = false;  // Id is right although the entry was not examined (a real folder)
     std::uint32_t Attr = 0;
     FolderId Id; // after links
 };

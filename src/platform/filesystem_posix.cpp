@@ -75,6 +75,8 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         return false;
     }
     const int folderFd = dirfd(dir);
+    struct stat folder {};
+    const bool folderKnown = fstat(folderFd, &folder) == 0;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view native = entry->d_name;
         if (native == "." || native == "..") {
@@ -86,9 +88,19 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         Item item;
         item.Native = native;
         item.Name = Cp1252FromUtf8(native);
+        const std::uint32_t hidden = item.Name[0] == '.' ? faHidden : 0;
         if (entry->d_type == DT_REG) {
             // A plain file needs a stat only for its read-only bit, and most are never asked for.
-            item.Attr = faArchive | (item.Name[0] == '.' ? faHidden : 0);
+            item.Attr = faArchive | hidden;
+        } else if (entry->d_type == DT_DIR && folderKnown) {
+            // A real folder (not a link) is on the listed folder's device under the inode the
+            // listing gives; its read-only bit waits until a find that returns it asks. (A folder
+            // that another file system is mounted on shows the inode below the mount; a walk then
+            // takes at most one extra step before it sees a cycle through it.)
+            item.Attr = faDirectory | hidden;
+            item.Id = FolderId{static_cast<std::uint64_t>(folder.st_dev),
+                               static_cast<std::uint64_t>(entry->d_ino)};
+            item.IdKnown = true;
         } else {
             ExamineEntry(folderFd, item.Native, item);
         }
