@@ -59,11 +59,16 @@ char32_t CodePoint(unsigned char byte) {
 bool NtfsLess(std::string_view upperA, std::string_view upperB) {
     const std::size_t n = std::min(upperA.size(), upperB.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char32_t a = CodePoint(static_cast<unsigned char>(upperA[i]));
-        const char32_t b = CodePoint(static_cast<unsigned char>(upperB[i]));
-        if (a != b) {
-            return a < b;
+        const auto byteA = static_cast<unsigned char>(upperA[i]);
+        const auto byteB = static_cast<unsigned char>(upperB[i]);
+        if (byteA == byteB) {
+            continue;
         }
+        // ASCII bytes are their own code points; only the others need the table.
+        if (byteA < 0x80 && byteB < 0x80) {
+            return byteA < byteB;
+        }
+        return CodePoint(byteA) < CodePoint(byteB);
     }
     return upperA.size() < upperB.size();
 }

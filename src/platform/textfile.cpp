@@ -7,6 +7,8 @@
 #include "platform/filesystem.h"
 #include "platform/textfile_native.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace textfile_detail {
@@ -28,21 +30,32 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
     if (nul != std::string_view::npos) {
         text = text.substr(0, nul);
     }
+    // The next CR and the next LF are each looked for with memchr and kept until passed, so the
+    // text is scanned once however its lines end.
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, std::size_t(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
+    const char* start = begin;
+    const char* cr = next(start, '\r');
+    const char* lf = next(start, '\n');
+    while (start < end) {
+        const char* stop = std::min(cr, lf);
+        if (stop == end) {
+            lines.emplace_back(start, std::size_t(end - start));
+            break;
         }
-    }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
+        lines.emplace_back(start, std::size_t(stop - start));
+        start = stop + ((stop == cr && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
+        if (cr < start) {
+            cr = next(start, '\r');
+        }
+        if (lf < start) {
+            lf = next(start, '\n');
+        }
     }
     return lines;
 }
