@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test:
 #   1. the tests through CTest (window tests on Qt's offscreen platform);
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
-#   3. every fuzz target for a short time (FUZZ_SECONDS, default 20), so a new crash fails.
+#   3. every fuzz target for a short time (FUZZ_SECONDS, default 20), so a new crash fails;
+#   4. clang-tidy with the checks of .clang-tidy over src/ (scripts/tidy.sh).
 # With --quick only the first runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,3 +27,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== fuzz targets, ${FUZZ_SECONDS:-20} s each"
 fuzz/run.sh "${FUZZ_SECONDS:-20}"
+
+echo "== clang-tidy"
+scripts/tidy.sh
