@@ -13,6 +13,7 @@
 // has been set up before.
 
 #include "generate_installation.h"
+#include "io_floor.h"
 
 #include "points/pointsfiles.h"
 #include "points/pointstable.h"
@@ -106,88 +107,11 @@ class PaintCounter : public QObject {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The floor: the same folders listed and the same files read once, with nothing on top (the loop
-// of catalogue_bench's BM_IoFloor, POSIX reads into one reused buffer).
+// The floor (io_floor.h, as catalogue_bench's BM_IoFloor: POSIX reads into one reused buffer).
 
-struct FloorResult {
-    std::uint64_t Bytes = 0;
-    std::uint64_t Sum = 0;
-    int Folders = 0;
-    int Files = 0;
-};
-
-bool HasExtension(const fs::path& path, const char* lowerExtension) {
-    const std::string ext = path.extension().string();
-    if (ext.size() != std::strlen(lowerExtension)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ext.size(); ++i) {
-        char c = ext[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-        if (c != lowerExtension[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-class FloorReader {
-  public:
-    void Read(const fs::path& path, FloorResult& r) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return;
-        }
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer_.data(), buffer_.size())) > 0) {
-            for (ssize_t i = 0; i < got; ++i) {
-                r.Sum += static_cast<unsigned char>(buffer_[std::size_t(i)]);
-            }
-            r.Bytes += std::uint64_t(got);
-        }
-        ::close(fd);
-        ++r.Files;
-    }
-
-  private:
-    std::vector<char> buffer_ = std::vector<char>(1 << 16);
-};
-
-FloorResult IoFloor(const fs::path& root) {
-    FloorReader reader;
-    FloorResult r;
-    std::error_code ec;
-    ++r.Folders;
-    for (const fs::directory_entry& e : fs::directory_iterator(root / "rFm", ec)) {
-        if (e.is_regular_file() && HasExtension(e.path(), ".rfm")) {
-            reader.Read(e.path(), r);
-        }
-    }
-    ++r.Folders;
-    for (const fs::directory_entry& e :
-         fs::recursive_directory_iterator(root / "GameData" / "Locations", ec)) {
-        if (e.is_directory()) {
-            ++r.Folders;
-        } else if (HasExtension(e.path(), ".gdb")) {
-            reader.Read(e.path(), r);
-        }
-    }
-    ++r.Folders;
-    for (const fs::directory_entry& sub :
-         fs::directory_iterator(root / "GameData" / "Vehicles" / "PaceCar", ec)) {
-        if (!sub.is_directory()) {
-            continue;
-        }
-        ++r.Folders;
-        for (const fs::directory_entry& e : fs::directory_iterator(sub.path(), ec)) {
-            if (e.is_regular_file() && HasExtension(e.path(), ".veh")) {
-                reader.Read(e.path(), r);
-            }
-        }
-    }
-    return r;
+iofloor::FloorResult IoFloor(const fs::path& root) {
+    iofloor::PosixReader reader;
+    return iofloor::IoFloor(root, reader);
 }
 
 // The catalogue work of start-up through the layers below the windows (as catalogue_bench's
@@ -548,7 +472,7 @@ int main(int argc, char** argv) {
                     ::sysconf(_SC_NPROCESSORS_ONLN));
 
         // One pass of each before measuring: leaves the page cache warm.
-        const FloorResult warm = IoFloor(folders.Root());
+        const iofloor::FloorResult warm = IoFloor(folders.Root());
         const std::size_t scanned = CatalogueScan(folders.RFactorPath());
         std::printf("floor: %d folders listed, %d files read, %.1f MiB; the scan lists %zu "
                     "tracks\n",
@@ -558,7 +482,7 @@ int main(int argc, char** argv) {
             Figure f{"I/O floor", "list the folders, read every file once", {}};
             for (int rep = 0; rep < options.Reps; ++rep) {
                 const auto t0 = Clock::now();
-                const FloorResult r = IoFloor(folders.Root());
+                const iofloor::FloorResult r = IoFloor(folders.Root());
                 f.Ms.push_back(MsSince(t0));
                 if (r.Files != warm.Files) {
                     throw std::runtime_error("the floor read another number of files");
