@@ -26,12 +26,12 @@ Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
     Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(0, 58, 145, 25);
-    Button1->setAutoDefault(false);
 
     Button2 = new QPushButton(QString::fromUtf8("Speichern als Saison für"), this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(151, 58, 241, 25);
-    Button2->setAutoDefault(false);
+    // Enter in the name box saves; Enter on a focused button presses that button.
+    Button2->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);

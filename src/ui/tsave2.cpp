@@ -4,7 +4,6 @@
 
 #include "ui/errorreport.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,26 +23,13 @@ Tsave2::Tsave2(QWidget* parent) : QDialog(parent) {
 
     Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
     Button1->setGeometry(0, 58, 153, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { reject(); }); });
 
     Button2 = new QPushButton(QStringLiteral("Speichern"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
+    // Enter in the name box saves; Enter on a focused button presses that button.
+    Button2->setDefault(true);
     Button2->setGeometry(234, 58, 153, 25);
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { accept(); }); });
-}
-
-void Tsave2::keyPressEvent(QKeyEvent* event) {
-    // No button is a default button: Enter presses the button that has the focus and nothing
-    // else, so that Enter in the name box never closes the dialog unasked.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-        }
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

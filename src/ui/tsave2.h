@@ -16,8 +16,5 @@ class Tsave2 : public QDialog {
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;     // the name, without extension
     QPushButton* Button1 = nullptr; // cancel
-    QPushButton* Button2 = nullptr; // save, confirms
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    QPushButton* Button2 = nullptr; // save, confirms; the default button
 };

@@ -378,21 +378,26 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
         names.close();
     });
     Save([](Tsave2& names) {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Edit1, &enter);
-        EXPECT_TRUE(names.isVisible()) << "Enter in the name box must not press a button";
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(names.Edit1, &escape);
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
 
-    // Enter on the focused save button saves.
+    // Enter in the name box saves: the save button is the dialog's default button.
     Save([](Tsave2& names) {
         names.Edit1->setText("Enter");
-        names.Button2->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Button2, &enter);
+        QApplication::sendEvent(names.Edit1, &enter);
+    });
+    EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
+
+    // Enter on the focused cancel button cancels.
+    Save([](Tsave2& names) {
+        names.Edit1->setText("Cancelled");
+        names.Button1->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(names.Button1, &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }

@@ -4,6 +4,8 @@
 
 #include "platform/filesystem.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -62,6 +64,18 @@ class SaveTest : public MainWindowTest {
 };
 
 } // namespace
+
+TEST_F(SaveTest, EnterInTheNameBoxSaves) {
+    SetUpSeason();
+    NextModal answer([&](QDialog*) {
+        save1->Edit1->setText("Enter Cup");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(save1->Edit1, &enter);
+    });
+    main->BitBtn1->click();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_NE(SeasonFile("Enter Cup.aos").find("Season = Enter Cup\r\n"), std::string::npos);
+}
 
 TEST_F(SaveTest, CancelWritesNothing) {
     SetUpSeason();
