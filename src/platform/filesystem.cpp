@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 using fs_detail::Item;
@@ -25,13 +28,29 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-std::string UpperName(std::string_view name1252) {
-    std::string upper(name1252);
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UpperNameInto(std::string_view name1252, std::string& upper) {
+    upper.assign(name1252);
     for (char& c : upper) {
         c = UpperCp1252(c);
     }
-    return upper;
 }
+
+// Lets the caches be searched with a string_view, so a lookup copies nothing.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
 
 // The Unicode code point of each code page byte (all below U+10000, so at most three UTF-8 bytes).
 char32_t CodePoint(unsigned char byte) {
@@ -76,7 +95,7 @@ bool NtfsLess(std::string_view upperA, std::string_view upperB) {
 std::string_view UpperOf(const Item& item) {
     return item.Upper;
 }
-std::string_view UpperOf(const std::string& upper) {
+std::string_view UpperOf(std::string_view upper) {
     return upper;
 }
 
@@ -85,13 +104,17 @@ std::string_view UpperOf(const std::string& upper) {
 struct Resolution {
     std::string Native;
     bool Found = true;
+    Listing* Self = nullptr; // in the scan cache: the listing of this folder, once read
 };
 
-// The caches of the ScanScopes; empty and unused while no scope is alive.
+// The caches of the ScanScopes; empty and unused while no scope is alive. The listings live in
+// one deque, so that each keeps its address and the cache is freed in one go.
 struct ScanCache {
     int Depth = 0;
-    std::unordered_map<std::string, std::shared_ptr<Listing>> Folders;
-    std::unordered_map<std::string, Resolution> ResolvedFolders; // program folder -> native
+    std::deque<Listing> Store;
+    std::unordered_map<std::string, Listing*, TextHash, std::equal_to<>> Folders;
+    // program folder -> native
+    std::unordered_map<std::string, Resolution, TextHash, std::equal_to<>> ResolvedFolders;
 };
 
 ScanCache& Cache() {
@@ -99,47 +122,67 @@ ScanCache& Cache() {
     return cache;
 }
 
-std::shared_ptr<Listing> ReadListing(const std::string& key) {
-    auto listing = std::make_shared<Listing>();
+void ReadListing(const std::string& key, Listing& listing) {
     if (InjectedFault(FileOperation::ListFolder, key) != 0) {
-        return listing;
+        return;
     }
     for (int i = 0; i < 2; ++i) {
         // Examined only when a find asks for folders.
-        listing->Dots[i].Native = listing->Dots[i].Name = i == 0 ? "." : "..";
-        listing->Dots[i].Attr = faDirectory;
+        listing.Dots[i].Native = listing.Dots[i].Name = i == 0 ? "." : "..";
+        listing.Dots[i].Attr = faDirectory;
     }
-    if (!fs_detail::ReadFolder(key, *listing)) {
-        return listing;
+    if (!fs_detail::ReadFolder(key, listing)) {
+        return;
     }
-    listing->Ok = true;
-    listing->Folder = key;
-    for (Item& item : listing->Items) {
-        item.Upper = UpperName(item.Name);
+    listing.Ok = true;
+    listing.Folder = key;
+    for (Item& item : listing.Items) {
+        UpperNameInto(item.Name, item.Upper);
     }
-    std::sort(listing->Items.begin(), listing->Items.end(), [](const Item& a, const Item& b) {
+    std::sort(listing.Items.begin(), listing.Items.end(), [](const Item& a, const Item& b) {
         if (a.Upper != b.Upper) {
             return NtfsLess(a.Upper, b.Upper);
         }
         return a.Name < b.Name;
     });
-    return listing;
 }
 
+// A listing, owned by the scan cache or (while no scope is alive) by the reference itself.
+struct ListingRef {
+    std::unique_ptr<Listing> Owned;
+    Listing* Ptr = nullptr;
+    Listing* operator->() const { return Ptr; }
+    Listing& operator*() const { return *Ptr; }
+};
+
 // The listing of a native folder: from the scan cache when a scope is active, else from disk.
-std::shared_ptr<Listing> GetListing(const std::string& nativeFolder) {
-    std::string key = fs_detail::FolderKey(nativeFolder);
+ListingRef GetListing(std::string_view nativeFolder) {
+    const std::string_view key = fs_detail::FolderKey(nativeFolder);
     ScanCache& cache = Cache();
+    ListingRef ref;
     if (cache.Depth == 0) {
-        return ReadListing(key);
+        ref.Owned = std::make_unique<Listing>();
+        ref.Ptr = ref.Owned.get();
+        ReadListing(std::string(key), *ref.Ptr);
+        return ref;
     }
-    auto found = cache.Folders.find(key);
-    if (found != cache.Folders.end()) {
-        return found->second;
+    if (auto found = cache.Folders.find(key); found != cache.Folders.end()) {
+        ref.Ptr = found->second;
+        return ref;
     }
-    auto listing = ReadListing(key);
-    cache.Folders.emplace(std::move(key), listing);
-    return listing;
+    std::string ownedKey(key);
+    ref.Ptr = &cache.Store.emplace_back();
+    ReadListing(ownedKey, *ref.Ptr);
+    cache.Folders.emplace(std::move(ownedKey), ref.Ptr);
+    return ref;
+}
+
+// The listing of a resolved folder of the scan cache, read once and kept with it.
+Listing& ListingOf(Resolution& folder) {
+    if (folder.Self == nullptr) {
+        folder.Self = GetListing(folder.Native).Ptr;
+    }
+    return *folder.Self;
 }
 
 void EnsureExamined(const Listing& listing, Item& item) {
@@ -151,31 +194,43 @@ void EnsureExamined(const Listing& listing, Item& item) {
 
 // The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
 std::pair<std::vector<Item>::const_iterator, std::vector<Item>::const_iterator>
-SameNameIgnoringCase(const Listing& listing, const std::string& upper) {
+SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
     return std::equal_range(
         listing.Items.begin(), listing.Items.end(), upper,
         [](const auto& a, const auto& b) { return NtfsLess(UpperOf(a), UpperOf(b)); });
 }
 
-// The native name under which a component exists in the folder: the exact name when it exists,
-// else the first entry equal to it ignoring case; nothing when neither exists.
-std::optional<std::string> FindInFolder(const std::string& nativeFolder,
-                                        const std::string& name1252, const std::string& native) {
+// Appends to out the native name under which a component exists in the folder: the exact name
+// when it exists, else the first entry equal to it ignoring case; false (and nothing appended)
+// when neither exists. known is the folder's listing when the caller has it already. out may be
+// nativeFolder itself: it is appended to only after the folder was used.
+bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::string_view name1252,
+                     std::string_view native, const Listing* known) {
     if (Cache().Depth == 0 &&
-        fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, native))) {
-        return native;
+        fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, std::string(native)))) {
+        out += native;
+        return true;
     }
-    const auto listing = GetListing(nativeFolder);
-    const auto [first, last] = SameNameIgnoringCase(*listing, UpperName(name1252));
+    ListingRef ref;
+    const Listing* listing = known;
+    if (listing == nullptr) {
+        ref = GetListing(nativeFolder);
+        listing = ref.Ptr;
+    }
+    thread_local std::string upper;
+    UpperNameInto(name1252, upper);
+    const auto [first, last] = SameNameIgnoringCase(*listing, upper);
     if (first == last) {
-        return std::nullopt;
+        return false;
     }
     for (auto it = first; it != last; ++it) {
         if (it->Native == native) {
-            return native;
+            out += native;
+            return true;
         }
     }
-    return first->Native;
+    out += first->Native;
+    return true;
 }
 
 std::uint32_t MatchFolded(char c) {
@@ -204,14 +259,22 @@ namespace {
 // Matches one component in the native folder: the exact name when it exists, else the first
 // entry equal to it ignoring case; kept as written when nothing matches (and always on a system
 // whose file system ignores case itself).
-void AppendComponent(Resolution& resolution, const std::string& component) {
-    std::string native = Utf8FromCp1252(component);
+// folder is the scan cache's resolution of the folder resolved so far when the caller has it
+// (its listing is then read at most once).
+void AppendComponent(Resolution& resolution, std::string_view component,
+                     Resolution* folder = nullptr) {
+    std::string converted;
+    std::string_view native = component;
+    if (!IsAscii(component)) {
+        converted = Utf8FromCp1252(component);
+        native = converted;
+    }
     if (fs_detail::kMatchComponents && resolution.Found && component != "." && component != "..") {
-        if (auto match = FindInFolder(resolution.Native, component, native)) {
-            native = std::move(*match);
-        } else {
-            resolution.Found = false; // nothing below a missing folder can exist
+        const Listing* known = folder != nullptr ? &ListingOf(*folder) : nullptr;
+        if (AppendFoundName(resolution.Native, resolution.Native, component, native, known)) {
+            return;
         }
+        resolution.Found = false; // nothing below a missing folder can exist
     }
     resolution.Native += native;
 }
@@ -231,7 +294,7 @@ Resolution Resolve(const std::string& path) {
         if (end == start) {
             break;
         }
-        AppendComponent(resolution, path.substr(start, end - start));
+        AppendComponent(resolution, std::string_view(path).substr(start, end - start));
         if (end < path.size()) {
             resolution.Native += kSeparator;
         }
@@ -247,7 +310,7 @@ namespace {
 // During a scan the same folders are resolved again and again (every file in them, every
 // listing, every subfolder): each program folder (ending with a separator) is resolved once, from
 // its parent's resolution plus its own last component.
-const Resolution& ResolveFolder(ScanCache& cache, const std::string& folder) {
+Resolution& ResolveFolder(ScanCache& cache, std::string_view folder) {
     if (auto found = cache.ResolvedFolders.find(folder); found != cache.ResolvedFolders.end()) {
         return found->second;
     }
@@ -256,16 +319,29 @@ const Resolution& ResolveFolder(ScanCache& cache, const std::string& folder) {
         --end;
     }
     const std::size_t separator =
-        end == 0 ? std::string::npos : folder.find_last_of("\\/", end - 1);
+        end == 0 ? std::string_view::npos : folder.find_last_of("\\/", end - 1);
     Resolution resolution;
-    if (separator == std::string::npos) {
-        resolution = Resolve(folder);
+    if (separator == std::string_view::npos) {
+        resolution = Resolve(std::string(folder));
     } else {
-        resolution = ResolveFolder(cache, folder.substr(0, separator + 1));
-        AppendComponent(resolution, folder.substr(separator + 1, end - separator - 1));
+        Resolution& parent = ResolveFolder(cache, folder.substr(0, separator + 1));
+        resolution.Native = parent.Native;
+        resolution.Found = parent.Found;
+        AppendComponent(resolution, folder.substr(separator + 1, end - separator - 1), &parent);
         resolution.Native += kSeparator;
     }
-    return cache.ResolvedFolders.emplace(folder, std::move(resolution)).first->second;
+    return cache.ResolvedFolders.emplace(std::string(folder), std::move(resolution)).first->second;
+}
+
+// The listing of a program folder (FindEntries' folder argument).
+ListingRef FolderListing(const std::string& folder) {
+    ScanCache& cache = Cache();
+    if (cache.Depth != 0 && !folder.empty() && IsSeparator(folder.back())) {
+        ListingRef ref;
+        ref.Ptr = &ListingOf(ResolveFolder(cache, folder));
+        return ref;
+    }
+    return GetListing(NativePath(folder));
 }
 
 } // namespace
@@ -279,12 +355,16 @@ std::string NativePath(const std::string& path) {
     if (cache.Depth == 0 || cut == std::string::npos) {
         return Resolve(path).Native;
     }
-    const Resolution& folder = ResolveFolder(cache, path.substr(0, cut + 1));
+    Resolution& folder = ResolveFolder(cache, std::string_view(path).substr(0, cut + 1));
     if (cut + 1 == path.size()) {
         return folder.Native;
     }
-    Resolution resolution = folder;
-    AppendComponent(resolution, path.substr(cut + 1));
+    Resolution resolution;
+    resolution.Found = folder.Found;
+    const std::string_view name = std::string_view(path).substr(cut + 1);
+    resolution.Native.reserve(folder.Native.size() + name.size() + 8);
+    resolution.Native = folder.Native;
+    AppendComponent(resolution, name, &folder);
     return resolution.Native;
 }
 
@@ -321,8 +401,7 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
 std::vector<FindEntry> FindEntries(const std::string& folder, const std::string& mask,
                                    std::uint32_t attrRequest) {
     std::vector<FindEntry> entries;
-    const std::string nativeFolder = NativePath(folder);
-    const auto listing = GetListing(nativeFolder);
+    const ListingRef listing = FolderListing(folder);
     if (!listing->Ok) {
         return entries;
     }
@@ -355,7 +434,7 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
 
 std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
     std::vector<FindEntry> entries;
-    const auto listing = GetListing(NativePath(folder));
+    const ListingRef listing = FolderListing(folder);
     for (Item& item : listing->Items) {
         // The folder bit is known without examining an entry; only folders whose identity the
         // listing did not give are examined.
@@ -379,8 +458,9 @@ ScanScope::ScanScope() {
 ScanScope::~ScanScope() {
     ScanCache& cache = Cache();
     if (--cache.Depth == 0) {
-        cache.Folders.clear();
         cache.ResolvedFolders.clear();
+        cache.Folders.clear();
+        cache.Store.clear();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/filesystem.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs_detail {
@@ -48,8 +49,8 @@ inline constexpr bool kMatchComponents = true;
 std::string RootPrefix(const std::string& path);
 
 // The key under which a native folder is cached and listed: no closing separator (a root keeps
-// it), "." for the working folder.
-std::string FolderKey(const std::string& nativeFolder);
+// it), "." for the working folder. A view into nativeFolder (or of a literal).
+std::string_view FolderKey(std::string_view nativeFolder);
 
 std::string JoinNative(const std::string& nativeFolder, const std::string& name);
 

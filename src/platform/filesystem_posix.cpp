@@ -51,13 +51,13 @@ std::string RootPrefix(const std::string& path) {
     return path.front() == '\\' || path.front() == '/' ? "/" : "";
 }
 
-std::string FolderKey(const std::string& nativeFolder) {
+std::string_view FolderKey(std::string_view nativeFolder) {
     if (nativeFolder.empty()) {
         return ".";
     }
-    std::string key = nativeFolder;
+    std::string_view key = nativeFolder;
     while (key.size() > 1 && key.back() == '/') {
-        key.pop_back();
+        key.remove_suffix(1);
     }
     return key;
 }

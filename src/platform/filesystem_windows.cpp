@@ -71,15 +71,15 @@ std::string RootPrefix(const std::string& path) {
     return isSeparator(0) ? "\\" : "";
 }
 
-std::string FolderKey(const std::string& nativeFolder) {
+std::string_view FolderKey(std::string_view nativeFolder) {
     if (nativeFolder.empty()) {
         return ".";
     }
     // A root ("\", "C:\", the "\\" of a network path) keeps its separator.
-    std::string key = nativeFolder;
+    std::string_view key = nativeFolder;
     while (key.size() > 1 && key.back() == '\\' && key[key.size() - 2] != ':' &&
            key[key.size() - 2] != '\\') {
-        key.pop_back();
+        key.remove_suffix(1);
     }
     return key;
 }
