@@ -372,6 +372,20 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
     if (mask == "*.*") {
         return true;
     }
+    // The common "*.gdb": a star and then plain characters match the names that end with them.
+    if (!mask.empty() && mask[0] == '*' && mask.find_first_of("*?", 1) == std::string::npos) {
+        const std::size_t tail = mask.size() - 1;
+        if (name.size() < tail) {
+            return false;
+        }
+        const std::size_t offset = name.size() - tail;
+        for (std::size_t i = 0; i < tail; ++i) {
+            if (MatchFolded(mask[i + 1]) != MatchFolded(name[offset + i])) {
+                return false;
+            }
+        }
+        return true;
+    }
     // Greedy wildcard matching with one backtracking point for the last "*".
     std::size_t n = 0;
     std::size_t m = 0;

@@ -16,6 +16,15 @@ namespace {
 
 using fs_detail::Item;
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
     std::uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
     if ((st.st_mode & S_IWUSR) == 0) {
@@ -82,12 +91,18 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         if (native == "." || native == "..") {
             continue;
         }
-        if (!RepresentableInCp1252(native)) {
+        const bool ascii = IsAscii(native);
+        if (!ascii && !RepresentableInCp1252(native)) {
             continue; // no program path could name it
         }
         Item item;
         item.Native = native;
-        item.Name = Cp1252FromUtf8(native);
+        // Plain ASCII names are the same in code page 1252.
+        if (ascii) {
+            item.Name = item.Native;
+        } else {
+            item.Name = Cp1252FromUtf8(native);
+        }
         const std::uint32_t hidden = item.Name[0] == '.' ? faHidden : 0;
         if (entry->d_type == DT_REG) {
             // A plain file needs a stat only for its read-only bit, and most are never asked for.
