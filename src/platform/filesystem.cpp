@@ -155,32 +155,38 @@ struct ListingRef {
     Listing& operator*() const { return *Ptr; }
 };
 
-// The listing of a native folder: from the scan cache when a scope is active, else from disk.
-ListingRef GetListing(std::string_view nativeFolder) {
+// The listing of a native folder from the scan cache, read on first use; only while a scope is
+// alive.
+Listing& CachedListing(std::string_view nativeFolder) {
     const std::string_view key = fs_detail::FolderKey(nativeFolder);
     ScanCache& cache = Cache();
-    ListingRef ref;
-    if (cache.Depth == 0) {
-        ref.Owned = std::make_unique<Listing>();
-        ref.Ptr = ref.Owned.get();
-        ReadListing(std::string(key), *ref.Ptr);
-        return ref;
-    }
     if (auto found = cache.Folders.find(key); found != cache.Folders.end()) {
-        ref.Ptr = found->second;
-        return ref;
+        return *found->second;
     }
     std::string ownedKey(key);
-    ref.Ptr = &cache.Store.emplace_back();
-    ReadListing(ownedKey, *ref.Ptr);
-    cache.Folders.emplace(std::move(ownedKey), ref.Ptr);
+    Listing& listing = cache.Store.emplace_back();
+    ReadListing(ownedKey, listing);
+    cache.Folders.emplace(std::move(ownedKey), &listing);
+    return listing;
+}
+
+// The listing of a native folder: from the scan cache when a scope is active, else from disk.
+ListingRef GetListing(std::string_view nativeFolder) {
+    ListingRef ref;
+    if (Cache().Depth > 0) {
+        ref.Ptr = &CachedListing(nativeFolder);
+        return ref;
+    }
+    ref.Owned = std::make_unique<Listing>();
+    ref.Ptr = ref.Owned.get();
+    ReadListing(std::string(fs_detail::FolderKey(nativeFolder)), *ref.Ptr);
     return ref;
 }
 
 // The listing of a resolved folder of the scan cache, read once and kept with it.
 Listing& ListingOf(Resolution& folder) {
     if (folder.Self == nullptr) {
-        folder.Self = GetListing(folder.Native).Ptr;
+        folder.Self = &CachedListing(folder.Native);
     }
     return *folder.Self;
 }

@@ -142,7 +142,8 @@ TEST_F(Tp1Grid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
          {static_cast<QWidget*>(grid.viewport()), static_cast<QWidget*>(editor.Label3)}) {
         editor.PopupMenu1->hide();
         ASSERT_FALSE(editor.PopupMenu1->isVisible());
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &click);
         EXPECT_TRUE(editor.PopupMenu1->isVisible()) << target->objectName().toStdString();
     }
