@@ -452,6 +452,40 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
     return entries;
 }
 
+std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask) {
+    std::vector<std::string> names;
+    const ListingRef listing = FolderListing(folder);
+    if (!listing->Ok) {
+        return names;
+    }
+    for (Item& dots : listing->Dots) {
+        if (!MatchesMask(dots.Name, mask)) {
+            continue;
+        }
+        if (!dots.Examined) {
+            EnsureExamined(*listing, dots);
+            dots.Attr &= ~faHidden; // named with a dot, but never hidden
+        }
+        if (dots.Exists && dots.Attr != faDirectory) {
+            names.push_back(dots.Name);
+        }
+    }
+    for (Item& item : listing->Items) {
+        if (!MatchesMask(item.Name, mask)) {
+            continue;
+        }
+        // Only a folder can be a plain folder, and only one without the hidden bit needs a look
+        // at its read-only bit.
+        if (!item.Examined && item.Attr == faDirectory) {
+            EnsureExamined(*listing, item);
+        }
+        if (item.Exists && item.Attr != faDirectory) {
+            names.push_back(item.Name);
+        }
+    }
+    return names;
+}
+
 std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
     std::vector<FindEntry> entries;
     const ListingRef listing = FolderListing(folder);

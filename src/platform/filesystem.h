@@ -69,6 +69,11 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
 // in the same order; cheaper, since plain files need not be examined.
 std::vector<FindEntry> FindFolderEntries(const std::string& folder);
 
+// The names of FindEntries(folder, mask, faAnyFile) whose attribute word is not exactly
+// faDirectory (a plain folder), in the same order: what a listing of files keeps. Cheaper, since
+// a plain file is known not to be a plain folder without examining it.
+std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask);
+
 bool MatchesMask(const std::string& name, const std::string& mask);
 
 std::optional<FolderId> GetFolderId(const std::string& path);

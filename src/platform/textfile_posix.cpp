@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -120,16 +121,22 @@ std::string ReadWholeFile(const std::string& path) {
         }
         throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
     }
-    if (st.st_size > 0) {
-        content.reserve(std::size_t(st.st_size));
-    }
-    char buffer[65536];
+    // Read straight into the result, in chunks of at most 64 KiB; one byte more than the size
+    // lets the read that finds the end need no growing.
+    constexpr std::size_t kChunk = 65536;
+    content.resize(st.st_size > 0 ? std::size_t(st.st_size) + 1 : kChunk);
+    std::size_t size = 0;
     for (;;) {
+        if (size == content.size()) {
+            content.resize(content.size() * 2);
+        }
         const int fault = InjectedFault(FileOperation::Read, native);
         if (fault != 0) {
             errno = fault;
         }
-        const ssize_t got = fault != 0 ? -1 : read(fd, buffer, sizeof buffer);
+        const ssize_t got =
+            fault != 0 ? -1
+                       : read(fd, content.data() + size, std::min(kChunk, content.size() - size));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -141,8 +148,9 @@ std::string ReadWholeFile(const std::string& path) {
         if (got == 0) {
             break;
         }
-        content.append(buffer, std::size_t(got));
+        size += std::size_t(got);
     }
+    content.resize(size);
     close(fd);
     return content;
 }

@@ -49,12 +49,9 @@ void ListFolders(const std::string& folder, std::vector<std::string>& target, bo
 
 void ListFiles(const std::string& folder, const std::string& mask, std::vector<std::string>& target,
                bool fullPaths) {
-    // Request 63: every kind of entry, hidden and system ones included.
-    const std::vector<FindEntry> entries = FindEntries(folder, mask, faAnyFile);
-    for (const FindEntry& entry : entries) {
-        if (entry.Attr == faDirectory) {
-            continue; // a plain folder; one with a further attribute bit is listed like a file
-        }
-        target.push_back(fullPaths ? folder + entry.Name : entry.Name);
+    // Request 63: every kind of entry, hidden and system ones included, but for plain folders
+    // (attribute word exactly 16); a folder with a further attribute bit is listed like a file.
+    for (std::string& name : FindFileNames(folder, mask)) {
+        target.push_back(fullPaths ? folder + name : std::move(name));
     }
 }
