@@ -9,6 +9,8 @@ void LoadPaceCars(const std::string& rfactorPath, const std::string& modFilePath
                   std::vector<std::string>& list, std::vector<std::string>& paceCarFiles) {
     list.clear();
     paceCarFiles.clear();
+    // Every pace car path runs through the same few folders: read each of them once.
+    ScanScope scope;
     const std::string commonFolder = rfactorPath + "GameData\\Vehicles\\PaceCar\\";
     const std::string vehiclesDir = ReadKeyValue(modFilePath, "VehiclesDir", true, true);
     if (!vehiclesDir.empty()) {

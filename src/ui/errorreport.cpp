@@ -19,6 +19,11 @@ void ShowErrorReport(const std::exception& error) {
                      Prompter::Icon::Error);
 }
 
+void ShowReadProblem(const std::string& item) {
+    Ui().ShowMessage(Q("Problem while reading \"" + item + "\"!"), QStringLiteral("Vexo Calendora"),
+                     Prompter::Icon::Error);
+}
+
 void Guarded(const std::function<void()>& handler) {
     try {
         handler();

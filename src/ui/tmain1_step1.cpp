@@ -7,6 +7,7 @@
 #include "points/pointsfiles.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
+#include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tselect1.h"
@@ -22,11 +23,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-void ShowReadProblem(const std::string& item) {
-    Ui().ShowMessage(Q("Problem while reading \"" + item + "\"!"), QStringLiteral("Vexo Calendora"),
-                     Prompter::Icon::Error);
-}
 
 // The picture loader reads TGA files only with the TGA 2.0 footer; many logos are older TGA
 // files without one, which are read with the footer added.

@@ -5,6 +5,7 @@
 
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
+#include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
@@ -44,10 +45,7 @@ void Tmain1::LoadTrackCatalogue() {
                     "Failed to locate locations path from config.ini. Using default one."),
                 QStringLiteral("Fehler"), Prompter::Icon::Error);
         },
-        [](const std::string& item) {
-            Ui().ShowMessage(Q("Problem while reading \"" + item + "\"!"),
-                             QStringLiteral("Vexo Calendora"), Prompter::Icon::Error);
-        });
+        ShowReadProblem);
     FillTrackList(names);
 }
 

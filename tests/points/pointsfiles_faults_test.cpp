@@ -3,6 +3,7 @@
 #include "points/pointsfiles.h"
 
 #include "support/faultsupport.h"
+#include "support/pointssupport.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +25,6 @@ namespace {
 
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
-using RowList = std::vector<std::pair<std::string, std::string>>;
-
-RowList Pairs(const std::vector<PointsRow>& rows) {
-    RowList result;
-    for (const PointsRow& row : rows) {
-        result.emplace_back(row.PositionLabel, row.PointsText);
-    }
-    return result;
-}
-
-PointsTable TableWith(const RowList& rows, int pole, int fastestLap) {
-    PointsTable table;
-    for (const auto& [label, points] : rows) {
-        table.Rows.push_back({label, points});
-    }
-    table.SetPolePositionPoints(pole);
-    table.SetFastestLapPoints(fastestLap);
-    return table;
-}
 
 // Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
 // The program folder as the program holds it: ending with "\".

@@ -1,6 +1,7 @@
 #include "points/pointsfiles.h"
 
 #include "platform/errors.h"
+#include "support/pointssupport.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,6 @@ std::string Crlf(const std::vector<std::string>& lines) {
         text += line + "\r\n";
     }
     return text;
-}
-
-using RowList = std::vector<std::pair<std::string, std::string>>;
-
-// The rows as label/points pairs, for comparisons with readable failure output.
-RowList Pairs(const std::vector<PointsRow>& rows) {
-    RowList result;
-    for (const PointsRow& row : rows) {
-        result.emplace_back(row.PositionLabel, row.PointsText);
-    }
-    return result;
-}
-
-PointsTable TableWith(const RowList& rows, int pole, int fastestLap) {
-    PointsTable table;
-    for (const auto& [label, points] : rows) {
-        table.Rows.push_back({label, points});
-    }
-    table.SetPolePositionPoints(pole);
-    table.SetFastestLapPoints(fastestLap);
-    return table;
 }
 
 // --- ParseWholeNumber ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
 
+#include "support/catalogscans.h"
 #include "support/faultsupport.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
@@ -31,40 +32,6 @@ FaultHook FailExactly(FileOperation operation, int error, std::string nativePath
     return [=](FileOperation asked, const std::string& path) {
         return asked == operation && path == nativePath ? error : 0;
     };
-}
-
-struct ModScan {
-    Strings Names;
-    Strings Files;
-    Strings Problems;
-};
-
-ModScan LoadModsOf(const Installation& inst) {
-    ModScan scan;
-    LoadMods(inst.RFactorPath(), scan.Names, scan.Files,
-             [&](const std::string& item) { scan.Problems.push_back(item); });
-    return scan;
-}
-
-struct TrackScan {
-    Strings Tracks;
-    Strings Scenes;
-    int LocationsProblems = 0;
-    Strings Problems;
-};
-
-TrackScan LoadTracksOf(const Installation& inst) {
-    TrackScan scan;
-    LoadTracks(
-        inst.RFactorPath(), scan.Tracks, scan.Scenes, [&] { ++scan.LocationsProblems; },
-        [&](const std::string& item) { scan.Problems.push_back(item); });
-    return scan;
-}
-
-Installation::ModFile Named(std::string name) {
-    Installation::ModFile mod;
-    mod.ModName = std::move(name);
-    return mod;
 }
 
 // Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.

@@ -1,6 +1,7 @@
 #include "rfactor/mods.h"
 
 #include "platform/errors.h"
+#include "support/catalogscans.h"
 #include "support/installation.h"
 
 #include <gtest/gtest.h>
@@ -14,30 +15,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Scan {
-    Strings Names;
-    Strings Files;
-    Strings Problems;
-};
-
-Scan LoadModsOf(const Installation& inst) {
-    Scan scan;
-    LoadMods(inst.RFactorPath(), scan.Names, scan.Files,
-             [&](const std::string& item) { scan.Problems.push_back(item); });
-    return scan;
-}
-
-Installation::ModFile Named(std::string name) {
-    Installation::ModFile mod;
-    mod.ModName = std::move(name);
-    return mod;
-}
-
 TEST(LoadMods, ListsEveryModByItsNameInListingOrder) {
     Installation inst;
     inst.AddMod("B.rfm", Named("Beta"));
     inst.AddMod("A.rfm", Named("Alpha"));
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Alpha", "Beta"}));
     EXPECT_EQ(scan.Files, (Strings{"A.rfm", "B.rfm"}));
     EXPECT_TRUE(scan.Problems.empty());
@@ -48,7 +30,7 @@ TEST(LoadMods, StockModFileWithLineFeeds) {
     Installation::ModFile mod = Named("All Tracks and Vehicles");
     mod.LineEnd = "\n";
     inst.AddMod("ALL.RFM", mod);
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, Strings{"All Tracks and Vehicles"});
     EXPECT_EQ(scan.Files, Strings{"ALL.RFM"});
 }
@@ -71,7 +53,7 @@ TEST(LoadMods, DisplayNamesAsTheKeyReaderCutsThem) {
     for (const Case& c : cases) {
         Installation inst;
         inst.Dir().WriteFile("rFm/Mod.rfm", c.Text);
-        const Scan scan = LoadModsOf(inst);
+        const ModScan scan = LoadModsOf(inst);
         EXPECT_EQ(scan.Names, Strings{c.Expected}) << c.Text;
         EXPECT_TRUE(scan.Problems.empty()) << c.Text;
     }
@@ -82,7 +64,7 @@ TEST(LoadMods, ReadProblemEndsTheScanAndKeepsWhatCameBefore) {
     inst.AddMod("A.rfm", Named("Alpha"));
     inst.AddMod("B.rfm", Installation::ModFile{}); // no "Mod Name" line
     inst.AddMod("C.rfm", Named("Gamma"));
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, Strings{"Alpha"});
     EXPECT_EQ(scan.Files, Strings{"A.rfm"});
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
@@ -92,7 +74,7 @@ TEST(LoadMods, EmptyModFileIsAReadProblem) {
     Installation inst;
     inst.Dir().WriteFile("rFm/Empty.rfm", "");
     inst.AddMod("Later.rfm", Named("Later"));
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_TRUE(scan.Names.empty());
     EXPECT_TRUE(scan.Files.empty());
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Empty.rfm"});
@@ -107,7 +89,7 @@ TEST(LoadMods, UnreadableModFileIsAReadProblem) {
     if (ReadableAnyway(inst.Dir() / "rFm/Locked.rfm")) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, Strings{"Alpha"});
     EXPECT_EQ(scan.Files, Strings{"A.rfm"});
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Locked.rfm"});
@@ -115,7 +97,7 @@ TEST(LoadMods, UnreadableModFileIsAReadProblem) {
 
 TEST(LoadMods, NoModFolderGivesNothing) {
     Installation inst;
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_TRUE(scan.Names.empty());
     EXPECT_TRUE(scan.Files.empty());
     EXPECT_TRUE(scan.Problems.empty());
@@ -127,7 +109,7 @@ TEST(LoadMods, OnlyModFilesAreListedAndNamesAreAppended) {
     inst.Dir().WriteFile("rFm/F1.rfm.bak", "Mod Name = Backup\r\n");
     inst.Dir().WriteFile("rFm/F1.tga", "not read");
     inst.Dir().MakeFolder("rFm/Folder.rfm"); // a plain folder is not a file
-    Scan scan;
+    ModScan scan;
     scan.Names = {"kept"};
     scan.Files = {"replaced.rfm"};
     LoadMods(inst.RFactorPath(), scan.Names, scan.Files, nullptr);
@@ -139,7 +121,7 @@ TEST(LoadMods, EqualNamesGiveEqualEntries) {
     Installation inst;
     inst.AddMod("One.rfm", Named("Same"));
     inst.AddMod("Two.rfm", Named("Same"));
-    const Scan scan = LoadModsOf(inst);
+    const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Same", "Same"}));
     EXPECT_EQ(scan.Files, (Strings{"One.rfm", "Two.rfm"}));
 }

@@ -1,6 +1,7 @@
 #include "rfactor/tracks.h"
 
 #include "platform/errors.h"
+#include "support/catalogscans.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
 
@@ -17,21 +18,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct Catalogue {
-    Strings Tracks;
-    Strings Scenes;
-    int LocationsProblems = 0;
-    Strings Problems;
-};
-
-Catalogue LoadTracksOf(const Installation& inst) {
-    Catalogue c;
-    LoadTracks(
-        inst.RFactorPath(), c.Tracks, c.Scenes, [&] { ++c.LocationsProblems; },
-        [&](const std::string& item) { c.Problems.push_back(item); });
-    return c;
-}
 
 // Runs the test body in another working folder and goes back afterwards.
 class WorkingFolder {
@@ -62,7 +48,7 @@ TEST(LoadTracks, StockInstallationInFolderOrder) {
                   "Mills Raceway", "\n");
     inst.AddTrack("Essington/ESSINGTON.gdb", "Essington", "Essington Park", "Essington", "\n");
     inst.Dir().WriteFile("GameData/Locations/Mills/Mills_Long/MILLS_LONG.mas", "binary");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, (Strings{"Essington Park, Essington", "Mills Long Course, Mills Raceway",
                                  "Mills Short Course, Mills Raceway"}));
     EXPECT_EQ(c.Scenes, (Strings{"Essington", "Mills_Long", "Mills_Short"}));
@@ -88,7 +74,7 @@ TEST(LoadTracks, NamesAndScenesAsTheFilesGiveThem) {
     for (const Case& c : cases) {
         Installation inst;
         inst.Dir().WriteFile("GameData/Locations/T/T.gdb", c.Text);
-        const Catalogue cat = LoadTracksOf(inst);
+        const TrackScan cat = LoadTracksOf(inst);
         EXPECT_EQ(cat.Tracks, Strings{c.Name}) << c.Text;
         EXPECT_EQ(cat.Scenes, Strings{c.Scene}) << c.Text;
     }
@@ -101,7 +87,7 @@ TEST(LoadTracks, OneTrackPerFolderAtAnyDepthOuterFirst) {
     inst.AddTrack("Outer/Inner/Deep/inner.gdb", "I", "Inner", "Deep");
     inst.AddTrack("Loose.gdb", "L", "Loose", "Locations"); // not a track: no folder of its own
     inst.Dir().MakeFolder("GameData/Locations/Empty/Sub");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, (Strings{"First, Outer", "Inner, Deep"}));
     EXPECT_EQ(c.Scenes, (Strings{"A", "I"}));
 }
@@ -110,7 +96,7 @@ TEST(LoadTracks, EqualNamesGiveEqualEntries) {
     Installation inst;
     inst.AddTrack("One/one.gdb", "One", "Same", "Venue");
     inst.AddTrack("Two/two.gdb", "Two", "Same", "Venue");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, (Strings{"Same, Venue", "Same, Venue"}));
     EXPECT_EQ(c.Scenes, (Strings{"One", "Two"}));
 }
@@ -120,7 +106,7 @@ TEST(LoadTracks, HiddenFoldersAndLinkCyclesAreNotWalkedAgain) {
     inst.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Long", "Mills");
     inst.AddTrack(".svn/Copy/copy.gdb", "Copy", "Copy", "Hidden");
     ASSERT_EQ(symlink("..", (inst.Dir() / "GameData/Locations/Mills/Mills_Long/up").c_str()), 0);
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Long, Mills"});
 }
 
@@ -144,7 +130,7 @@ TEST(LoadTracks, UnreadableTrackFileEndsTheSecondPhase) {
     if (ReadableAnyway(locked)) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Alpha, V"});
     EXPECT_EQ(c.Scenes, Strings{"A"});
     EXPECT_EQ(c.Problems, Strings{inst.RFactorPath() + "GameData\\Locations\\B\\b.gdb"});
@@ -154,7 +140,7 @@ TEST(LoadTracks, NoLocationsGiveAnEmptyCatalogue) {
     Installation inst;
     inst.WriteConfigIni();
     inst.Dir().MakeFolder("GameData/Locations");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_TRUE(c.Tracks.empty());
     EXPECT_TRUE(c.Scenes.empty());
     EXPECT_EQ(c.LocationsProblems, 0);
@@ -166,7 +152,7 @@ TEST(LoadTracks, ConfiguredFolderIsScanned) {
     inst.WriteConfigIni("TracksDir=" + inst.ProgramPath("Tracks"));
     inst.Dir().WriteFile("Tracks/Own/own.gdb", "Own\r\nEventName = Own\r\nVenueName = Place\r\n");
     inst.AddTrack("Default/default.gdb", "Default", "Default", "Place");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Own, Place"});
     EXPECT_EQ(c.LocationsProblems, 0);
 }
@@ -175,7 +161,7 @@ TEST(LoadTracks, MissingConfiguredFolderFallsBackToTheDefault) {
     Installation inst;
     inst.WriteConfigIni("TracksDir=Tracks\\");
     inst.AddTrack("Default/default.gdb", "Default", "Default", "Place");
-    const Catalogue c = LoadTracksOf(inst);
+    const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Default, Place"});
     EXPECT_EQ(c.LocationsProblems, 1);
 }
