@@ -14,5 +14,27 @@ bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part);
 // A-umlaut, s-caron and S-caron, ...). Used wherever a text is looked up in a list.
 bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b);
 
-// The upper-case form used by EqualsIgnoreCaseLocale, byte for byte.
-char UpperCp1252(char c);
+// The upper-case form used by EqualsIgnoreCaseLocale, byte for byte. Inline: the folder listings
+// upper-case every name they hold.
+inline char UpperCp1252(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z') {
+        return char(b - 0x20);
+    }
+    // a-grave .. y-acute, except the division sign: capitals are 0x20 lower.
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) {
+        return char(b - 0x20);
+    }
+    switch (b) {
+    case 0x9A: // s-caron
+        return char(0x8A);
+    case 0x9C: // oe
+        return char(0x8C);
+    case 0x9E: // z-caron
+        return char(0x8E);
+    case 0xFF: // y-diaeresis
+        return char(0x9F);
+    default:
+        return c;
+    }
+}

@@ -21,6 +21,7 @@
 using fs_detail::Item;
 using fs_detail::kSeparator;
 using fs_detail::Listing;
+using fs_detail::NameRef;
 
 namespace {
 
@@ -92,13 +93,6 @@ bool NtfsLess(std::string_view upperA, std::string_view upperB) {
     return upperA.size() < upperB.size();
 }
 
-std::string_view UpperOf(const Item& item) {
-    return item.Upper;
-}
-std::string_view UpperOf(std::string_view upper) {
-    return upper;
-}
-
 // What resolving a program folder gave: the native path, and whether every component was found
 // (below a missing one nothing can exist, so no further folder is listed to match it).
 struct Resolution {
@@ -122,13 +116,33 @@ ScanCache& Cache() {
     return cache;
 }
 
+// Adds the upper-case form of the entry's name to the listing; a name without small letters is
+// its own upper-case form.
+void AddUpperName(Listing& listing, Item& item) {
+    const std::string_view name = listing.Text(item.Name);
+    std::size_t i = 0;
+    while (i < name.size() && UpperCp1252(name[i]) == name[i]) {
+        ++i;
+    }
+    if (i == name.size()) {
+        item.Upper = item.Name;
+        return;
+    }
+    item.Upper = NameRef{static_cast<std::uint32_t>(listing.Names.size()), item.Name.Size};
+    listing.Names.append(listing.Names, item.Name.At, item.Name.Size);
+    for (std::size_t k = item.Upper.At + i; k < item.Upper.At + item.Upper.Size; ++k) {
+        listing.Names[k] = UpperCp1252(listing.Names[k]);
+    }
+}
+
 void ReadListing(const std::string& key, Listing& listing) {
     if (InjectedFault(FileOperation::ListFolder, key) != 0) {
         return;
     }
-    for (int i = 0; i < 2; ++i) {
+    listing.Names = "..";
+    for (std::uint32_t i = 0; i < 2; ++i) {
         // Examined only when a find asks for folders.
-        listing.Dots[i].Native = listing.Dots[i].Name = i == 0 ? "." : "..";
+        listing.Dots[i].Native = listing.Dots[i].Name = listing.Dots[i].Upper = NameRef{0, i + 1};
         listing.Dots[i].Attr = faDirectory;
     }
     if (!fs_detail::ReadFolder(key, listing)) {
@@ -137,13 +151,15 @@ void ReadListing(const std::string& key, Listing& listing) {
     listing.Ok = true;
     listing.Folder = key;
     for (Item& item : listing.Items) {
-        UpperNameInto(item.Name, item.Upper);
+        AddUpperName(listing, item);
     }
-    std::sort(listing.Items.begin(), listing.Items.end(), [](const Item& a, const Item& b) {
-        if (a.Upper != b.Upper) {
-            return NtfsLess(a.Upper, b.Upper);
+    std::sort(listing.Items.begin(), listing.Items.end(), [&](const Item& a, const Item& b) {
+        const std::string_view upperA = listing.Text(a.Upper);
+        const std::string_view upperB = listing.Text(b.Upper);
+        if (upperA != upperB) {
+            return NtfsLess(upperA, upperB);
         }
-        return a.Name < b.Name;
+        return listing.Text(a.Name) < listing.Text(b.Name);
     });
 }
 
@@ -195,15 +211,22 @@ void EnsureExamined(const Listing& listing, Item& item) {
     if (item.Examined) {
         return;
     }
-    fs_detail::ExamineItem(fs_detail::JoinNative(listing.Folder, item.Native), item);
+    fs_detail::ExamineItem(listing, item);
 }
 
 // The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
 std::pair<std::vector<Item>::const_iterator, std::vector<Item>::const_iterator>
 SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
-    return std::equal_range(
-        listing.Items.begin(), listing.Items.end(), upper,
-        [](const auto& a, const auto& b) { return NtfsLess(UpperOf(a), UpperOf(b)); });
+    struct Order {
+        const Listing& In;
+        bool operator()(const Item& a, std::string_view b) const {
+            return NtfsLess(In.Text(a.Upper), b);
+        }
+        bool operator()(std::string_view a, const Item& b) const {
+            return NtfsLess(a, In.Text(b.Upper));
+        }
+    };
+    return std::equal_range(listing.Items.begin(), listing.Items.end(), upper, Order{listing});
 }
 
 // Appends to out the native name under which a component exists in the folder: the exact name
@@ -213,7 +236,7 @@ SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
 bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::string_view name1252,
                      std::string_view native, const Listing* known) {
     if (Cache().Depth == 0 &&
-        fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, std::string(native)))) {
+        fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, native))) {
         out += native;
         return true;
     }
@@ -230,12 +253,12 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
         return false;
     }
     for (auto it = first; it != last; ++it) {
-        if (it->Native == native) {
+        if (listing->Text(it->Native) == native) {
             out += native;
             return true;
         }
     }
-    out += first->Native;
+    out += listing->Text(first->Native);
     return true;
 }
 
@@ -374,12 +397,12 @@ std::string NativePath(const std::string& path) {
     return resolution.Native;
 }
 
-bool MatchesMask(const std::string& name, const std::string& mask) {
+bool MatchesMask(std::string_view name, std::string_view mask) {
     if (mask == "*.*") {
         return true;
     }
     // The common "*.gdb": a star and then plain characters match the names that end with them.
-    if (!mask.empty() && mask[0] == '*' && mask.find_first_of("*?", 1) == std::string::npos) {
+    if (!mask.empty() && mask[0] == '*' && mask.find_first_of("*?", 1) == std::string_view::npos) {
         const std::size_t tail = mask.size() - 1;
         if (name.size() < tail) {
             return false;
@@ -427,7 +450,7 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
     }
     if ((attrRequest & faDirectory) != 0) {
         for (Item& dots : listing->Dots) {
-            if (!MatchesMask(dots.Name, mask)) {
+            if (!MatchesMask(listing->Text(dots.Name), mask)) {
                 continue;
             }
             if (!dots.Examined) {
@@ -435,18 +458,18 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
                 dots.Attr &= ~faHidden; // named with a dot, but never hidden
             }
             if (dots.Exists && !IsExcluded(dots.Attr, attrRequest)) {
-                entries.push_back({dots.Name, dots.Attr, dots.Id});
+                entries.push_back({std::string(listing->Text(dots.Name)), dots.Attr, dots.Id});
             }
         }
     }
     for (Item& item : listing->Items) {
         // The bits that can exclude a plain file (hidden) are known before it is examined.
-        if (!MatchesMask(item.Name, mask) || IsExcluded(item.Attr, attrRequest)) {
+        if (!MatchesMask(listing->Text(item.Name), mask) || IsExcluded(item.Attr, attrRequest)) {
             continue;
         }
         EnsureExamined(*listing, item);
         if (item.Exists && !IsExcluded(item.Attr, attrRequest)) {
-            entries.push_back({item.Name, item.Attr, item.Id});
+            entries.push_back({std::string(listing->Text(item.Name)), item.Attr, item.Id});
         }
     }
     return entries;
@@ -459,7 +482,7 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
         return names;
     }
     for (Item& dots : listing->Dots) {
-        if (!MatchesMask(dots.Name, mask)) {
+        if (!MatchesMask(listing->Text(dots.Name), mask)) {
             continue;
         }
         if (!dots.Examined) {
@@ -467,11 +490,11 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
             dots.Attr &= ~faHidden; // named with a dot, but never hidden
         }
         if (dots.Exists && dots.Attr != faDirectory) {
-            names.push_back(dots.Name);
+            names.emplace_back(listing->Text(dots.Name));
         }
     }
     for (Item& item : listing->Items) {
-        if (!MatchesMask(item.Name, mask)) {
+        if (!MatchesMask(listing->Text(item.Name), mask)) {
             continue;
         }
         // Only a folder can be a plain folder, and only one without the hidden bit needs a look
@@ -480,7 +503,7 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
             EnsureExamined(*listing, item);
         }
         if (item.Exists && item.Attr != faDirectory) {
-            names.push_back(item.Name);
+            names.emplace_back(listing->Text(item.Name));
         }
     }
     return names;
@@ -499,7 +522,7 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
             EnsureExamined(*listing, item);
         }
         if (item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory)) {
-            entries.push_back({item.Name, item.Attr, item.Id});
+            entries.push_back({std::string(listing->Text(item.Name)), item.Attr, item.Id});
         }
     }
     return entries;

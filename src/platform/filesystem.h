@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Program paths are code page 1252 text built as on Windows, by plain concatenation with "\"
@@ -74,7 +75,7 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder);
 // a plain file is known not to be a plain folder without examining it.
 std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask);
 
-bool MatchesMask(const std::string& name, const std::string& mask);
+bool MatchesMask(std::string_view name, std::string_view mask);
 
 std::optional<FolderId> GetFolderId(const std::string& path);
 

@@ -5,16 +5,23 @@
 
 #include "platform/filesystem.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fs_detail {
 
+// A name of a listing: a range of its Names text.
+struct NameRef {
+    std::uint32_t At = 0;
+    std::uint32_t Size = 0;
+};
+
 struct Item {
-    std::string Native;    // the name as the file system holds it (UTF-8)
-    std::string Name;      // the same name in code page 1252
-    std::string Upper;     // the name upper-cased, for the order and for matching without case
+    NameRef Native;        // the name as the file system holds it (UTF-8)
+    NameRef Name;          // the same name in code page 1252
+    NameRef Upper;         // the name upper-cased, for the order and for matching without case
     bool Exists = true;    // false when the entry vanished before it could be examined
     bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
     bool IdKnown = false;  // Id is right although the entry was not examined (a real folder)
@@ -22,7 +29,9 @@ struct Item {
     FolderId Id; // after links
 };
 
-// One folder as read from the disk, sorted so that a name is found by binary search.
+// One folder as read from the disk, sorted so that a name is found by binary search. The names
+// of all its entries are kept in one text, so that a folder costs a few allocations, not three
+// per entry.
 struct Listing {
     Listing() = default;
     Listing(const Listing&) = delete;
@@ -32,6 +41,27 @@ struct Listing {
     std::string Folder;      // the native folder, for examining entries later
     std::vector<Item> Items; // in NTFS order, without "." and ".."
     Item Dots[2];            // "." and "..", which a folder request returns first
+    std::string Names;       // the text that every NameRef of the listing points into
+
+    std::string_view Text(NameRef ref) const { return {Names.data() + ref.At, ref.Size}; }
+    NameRef AddName(std::string_view name) {
+        const NameRef ref{static_cast<std::uint32_t>(Names.size()),
+                          static_cast<std::uint32_t>(name.size())};
+        Names += name;
+        return ref;
+    }
+    // A new entry whose name is the same in code page 1252 (plain ASCII).
+    Item& AddItem(std::string_view native) {
+        Item& item = Items.emplace_back();
+        item.Native = item.Name = AddName(native);
+        return item;
+    }
+    Item& AddItem(std::string_view native, std::string_view name1252) {
+        Item& item = Items.emplace_back();
+        item.Native = AddName(native);
+        item.Name = AddName(name1252);
+        return item;
+    }
 };
 
 #ifdef _WIN32
@@ -52,7 +82,7 @@ std::string RootPrefix(const std::string& path);
 // it), "." for the working folder. A view into nativeFolder (or of a literal).
 std::string_view FolderKey(std::string_view nativeFolder);
 
-std::string JoinNative(const std::string& nativeFolder, const std::string& name);
+std::string JoinNative(std::string_view nativeFolder, std::string_view name);
 
 // Reads the entries of the folder (its FolderKey) into listing.Items, unsorted, without "." and
 // ".." and without names that code page 1252 cannot express; fills Native, Name, Attr, Exists,
@@ -60,9 +90,9 @@ std::string JoinNative(const std::string& nativeFolder, const std::string& name)
 // the folder bit. False when the folder cannot be read.
 bool ReadFolder(const std::string& key, Listing& listing);
 
-// Completes Attr and Id of an entry that the listing left unexamined; clears Exists when it
-// vanished. nativePath is the entry's full native path.
-void ExamineItem(const std::string& nativePath, Item& item);
+// Completes Attr and Id of an entry of the listing that ReadFolder left unexamined; clears Exists
+// when it vanished.
+void ExamineItem(const Listing& listing, Item& item);
 
 // Whether anything exists under the native path, without following a last link.
 bool NativeEntryExists(const std::string& nativePath);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -39,17 +40,48 @@ std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
 // Examines an entry relative to an open folder (links followed; a broken link counts as a plain
 // file), which costs far less than a stat by the full path. name is the entry's name relative to
 // folderFd (or a full path with AT_FDCWD).
-void ExamineEntry(int folderFd, const std::string& name, Item& item) {
+void ExamineEntry(int folderFd, const char* name, bool hiddenByName, Item& item) {
     item.Examined = true;
     struct stat st {};
-    if (fstatat(folderFd, name.c_str(), &st, 0) != 0 &&
-        fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(folderFd, name, &st, 0) != 0 &&
+        fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         item.Exists = false;
         return;
     }
-    item.Attr = AttributesFromStat(st, item.Name[0] == '.');
+    item.Attr = AttributesFromStat(st, hiddenByName);
     item.Id =
         FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Adds one entry of the folder open as folderFd; folder is the folder's own stat when known.
+// native is NUL-terminated (a directory entry's name).
+void AddEntry(fs_detail::Listing& listing, int folderFd, const struct stat* folder,
+              std::string_view native, unsigned char type, ino_t inode) {
+    if (native == "." || native == "..") {
+        return;
+    }
+    const bool ascii = IsAscii(native);
+    if (!ascii && !RepresentableInCp1252(native)) {
+        return; // no program path could name it
+    }
+    // Plain ASCII names are the same in code page 1252.
+    Item& item = ascii ? listing.AddItem(native) : listing.AddItem(native, Cp1252FromUtf8(native));
+    const bool hidden = native[0] == '.';
+    if (type == DT_REG) {
+        // A plain file needs a stat only for its read-only bit, and most are never asked for.
+        item.Attr = faArchive | (hidden ? faHidden : 0);
+    } else if (type == DT_DIR && folder != nullptr) {
+        // A real folder (not a link) is on the listed folder's device under the inode the listing
+        // gives; its read-only bit waits until a find that returns it asks. (A folder that another
+        // file system is mounted on shows the inode below the mount; a walk then takes at most
+        // one extra step before it sees a cycle through it.)
+        item.Attr = faDirectory | (hidden ? faHidden : 0);
+        item.Id =
+            FolderId{static_cast<std::uint64_t>(folder->st_dev), static_cast<std::uint64_t>(inode)};
+        item.IdKnown = true;
+    } else {
+        ExamineEntry(folderFd, native.data(), hidden, item);
+    }
 }
 
 } // namespace
@@ -71,62 +103,57 @@ std::string_view FolderKey(std::string_view nativeFolder) {
     return key;
 }
 
-std::string JoinNative(const std::string& nativeFolder, const std::string& name) {
-    if (nativeFolder.empty()) {
-        return name;
+std::string JoinNative(std::string_view nativeFolder, std::string_view name) {
+    std::string path(nativeFolder);
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
     }
-    return nativeFolder.back() == '/' ? nativeFolder + name : nativeFolder + "/" + name;
+    path += name;
+    return path;
 }
 
 bool ReadFolder(const std::string& key, Listing& listing) {
-    DIR* dir = opendir(key.c_str());
-    if (!dir) {
+    const int folderFd = open(key.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (folderFd < 0) {
         return false;
     }
-    const int folderFd = dirfd(dir);
     struct stat folder {};
-    const bool folderKnown = fstat(folderFd, &folder) == 0;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view native = entry->d_name;
-        if (native == "." || native == "..") {
+    const struct stat* known = fstat(folderFd, &folder) == 0 ? &folder : nullptr;
+#ifdef __linux__
+    // The entries come straight from the system into one buffer that every listing reuses.
+    alignas(struct dirent64) static thread_local char buffer[32768];
+    for (;;) {
+        const ssize_t got = getdents64(folderFd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
             continue;
         }
-        const bool ascii = IsAscii(native);
-        if (!ascii && !RepresentableInCp1252(native)) {
-            continue; // no program path could name it
+        if (got <= 0) {
+            break;
         }
-        Item item;
-        item.Native = native;
-        // Plain ASCII names are the same in code page 1252.
-        if (ascii) {
-            item.Name = item.Native;
-        } else {
-            item.Name = Cp1252FromUtf8(native);
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+            AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);
+            at += entry->d_reclen;
         }
-        const std::uint32_t hidden = item.Name[0] == '.' ? faHidden : 0;
-        if (entry->d_type == DT_REG) {
-            // A plain file needs a stat only for its read-only bit, and most are never asked for.
-            item.Attr = faArchive | hidden;
-        } else if (entry->d_type == DT_DIR && folderKnown) {
-            // A real folder (not a link) is on the listed folder's device under the inode the
-            // listing gives; its read-only bit waits until a find that returns it asks. (A folder
-            // that another file system is mounted on shows the inode below the mount; a walk then
-            // takes at most one extra step before it sees a cycle through it.)
-            item.Attr = faDirectory | hidden;
-            item.Id = FolderId{static_cast<std::uint64_t>(folder.st_dev),
-                               static_cast<std::uint64_t>(entry->d_ino)};
-            item.IdKnown = true;
-        } else {
-            ExamineEntry(folderFd, item.Native, item);
-        }
-        listing.Items.push_back(std::move(item));
+    }
+    close(folderFd);
+#else
+    DIR* dir = fdopendir(folderFd);
+    if (!dir) {
+        close(folderFd);
+        return false;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);
     }
     closedir(dir);
+#endif
     return true;
 }
 
-void ExamineItem(const std::string& nativePath, Item& item) {
-    ExamineEntry(AT_FDCWD, nativePath, item);
+void ExamineItem(const Listing& listing, Item& item) {
+    const std::string path = JoinNative(listing.Folder, listing.Text(item.Native));
+    ExamineEntry(AT_FDCWD, path.c_str(), listing.Text(item.Name)[0] == '.', item);
 }
 
 bool NativeEntryExists(const std::string& nativePath) {

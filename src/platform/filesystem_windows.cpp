@@ -84,12 +84,13 @@ std::string_view FolderKey(std::string_view nativeFolder) {
     return key;
 }
 
-std::string JoinNative(const std::string& nativeFolder, const std::string& name) {
-    if (nativeFolder.empty()) {
-        return name;
+std::string JoinNative(std::string_view nativeFolder, std::string_view name) {
+    std::string path(nativeFolder);
+    if (!path.empty() && path.back() != '\\' && path.back() != ':') {
+        path += '\\';
     }
-    const char last = nativeFolder.back();
-    return last == '\\' || last == ':' ? nativeFolder + name : nativeFolder + "\\" + name;
+    path += name;
+    return path;
 }
 
 bool ReadFolder(const std::string& key, Listing& listing) {
@@ -114,23 +115,21 @@ bool ReadFolder(const std::string& key, Listing& listing) {
             dots.Attr = data.dwFileAttributes;
             continue;
         }
-        std::string native = Utf8FromWide(wide);
+        const std::string native = Utf8FromWide(wide);
         if (!RepresentableInCp1252(native)) {
             continue; // no program path could name it
         }
-        Item item;
-        item.Name = Cp1252FromUtf8(native);
-        item.Native = std::move(native);
+        Item& item = listing.AddItem(native, Cp1252FromUtf8(native));
         item.Attr = data.dwFileAttributes;
         // The find gives the whole attribute word; a folder still needs a handle for its identity.
         item.Examined = (item.Attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
-        listing.Items.push_back(std::move(item));
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return true;
 }
 
-void ExamineItem(const std::string& nativePath, Item& item) {
+void ExamineItem(const Listing& listing, Item& item) {
+    const std::string nativePath = JoinNative(listing.Folder, listing.Text(item.Native));
     item.Examined = true;
     BY_HANDLE_FILE_INFORMATION info{};
     if (HandleInformation(nativePath, info)) {

@@ -26,6 +26,13 @@ void ThrowCreate(const std::string& path, const std::string& reason) {
 using textfile_detail::ThrowCreate;
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
+    SplitLineViewsInto(text, lines);
+    return lines;
+}
+
+void SplitLineViewsInto(std::string_view text, std::vector<std::string_view>& lines) {
+    lines.clear();
     const auto nul = text.find('\0');
     if (nul != std::string_view::npos) {
         text = text.substr(0, nul);
@@ -38,7 +45,6 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
         const void* found = std::memchr(from, c, std::size_t(end - from));
         return found ? static_cast<const char*>(found) : end;
     };
-    std::vector<std::string_view> lines;
     const char* start = begin;
     const char* cr = next(start, '\r');
     const char* lf = next(start, '\n');
@@ -57,12 +63,17 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
             lf = next(start, '\n');
         }
     }
-    return lines;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
     const std::vector<std::string_view> views = SplitLineViews(text);
     return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::string content;
+    ReadWholeFileInto(path, content);
+    return content;
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {

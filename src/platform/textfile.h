@@ -10,10 +10,14 @@
 std::vector<std::string> SplitLines(std::string_view text);
 // The same lines as views into the text, for readers that only look at them.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
+// The same into lines, whose storage is reused: for loops that split many texts.
+void SplitLineViewsInto(std::string_view text, std::vector<std::string_view>& lines);
 
 // Reads the whole file (a program path, see filesystem.h). Throws ReadError naming the file when
 // it is missing or cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
+// The same into content, whose storage is reused: for loops that read many files.
+void ReadWholeFileInto(const std::string& path, std::string& content);
 std::vector<std::string> ReadLines(const std::string& path);
 
 // Every line, the last included, ends in CR LF; no byte-order mark.

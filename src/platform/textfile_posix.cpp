@@ -98,7 +98,8 @@ class TempFile {
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) {
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    content.clear();
     const std::string native = NativePath(path);
     if (native.empty()) {
         ThrowRead(path, ENOENT);
@@ -112,7 +113,6 @@ std::string ReadWholeFile(const std::string& path) {
     if (fd < 0) {
         ThrowRead(path, errno);
     }
-    std::string content;
     struct stat st {};
     if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         close(fd);
@@ -124,7 +124,8 @@ std::string ReadWholeFile(const std::string& path) {
     // Read straight into the result, in chunks of at most 64 KiB; one byte more than the size
     // lets the read that finds the end need no growing.
     constexpr std::size_t kChunk = 65536;
-    content.resize(st.st_size > 0 ? std::size_t(st.st_size) + 1 : kChunk);
+    const std::size_t expected = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+    content.resize(expected > 0 ? expected + 1 : kChunk);
     std::size_t size = 0;
     for (;;) {
         if (size == content.size()) {
@@ -134,25 +135,29 @@ std::string ReadWholeFile(const std::string& path) {
         if (fault != 0) {
             errno = fault;
         }
-        const ssize_t got =
-            fault != 0 ? -1
-                       : read(fd, content.data() + size, std::min(kChunk, content.size() - size));
+        const std::size_t request = std::min(kChunk, content.size() - size);
+        const ssize_t got = fault != 0 ? -1 : read(fd, content.data() + size, request);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
             const int error = errno;
             close(fd);
+            content.clear();
             ThrowRead(path, error);
         }
         if (got == 0) {
             break;
         }
         size += std::size_t(got);
+        // A read of a plain file that stops short exactly at the size it had when opened has met
+        // the end; asking once more would only be told so.
+        if (size == expected && std::size_t(got) < request) {
+            break;
+        }
     }
     content.resize(size);
     close(fd);
-    return content;
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

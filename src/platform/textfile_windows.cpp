@@ -144,7 +144,8 @@ class TempFile {
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) {
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    content.clear();
     const std::string native = NativePath(path);
     if (native.empty()) {
         ThrowRead(path, WindowsErrorText(ERROR_FILE_NOT_FOUND));
@@ -168,7 +169,6 @@ std::string ReadWholeFile(const std::string& path) {
     if (GetFileType(file.Get()) != FILE_TYPE_DISK) {
         ThrowRead(path, "it is not a plain file");
     }
-    std::string content;
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
         content.reserve(std::size_t(size.QuadPart));
@@ -187,7 +187,6 @@ std::string ReadWholeFile(const std::string& path) {
         }
         content.append(buffer, got);
     }
-    return content;
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -10,16 +10,16 @@
 
 namespace {
 
-// The text of a definition file; empty when no file exists at the path. A file that exists but
-// cannot be read throws ReadError.
-std::string ReadTextIfPresent(const std::string& path) {
+// The text of a definition file into text; empty when no file exists at the path. A file that
+// exists but cannot be read throws ReadError.
+void ReadTextIfPresent(const std::string& path, std::string& text) {
     try {
-        return ReadWholeFile(path);
+        ReadWholeFileInto(path, text);
     } catch (const ReadError&) {
+        text.clear();
         if (FileExists(path)) {
             throw;
         }
-        return {};
     }
 }
 
@@ -74,17 +74,18 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     // Second phase: name and scene of each track, every track file read once.
     trackList.reserve(trackFiles.size());
     sceneNames.reserve(trackFiles.size());
+    std::string text; // one buffer for every track file, and one for its lines
+    std::vector<std::string_view> lines;
     for (const std::string& trackFile : trackFiles) {
-        std::string text;
         try {
-            text = ReadTextIfPresent(trackFile);
+            ReadTextIfPresent(trackFile, text);
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(trackFile);
             }
             return;
         }
-        const std::vector<std::string_view> lines = SplitLineViews(text);
+        SplitLineViewsInto(text, lines);
         std::string name = FindKeyValue(lines, "EventName", true, true);
         name += ", ";
         name += FindKeyValue(lines, "VenueName", true, true);
@@ -100,7 +101,8 @@ std::string FindFirstGdb(const std::string& folder) {
 }
 
 std::string ReadFirstLine(const std::string& path) {
-    const std::string text = ReadTextIfPresent(path);
+    std::string text;
+    ReadTextIfPresent(path, text);
     const std::vector<std::string_view> lines = SplitLineViews(text);
     return lines.empty() ? std::string() : std::string(lines.front());
 }

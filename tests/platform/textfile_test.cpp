@@ -106,6 +106,44 @@ TEST(ReadWholeFile, FolderIsReadError) {
     EXPECT_THROW(ReadWholeFile(""), ReadError);
 }
 
+TEST(ReadWholeFile, ReadsFilesOfManyChunksAndFilesWhoseSizeIsNotKnown) {
+    TempDir dir;
+    std::string big;
+    for (int i = 0; big.size() < 200000; ++i) {
+        big += "line " + std::to_string(i) + "\r\n";
+    }
+    dir.WriteFile("big.txt", big);
+    EXPECT_EQ(ReadWholeFile(dir / "big.txt"), big);
+#ifdef __linux__
+    // The system's status files report a size of 0 but hold text.
+    const std::string status = ReadWholeFile("/proc/self/status");
+    EXPECT_NE(status.find("VmRSS"), std::string::npos);
+#endif
+}
+
+TEST(ReadWholeFileInto, ReusedBufferHoldsOnlyTheLastFile) {
+    TempDir dir;
+    dir.WriteFile("long.txt", std::string(5000, 'x'));
+    dir.WriteFile("short.txt", "ab\n");
+    std::string content;
+    ReadWholeFileInto(dir / "long.txt", content);
+    EXPECT_EQ(content, std::string(5000, 'x'));
+    ReadWholeFileInto(dir / "short.txt", content);
+    EXPECT_EQ(content, "ab\n");
+    EXPECT_THROW(ReadWholeFileInto(dir / "missing.txt", content), ReadError);
+    EXPECT_EQ(content, "");
+}
+
+TEST(SplitLineViewsInto, ReusedLinesHoldOnlyTheLastText) {
+    std::vector<std::string_view> lines;
+    SplitLineViewsInto("a\nb\nc", lines);
+    EXPECT_EQ(lines.size(), 3U);
+    SplitLineViewsInto("d\r\n", lines);
+    EXPECT_EQ(lines, (std::vector<std::string_view>{"d"}));
+    SplitLineViewsInto("", lines);
+    EXPECT_TRUE(lines.empty());
+}
+
 // The names in the folder, to see that no temporary file was left behind.
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
