@@ -17,7 +17,10 @@ std::string LowerAZ(std::string_view text) {
 }
 
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part) {
-    return LowerAZ(text).find(LowerAZ(part)) != std::string::npos;
+    // Compared in place: definition files ask this of every line they hold.
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return LowerAZChar(a) == LowerAZChar(b);
+           }) != text.end();
 }
 
 bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {

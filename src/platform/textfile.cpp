@@ -25,44 +25,48 @@ void ThrowCreate(const std::string& path, const std::string& reason) {
 
 using textfile_detail::ThrowCreate;
 
+LineReader::LineReader(std::string_view text) {
+    text = text.substr(0, text.find('\0')); // a NUL byte ends the text
+    next_ = text.data();
+    end_ = text.data() + text.size();
+}
+
+bool LineReader::Next(std::string_view& line) {
+    if (next_ == end_) {
+        return false;
+    }
+    // The next LF is kept until it is passed, and a CR is looked for only before it, so no part
+    // of the text is searched twice however its lines end.
+    if (lf_ == nullptr || lf_ < next_) {
+        const void* found = std::memchr(next_, '\n', std::size_t(end_ - next_));
+        lf_ = found ? static_cast<const char*>(found) : end_;
+    }
+    const void* cr = std::memchr(next_, '\r', std::size_t(lf_ - next_));
+    const char* stop = cr ? static_cast<const char*>(cr) : lf_;
+    line = std::string_view(next_, std::size_t(stop - next_));
+    if (stop == end_) {
+        next_ = end_;
+    } else if (*stop == '\r' && stop + 1 < end_ && stop[1] == '\n') {
+        next_ = stop + 2;
+    } else {
+        next_ = stop + 1;
+    }
+    return true;
+}
+
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
-    SplitLineViewsInto(text, lines);
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
+    }
     return lines;
 }
 
-void SplitLineViewsInto(std::string_view text, std::vector<std::string_view>& lines) {
-    lines.clear();
-    const auto nul = text.find('\0');
-    if (nul != std::string_view::npos) {
-        text = text.substr(0, nul);
-    }
-    // The next CR and the next LF are each looked for with memchr and kept until passed, so the
-    // text is scanned once however its lines end.
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    auto next = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, std::size_t(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
-    const char* start = begin;
-    const char* cr = next(start, '\r');
-    const char* lf = next(start, '\n');
-    while (start < end) {
-        const char* stop = std::min(cr, lf);
-        if (stop == end) {
-            lines.emplace_back(start, std::size_t(end - start));
-            break;
-        }
-        lines.emplace_back(start, std::size_t(stop - start));
-        start = stop + ((stop == cr && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
-        if (cr < start) {
-            cr = next(start, '\r');
-        }
-        if (lf < start) {
-            lf = next(start, '\n');
-        }
-    }
+std::string_view FirstLine(std::string_view text) {
+    std::string_view line;
+    return LineReader(text).Next(line) ? line : std::string_view();
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

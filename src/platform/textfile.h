@@ -10,8 +10,22 @@
 std::vector<std::string> SplitLines(std::string_view text);
 // The same lines as views into the text, for readers that only look at them.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
-// The same into lines, whose storage is reused: for loops that split many texts.
-void SplitLineViewsInto(std::string_view text, std::vector<std::string_view>& lines);
+// The first of those lines; empty when there is none.
+std::string_view FirstLine(std::string_view text);
+
+// Gives the same lines one at a time, so that a reader looking for one line splits no more of the
+// text than it needs.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text);
+    // The next line; false after the last one.
+    bool Next(std::string_view& line);
+
+  private:
+    const char* next_;
+    const char* end_;
+    const char* lf_ = nullptr; // the next LF at or after next_ once looked for, or end_
+};
 
 // Reads the whole file (a program path, see filesystem.h). Throws ReadError naming the file when
 // it is missing or cannot be opened or read.

@@ -1,5 +1,6 @@
 #include "rfactor/keyreader.h"
 
+#include "platform/compare.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
@@ -8,65 +9,41 @@
 
 namespace {
 
-char LowerAZChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-// Whether text contains the already lowered key, folding only A-Z of the text. Runs for every
-// line of every definition file a scan reads, so it compares in place without building copies.
-bool ContainsLoweredKey(std::string_view text, std::string_view loweredKey) {
-    if (loweredKey.empty()) {
-        return true;
-    }
-    if (text.size() < loweredKey.size()) {
-        return false;
-    }
-    const std::size_t last = text.size() - loweredKey.size();
-    for (std::size_t start = 0; start <= last; ++start) {
-        std::size_t k = 0;
-        while (k < loweredKey.size() && LowerAZChar(text[start + k]) == loweredKey[k]) {
-            ++k;
-        }
-        if (k == loweredKey.size()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HasAssignmentOrComment(std::string_view line) {
-    return line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
-}
-
-template <typename Line>
-std::string FindKeyValueIn(const std::vector<Line>& lines, std::string_view key, bool trim,
-                           bool cut) {
-    std::string loweredKey(key);
-    std::transform(loweredKey.begin(), loweredKey.end(), loweredKey.begin(), LowerAZChar);
-    for (const Line& line : lines) {
-        if (HasAssignmentOrComment(line) && ContainsLoweredKey(line, loweredKey)) {
-            return ParseKeyValue(line, trim, cut);
-        }
-    }
-    return std::string();
+// The lines that a key is taken from: they mention the key (ignoring the case of A-Z) and hold
+// "=" or "//".
+bool AcceptsLine(std::string_view line, std::string_view key) {
+    const bool assignmentOrComment =
+        line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
+    return assignmentOrComment && ContainsIgnoreCaseAZ(line, key);
 }
 
 } // namespace
 
 std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
                          bool cut) {
-    return FindKeyValueIn(lines, key, trim, cut);
+    for (const std::string& line : lines) {
+        if (AcceptsLine(line, key)) {
+            return ParseKeyValue(line, trim, cut);
+        }
+    }
+    return std::string();
 }
 
-std::string FindKeyValue(const std::vector<std::string_view>& lines, std::string_view key,
-                         bool trim, bool cut) {
-    return FindKeyValueIn(lines, key, trim, cut);
+std::string FindKeyValueInText(std::string_view text, std::string_view key, bool trim, bool cut) {
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (AcceptsLine(line, key)) {
+            return ParseKeyValue(line, trim, cut);
+        }
+    }
+    return std::string();
 }
 
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut) {
-    std::vector<std::string> lines;
+    std::string text;
     try {
-        lines = ReadLines(path);
+        text = ReadWholeFile(path);
     } catch (const ReadError&) {
         // Not found is empty; a file that is there but cannot be read is the caller's problem.
         if (FileExists(path)) {
@@ -74,7 +51,7 @@ std::string ReadKeyValue(const std::string& path, std::string_view key, bool tri
         }
         return std::string();
     }
-    return FindKeyValue(lines, key, trim, cut);
+    return FindKeyValueInText(text, key, trim, cut);
 }
 
 std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {

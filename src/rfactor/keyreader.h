@@ -15,8 +15,9 @@ std::string ReadKeyValue(const std::string& path, std::string_view key, bool tri
 // questions of it.
 std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
                          bool cut);
-std::string FindKeyValue(const std::vector<std::string_view>& lines, std::string_view key,
-                         bool trim, bool cut);
+// The same rule applied to a whole text (lines as textfile.h splits them); only the lines up to
+// the accepted one are looked at.
+std::string FindKeyValueInText(std::string_view text, std::string_view key, bool trim, bool cut);
 
 // Cuts the value out of one line: after the first "=", each "OR:" made one blank, a "//" comment
 // cut (and then trailing blanks when trim is set), leading blanks removed when trim is set.

@@ -48,8 +48,10 @@ void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames
 }
 
 std::string ReadModName(const std::string& path) {
-    const std::vector<std::string> lines = ReadLines(path);
-    for (const std::string& line : lines) {
+    const std::string text = ReadWholeFile(path);
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
         // Any line that mentions the words counts, even without "=" or "//".
         if (ContainsIgnoreCaseAZ(line, "Mod Name")) {
             return ParseKeyValue(line, true, true);

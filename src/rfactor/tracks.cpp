@@ -74,8 +74,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     // Second phase: name and scene of each track, every track file read once.
     trackList.reserve(trackFiles.size());
     sceneNames.reserve(trackFiles.size());
-    std::string text; // one buffer for every track file, and one for its lines
-    std::vector<std::string_view> lines;
+    std::string text; // one buffer for every track file
     for (const std::string& trackFile : trackFiles) {
         try {
             ReadTextIfPresent(trackFile, text);
@@ -85,12 +84,11 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
             }
             return;
         }
-        SplitLineViewsInto(text, lines);
-        std::string name = FindKeyValue(lines, "EventName", true, true);
+        std::string name = FindKeyValueInText(text, "EventName", true, true);
         name += ", ";
-        name += FindKeyValue(lines, "VenueName", true, true);
+        name += FindKeyValueInText(text, "VenueName", true, true);
         trackList.push_back(std::move(name));
-        sceneNames.emplace_back(lines.empty() ? std::string_view() : lines.front());
+        sceneNames.emplace_back(FirstLine(text));
     }
 }
 
@@ -103,6 +101,5 @@ std::string FindFirstGdb(const std::string& folder) {
 std::string ReadFirstLine(const std::string& path) {
     std::string text;
     ReadTextIfPresent(path, text);
-    const std::vector<std::string_view> lines = SplitLineViews(text);
-    return lines.empty() ? std::string() : std::string(lines.front());
+    return std::string(FirstLine(text));
 }

@@ -134,16 +134,6 @@ TEST(ReadWholeFileInto, ReusedBufferHoldsOnlyTheLastFile) {
     EXPECT_EQ(content, "");
 }
 
-TEST(SplitLineViewsInto, ReusedLinesHoldOnlyTheLastText) {
-    std::vector<std::string_view> lines;
-    SplitLineViewsInto("a\nb\nc", lines);
-    EXPECT_EQ(lines.size(), 3U);
-    SplitLineViewsInto("d\r\n", lines);
-    EXPECT_EQ(lines, (std::vector<std::string_view>{"d"}));
-    SplitLineViewsInto("", lines);
-    EXPECT_TRUE(lines.empty());
-}
-
 // The names in the folder, to see that no temporary file was left behind.
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
