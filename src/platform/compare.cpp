@@ -17,10 +17,28 @@ std::string LowerAZ(std::string_view text) {
 }
 
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part) {
+    if (part.empty()) {
+        return true;
+    }
+    if (text.size() < part.size()) {
+        return false;
+    }
     // Compared in place: definition files ask this of every line they hold.
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
-               return LowerAZChar(a) == LowerAZChar(b);
-           }) != text.end();
+    const char first = LowerAZChar(part[0]);
+    const std::size_t last = text.size() - part.size();
+    for (std::size_t start = 0; start <= last; ++start) {
+        if (LowerAZChar(text[start]) != first) {
+            continue;
+        }
+        std::size_t k = 1;
+        while (k < part.size() && LowerAZChar(text[start + k]) == LowerAZChar(part[k])) {
+            ++k;
+        }
+        if (k == part.size()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {

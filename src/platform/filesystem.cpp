@@ -45,10 +45,12 @@ void UpperNameInto(std::string_view name1252, std::string& upper) {
     }
 }
 
-// Lets the caches be searched with a string_view, so a lookup copies nothing.
+// Lets the caches be searched with a string_view, so a lookup copies nothing. Deliberately not
+// noexcept: the standard library then keeps each key's hash with it instead of hashing the long
+// folder paths again while it walks a bucket or grows the table.
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
+    std::size_t operator()(std::string_view text) const {
         return std::hash<std::string_view>{}(text);
     }
 };
@@ -354,6 +356,7 @@ Resolution& ResolveFolder(ScanCache& cache, std::string_view folder) {
         resolution = Resolve(std::string(folder));
     } else {
         Resolution& parent = ResolveFolder(cache, folder.substr(0, separator + 1));
+        resolution.Native.reserve(parent.Native.size() + end - separator + 8);
         resolution.Native = parent.Native;
         resolution.Found = parent.Found;
         AppendComponent(resolution, folder.substr(separator + 1, end - separator - 1), &parent);

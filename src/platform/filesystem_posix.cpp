@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -130,6 +131,17 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         if (got <= 0) {
             break;
         }
+        // Room for the entries of this batch first, so the listing grows once per batch.
+        std::size_t entries = 0;
+        std::size_t nameBytes = 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+            ++entries;
+            nameBytes += std::strlen(entry->d_name);
+            at += entry->d_reclen;
+        }
+        listing.Items.reserve(listing.Items.size() + entries);
+        listing.Names.reserve(listing.Names.size() + 2 * nameBytes); // with the upper-case forms
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
             AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);

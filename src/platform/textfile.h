@@ -30,7 +30,8 @@ class LineReader {
 // Reads the whole file (a program path, see filesystem.h). Throws ReadError naming the file when
 // it is missing or cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
-// The same into content, whose storage is reused: for loops that read many files.
+// The same into content, whose storage is reused: for loops that read many files. content is
+// empty after a throw.
 void ReadWholeFileInto(const std::string& path, std::string& content);
 std::vector<std::string> ReadLines(const std::string& path);
 

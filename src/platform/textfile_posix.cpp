@@ -96,10 +96,8 @@ class TempFile {
     bool committed_ = false;
 };
 
-} // namespace
-
-void ReadWholeFileInto(const std::string& path, std::string& content) {
-    content.clear();
+// ReadWholeFileInto, but a throw may leave anything in content.
+void ReadFileInto(const std::string& path, std::string& content) {
     const std::string native = NativePath(path);
     if (native.empty()) {
         ThrowRead(path, ENOENT);
@@ -125,6 +123,7 @@ void ReadWholeFileInto(const std::string& path, std::string& content) {
     // lets the read that finds the end need no growing.
     constexpr std::size_t kChunk = 65536;
     const std::size_t expected = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+    // Only what content did not hold before is filled in by the resize; the reads overwrite it.
     content.resize(expected > 0 ? expected + 1 : kChunk);
     std::size_t size = 0;
     for (;;) {
@@ -143,7 +142,6 @@ void ReadWholeFileInto(const std::string& path, std::string& content) {
             }
             const int error = errno;
             close(fd);
-            content.clear();
             ThrowRead(path, error);
         }
         if (got == 0) {
@@ -158,6 +156,17 @@ void ReadWholeFileInto(const std::string& path, std::string& content) {
     }
     content.resize(size);
     close(fd);
+}
+
+} // namespace
+
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    try {
+        ReadFileInto(path, content);
+    } catch (...) {
+        content.clear();
+        throw;
+    }
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

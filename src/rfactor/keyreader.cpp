@@ -62,14 +62,14 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
     // left gives the same text as replacing the leftmost occurrence again and again.
     std::string value;
     value.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size();) {
-        if (raw.compare(i, 3, "OR:") == 0) {
-            value += ' ';
-            i += 3;
-        } else {
-            value += raw[i];
-            ++i;
+    for (std::size_t i = 0;;) {
+        const auto orAt = raw.find("OR:", i);
+        value.append(raw.substr(i, orAt - i)); // to the end when there is no further "OR:"
+        if (orAt == std::string_view::npos) {
+            break;
         }
+        value += ' ';
+        i = orAt + 3;
     }
 
     if (cut) {
