@@ -15,8 +15,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 using fs_detail::Item;
 using fs_detail::kSeparator;
@@ -103,19 +106,32 @@ struct Resolution {
     Listing* Self = nullptr; // in the scan cache: the listing of this folder, once read
 };
 
-// The caches of the ScanScopes; empty and unused while no scope is alive. The listings live in
-// one deque, so that each keeps its address and the cache is freed in one go.
+template <typename Value>
+using TextMap = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::equal_to<>>;
+
+// What the outermost ScanScope caches. The listings live in one deque, so that each keeps its
+// address; they and the maps take their memory from one arena, which is given back whole when
+// the scope ends (declared first, so it outlives the rest).
 struct ScanCache {
-    int Depth = 0;
+    std::pmr::monotonic_buffer_resource Memory;
     std::deque<Listing> Store;
-    std::unordered_map<std::string, Listing*, TextHash, std::equal_to<>> Folders;
-    // program folder -> native
-    std::unordered_map<std::string, Resolution, TextHash, std::equal_to<>> ResolvedFolders;
+    TextMap<Listing*> Folders{&Memory};           // native folder -> its listing
+    TextMap<Resolution> ResolvedFolders{&Memory}; // program folder -> native
 };
 
-ScanCache& Cache() {
-    static ScanCache cache;
-    return cache;
+struct ScanState {
+    int Depth = 0;
+    std::unique_ptr<ScanCache> Cache; // while a scope is alive
+};
+
+ScanState& Scans() {
+    static ScanState state;
+    return state;
+}
+
+// The cache of the scopes alive; nullptr when there is none.
+ScanCache* ActiveCache() {
+    return Scans().Cache.get();
 }
 
 // Adds the upper-case form of the entry's name to the listing; a name without small letters is
@@ -177,21 +193,21 @@ struct ListingRef {
 // alive.
 Listing& CachedListing(std::string_view nativeFolder) {
     const std::string_view key = fs_detail::FolderKey(nativeFolder);
-    ScanCache& cache = Cache();
+    ScanCache& cache = *ActiveCache();
     if (auto found = cache.Folders.find(key); found != cache.Folders.end()) {
         return *found->second;
     }
-    std::string ownedKey(key);
-    Listing& listing = cache.Store.emplace_back();
-    ReadListing(ownedKey, listing);
-    cache.Folders.emplace(std::move(ownedKey), &listing);
+    Listing& listing = cache.Store.emplace_back(&cache.Memory);
+    ReadListing(std::string(key), listing);
+    cache.Folders.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(&listing));
     return listing;
 }
 
 // The listing of a native folder: from the scan cache when a scope is active, else from disk.
 ListingRef GetListing(std::string_view nativeFolder) {
     ListingRef ref;
-    if (Cache().Depth > 0) {
+    if (ActiveCache() != nullptr) {
         ref.Ptr = &CachedListing(nativeFolder);
         return ref;
     }
@@ -217,7 +233,7 @@ void EnsureExamined(const Listing& listing, Item& item) {
 }
 
 // The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
-std::pair<std::vector<Item>::const_iterator, std::vector<Item>::const_iterator>
+std::pair<std::pmr::vector<Item>::const_iterator, std::pmr::vector<Item>::const_iterator>
 SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
     struct Order {
         const Listing& In;
@@ -237,7 +253,7 @@ SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
 // nativeFolder itself: it is appended to only after the folder was used.
 bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::string_view name1252,
                      std::string_view native, const Listing* known) {
-    if (Cache().Depth == 0 &&
+    if (ActiveCache() == nullptr &&
         fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, native))) {
         out += native;
         return true;
@@ -362,15 +378,18 @@ Resolution& ResolveFolder(ScanCache& cache, std::string_view folder) {
         AppendComponent(resolution, folder.substr(separator + 1, end - separator - 1), &parent);
         resolution.Native += kSeparator;
     }
-    return cache.ResolvedFolders.emplace(std::string(folder), std::move(resolution)).first->second;
+    return cache.ResolvedFolders
+        .emplace(std::piecewise_construct, std::forward_as_tuple(folder),
+                 std::forward_as_tuple(std::move(resolution)))
+        .first->second;
 }
 
 // The listing of a program folder (FindEntries' folder argument).
 ListingRef FolderListing(const std::string& folder) {
-    ScanCache& cache = Cache();
-    if (cache.Depth != 0 && !folder.empty() && IsSeparator(folder.back())) {
+    ScanCache* cache = ActiveCache();
+    if (cache != nullptr && !folder.empty() && IsSeparator(folder.back())) {
         ListingRef ref;
-        ref.Ptr = &ListingOf(ResolveFolder(cache, folder));
+        ref.Ptr = &ListingOf(ResolveFolder(*cache, folder));
         return ref;
     }
     return GetListing(NativePath(folder));
@@ -382,12 +401,12 @@ std::string NativePath(const std::string& path) {
     if (path.empty()) {
         return std::string();
     }
-    ScanCache& cache = Cache();
+    ScanCache* cache = ActiveCache();
     const auto cut = path.find_last_of("\\/");
-    if (cache.Depth == 0 || cut == std::string::npos) {
+    if (cache == nullptr || cut == std::string::npos) {
         return Resolve(path).Native;
     }
-    Resolution& folder = ResolveFolder(cache, std::string_view(path).substr(0, cut + 1));
+    Resolution& folder = ResolveFolder(*cache, std::string_view(path).substr(0, cut + 1));
     if (cut + 1 == path.size()) {
         return folder.Native;
     }
@@ -532,15 +551,16 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
 }
 
 ScanScope::ScanScope() {
-    ++Cache().Depth;
+    ScanState& scans = Scans();
+    if (scans.Depth++ == 0) {
+        scans.Cache = std::make_unique<ScanCache>();
+    }
 }
 
 ScanScope::~ScanScope() {
-    ScanCache& cache = Cache();
-    if (--cache.Depth == 0) {
-        cache.ResolvedFolders.clear();
-        cache.Folders.clear();
-        cache.Store.clear();
+    ScanState& scans = Scans();
+    if (--scans.Depth == 0) {
+        scans.Cache.reset();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/filesystem.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,15 +34,17 @@ struct Item {
 // of all its entries are kept in one text, so that a folder costs a few allocations, not three
 // per entry.
 struct Listing {
-    Listing() = default;
+    // memory: where the listing's entries and names are kept (the scan cache has its own).
+    explicit Listing(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : Folder(memory), Items(memory), Names(memory) {}
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
 
     bool Ok = false;
-    std::string Folder;      // the native folder, for examining entries later
-    std::vector<Item> Items; // in NTFS order, without "." and ".."
-    Item Dots[2];            // "." and "..", which a folder request returns first
-    std::string Names;       // the text that every NameRef of the listing points into
+    std::pmr::string Folder;      // the native folder, for examining entries later
+    std::pmr::vector<Item> Items; // in NTFS order, without "." and ".."
+    Item Dots[2];                 // "." and "..", which a folder request returns first
+    std::pmr::string Names;       // the text that every NameRef of the listing points into
 
     std::string_view Text(NameRef ref) const { return {Names.data() + ref.At, ref.Size}; }
     NameRef AddName(std::string_view name) {
