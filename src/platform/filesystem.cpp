@@ -41,13 +41,6 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-void UpperNameInto(std::string_view name1252, std::string& upper) {
-    upper.assign(name1252);
-    for (char& c : upper) {
-        c = UpperCp1252(c);
-    }
-}
-
 // Lets the caches be searched with a string_view, so a lookup copies nothing. Deliberately not
 // noexcept: the standard library then keeps each key's hash with it instead of hashing the long
 // folder paths again while it walks a bucket or grows the table.
@@ -60,42 +53,51 @@ struct TextHash {
 
 // The Unicode code point of each code page byte (all below U+10000, so at most three UTF-8 bytes).
 char32_t CodePoint(unsigned char byte) {
-    static const auto table = [] {
-        std::array<char32_t, 256> points{};
-        for (int b = 0; b < 256; ++b) {
-            const std::string utf8 = Utf8FromCp1252(std::string(1, char(b)));
-            char32_t cp = static_cast<unsigned char>(utf8[0]);
-            if (utf8.size() == 2) {
-                cp = cp & 0x1F;
-            } else if (utf8.size() == 3) {
-                cp = cp & 0x0F;
-            }
-            for (std::size_t k = 1; k < utf8.size(); ++k) {
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
-            }
-            points[std::size_t(b)] = cp;
-        }
-        return points;
-    }();
-    return table[byte];
+    const std::string utf8 = Utf8FromCp1252(std::string(1, char(byte)));
+    char32_t cp = static_cast<unsigned char>(utf8[0]);
+    if (utf8.size() == 2) {
+        cp = cp & 0x1F;
+    } else if (utf8.size() == 3) {
+        cp = cp & 0x0F;
+    }
+    for (std::size_t k = 1; k < utf8.size(); ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+    }
+    return cp;
 }
 
-// The order of a Windows NTFS folder: names upper-cased, compared by code point.
-bool NtfsLess(std::string_view upperA, std::string_view upperB) {
-    const std::size_t n = std::min(upperA.size(), upperB.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto byteA = static_cast<unsigned char>(upperA[i]);
-        const auto byteB = static_cast<unsigned char>(upperB[i]);
-        if (byteA == byteB) {
-            continue;
+// The order of a Windows NTFS folder compares names upper-cased, by code point. A name's order
+// key holds, for each byte, the place of its upper-case form among all 256 bytes in code point
+// order (each byte has its own code point), so that keys compare as plain bytes in that order,
+// and names equal but for case have the same key. ASCII capitals, digits and signs keep their
+// value. OrderBytes()[byte] is that place.
+const std::array<char, 256>& OrderBytes() {
+    static const auto places = [] {
+        std::array<unsigned char, 256> bytes{};
+        for (std::size_t b = 0; b < bytes.size(); ++b) {
+            bytes[b] = static_cast<unsigned char>(b);
         }
-        // ASCII bytes are their own code points; only the others need the table.
-        if (byteA < 0x80 && byteB < 0x80) {
-            return byteA < byteB;
+        std::sort(bytes.begin(), bytes.end(),
+                  [](unsigned char a, unsigned char b) { return CodePoint(a) < CodePoint(b); });
+        std::array<char, 256> place{};
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            place[bytes[i]] = static_cast<char>(i);
         }
-        return CodePoint(byteA) < CodePoint(byteB);
+        std::array<char, 256> order{};
+        for (std::size_t b = 0; b < order.size(); ++b) {
+            order[b] = place[static_cast<unsigned char>(UpperCp1252(static_cast<char>(b)))];
+        }
+        return order;
+    }();
+    return places;
+}
+
+void OrderKeyInto(std::string_view name1252, std::string& key) {
+    const std::array<char, 256>& order = OrderBytes();
+    key.assign(name1252);
+    for (char& c : key) {
+        c = order[static_cast<unsigned char>(c)];
     }
-    return upperA.size() < upperB.size();
 }
 
 // What resolving a program folder gave: the native path, and whether every component was found
@@ -134,22 +136,23 @@ ScanCache* ActiveCache() {
     return Scans().Cache.get();
 }
 
-// Adds the upper-case form of the entry's name to the listing; a name without small letters is
-// its own upper-case form.
-void AddUpperName(Listing& listing, Item& item) {
+// Adds the order key of the entry's name to the listing; a name of ASCII capitals, digits and
+// signs is its own key.
+void AddOrderKey(Listing& listing, Item& item) {
+    const std::array<char, 256>& order = OrderBytes();
     const std::string_view name = listing.Text(item.Name);
     std::size_t i = 0;
-    while (i < name.size() && UpperCp1252(name[i]) == name[i]) {
+    while (i < name.size() && order[static_cast<unsigned char>(name[i])] == name[i]) {
         ++i;
     }
     if (i == name.size()) {
-        item.Upper = item.Name;
+        item.Key = item.Name;
         return;
     }
-    item.Upper = NameRef{static_cast<std::uint32_t>(listing.Names.size()), item.Name.Size};
+    item.Key = NameRef{static_cast<std::uint32_t>(listing.Names.size()), item.Name.Size};
     listing.Names.append(listing.Names, item.Name.At, item.Name.Size);
-    for (std::size_t k = item.Upper.At + i; k < item.Upper.At + item.Upper.Size; ++k) {
-        listing.Names[k] = UpperCp1252(listing.Names[k]);
+    for (std::size_t k = item.Key.At + i; k < item.Key.At + item.Key.Size; ++k) {
+        listing.Names[k] = order[static_cast<unsigned char>(listing.Names[k])];
     }
 }
 
@@ -160,7 +163,7 @@ void ReadListing(const std::string& key, Listing& listing) {
     listing.Names = "..";
     for (std::uint32_t i = 0; i < 2; ++i) {
         // Examined only when a find asks for folders.
-        listing.Dots[i].Native = listing.Dots[i].Name = listing.Dots[i].Upper = NameRef{0, i + 1};
+        listing.Dots[i].Native = listing.Dots[i].Name = listing.Dots[i].Key = NameRef{0, i + 1};
         listing.Dots[i].Attr = faDirectory;
     }
     if (!fs_detail::ReadFolder(key, listing)) {
@@ -169,15 +172,11 @@ void ReadListing(const std::string& key, Listing& listing) {
     listing.Ok = true;
     listing.Folder = key;
     for (Item& item : listing.Items) {
-        AddUpperName(listing, item);
+        AddOrderKey(listing, item);
     }
     std::sort(listing.Items.begin(), listing.Items.end(), [&](const Item& a, const Item& b) {
-        const std::string_view upperA = listing.Text(a.Upper);
-        const std::string_view upperB = listing.Text(b.Upper);
-        if (upperA != upperB) {
-            return NtfsLess(upperA, upperB);
-        }
-        return listing.Text(a.Name) < listing.Text(b.Name);
+        const int order = listing.Text(a.Key).compare(listing.Text(b.Key));
+        return order != 0 ? order < 0 : listing.Text(a.Name) < listing.Text(b.Name);
     });
 }
 
@@ -232,19 +231,15 @@ void EnsureExamined(const Listing& listing, Item& item) {
     fs_detail::ExamineItem(listing, item);
 }
 
-// The items whose upper-cased name is upper: a run of the sorted listing, first in folder order.
+// The items whose order key is key: a run of the sorted listing, first in folder order.
 std::pair<std::pmr::vector<Item>::const_iterator, std::pmr::vector<Item>::const_iterator>
-SameNameIgnoringCase(const Listing& listing, std::string_view upper) {
+SameNameIgnoringCase(const Listing& listing, std::string_view key) {
     struct Order {
         const Listing& In;
-        bool operator()(const Item& a, std::string_view b) const {
-            return NtfsLess(In.Text(a.Upper), b);
-        }
-        bool operator()(std::string_view a, const Item& b) const {
-            return NtfsLess(a, In.Text(b.Upper));
-        }
+        bool operator()(const Item& a, std::string_view b) const { return In.Text(a.Key) < b; }
+        bool operator()(std::string_view a, const Item& b) const { return a < In.Text(b.Key); }
     };
-    return std::equal_range(listing.Items.begin(), listing.Items.end(), upper, Order{listing});
+    return std::equal_range(listing.Items.begin(), listing.Items.end(), key, Order{listing});
 }
 
 // Appends to out the native name under which a component exists in the folder: the exact name
@@ -264,9 +259,9 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
         ref = GetListing(nativeFolder);
         listing = ref.Ptr;
     }
-    thread_local std::string upper;
-    UpperNameInto(name1252, upper);
-    const auto [first, last] = SameNameIgnoringCase(*listing, upper);
+    thread_local std::string key;
+    OrderKeyInto(name1252, key);
+    const auto [first, last] = SameNameIgnoringCase(*listing, key);
     if (first == last) {
         return false;
     }

@@ -22,7 +22,7 @@ struct NameRef {
 struct Item {
     NameRef Native;        // the name as the file system holds it (UTF-8)
     NameRef Name;          // the same name in code page 1252
-    NameRef Upper;         // the name upper-cased, for the order and for matching without case
+    NameRef Key;           // the name's order key: for the order and for matching without case
     bool Exists = true;    // false when the entry vanished before it could be examined
     bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
     bool IdKnown = false;  // Id is right although the entry was not examined (a real folder)

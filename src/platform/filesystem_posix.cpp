@@ -141,7 +141,7 @@ bool ReadFolder(const std::string& key, Listing& listing) {
             at += entry->d_reclen;
         }
         listing.Items.reserve(listing.Items.size() + entries);
-        listing.Names.reserve(listing.Names.size() + 2 * nameBytes); // with the upper-case forms
+        listing.Names.reserve(listing.Names.size() + 2 * nameBytes); // with the order keys
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
             AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);

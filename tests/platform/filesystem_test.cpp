@@ -194,15 +194,17 @@ using Names = std::vector<std::string>;
 
 TEST(FindEntries, ListsInNtfsOrder) {
     TempDir dir;
-    // Written as UTF-8 on disk: "E-acute", "A-umlaut", "euro".
-    for (const char* name :
-         {"b", "A", "_x", "a1", "\xC3\x89", "\xC3\x84", "\xE2\x82\xAC", "B2", "[z", "0"}) {
+    // Written as UTF-8 on disk: "E-acute", "A-umlaut", "euro", "s-caron", the control U+0081.
+    for (const char* name : {"b", "A", "_x", "a1", "\xC3\x89", "\xC3\x84", "\xE2\x82\xAC", "B2",
+                             "[z", "0", "\xC5\xA1", "\xC2\x81"}) {
         dir.WriteFile(name, "");
     }
-    // Upper-cased code points: digits, capitals, "[" and "_" after "Z", then the accented
-    // capitals (U+00C4, U+00C9) and the euro sign (U+20AC), whose byte 0x80 is smaller.
-    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.*", 0)),
-              (Names{"0", "A", "a1", "b", "B2", "[z", "_x", "\xC4", "\xC9", "\x80"}));
+    // Upper-cased code points: digits, capitals, "[" and "_" after "Z", the control (U+0081),
+    // the accented capitals (U+00C4, U+00C9), then S-caron (U+0160) and the euro sign (U+20AC),
+    // whose bytes 0x8A and 0x80 are smaller.
+    EXPECT_EQ(
+        NamesOf(FindEntries(dir.Path(), "*.*", 0)),
+        (Names{"0", "A", "a1", "b", "B2", "[z", "_x", "\x81", "\xC4", "\xC9", "\x9A", "\x80"}));
 }
 
 TEST(FindEntries, AttributeWords) {
