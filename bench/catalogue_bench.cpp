@@ -251,6 +251,46 @@ void BM_IoFloor(benchmark::State& state) {
     state.counters["MiB"] = r.Bytes / 1048576.0;
 }
 
+// The scan and the floor in turns, iteration by iteration (which one goes first alternates), so
+// that both meet the same state of a shared machine; the ratio of their summed times is the most
+// even-handed comparison of the two.
+void BM_ScanAgainstFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PosixReader reader;
+    Clock::duration scan{};
+    Clock::duration floor{};
+    const auto timeScan = [&] {
+        const auto start = Clock::now();
+        ScanResult r;
+        StartupScan(shared->RFactorPath, r);
+        benchmark::DoNotOptimize(r);
+        scan += Clock::now() - start;
+    };
+    const auto timeFloor = [&] {
+        const auto start = Clock::now();
+        const FloorResult r = IoFloor(shared->Root, reader);
+        benchmark::DoNotOptimize(r.Sum);
+        floor += Clock::now() - start;
+    };
+    bool scanFirst = false;
+    for (auto _ : state) {
+        if (scanFirst) {
+            timeScan();
+            timeFloor();
+        } else {
+            timeFloor();
+            timeScan();
+        }
+        scanFirst = !scanFirst;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
+    state.counters["scan_ms"] = ms(scan);
+    state.counters["floor_ms"] = ms(floor);
+    state.counters["ratio"] = ms(scan) / ms(floor);
+}
+
 void BM_IoFloorIfstream(benchmark::State& state) {
     StreamReader reader;
     FloorResult r;
@@ -284,7 +324,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 continue;
             }
             const double seconds = run.real_accumulated_time / double(run.iterations);
-            if (run.run_name.function_name == "BM_CatalogueScan") {
+            if (run.run_name.function_name == "BM_ScanAgainstFloor" && mean) {
+                if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+                    turns_ = ratio->second.value;
+                    turnsScan_ = run.counters.at("scan_ms").value;
+                    turnsFloor_ = run.counters.at("floor_ms").value;
+                }
+            } else if (run.run_name.function_name == "BM_CatalogueScan") {
                 scan_ = seconds;
             } else if (run.run_name.function_name == "BM_IoFloor") {
                 floor_ = seconds;
@@ -300,6 +346,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::printf("scan / floor (mean real time): %.1f ms / %.1f ms = %.2f\n", scan_ * 1e3,
                         floor_ * 1e3, scan_ / floor_);
         }
+        if (turns_ > 0) {
+            std::printf("scan / floor in turns (mean of the repetitions): %.1f ms / %.1f ms, "
+                        "ratio %.2f\n",
+                        turnsScan_, turnsFloor_, turns_);
+        }
         if (scan_ > 0 && floorStream_ > 0) {
             std::printf("scan / ifstream floor (mean real time): %.1f ms / %.1f ms = %.2f\n",
                         scan_ * 1e3, floorStream_ * 1e3, scan_ / floorStream_);
@@ -310,6 +361,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double scan_ = 0;
     double floor_ = 0;
     double floorStream_ = 0;
+    double turns_ = 0;
+    double turnsScan_ = 0;
+    double turnsFloor_ = 0;
 };
 
 // 10,000 display names for the filter: the catalogue's names, repeated with a varying suffix.
@@ -481,6 +535,7 @@ int main(int argc, char** argv) {
         io(benchmark::RegisterBenchmark("BM_CatalogueScan", BM_CatalogueScan));
         io(benchmark::RegisterBenchmark("BM_IoFloor", BM_IoFloor));
         io(benchmark::RegisterBenchmark("BM_IoFloorIfstream", BM_IoFloorIfstream));
+        io(benchmark::RegisterBenchmark("BM_ScanAgainstFloor", BM_ScanAgainstFloor));
         const auto part = [](benchmark::internal::Benchmark* b) {
             b->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
