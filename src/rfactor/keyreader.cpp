@@ -5,8 +5,6 @@
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 
-#include <algorithm>
-
 namespace {
 
 // The lines that a key is taken from: they mention the key (ignoring the case of A-Z) and hold

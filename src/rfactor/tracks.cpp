@@ -16,7 +16,6 @@ void ReadTextIfPresent(const std::string& path, std::string& text) {
     try {
         ReadWholeFileInto(path, text);
     } catch (const ReadError&) {
-        text.clear();
         if (FileExists(path)) {
             throw;
         }
