@@ -32,15 +32,6 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-bool IsAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Lets the caches be searched with a string_view, so a lookup copies nothing. Deliberately not
 // noexcept: the standard library then keeps each key's hash with it instead of hashing the long
 // folder paths again while it walks a bucket or grows the table.
@@ -50,21 +41,6 @@ struct TextHash {
         return std::hash<std::string_view>{}(text);
     }
 };
-
-// The Unicode code point of each code page byte (all below U+10000, so at most three UTF-8 bytes).
-char32_t CodePoint(unsigned char byte) {
-    const std::string utf8 = Utf8FromCp1252(std::string(1, char(byte)));
-    char32_t cp = static_cast<unsigned char>(utf8[0]);
-    if (utf8.size() == 2) {
-        cp = cp & 0x1F;
-    } else if (utf8.size() == 3) {
-        cp = cp & 0x0F;
-    }
-    for (std::size_t k = 1; k < utf8.size(); ++k) {
-        cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
-    }
-    return cp;
-}
 
 // The order of a Windows NTFS folder compares names upper-cased, by code point. A name's order
 // key holds, for each byte, the place of its upper-case form among all 256 bytes in code point
@@ -78,7 +54,7 @@ const std::array<char, 256>& OrderBytes() {
             bytes[b] = static_cast<unsigned char>(b);
         }
         std::sort(bytes.begin(), bytes.end(),
-                  [](unsigned char a, unsigned char b) { return CodePoint(a) < CodePoint(b); });
+                  [](unsigned char a, unsigned char b) { return CodePointOf(a) < CodePointOf(b); });
         std::array<char, 256> place{};
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             place[bytes[i]] = static_cast<char>(i);

@@ -18,15 +18,6 @@ namespace {
 
 using fs_detail::Item;
 
-bool IsAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
     std::uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
     if ((st.st_mode & S_IWUSR) == 0) {

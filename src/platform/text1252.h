@@ -15,3 +15,9 @@ std::string Cp1252FromUtf8(std::string_view utf8);
 
 // True when every character of the UTF-8 text has a code page 1252 byte.
 bool RepresentableInCp1252(std::string_view utf8);
+
+// The Unicode code point of a code page 1252 byte; each byte has its own.
+char32_t CodePointOf(unsigned char byte);
+
+// True when every byte is below 0x80: such text is the same in code page 1252 and in UTF-8.
+bool IsAscii(std::string_view text);
