@@ -26,13 +26,6 @@ namespace {
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
 
-// The program folder as the program holds it: ending with "\".
-std::string AppDirOf(const TempDir& dir) {
-    std::string path = dir.Path();
-    path.back() = '\\';
-    return path;
-}
-
 template <typename ErrorType>
 void ExpectErrorNaming(const std::function<void()>& run, const std::string& path, int error) {
     try {
@@ -83,7 +76,7 @@ class SettingsWriteFault : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     TempDir dir;
     dir.WriteFile("settings.ini", kOldSettings);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         ExpectErrorNaming<FileCreateError>([&] { SaveSettings(appDir, "English", "D:\\rF\\"); },
@@ -101,14 +94,14 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
 
 TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing) {
     TempDir dir;
-    const std::string path = AppDirOf(dir) + "settings.ini";
+    const std::string path = dir.ProgramPath() + "settings.ini";
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         ExpectErrorNaming<FileCreateError>([&] { IniWriteString(path, "vexo", "lang", "English"); },
                                            path, GetParam().Errno);
     }
     EXPECT_TRUE(Names(dir.Path()).empty());
-    EXPECT_EQ(ReadStoredRFactorPath(AppDirOf(dir)), NoPath);
+    EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
 
     IniWriteString(path, "vexo", "lang", "English");
     EXPECT_EQ(dir.ReadFile("settings.ini"), "[vexo]\r\nlang=English\r\n");
@@ -120,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kWriteF
 TEST(SettingsFault, FailureAtTheSecondKeyKeepsTheFirstAndTheOldPath) {
     TempDir dir;
     dir.WriteFile("settings.ini", kOldSettings);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     int writes = 0;
     {
         // "lang" is written first and goes through; "rfpath" then meets a full disk.
@@ -140,7 +133,7 @@ TEST(SettingsFault, FailureAtTheSecondKeyKeepsTheFirstAndTheOldPath) {
 TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
     TempDir dir;
     dir.WriteFile("settings.ini", kOldSettings);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "settings.ini"));
         // Reading gives the defaults, as for a missing file ...
@@ -164,7 +157,7 @@ class HistoryWriteFault : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     TempDir dir;
     dir.WriteFile("paths.rF", kOldHistory);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     Strings history = {"C:\\rF\\", "D:\\Games\\rFactor\\"};
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
@@ -191,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, HistoryWriteFault, ::testing::ValuesIn(kWriteFa
 TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
     TempDir dir;
     dir.WriteFile("paths.rF", kOldHistory);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     Strings history;
     {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
@@ -215,7 +208,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
 TEST(LanguageFault, LanguageFileThatCannotBeReadGivesTheBuiltInTexts) {
     TempDir dir;
     dir.WriteFile("langs/Deutsch.txt", "[main]\r\nname=Deutsch\r\nquit=Beenden\r\n");
-    const std::string path = AppDirOf(dir) + "langs\\Deutsch.txt";
+    const std::string path = dir.ProgramPath() + "langs\\Deutsch.txt";
     const LanguageTexts builtIn = ReadLanguageTexts("");
     {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "Deutsch.txt"));
@@ -229,7 +222,7 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     TempDir dir;
     const std::string bytes = BinaryTextBytes(1 << 20, 31);
     dir.WriteFile("langs/Binary.txt", bytes);
-    const std::string path = AppDirOf(dir) + "langs\\Binary.txt";
+    const std::string path = dir.ProgramPath() + "langs\\Binary.txt";
     const LanguageTexts builtIn = ReadLanguageTexts("");
     EXPECT_EQ(ReadLanguageName(path), "No Name");
     const LanguageTexts texts = ReadLanguageTexts(path);
@@ -241,14 +234,14 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
 TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
     TempDir dir;
     dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(10 << 20, 'n') + "\r\n");
-    EXPECT_EQ(ReadLanguageName(AppDirOf(dir) + "langs\\Long.txt"), std::string(2047, 'n'));
+    EXPECT_EQ(ReadLanguageName(dir.ProgramPath() + "langs\\Long.txt"), std::string(2047, 'n'));
 }
 
 TEST(SettingsFault, BinarySettingsReadAsDefaults) {
     TempDir dir;
     dir.WriteFile("settings.ini", BinaryTextBytes(1 << 20, 32));
-    EXPECT_EQ(ReadStoredRFactorPath(AppDirOf(dir)), NoPath);
-    EXPECT_EQ(StoredLanguageOr(AppDirOf(dir), "English"), "English");
+    EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
+    EXPECT_EQ(StoredLanguageOr(dir.ProgramPath(), "English"), "English");
 }
 
 } // namespace

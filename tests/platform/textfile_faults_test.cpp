@@ -30,12 +30,9 @@ namespace {
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
 
-// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
 // The program path of a file in a temporary folder, written with "\" as the program writes it.
 std::string ProgramPath(const TempDir& dir, const std::string& name) {
-    std::string path = dir.Path();
-    path.back() = '\\';
-    return path + name;
+    return dir.ProgramPath() + name;
 }
 
 struct Call {

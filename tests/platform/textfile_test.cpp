@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+#include "support/faultsupport.h"
 #include "support/tempdir.h"
 
 #include "printing.h"
@@ -132,16 +133,6 @@ TEST(ReadWholeFileInto, ReusedBufferHoldsOnlyTheLastFile) {
     EXPECT_EQ(content, "ab\n");
     EXPECT_THROW(ReadWholeFileInto(dir / "missing.txt", content), ReadError);
     EXPECT_EQ(content, "");
-}
-
-// The names in the folder, to see that no temporary file was left behind.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(WriteFileAtomic, CreatesTheFile) {

@@ -26,15 +26,6 @@ namespace {
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
 
-// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
-// The program folder as the program holds it: ending with "\".
-std::string AppDirOf(const TempDir& dir) {
-    std::string path = dir.Path();
-    path.back() = '\\';
-    return path;
-}
-
-// Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
 // --- Saving ---
 
 struct SaveFault {
@@ -61,7 +52,7 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     }
     const PointsTable table =
         TableWith({{"1", "10"}, {"2", "8"}, {"3", std::string(70000, '6')}}, 2, 1);
-    const std::string appDir = AppDirOf(dir);
+    const std::string appDir = dir.ProgramPath();
     int questions = 0;
     const auto yes = [&] {
         ++questions;
@@ -136,7 +127,7 @@ TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     const std::string mod = "Mod Name = Open\r\nSeasonScoringInfo\r\n{\r\n  FirstPlace = 10\r\n"
                             "  PolePosition = 3\r\n}\r\n";
     dir.WriteFile("rFm/Open.rfm", mod);
-    const std::string path = AppDirOf(dir) + "rfm\\Open.rfm";
+    const std::string path = dir.ProgramPath() + "rfm\\Open.rfm";
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Open.rfm"));
@@ -156,7 +147,7 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     TempDir dir;
     const std::string file = "1 = 10\r\nPolePosition = 2\r\nFastestLap = 1\r\n";
     dir.WriteFile("points/F1.points", file);
-    const std::string path = AppDirOf(dir) + "points\\F1.points";
+    const std::string path = dir.ProgramPath() + "points\\F1.points";
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "F1.points"));
@@ -183,7 +174,7 @@ TEST(LargePointsFiles, LineOf10MiBIsOneRow) {
     const std::string points(10 << 20, '9');
     dir.WriteFile("big.points", "1 = " + points + "\r\nPolePosition = 3\r\n");
     PointsTable table;
-    LoadPointsFile(AppDirOf(dir) + "big.points", table);
+    LoadPointsFile(dir.ProgramPath() + "big.points", table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", points}}));
     EXPECT_EQ(table.PolePositionPoints(), 3);
 }
@@ -195,9 +186,9 @@ TEST(LargePointsFiles, ScoringLineOf10MiBIsOneRowAndAValueOf10MiBDoesNotConvert)
     dir.WriteFile("b.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = 1\r\n  PolePosition = " +
                                points + "\r\n}\r\n");
     PointsTable table;
-    LoadScoringFromMod(AppDirOf(dir) + "a.rfm", table);
+    LoadScoringFromMod(dir.ProgramPath() + "a.rfm", table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", points}}));
-    EXPECT_THROW(LoadScoringFromMod(AppDirOf(dir) + "b.rfm", table), ConversionError);
+    EXPECT_THROW(LoadScoringFromMod(dir.ProgramPath() + "b.rfm", table), ConversionError);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "1"}}));
     EXPECT_EQ(table.PolePositionPoints(), 0);
 }
@@ -211,16 +202,16 @@ TEST(BinaryPointsFiles, BinaryPointsFileGivesTheRowsTheRulesGive) {
     // The first NUL ends the text: what follows it is never read.
     dir.WriteFile("binary.points", line + "\0"s + BinaryBytes(1 << 20, 22));
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
-    LoadPointsFile(AppDirOf(dir) + "binary.points", table);
+    LoadPointsFile(dir.ProgramPath() + "binary.points", table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"", line.substr(2)}}));
     EXPECT_EQ(table.PolePositionPoints(), 5);
     EXPECT_EQ(table.FastestLapPoints(), 4);
 
     // Saved again, it reads back the same.
     dir.MakeFolder("points");
-    SavePointsFile(AppDirOf(dir), "again.points", table, [] { return true; });
+    SavePointsFile(dir.ProgramPath(), "again.points", table, [] { return true; });
     PointsTable again;
-    LoadPointsFile(AppDirOf(dir) + "points\\again.points", again);
+    LoadPointsFile(dir.ProgramPath() + "points\\again.points", again);
     EXPECT_EQ(Pairs(again.Rows), Pairs(table.Rows));
 }
 
@@ -233,7 +224,7 @@ TEST(BinaryPointsFiles, BinaryModFileHasNoScoringBlock) {
     ASSERT_EQ(lowered.find("seasonscoringinfo"), std::string::npos);
     dir.WriteFile("binary.rfm", bytes);
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
-    LoadScoringFromMod(AppDirOf(dir) + "binary.rfm", table);
+    LoadScoringFromMod(dir.ProgramPath() + "binary.rfm", table);
     EXPECT_TRUE(table.Rows.empty());
     EXPECT_EQ(table.PolePositionPoints(), 5);
     EXPECT_EQ(table.FastestLapPoints(), 4);

@@ -1,3 +1,4 @@
+#include "platform/textfile.h"
 #include "points/pointsfiles.h"
 
 #include "platform/errors.h"
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string Crlf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
 
 // --- ParseWholeNumber ------------------------------------------------------------------------
 
@@ -72,7 +65,7 @@ TEST(ParseWholeNumber, MessageReadsAsASentence) {
 class ScoringFromMod : public ::testing::Test {
   protected:
     std::string WriteMod(const std::vector<std::string>& lines) {
-        dir.WriteFile("rFm/Test.rfm", Crlf(lines));
+        dir.WriteFile("rFm/Test.rfm", JoinLines(lines));
         return dir / "rFm/Test.rfm";
     }
     TempDir dir;
@@ -267,7 +260,7 @@ class PointsFile : public ::testing::Test {
 
 TEST_F(PointsFile, ReadsRowsAndValues) {
     const std::string path =
-        Write(Crlf({"1 = 25", "2 = 18", "PolePosition = 1", "FastestLap = 2", "3 = 15"}));
+        Write(JoinLines({"1 = 25", "2 = 18", "PolePosition = 1", "FastestLap = 2", "3 = 15"}));
     PointsTable table;
     LoadPointsFile(path, table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}, {"3", "15"}}));
@@ -280,7 +273,7 @@ class PointsFileRow : public PointsFile,
 
 TEST_P(PointsFileRow, SplitsAtTheFirstSpacedEquals) {
     const std::vector<std::string>& c = GetParam(); // line, label, points
-    const std::string path = Write(Crlf({c[0]}));
+    const std::string path = Write(JoinLines({c[0]}));
     PointsTable table;
     LoadPointsFile(path, table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{c[1], c[2]}}));
@@ -309,7 +302,7 @@ TEST_F(PointsFile, BlankLinesBecomeRows) {
 class PointsFileValue : public PointsFile, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(PointsFileValue, SetsClampedValues) {
-    const std::string path = Write(Crlf({GetParam().line}));
+    const std::string path = Write(JoinLines({GetParam().line}));
     PointsTable table = TableWith({}, 20, 30);
     LoadPointsFile(path, table);
     EXPECT_TRUE(table.Rows.empty());
@@ -327,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointsFileValue,
 class PointsFileBadValue : public PointsFile, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PointsFileBadValue, IsAConversionErrorThatStopsReading) {
-    const std::string path = Write(Crlf({"1 = 10", GetParam(), "2 = 8", "FastestLap = 4"}));
+    const std::string path = Write(JoinLines({"1 = 10", GetParam(), "2 = 8", "FastestLap = 4"}));
     PointsTable table = TableWith({}, 6, 7);
     EXPECT_THROW(LoadPointsFile(path, table), ConversionError);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));

@@ -1,3 +1,4 @@
+#include "platform/compare.h"
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "platform/filesystem.h"
@@ -32,18 +33,6 @@ FaultHook FailExactly(FileOperation operation, int error, std::string nativePath
     return [=](FileOperation asked, const std::string& path) {
         return asked == operation && path == nativePath ? error : 0;
     };
-}
-
-// Random bytes from a fixed seed: never a NUL, CR or LF, so the text is one line.
-// Random bytes of every value, NULs and line ends included.
-bool MentionsIgnoringCase(const std::string& text, const std::string& lowerWord) {
-    std::string lower = text;
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-    }
-    return lower.find(lowerWord) != std::string::npos;
 }
 
 // What a read fault looks like: at the opening or during the reading.
@@ -290,8 +279,8 @@ TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
     inst.AddMod("A.rfm", Named("Alpha"));
     const std::string line = OneBinaryLine(1 << 20, 7);
     const std::string bytes = BinaryBytes(1 << 20, 8);
-    ASSERT_FALSE(MentionsIgnoringCase(line, "mod name"));
-    ASSERT_FALSE(MentionsIgnoringCase(bytes, "mod name"));
+    ASSERT_FALSE(ContainsIgnoreCaseAZ(line, "mod name"));
+    ASSERT_FALSE(ContainsIgnoreCaseAZ(bytes, "mod name"));
     inst.Dir().WriteFile("rFm/B.rfm", line);
     inst.Dir().WriteFile("rFm/C.rfm", bytes);
 
@@ -318,8 +307,8 @@ TEST(BinaryFiles, BinaryTrackFileIsListedWithNoNameAndTheBytesBeforeTheNulAsScen
     Installation inst;
     inst.WriteConfigIni();
     const std::string scene = OneBinaryLine(4096, 11);
-    ASSERT_FALSE(MentionsIgnoringCase(scene, "eventname"));
-    ASSERT_FALSE(MentionsIgnoringCase(scene, "venuename"));
+    ASSERT_FALSE(ContainsIgnoreCaseAZ(scene, "eventname"));
+    ASSERT_FALSE(ContainsIgnoreCaseAZ(scene, "venuename"));
     inst.Dir().WriteFile("GameData/Locations/A/a.gdb",
                          scene + std::string(1, '\0') + BinaryBytes(1 << 20, 12));
     inst.AddTrack("B/b.gdb", "Scene_B", "Event B", "Venue B");
@@ -333,7 +322,7 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
     Installation inst;
     inst.AddMod("Open.rfm", Named("Open"));
     const std::string bytes = BinaryBytes(1 << 20, 13);
-    ASSERT_FALSE(MentionsIgnoringCase(bytes, "fullteamname"));
+    ASSERT_FALSE(ContainsIgnoreCaseAZ(bytes, "fullteamname"));
     const std::string vehicle = "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
     inst.Dir().WriteFile(vehicle, bytes);
     Strings list;

@@ -40,13 +40,6 @@ std::string ReadBytes(const std::string& nativePath) {
     return bytes;
 }
 
-// The rFactor folder as the program holds it: ending with "\".
-std::string RFactorPathOf(const TempDir& dir) {
-    std::string path = dir.Path();
-    path.back() = '\\';
-    return path;
-}
-
 // A season with two chosen tracks and three places; the vehicle filter sets its size.
 struct Season {
     explicit Season(std::string vehicleFilter) {
@@ -88,7 +81,7 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
         dir.MakeFolder("rFm");
     }
     const Season season(std::string(200000, 'V'));
-    const std::string rfactorPath = RFactorPathOf(dir);
+    const std::string rfactorPath = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
         try {
@@ -137,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
 TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
-    const std::string rfactorPath = RFactorPathOf(dir);
+    const std::string rfactorPath = dir.ProgramPath();
     const Season small(std::string(1 << 20, 's'));
     const Season large(std::string(3 << 20, 'L'));
     const std::string smallText = small.Text();

@@ -1,3 +1,4 @@
+#include "platform/textfile.h"
 #include "season/seasonfile.h"
 
 #include "platform/errors.h"
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Crlf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
 
 PointsTable TableOf(const std::vector<std::string>& points) {
     PointsTable table;
@@ -114,7 +107,7 @@ TEST_F(SeasonFile, PlacesUseRowOrderNotLabelsAndLeaveOutTheExtraPoints) {
     points.Rows = {{"7", "3 // three"}, {"", ""}};
     points.SetPolePositionPoints(17);
     points.SetFastestLapPoints(19);
-    const std::string text = Crlf(Lines());
+    const std::string text = JoinLines(Lines());
     EXPECT_NE(text.find("\r\nFirstPlace = 3 // three\r\nSecondPlace = \r\n}\r\n"),
               std::string::npos)
         << text;

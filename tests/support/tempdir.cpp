@@ -32,6 +32,12 @@ std::string TempDir::operator/(std::string_view relative) const {
     return path_ + std::string(relative);
 }
 
+std::string TempDir::ProgramPath() const {
+    std::string path = path_;
+    path.back() = '\\';
+    return path;
+}
+
 void TempDir::WriteFile(std::string_view relative, std::string_view bytes) const {
     fs::path target = *this / relative;
     fs::create_directories(target.parent_path());

@@ -14,6 +14,8 @@ class TempDir {
 
     // The folder's native path, ending with "/".
     const std::string& Path() const { return path_; }
+    // The same path as the program holds its own folder: ending with "\".
+    std::string ProgramPath() const;
     // Path() + relative.
     std::string operator/(std::string_view relative) const;
 

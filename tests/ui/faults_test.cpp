@@ -28,16 +28,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Every entry of a native folder, hidden ones (such as temporary files) included, sorted.
-std::string Crlf(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 struct WriteFault {
     const char* Name;
     FileOperation Operation;
@@ -94,7 +84,7 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
 
 TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks) {
     SetUpSeason();
-    const std::string old = Crlf({"// File created by Vexo's Calendora 2.3", "RFM = Old Mod"});
+    const std::string old = JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Old Mod"});
     install.Dir().WriteFile("rFm/Summer Cup.aos", old);
 
     prompts.YesNoAnswers = {true};
@@ -117,12 +107,12 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     Save("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_TRUE(prompts.Messages[2].Question);
-    EXPECT_EQ(
-        install.Dir().ReadFile("rFm/Summer Cup.aos"),
-        Crlf({"// File created by Vexo's Calendora 2.3", "RFM = Formula One", "Season = Summer Cup",
-              "{", "FullSeasonName = Summer Cup", "Vehicle Filter = F1",
-              "SafetyCar = Hammer_PC.veh", "SeasonScoringInfo", "{", "FirstPlace = 10",
-              "SecondPlace = 8", "}", "SceneOrder", "{", "KestrelRing", "Mills_Long", "}", "}"}));
+    EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"),
+              JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Formula One",
+                         "Season = Summer Cup", "{", "FullSeasonName = Summer Cup",
+                         "Vehicle Filter = F1", "SafetyCar = Hammer_PC.veh", "SeasonScoringInfo",
+                         "{", "FirstPlace = 10", "SecondPlace = 8", "}", "SceneOrder", "{",
+                         "KestrelRing", "Mills_Long", "}", "}"}));
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 }
 
