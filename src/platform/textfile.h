@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ std::string ReadWholeFile(const std::string& path);
 // The same into content, whose storage is reused: for loops that read many files. content is
 // empty after a throw.
 void ReadWholeFileInto(const std::string& path, std::string& content);
+// ReadWholeFileInto for a file that may hold at most maxBytes. A larger one is not read: its size
+// is asked before anything is read, and the read stops past maxBytes should it grow meanwhile;
+// content is then empty and the result false.
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
 std::vector<std::string> ReadLines(const std::string& path);
 
 // Every line, the last included, ends in CR LF; no byte-order mark.

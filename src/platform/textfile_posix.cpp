@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -96,8 +97,8 @@ class TempFile {
     bool committed_ = false;
 };
 
-// ReadWholeFileInto, but a throw may leave anything in content.
-void ReadFileInto(const std::string& path, std::string& content) {
+// ReadWholeFileUpTo, but a throw may leave anything in content.
+bool ReadFileInto(const std::string& path, std::size_t maxBytes, std::string& content) {
     const std::string native = NativePath(path);
     if (native.empty()) {
         ThrowRead(path, ENOENT);
@@ -118,6 +119,11 @@ void ReadFileInto(const std::string& path, std::string& content) {
             ThrowRead(path, EISDIR);
         }
         throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
+    }
+    if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
+        close(fd);
+        content.clear();
+        return false;
     }
     // Read straight into the result, in chunks of at most 64 KiB; one byte more than the size
     // lets the read that finds the end need no growing.
@@ -148,6 +154,11 @@ void ReadFileInto(const std::string& path, std::string& content) {
             break;
         }
         size += std::size_t(got);
+        if (size > maxBytes) {
+            close(fd);
+            content.clear();
+            return false;
+        }
         // A read of a plain file that stops short exactly at the size it had when opened has met
         // the end; asking once more would only be told so.
         if (size == expected && std::size_t(got) < request) {
@@ -156,17 +167,22 @@ void ReadFileInto(const std::string& path, std::string& content) {
     }
     content.resize(size);
     close(fd);
+    return true;
 }
 
 } // namespace
 
-void ReadWholeFileInto(const std::string& path, std::string& content) {
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
     try {
-        ReadFileInto(path, content);
+        return ReadFileInto(path, maxBytes, content);
     } catch (...) {
         content.clear();
         throw;
     }
+}
+
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -144,7 +145,7 @@ class TempFile {
 
 } // namespace
 
-void ReadWholeFileInto(const std::string& path, std::string& content) {
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
     content.clear();
     const std::string native = NativePath(path);
     if (native.empty()) {
@@ -171,6 +172,9 @@ void ReadWholeFileInto(const std::string& path, std::string& content) {
     }
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
+        if (std::uint64_t(size.QuadPart) > maxBytes) {
+            return false;
+        }
         content.reserve(std::size_t(size.QuadPart));
     }
     char buffer[65536];
@@ -186,7 +190,16 @@ void ReadWholeFileInto(const std::string& path, std::string& content) {
             break;
         }
         content.append(buffer, got);
+        if (content.size() > maxBytes) {
+            content.clear();
+            return false;
+        }
     }
+    return true;
+}
+
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

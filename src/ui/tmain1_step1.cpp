@@ -3,8 +3,8 @@
 #include "ui/tmain1.h"
 
 #include "platform/errors.h"
-#include "platform/textfile.h"
 #include "points/pointsfiles.h"
+#include "rfactor/logo.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
 #include "ui/errorreport.h"
@@ -12,7 +12,6 @@
 #include "ui/qtext.h"
 #include "ui/tselect1.h"
 
-#include <QByteArray>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -20,33 +19,51 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTreeWidget>
+#include <exception>
 
 namespace {
 
-// The picture loader reads TGA files only with the TGA 2.0 footer; many logos are older TGA
-// files without one, which are read with the footer added.
-bool DecodeTga(std::string bytes, QImage& image) {
-    static const std::string kSignature("TRUEVISION-XFILE.\0", 18);
-    const bool hasFooter =
-        bytes.size() >= kSignature.size() &&
-        bytes.compare(bytes.size() - kSignature.size(), kSignature.size(), kSignature) == 0;
-    if (!hasFooter) {
-        bytes.append(8, '\0'); // no extension area, no developer area
-        bytes += kSignature;
-    }
-    return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()),
-                              "TGA");
+// The logo's pixels, decoded below the windows, as a picture to show.
+QPixmap LogoPixmap(const std::string& path) {
+    const TgaImage logo = LoadLogoPicture(path);
+    const QImage view(logo.Rgba.data(), logo.Width, logo.Height, logo.Width * 4,
+                      QImage::Format_RGBA8888);
+    return QPixmap::fromImage(view.copy());
 }
 
-// A logo that exists but cannot be decoded is an error that names the file.
-QPixmap LoadLogo(const std::string& path) {
-    QImage image;
-    if (!DecodeTga(ReadWholeFile(path), image)) {
-        throw Error("The picture \"" + path + "\" cannot be shown: its format is not readable");
+// The steps of a mod change each run, whatever an earlier one met, so that the window never
+// shows one mod beside another mod's classes, pace cars or points. A step that fails leaves its
+// part empty; the problems are reported together once every step has run.
+class ModChangeSteps {
+  public:
+    template <typename Step, typename Failed> void Run(Step step, Failed failed) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            failed();
+            Note(error.what());
+        }
     }
-    return QPixmap::fromImage(image);
-}
+
+    // One report for every problem met, each named once (an unreadable mod file fails several
+    // steps with the same message).
+    void ReportProblems() const {
+        if (!problems_.isEmpty()) {
+            throw Error(A(problems_.join(QChar('\n'))));
+        }
+    }
+
+  private:
+    void Note(const char* text) {
+        const QString problem = ErrorReportText(Q(text));
+        if (!problems_.contains(problem)) {
+            problems_.append(problem);
+        }
+    }
+    QStringList problems_;
+};
 
 } // namespace
 
@@ -57,15 +74,21 @@ void Tmain1::ComboBox1Change() {
     }
     const std::string& modFile = State.ModFiles.at(std::size_t(i));
     const std::string modPath = ModFilePath(State.RFactorPath, modFile);
+    ModChangeSteps steps;
 
-    // 1. The logo; without one the previous picture stays.
-    const std::string logo = FindModLogo(State.RFactorPath, modFile);
-    if (!logo.empty()) {
-        Image1->setPixmap(LoadLogo(logo));
-    }
+    // 1. The logo; without one the previous picture stays, one that cannot be shown shows none.
+    steps.Run(
+        [&] {
+            const std::string logo = FindModLogo(State.RFactorPath, modFile);
+            if (!logo.empty()) {
+                Image1->setPixmap(LogoPixmap(logo));
+            }
+        },
+        [&] { Image1->clear(); });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
-    Edit1->setText(Q(ReadVehicleFilter(State.RFactorPath, modFile)));
+    steps.Run([&] { Edit1->setText(Q(ReadVehicleFilter(State.RFactorPath, modFile))); },
+              [&] { Edit1->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     const QString modName = ComboBox1->itemText(i);
@@ -78,31 +101,42 @@ void Tmain1::ComboBox1Change() {
     // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
     // vehicle file cannot be read: both are then left empty.
     ComboBox2->clear();
-    std::vector<std::string> paceCars;
-    try {
-        LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
-    } catch (...) {
-        State.PaceCarFiles.clear();
-        throw;
-    }
-    for (const std::string& name : paceCars) {
-        ComboBox2->addItem(Q(name));
-    }
+    steps.Run(
+        [&] {
+            std::vector<std::string> paceCars;
+            LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
+            for (const std::string& name : paceCars) {
+                ComboBox2->addItem(Q(name));
+            }
+        },
+        [&] {
+            ComboBox2->clear();
+            State.PaceCarFiles.clear();
+        });
     ComboBox2->setCurrentIndex(-1);
 
-    // 5. The mod's scoring block. What was read before an error is in the table, so it is shown.
-    try {
-        LoadScoringFromMod(modPath, Points);
-    } catch (...) {
-        RedrawPoints();
-        throw;
-    }
+    // 5. The mod's scoring block. What was read of it before an error stays; a mod file that
+    // could not be read at all leaves no points rather than the previous mod's.
+    steps.Run(
+        [&] {
+            try {
+                LoadScoringFromMod(modPath, Points);
+            } catch (const ReadError&) {
+                Points = PointsTable();
+                throw;
+            }
+        },
+        [] {});
     RedrawPoints();
 
     // 6. The mod's own pace car.
     if (ComboBox2->count() > 0) {
-        ComboBox2->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles));
+        steps.Run(
+            [&] { ComboBox2->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles)); },
+            [&] { ComboBox2->setCurrentIndex(-1); });
     }
+
+    steps.ReportProblems();
 }
 
 void Tmain1::Button1Click() {

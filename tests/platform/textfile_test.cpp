@@ -216,3 +216,14 @@ TEST(WriteLines, WritesCrLfAfterEveryLine) {
 }
 
 } // namespace
+
+TEST(ReadWholeFileUpTo, ReadsAFileOfAtMostTheLimitAndRefusesALargerOneEmpty) {
+    TempDir dir;
+    dir.WriteFile("f.bin", std::string(100, 'x'));
+    std::string content = "old";
+    EXPECT_TRUE(ReadWholeFileUpTo(dir / "f.bin", 100, content));
+    EXPECT_EQ(content, std::string(100, 'x'));
+    EXPECT_FALSE(ReadWholeFileUpTo(dir / "f.bin", 99, content));
+    EXPECT_TRUE(content.empty());
+    EXPECT_THROW(ReadWholeFileUpTo(dir / "missing.bin", 100, content), ReadError);
+}

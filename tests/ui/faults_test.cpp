@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cerrno>
@@ -184,12 +185,37 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral("AA")) << "the change ended at the failed read";
+    // Beta is shown with none of Alpha's classes: what could not be read is left empty.
+    EXPECT_EQ(main->Edit1->text(), QString());
 
     main->ComboBox1->setCurrentIndex(1);
     emit main->ComboBox1->activated(1);
     EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
     EXPECT_EQ(prompts.Messages.size(), 1u);
+}
+
+// A vehicle file that cannot be read fails the pace cars; the points are still the chosen mod's.
+TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints) {
+    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "AA", "", {"FirstPlace = 9"}));
+    install.Dir().WriteFile("rFm/B.rfm",
+                            ModFileText("Beta", "BB", "Hammer_PC.veh", {"FirstPlace = 25"}));
+    install.AddStockPaceCar();
+    LoadCatalogues();
+    ChooseMod(0);
+    ASSERT_EQ(main->ComboBox2->count(), 1);
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "Hammer_PC.veh"));
+        main->ComboBox1->setCurrentIndex(1);
+        emit main->ComboBox1->activated(1);
+    }
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains("Hammer_PC.veh"))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
+    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(main->ListView1->topLevelItem(0)->text(1), QStringLiteral("25"));
 }
 
 // --- The options dialog's OK ---

@@ -2,6 +2,9 @@
 
 #include "tmain1_fixture.h"
 
+#include "support/tgafiles.h"
+
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -191,25 +194,77 @@ TEST_F(Step1Test, NothingHappensWithoutASelectedMod) {
     EXPECT_EQ(main->ComboBox2->count(), 0);
 }
 
-TEST_F(Step1Test, ALogoThatCannotBeDecodedEndsTheModChangeWithTheErrorReport) {
+// The logo is a picture only: one that cannot be shown is reported, no logo is shown (not the
+// previous mod's), and the rest of the mod change runs, so classes, ticks, pace cars and points
+// are the chosen mod's.
+TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
+    std::string cut = TgaPicture(165, 165);
+    cut.resize(cut.size() / 2);
+    std::string huge = TgaPicture(1, 1);
+    huge[12] = huge[13] = huge[14] = huge[15] = '\xFF';
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Reason;
+    } cases[] = {
+        {"not a picture", "this is not a picture", "its format is not readable."},
+        {"cut in half", cut, "the file is damaged."},
+        {"header alone", cut.substr(0, 18), "the file is damaged."},
+        {"a size no logo has", huge, "65535 x 65535 pixels, more than any logo has."},
+    };
     WriteMods();
-    install.Dir().WriteFile("rFm/GT.tga", "this is not a picture");
     main->LoadModCatalogue();
-    ChooseMod(0);
-    const qint64 f1Logo = main->Image1->pixmap().cacheKey();
-    main->ComboBox1->setCurrentIndex(1);
-    emit main->ComboBox1->activated(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        install.Dir().WriteFile("rFm/GT.tga", c.Bytes);
+        prompts.Messages.clear();
+        ChooseMod(0);
+        ASSERT_FALSE(main->Image1->pixmap().isNull());
+        main->ComboBox1->setCurrentIndex(1);
+        emit main->ComboBox1->activated(1);
 
-    ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_TRUE(prompts.Messages[0].Text.contains(Q(install.RFactorPath() + "rfm\\GT.tga")))
-        << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
-    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    // The later steps did not run: the first mod's classes, ticks, points stay.
-    EXPECT_EQ(main->Image1->pixmap().cacheKey(), f1Logo);
-    EXPECT_EQ(main->Edit1->text(), "F1");
-    EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 3);
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        const QString text = prompts.Messages[0].Text;
+        EXPECT_TRUE(text.startsWith("The picture \"" + Q(install.RFactorPath() + "rfm\\GT.tga") +
+                                    "\" cannot be shown: "))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.Reason)) << text.toStdString();
+        EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+        EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+        EXPECT_TRUE(main->Image1->pixmap().isNull());
+        EXPECT_EQ(main->Edit1->text(), "GT");
+        EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
+        EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+        EXPECT_EQ(main->ComboBox2->currentIndex(), 0);
+        EXPECT_EQ(main->ListView1->topLevelItemCount(), 0); // GT Cars has no scoring block
+    }
+}
+
+// Logos saved by image editors: run-length encoded, greyscale and colour-mapped, either origin.
+TEST_F(Step1Test, LogosOfEveryTgaFormAreShown) {
+    WriteMods();
+    main->LoadModCatalogue();
+    const TestPicture picture{2, 2, {0xFF0000FF, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000}};
+    const TgaForm forms[] = {{"RunLength32", 10, 32}, {"RunLength24TopLeft", 10, 24, 0, true},
+                             {"Grey8", 3, 8},         {"RunLengthGrey8", 11, 8},
+                             {"Mapped8", 1, 8, 24},   {"RunLengthMapped8TopLeft", 9, 8, 32, true},
+                             {"TrueColour16", 2, 16}};
+    for (const TgaForm& form : forms) {
+        SCOPED_TRACE(form.Name);
+        install.Dir().WriteFile("rFm/GT.tga", EncodeTga(form, picture));
+        ChooseMod(1);
+        EXPECT_TRUE(prompts.Messages.empty());
+        const QImage shown =
+            main->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_EQ(shown.size(), QSize(2, 2));
+        const std::vector<std::uint8_t> expected = AsStored(form, picture).Bytes();
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(
+                std::vector<std::uint8_t>(shown.constScanLine(y), shown.constScanLine(y) + 8),
+                std::vector<std::uint8_t>(expected.begin() + y * 8, expected.begin() + y * 8 + 8))
+                << "line " << y;
+        }
+    }
 }
 
 TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection) {
@@ -227,7 +282,7 @@ TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection)
         << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(main->Edit1->text(), "B");
     EXPECT_EQ(main->ComboBox2->count(), 1);
-    EXPECT_EQ(main->ComboBox2->currentIndex(), -1); // step 6 did not run
+    EXPECT_EQ(main->ComboBox2->currentIndex(), 0); // the later steps ran: the mod's pace car
     // The row read before the error is in the table and on view.
     ASSERT_EQ(main->Points.Rows.size(), 1u);
     ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
