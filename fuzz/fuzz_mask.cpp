@@ -22,7 +22,7 @@ bool Reference(const std::string& name, const std::string& mask) {
                 match[i][j] = match[i - 1][j] || (j > 0 && match[i][j - 1]);
             } else if (j > 0) {
                 match[i][j] =
-                    match[i - 1][j - 1] && (m == '?' || UpperCp1252(m) == UpperCp1252(name[j - 1]));
+                    match[i - 1][j - 1] && (m == '?' || UpperAnsi(m) == UpperAnsi(name[j - 1]));
             }
         }
     }

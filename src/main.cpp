@@ -1,5 +1,6 @@
 // Program entry: the start-up sequence behind the splash window, then the window event loop.
 #include "platform/filesystem.h"
+#include "platform/systemcodepage.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
 #include "ui/tmain1.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QtPrompter prompter;
     SetUi(&prompter);
 
+    UseSystemCodePage();
     Program program(ExecutableFolder());
     if (!program.Start()) {
         return 0;

@@ -46,7 +46,7 @@ bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperCp1252(a[i]) != UpperCp1252(b[i])) {
+        if (UpperAnsi(a[i]) != UpperAnsi(b[i])) {
             return false;
         }
     }

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-// One hierarchy for every error the program raises. Messages are code page 1252 text (like all
-// text in the program), say what failed and name the file or the text concerned.
+// One hierarchy for every error the program raises. Messages are text in the active code page (like
+// all text in the program), say what failed and name the file or the text concerned.
 class Error : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

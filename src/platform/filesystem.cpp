@@ -4,11 +4,11 @@
 
 #include "platform/filesystem.h"
 
+#include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "platform/filesystem_native.h"
-#include "platform/text1252.h"
 
 #include <algorithm>
 #include <array>
@@ -46,31 +46,38 @@ struct TextHash {
 // key holds, for each byte, the place of its upper-case form among all 256 bytes in code point
 // order (each byte has its own code point), so that keys compare as plain bytes in that order,
 // and names equal but for case have the same key. ASCII capitals, digits and signs keep their
-// value. OrderBytes()[byte] is that place.
-const std::array<char, 256>& OrderBytes() {
-    static const auto places = [] {
-        std::array<unsigned char, 256> bytes{};
-        for (std::size_t b = 0; b < bytes.size(); ++b) {
-            bytes[b] = static_cast<unsigned char>(b);
-        }
-        std::sort(bytes.begin(), bytes.end(),
-                  [](unsigned char a, unsigned char b) { return CodePointOf(a) < CodePointOf(b); });
-        std::array<char, 256> place{};
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            place[bytes[i]] = static_cast<char>(i);
-        }
-        std::array<char, 256> order{};
-        for (std::size_t b = 0; b < order.size(); ++b) {
-            order[b] = place[static_cast<unsigned char>(UpperCp1252(static_cast<char>(b)))];
-        }
-        return order;
-    }();
-    return places;
+// value. OrderBytes()[byte] is that place in the active code page.
+std::array<char, 256> MakeOrderBytes() {
+    std::array<unsigned char, 256> bytes{};
+    for (std::size_t b = 0; b < bytes.size(); ++b) {
+        bytes[b] = static_cast<unsigned char>(b);
+    }
+    std::sort(bytes.begin(), bytes.end(),
+              [](unsigned char a, unsigned char b) { return CodePointOf(a) < CodePointOf(b); });
+    std::array<char, 256> place{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        place[bytes[i]] = static_cast<char>(i);
+    }
+    std::array<char, 256> order{};
+    for (std::size_t b = 0; b < order.size(); ++b) {
+        order[b] = place[static_cast<unsigned char>(UpperAnsi(static_cast<char>(b)))];
+    }
+    return order;
 }
 
-void OrderKeyInto(std::string_view name1252, std::string& key) {
+const std::array<char, 256>& OrderBytes() {
+    static int codePage = 0;
+    static std::array<char, 256> order{};
+    if (codePage != ActiveCodePage()) {
+        order = MakeOrderBytes();
+        codePage = ActiveCodePage();
+    }
+    return order;
+}
+
+void OrderKeyInto(std::string_view nameAnsi, std::string& key) {
     const std::array<char, 256>& order = OrderBytes();
-    key.assign(name1252);
+    key.assign(nameAnsi);
     for (char& c : key) {
         c = order[static_cast<unsigned char>(c)];
     }
@@ -222,7 +229,7 @@ SameNameIgnoringCase(const Listing& listing, std::string_view key) {
 // when it exists, else the first entry equal to it ignoring case; false (and nothing appended)
 // when neither exists. known is the folder's listing when the caller has it already. out may be
 // nativeFolder itself: it is appended to only after the folder was used.
-bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::string_view name1252,
+bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::string_view nameAnsi,
                      std::string_view native, const Listing* known) {
     if (ActiveCache() == nullptr &&
         fs_detail::NativeEntryExists(fs_detail::JoinNative(nativeFolder, native))) {
@@ -236,7 +243,7 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
         listing = ref.Ptr;
     }
     thread_local std::string key;
-    OrderKeyInto(name1252, key);
+    OrderKeyInto(nameAnsi, key);
     const auto [first, last] = SameNameIgnoringCase(*listing, key);
     if (first == last) {
         return false;
@@ -252,7 +259,7 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
 }
 
 std::uint32_t MatchFolded(char c) {
-    return static_cast<unsigned char>(UpperCp1252(c));
+    return static_cast<unsigned char>(UpperAnsi(c));
 }
 
 bool IsExcluded(std::uint32_t attr, std::uint32_t request) {
@@ -284,7 +291,7 @@ void AppendComponent(Resolution& resolution, std::string_view component,
     std::string converted;
     std::string_view native = component;
     if (!IsAscii(component)) {
-        converted = Utf8FromCp1252(component);
+        converted = Utf8FromAnsi(component);
         native = converted;
     }
     if (fs_detail::kMatchComponents && resolution.Found && component != "." && component != "..") {

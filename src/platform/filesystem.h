@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Program paths are code page 1252 text built as on Windows, by plain concatenation with "\"
-// (for example RFactorPath + "rfm\"). This layer makes such a path work on every system:
+// Program paths are text in the active code page, built as on Windows, by plain concatenation with
+// "\" (for example RFactorPath + "rfm\"). This layer makes such a path work on every system:
 // - "\" and "/" both separate folders; doubled separators name the same folder;
 // - on a case-sensitive file system each component is matched without regard to case when the
 //   exact name is missing (as a Windows installation behaves inside a Wine or Proton prefix);
@@ -50,7 +50,7 @@ struct FolderId {
 };
 
 struct FindEntry {
-    std::string Name; // long name without folder, code page 1252
+    std::string Name; // long name without folder, in the active code page
     std::uint32_t Attr = 0;
     FolderId Id; // the entry's identity after links, so walks need not ask again
 };
@@ -61,7 +61,7 @@ struct FindEntry {
 // Windows find does); plain files always. "." and ".." are returned for folders when the request
 // holds faDirectory, as on Windows. Entries come in the order a Windows NTFS folder lists them
 // (names compared upper-cased, ordinal), so the same installation lists the same on every system.
-// Names that code page 1252 cannot express are passed over: no program path could open them.
+// Names that the active code page cannot express are passed over: no program path could open them.
 // A folder that does not exist or cannot be read gives nothing.
 std::vector<FindEntry> FindEntries(const std::string& folder, const std::string& mask,
                                    std::uint32_t attrRequest);

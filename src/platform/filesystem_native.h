@@ -21,7 +21,7 @@ struct NameRef {
 
 struct Item {
     NameRef Native;        // the name as the file system holds it (UTF-8)
-    NameRef Name;          // the same name in code page 1252
+    NameRef Name;          // the same name in the active code page
     NameRef Key;           // the name's order key: for the order and for matching without case
     bool Exists = true;    // false when the entry vanished before it could be examined
     bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
@@ -53,16 +53,16 @@ struct Listing {
         Names += name;
         return ref;
     }
-    // A new entry whose name is the same in code page 1252 (plain ASCII).
+    // A new entry whose name is the same in the active code page (plain ASCII).
     Item& AddItem(std::string_view native) {
         Item& item = Items.emplace_back();
         item.Native = item.Name = AddName(native);
         return item;
     }
-    Item& AddItem(std::string_view native, std::string_view name1252) {
+    Item& AddItem(std::string_view native, std::string_view nameAnsi) {
         Item& item = Items.emplace_back();
         item.Native = AddName(native);
-        item.Name = AddName(name1252);
+        item.Name = AddName(nameAnsi);
         return item;
     }
 };
@@ -88,9 +88,9 @@ std::string_view FolderKey(std::string_view nativeFolder);
 std::string JoinNative(std::string_view nativeFolder, std::string_view name);
 
 // Reads the entries of the folder (its FolderKey) into listing.Items, unsorted, without "." and
-// ".." and without names that code page 1252 cannot express; fills Native, Name, Attr, Exists,
-// Examined and, for examined entries, Id. May replace listing.Dots, which come in unexamined with
-// the folder bit. False when the folder cannot be read.
+// ".." and without names that the active code page cannot express; fills Native, Name, Attr,
+// Exists, Examined and, for examined entries, Id. May replace listing.Dots, which come in
+// unexamined with the folder bit. False when the folder cannot be read.
 bool ReadFolder(const std::string& key, Listing& listing);
 
 // Completes Attr and Id of an entry of the listing that ReadFolder left unexamined; clears Exists

@@ -1,9 +1,9 @@
 // The file system on POSIX systems: native names are UTF-8, attribute words are made from stat.
 #ifndef _WIN32
 
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/filesystem_native.h"
-#include "platform/text1252.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -53,11 +53,11 @@ void AddEntry(fs_detail::Listing& listing, int folderFd, const struct stat* fold
         return;
     }
     const bool ascii = IsAscii(native);
-    if (!ascii && !RepresentableInCp1252(native)) {
+    if (!ascii && !RepresentableInAnsi(native)) {
         return; // no program path could name it
     }
-    // Plain ASCII names are the same in code page 1252.
-    Item& item = ascii ? listing.AddItem(native) : listing.AddItem(native, Cp1252FromUtf8(native));
+    // Plain ASCII names are the same in the active code page.
+    Item& item = ascii ? listing.AddItem(native) : listing.AddItem(native, AnsiFromUtf8(native));
     const bool hidden = native[0] == '.';
     if (type == DT_REG) {
         // A plain file needs a stat only for its read-only bit, and most are never asked for.
@@ -197,7 +197,7 @@ std::string ExecutableFolder() {
     }
     const auto slash = exe.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
-    return Cp1252FromUtf8(folder);
+    return AnsiFromUtf8(folder);
 }
 
 #endif // !_WIN32

@@ -2,10 +2,10 @@
 // returns) and converted to UTF-16 at each call; attribute words are the system's own.
 #ifdef _WIN32
 
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/filesystem_native.h"
 #include "platform/native_windows.h"
-#include "platform/text1252.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -116,10 +116,10 @@ bool ReadFolder(const std::string& key, Listing& listing) {
             continue;
         }
         const std::string native = Utf8FromWide(wide);
-        if (!RepresentableInCp1252(native)) {
+        if (!RepresentableInAnsi(native)) {
             continue; // no program path could name it
         }
-        Item& item = listing.AddItem(native, Cp1252FromUtf8(native));
+        Item& item = listing.AddItem(native, AnsiFromUtf8(native));
         item.Attr = data.dwFileAttributes;
         // The find gives the whole attribute word; a folder still needs a handle for its identity.
         item.Examined = (item.Attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -192,7 +192,7 @@ std::string ExecutableFolder() {
     if (slash == std::wstring::npos) {
         return ".\\";
     }
-    return Cp1252FromUtf8(Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1)));
+    return AnsiFromUtf8(Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1)));
 }
 
 #endif // _WIN32

@@ -2,6 +2,8 @@
 
 #include "platform/native_windows.h"
 
+#include "platform/codepage.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -45,11 +47,12 @@ std::string WindowsErrorText(unsigned long error) {
     std::string text;
     if (length > 0 && buffer) {
         // A message text, so the code page's nearest characters may stand in for missing ones.
-        const int size = WideCharToMultiByte(1252, 0, buffer, static_cast<int>(length), nullptr, 0,
-                                             nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(UINT(ActiveCodePage()), 0, buffer, static_cast<int>(length),
+                                nullptr, 0, nullptr, nullptr);
         text.resize(static_cast<std::size_t>(size));
-        WideCharToMultiByte(1252, 0, buffer, static_cast<int>(length), text.data(), size, nullptr,
-                            nullptr);
+        WideCharToMultiByte(UINT(ActiveCodePage()), 0, buffer, static_cast<int>(length),
+                            text.data(), size, nullptr, nullptr);
     }
     if (buffer) {
         LocalFree(buffer);
@@ -59,6 +62,10 @@ std::string WindowsErrorText(unsigned long error) {
         text.pop_back();
     }
     return text.empty() ? "Windows error " + std::to_string(error) : text;
+}
+
+int AnsiCodePage() {
+    return int(GetACP());
 }
 
 } // namespace win_detail

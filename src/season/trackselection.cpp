@@ -56,7 +56,7 @@ namespace {
 std::string UpperForm(std::string_view name) {
     std::string upper(name);
     for (char& c : upper) {
-        c = UpperCp1252(c);
+        c = UpperAnsi(c);
     }
     return upper;
 }

@@ -4,6 +4,6 @@
 #include <string>
 #include <string_view>
 
-// The border between the program's code page 1252 text and Qt's strings.
-QString Q(std::string_view cp1252);
+// The border between the program's text in the active code page and Qt's strings.
+QString Q(std::string_view text);
 std::string A(const QString& text);

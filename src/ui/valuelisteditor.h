@@ -10,7 +10,7 @@
 // (both only while the current row's key is not empty); Ctrl+Delete deletes the current row;
 // Escape undoes the edit of the current row (an open cell editor is cancelled with it); a row
 // whose key and value are both empty is dropped when the cursor leaves it.
-// Keys and values are code page 1252 text.
+// Keys and values are text in the active code page.
 class ValueListEditor : public QTableWidget {
     Q_OBJECT
   public:

@@ -49,14 +49,14 @@ void PrintTo(const UpperCase& c, std::ostream* os) {
     *os << std::to_string(c.Lower);
 }
 
-class UpperCp1252Test : public ::testing::TestWithParam<UpperCase> {};
+class UpperAnsiTest : public ::testing::TestWithParam<UpperCase> {};
 
-TEST_P(UpperCp1252Test, MapsSmallLetterToCapital) {
-    EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(GetParam().Lower))), GetParam().Upper);
-    EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(GetParam().Upper))), GetParam().Upper);
+TEST_P(UpperAnsiTest, MapsSmallLetterToCapital) {
+    EXPECT_EQ(static_cast<unsigned char>(UpperAnsi(char(GetParam().Lower))), GetParam().Upper);
+    EXPECT_EQ(static_cast<unsigned char>(UpperAnsi(char(GetParam().Upper))), GetParam().Upper);
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, UpperCp1252Test,
+INSTANTIATE_TEST_SUITE_P(Letters, UpperAnsiTest,
                          ::testing::Values(UpperCase{'a', 'A'}, UpperCase{'z', 'Z'},
                                            UpperCase{0x9A, 0x8A}, // s caron
                                            UpperCase{0x9C, 0x8C}, // oe
@@ -69,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Letters, UpperCp1252Test,
                                            UpperCase{0xFE, 0xDE}  // thorn
                                            ));
 
-TEST(Compare, UpperCp1252LeavesNonLettersAndUncasedLettersAlone) {
+TEST(Compare, UpperAnsiLeavesNonLettersAndUncasedLettersAlone) {
     for (unsigned char b : {0x00, 0x30, 0x40, 0x5B, 0x60, 0x7B, 0x80, 0xB5, 0xD7, 0xDF, 0xF7}) {
-        EXPECT_EQ(static_cast<unsigned char>(UpperCp1252(char(b))), b) << int(b);
+        EXPECT_EQ(static_cast<unsigned char>(UpperAnsi(char(b))), b) << int(b);
     }
 }
 
-TEST(Compare, UpperCp1252IsStableAndChangesOnlyTheSmallLetters) {
+TEST(Compare, UpperAnsiIsStableAndChangesOnlyTheSmallLetters) {
     int changed = 0;
     for (int b = 0; b < 256; ++b) {
-        const char upper = UpperCp1252(char(b));
-        EXPECT_EQ(UpperCp1252(upper), upper) << b;
+        const char upper = UpperAnsi(char(b));
+        EXPECT_EQ(UpperAnsi(upper), upper) << b;
         changed += upper != char(b) ? 1 : 0;
     }
     // a-z, 0xE0..0xFE without the division sign, and s caron, oe, z caron, y diaeresis.

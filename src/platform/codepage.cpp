@@ -1,27 +1,62 @@
-#include "platform/text1252.h"
+#include "platform/codepage.h"
 
+#include "platform/codepage_tables.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-// Code points of the bytes 0x80..0x9F; the five undefined bytes keep their own value.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+using codepage_detail::CodePageTable;
+
+// What the conversions of one code page need, made once from its table.
+struct ActiveTables {
+    int Id = 0;
+    std::array<char32_t, 256> CodePoints{};
+    std::array<unsigned char, 256> Upper{};
+    // (code point, byte) of the bytes 0x80..0xFF, sorted by code point.
+    std::array<std::pair<char32_t, unsigned char>, 128> Bytes{};
+};
+
+ActiveTables Build(const CodePageTable& table) {
+    ActiveTables tables;
+    tables.Id = table.Id;
+    for (std::size_t b = 0; b < 128; ++b) {
+        tables.CodePoints[b] = char32_t(b);
+        tables.Upper[b] = static_cast<unsigned char>((b >= 'a' && b <= 'z') ? b - 0x20 : b);
+        tables.CodePoints[b + 128] = table.High[b];
+        tables.Upper[b + 128] = table.HighUpper[b];
+        tables.Bytes[b] = {char32_t(table.High[b]), static_cast<unsigned char>(b + 128)};
+    }
+    std::sort(tables.Bytes.begin(), tables.Bytes.end());
+    return tables;
+}
+
+const CodePageTable* FindTable(int codePage) {
+    for (const CodePageTable& table : codepage_detail::CodePageTables()) {
+        if (table.Id == codePage) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
+ActiveTables& Active() {
+    static ActiveTables active = Build(*FindTable(1252));
+    return active;
+}
 
 // The code page byte of a code point, or -1 when the code page has none.
 int ByteOf(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    if (cp < 0x80) {
         return int(cp);
     }
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == cp) {
-            return int(0x80 + i);
-        }
-    }
-    return -1;
+    const auto& bytes = Active().Bytes;
+    const auto it =
+        std::lower_bound(bytes.begin(), bytes.end(), std::pair<char32_t, unsigned char>(cp, 0));
+    return it != bytes.end() && it->first == cp ? int(it->second) : -1;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -93,7 +128,49 @@ char32_t DecodeNext(std::string_view text, std::size_t& pos) {
 
 } // namespace
 
-std::string Utf8FromCp1252(std::string_view text) {
+namespace {
+
+// A-Z only: what UpperAnsi gives should it run before the tables are made at start-up.
+constexpr std::array<unsigned char, 256> kAsciiUpper = [] {
+    std::array<unsigned char, 256> upper{};
+    for (std::size_t b = 0; b < upper.size(); ++b) {
+        upper[b] = static_cast<unsigned char>((b >= 'a' && b <= 'z') ? b - 0x20 : b);
+    }
+    return upper;
+}();
+
+} // namespace
+
+namespace codepage_detail {
+constinit const unsigned char* ActiveUpper = kAsciiUpper.data();
+} // namespace codepage_detail
+
+namespace {
+[[maybe_unused]] const bool kTablesReady =
+    (codepage_detail::ActiveUpper = Active().Upper.data(), true);
+} // namespace
+
+bool IsSupportedCodePage(int codePage) {
+    return FindTable(codePage) != nullptr;
+}
+
+bool SetCodePage(int codePage) {
+    const CodePageTable* table = FindTable(codePage);
+    if (table == nullptr) {
+        return false;
+    }
+    if (table->Id != Active().Id) {
+        Active() = Build(*table);
+        codepage_detail::ActiveUpper = Active().Upper.data();
+    }
+    return true;
+}
+
+int ActiveCodePage() {
+    return Active().Id;
+}
+
+std::string Utf8FromAnsi(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -102,7 +179,7 @@ std::string Utf8FromCp1252(std::string_view text) {
     return out;
 }
 
-std::string Cp1252FromUtf8(std::string_view utf8) {
+std::string AnsiFromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -114,7 +191,7 @@ std::string Cp1252FromUtf8(std::string_view utf8) {
     return out;
 }
 
-bool RepresentableInCp1252(std::string_view utf8) {
+bool RepresentableInAnsi(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const char32_t cp = DecodeNext(utf8, pos);
@@ -126,10 +203,7 @@ bool RepresentableInCp1252(std::string_view utf8) {
 }
 
 char32_t CodePointOf(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte;
+    return Active().CodePoints[byte];
 }
 
 bool IsAscii(std::string_view text) {

@@ -1,0 +1,114 @@
+#include "platform/systemcodepage.h"
+
+#include "platform/codepage.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include "platform/native_windows.h"
+#endif
+
+namespace {
+
+struct LocaleCodePage {
+    const char* Name; // language, language_TERRITORY, language@modifier or all three
+    int CodePage;
+};
+
+// The code pages Wine gives the locales whose code page is not 1252. A name is looked up as
+// language_TERRITORY@modifier, language@modifier, language_TERRITORY and language, in that order.
+constexpr std::array kLocales = {
+    LocaleCodePage{"ar", 1256},   LocaleCodePage{"az", 1252},
+    LocaleCodePage{"be", 1251},   LocaleCodePage{"be@latin", 1252},
+    LocaleCodePage{"bg", 1251},   LocaleCodePage{"cs", 1250},
+    LocaleCodePage{"el", 1253},   LocaleCodePage{"et", 1257},
+    LocaleCodePage{"fa", 1256},   LocaleCodePage{"he", 1255},
+    LocaleCodePage{"hi", 65001},  LocaleCodePage{"hr", 1250},
+    LocaleCodePage{"hu", 1250},   LocaleCodePage{"hy", 65001},
+    LocaleCodePage{"ja", 932},    LocaleCodePage{"ka", 65001},
+    LocaleCodePage{"kk", 65001},  LocaleCodePage{"ko", 949},
+    LocaleCodePage{"ky", 1251},   LocaleCodePage{"lt", 1257},
+    LocaleCodePage{"lv", 1257},   LocaleCodePage{"mk", 1251},
+    LocaleCodePage{"mn", 1251},   LocaleCodePage{"pl", 1250},
+    LocaleCodePage{"ro", 1250},   LocaleCodePage{"ru", 1251},
+    LocaleCodePage{"sk", 1250},   LocaleCodePage{"sl", 1250},
+    LocaleCodePage{"sq", 1250},   LocaleCodePage{"sr@latin", 1250},
+    LocaleCodePage{"tg", 1251},   LocaleCodePage{"th", 874},
+    LocaleCodePage{"tk", 1250},   LocaleCodePage{"tr", 1254},
+    LocaleCodePage{"tt", 1251},   LocaleCodePage{"uk", 1251},
+    LocaleCodePage{"ur", 1256},   LocaleCodePage{"uz@cyrillic", 1251},
+    LocaleCodePage{"vi", 1258},   LocaleCodePage{"zh", 936},
+    LocaleCodePage{"zh_TW", 950},
+};
+
+int Lookup(const std::string& name) {
+    for (const LocaleCodePage& entry : kLocales) {
+        if (name == entry.Name) {
+            return entry.CodePage;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int CodePageOfLocale(std::string_view localeName) {
+    std::string_view rest = localeName;
+    std::string modifier;
+    if (const auto at = rest.find('@'); at != std::string_view::npos) {
+        modifier = "@" + std::string(rest.substr(at + 1));
+        rest = rest.substr(0, at);
+    }
+    rest = rest.substr(0, rest.find('.'));
+    const auto underscore = rest.find('_');
+    const std::string language(rest.substr(0, underscore));
+    const std::string territory =
+        underscore == std::string_view::npos ? std::string() : std::string(rest.substr(underscore));
+    for (const std::string& name :
+         {language + territory + modifier, language + modifier, language + territory, language}) {
+        if (const int codePage = Lookup(name); codePage != 0) {
+            return codePage;
+        }
+    }
+    return 1252;
+}
+
+int CodePageOfEnvironment(const EnvironmentFn& environment) {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = environment(variable);
+        if (value != nullptr && *value != '\0') {
+            return CodePageOfLocale(value);
+        }
+    }
+    return 1252;
+}
+
+int ChooseCodePage(const char* overrideValue, int systemCodePage) {
+    if (overrideValue != nullptr) {
+        const std::string_view text(overrideValue);
+        int wanted = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wanted);
+        if (error == std::errc() && end == text.data() + text.size() &&
+            IsSupportedCodePage(wanted)) {
+            return wanted;
+        }
+    }
+    return IsSupportedCodePage(systemCodePage) ? systemCodePage : 1252;
+}
+
+int SystemCodePage() {
+#ifdef _WIN32
+    return win_detail::AnsiCodePage();
+#else
+    return CodePageOfEnvironment([](const char* name) { return std::getenv(name); });
+#endif
+}
+
+int UseSystemCodePage() {
+    const int codePage = ChooseCodePage(std::getenv(kCodePageVariable), SystemCodePage());
+    SetCodePage(codePage);
+    return codePage;
+}
