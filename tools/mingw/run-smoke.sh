@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-"$root/build-mingw"}
 
 cmake -S "$root/tools/mingw" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw/toolchain-x86_64-w64-mingw32.cmake"
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
 cmake --build "$build"
 
 WINEPREFIX=$(mktemp -d /tmp/calendora-wine.XXXXXX)

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 (qtbase: Core, Gui, Widgets as shared libraries) for 64-bit Windows with
+# MinGW-w64, from Debian's own source package qt6-base, using the host tools of Debian's Qt.
+# The result goes into a cache folder outside the clone,
+#   ${CALENDORA_CACHE:-$HOME/.cache/calendora}/qt-6.4.2-mingw64-<hash of the options>,
+# and is reused when present. The prefix is printed as the last line of stdout, so
+#   qt=$(scripts/build-qt-windows.sh | tail -1)
+# Everything else goes to stderr.
+# Usage: scripts/build-qt-windows.sh [--parallel N]   (default: every core)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --parallel) jobs=$2; shift 2 ;;
+    --parallel=*) jobs=${1#--parallel=}; shift ;;
+    *) echo "usage: $0 [--parallel N]" >&2; exit 2 ;;
+    esac
+done
+
+exec 3>&1 1>&2
+
+qt_version=6.4.2
+# The Debian release whose qt6-base source and host tools are this version.
+debian_suite=bookworm
+mingw=x86_64-w64-mingw32
+
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev xz-utils \
+    perl
+
+host_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
+    /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6ConfigVersionImpl.cmake)
+if [ "$host_version" != "$qt_version" ]; then
+    echo "The host Qt is ${host_version:-missing}; building Qt $qt_version for Windows needs the" \
+         "host tools of the same version (Debian $debian_suite)." >&2
+    exit 1
+fi
+
+# Only what the program uses: Core, Gui and Widgets with the Windows platform plugin and the
+# Windows styles. OpenGL stays on: without it 6.4.2's Windows platform plugin does not build.
+# Tablet support is off because Debian's source leaves out the headers it needs.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_testlib=OFF
+    -DFEATURE_tabletevent=OFF
+)
+compiler_version=$("$mingw-g++-posix" -dumpfullversion)
+key=$(printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" | sha256sum | cut -c1-10)
+
+cache=${CALENDORA_CACHE:-$HOME/.cache/calendora}
+prefix=$cache/qt-$qt_version-mingw64-$key
+stamp=$prefix/.complete
+mkdir -p "$cache"
+
+# One build at a time per prefix; a second caller waits and then reuses it.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$stamp" ]; then
+    echo "Reusing Qt $qt_version for Windows in $prefix"
+    echo "$prefix" >&3
+    exit 0
+fi
+
+work=$cache/build-qt-$qt_version-mingw64-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+
+# Fetch the source through an apt configuration of our own: a deb-src entry, its package lists
+# and caches all live in the build folder; the system's apt configuration is not touched.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+cat >"$apt_dir/sources.list" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $debian_suite main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $debian_suite-security main
+EOF
+apt_options=(
+    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+    -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+)
+# As root apt would hand the downloads to its unprivileged user, who cannot write here.
+[ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
+
+echo "== fetching Debian's qt6-base source"
+apt-get "${apt_options[@]}" -q update
+mkdir -p "$work/src"
+(cd "$work/src" && apt-get "${apt_options[@]}" -q source --download-only qt6-base)
+dsc=$(ls "$work"/src/qt6-base_"$qt_version"+*.dsc 2>/dev/null | tail -1)
+if [ -z "$dsc" ]; then
+    echo "No qt6-base $qt_version source was found for Debian $debian_suite." >&2
+    exit 1
+fi
+dpkg-source --no-check -x "$dsc" "$work/qtbase" >/dev/null
+
+# The toolchain file goes with the prefix, so Qt's own CMake files keep pointing at an
+# existing file after the build folder is removed.
+mkdir -p "$prefix"
+cp "$root/cmake/toolchain-mingw64.cmake" "$prefix/toolchain-mingw64.cmake"
+
+echo "== configuring Qt $qt_version for Windows"
+cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${options[@]}"
+
+echo "== building Qt $qt_version for Windows with $jobs jobs"
+cmake --build "$work/build" --parallel "$jobs"
+cmake --install "$work/build" >/dev/null
+
+# Written last: a prefix without it is an unfinished build and is built again.
+printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" >"$stamp"
+rm -rf "$work"
+echo "Qt $qt_version for Windows is in $prefix"
+echo "$prefix" >&3
