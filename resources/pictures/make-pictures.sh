@@ -5,6 +5,7 @@
 #   logo.png          380x96   the banner: "Vexo's Calendora" on flat white
 #   icon.png           64x64   program icon (a calendar sheet with a chequered flag)
 #   icon-256.png      256x256  the same icon, large
+#   calendora.ico              the same icon for the Windows executable (256, 48, 32, 16)
 #   options.png        24x24   a gear
 # Run it from anywhere: sh resources/pictures/make-pictures.sh
 set -eu
@@ -110,6 +111,7 @@ convert -size 256x256 xc:none \
         "$tmp/icon256.png"
 png_out "PNG32:$here/icon-256.png" "$tmp/icon256.png"
 png_out "PNG32:$here/icon.png" "$tmp/icon256.png" -filter Lanczos -resize 64x64
+convert "$here/icon-256.png" -define icon:auto-resize=256,48,32,16 "$here/calendora.ico"
 
 # ---------------------------------------------------------------------------------------------
 # options.png: a gear with eight teeth, drawn large and scaled down

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "version.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ std::string PlaceKey(int n) {
 std::vector<std::string> SeasonFileLines(const aosfile& season, const TrackList& allTracks,
                                          const std::vector<std::string>& sceneNames) {
     std::vector<std::string> lines;
-    lines.push_back("// File created by Vexo's Calendora 2.3");
+    lines.push_back("// File created by Vexo's Calendora " CALENDORA_VERSION);
     lines.push_back("RFM = " + season.ModName);
     lines.push_back("Season = " + season.SeasonName);
     lines.push_back("{");

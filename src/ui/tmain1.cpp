@@ -7,6 +7,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tsetup1.h"
+#include "version.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,8 +73,8 @@ QAction* Separator(QMenu* menu, const char* name) {
 } // namespace
 
 Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, WindowKind::Main, "Tmain1", QStringLiteral("Vexo's Calendora - Version 2.3"),
-                537, 360);
+    SetUpWindow(this, WindowKind::Main, "Tmain1",
+                QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
