@@ -35,9 +35,9 @@
 namespace {
 
 // The design's font sizes, as the window draws them.
-constexpr int kFont16 = DesignFont::Normal;
-constexpr int kFont13 = DesignFont::Small;
-constexpr int kFont11 = DesignFont::Tiny;
+constexpr DesignFont kFont16 = DesignFont::Normal;
+constexpr DesignFont kFont13 = DesignFont::Small;
+constexpr DesignFont kFont11 = DesignFont::Tiny;
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);

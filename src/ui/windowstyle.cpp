@@ -1,12 +1,35 @@
 #include "ui/windowstyle.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
+
+int DesignPixelSize(DesignFont size, bool tahomaInstalled) {
+    switch (size) {
+    case DesignFont::Normal:
+        return tahomaInstalled ? 16 : 13;
+    case DesignFont::Small:
+        return tahomaInstalled ? 13 : 11;
+    case DesignFont::Tiny:
+        return tahomaInstalled ? 11 : 10;
+    }
+    return 0;
+}
+
+bool TahomaInstalled() {
+    static const bool installed =
+        QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+    return installed;
+}
 
 QFont Tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QFont Tahoma(DesignFont size) {
+    return Tahoma(DesignPixelSize(size, TahomaInstalled()));
 }
 
 void MakeWhite(QWidget* widget) {

@@ -8,14 +8,19 @@ class QWidget;
 
 // The windows are designed in Tahoma with character heights of 16, 13 and 11 pixels. Where
 // Tahoma is missing, the wider fallback font would not fit the captions into their controls at
-// those sizes, so each is drawn one step smaller.
-namespace DesignFont {
-constexpr int Normal = 13; // designed at 16
-constexpr int Small = 11;  // designed at 13
-constexpr int Tiny = 10;   // designed at 11
-} // namespace DesignFont
+// those sizes, so each is drawn one step smaller (13, 11 and 10 pixels).
+enum class DesignFont { Normal, Small, Tiny };
 
+// The character height in pixels of a design size, with or without Tahoma installed.
+int DesignPixelSize(DesignFont size, bool tahomaInstalled);
+// Whether the font database holds Tahoma itself (a substitute for it does not count). Needs the
+// application object; asked once.
+bool TahomaInstalled();
+
+// Tahoma (or what the font database gives for it) at a fixed character height in pixels.
 QFont Tahoma(int pixelSize);
+// Tahoma at a design size: the design's height where Tahoma is installed, else the smaller one.
+QFont Tahoma(DesignFont size);
 
 // What every window shares: its object name, its title, a fixed client size, a white background
 // and the design font. Title bars carry only the system menu and the close box.
