@@ -13,7 +13,7 @@
 //   so a hook can let the first chunks through);
 // - CreateTemp, Write, Sync, Rename: WriteFileAtomic, the target file (after a link is followed),
 //   not the temporary file. A failed Write writes about half of the bytes first, as a disk that
-//   fills up on the way;
+//   fills up on the way. CreateTemp is also asked by FolderIsWritable, with its probe file;
 // - ListFolder: the folder listing, the folder without a closing separator ("." for the working
 //   folder).
 // Native paths are those of filesystem.h (on Windows UTF-8 text with "\"); an errno given on

@@ -49,6 +49,11 @@ std::string JoinLines(const std::vector<std::string>& lines);
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
+// Whether a new file can be created in the folder (a program path ending with a separator):
+// creates an empty probe file there and removes it again. The fault hook sees the probe as
+// CreateTemp with the probe file's native path.
+bool FolderIsWritable(const std::string& folder);
+
 // Asked before an existing file is replaced; false writes nothing.
 using ConfirmOverwriteFn = std::function<bool()>;
 

@@ -264,4 +264,31 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     }
 }
 
+bool FolderIsWritable(const std::string& folder) {
+    std::string native = NativePath(folder);
+    if (!native.empty() && native.back() != '/') {
+        native += '/';
+    }
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string probe = native + ".calendora-probe." + std::to_string(getpid()) + "-" +
+                                  std::to_string(++counter) + ".tmp";
+        int fd = -1;
+        if (const int fault = InjectedFault(FileOperation::CreateTemp, probe)) {
+            errno = fault;
+        } else {
+            fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        }
+        if (fd >= 0) {
+            close(fd);
+            unlink(probe.c_str());
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 #endif // !_WIN32

@@ -286,4 +286,35 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     temp->Committed();
 }
 
+bool FolderIsWritable(const std::string& folder) {
+    std::string native = NativePath(folder);
+    if (!native.empty() && native.back() != '\\' && native.back() != ':') {
+        native += '\\';
+    }
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string probe = native + ".calendora-probe." +
+                                  std::to_string(GetCurrentProcessId()) + "-" +
+                                  std::to_string(++counter) + ".tmp";
+        DWORD error = 0;
+        if (const int fault = InjectedFault(FileOperation::CreateTemp, probe)) {
+            error = fault == EEXIST ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED;
+        } else {
+            // Removed by the system when the handle closes.
+            const HANDLE file =
+                CreateFileW(WideFromUtf8(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                CloseHandle(file);
+                return true;
+            }
+            error = GetLastError();
+        }
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            return false;
+        }
+    }
+    return false;
+}
+
 #endif // _WIN32

@@ -5,9 +5,11 @@
 #include "platform/compare.h"
 #include "platform/filesystem.h"
 #include "platform/random.h"
+#include "platform/textfile.h"
 #include "rfactor/listing.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
+#include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
 #include "ui/tmain1.h"
@@ -37,6 +39,18 @@ int FindLine(const QComboBox& list, const char* text) {
         }
     }
     return -1;
+}
+
+// Said on a first start in a program folder that cannot be written: the settings chosen in the
+// options dialog could not be kept there.
+void ReportUnwritableProgramFolder(const std::string& appDir) {
+    Ui().ShowMessage(
+        QStringLiteral("The program folder \"%1\" cannot be written to. Calendora keeps its "
+                       "settings in its own folder, so it cannot be used from there.\n\nCopy the "
+                       "whole program folder to a place where you can write (for example your "
+                       "Documents folder) and start it from there.")
+            .arg(Q(appDir)),
+        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
 } // namespace
@@ -121,6 +135,11 @@ bool Program::Start() {
     state.RFactorPath = NoPath;
     Guarded([&] { state.RFactorPath = ReadStoredRFactorPath(state.AppDir); });
     if (state.RFactorPath == NoPath) {
+        if (!FolderIsWritable(state.AppDir)) {
+            splash_.reset();
+            ReportUnwritableProgramFolder(state.AppDir);
+            return false;
+        }
         Tsetup1& setup = *windows_.Setup1;
         setup.CentreOnDesktop();
         state.SetupCancelled = true;

@@ -19,8 +19,9 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Runs the sequence. False when the first-run options dialog was not confirmed: the program
-    // ends then, and the main window was never shown.
+    // Runs the sequence. False when the first-run options dialog was not confirmed, or when on a
+    // first run the program folder cannot be written (which is then said): the program ends
+    // then, and the main window was never shown.
     bool Start();
 
     Windows& windows() { return windows_; }

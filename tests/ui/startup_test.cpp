@@ -3,6 +3,7 @@
 
 #include "shelltestsupport.h"
 
+#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "rfactor/mods.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +195,36 @@ TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
     EXPECT_EQ(view.LanguageIndex, -1);
 }
 
+// A first start in a program folder that cannot be written says so, naming the folder, and ends
+// before the options dialog, whose choice could not be kept there.
+TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
+    folders.AddMod("A.rfm", "Alpha");
+    bool dialogShown = false;
+    ModalAnswer modal([&](QWidget* widget) {
+        dialogShown = true;
+        widget->close();
+    });
+    bool started = true;
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, folders.AppDir()));
+        started = program.Start();
+    }
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(dialogShown);
+    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
+    const FakePrompter::Shown& shown = folders.Prompts.Messages[0];
+    EXPECT_TRUE(
+        shown.Text.contains(QStringLiteral("\"%1\" cannot be written").arg(Q(folders.AppDir()))))
+        << shown.Text.toStdString();
+    EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
+    EXPECT_FALSE(shown.Question);
+    EXPECT_EQ(program.splash(), nullptr);
+    EXPECT_EQ(mainShown.Shown(), 0);
+    EXPECT_EQ(program.windows().Main->ComboBox1->count(), 0) << "no catalogue is read";
+    EXPECT_FALSE(folders.App.Exists("settings.ini"));
+}
+
 // Start-up with a stored rfpath.
 class StoredSettings : public ::testing::Test {
   protected:
@@ -227,6 +259,23 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), Q(c.Folder));
         EXPECT_FALSE(program.windows().Main->State.SetupCancelled);
     }
+}
+
+// With settings stored, a program folder that cannot be written does not stop the start: only
+// saving settings or points would fail, and says so then.
+TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
+    folders.AddMod("A.rfm", "Alpha");
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    Program program(folders.AppDir());
+    bool started = false;
+    {
+        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, folders.AppDir()));
+        started = program.Start();
+    }
+    EXPECT_TRUE(started);
+    const QString shown = folders.Prompts.MessageTexts().join(" | ");
+    EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
+    EXPECT_EQ(program.windows().Main->ComboBox1->count(), 1);
 }
 
 TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
