@@ -1,6 +1,7 @@
 // Program entry: the start-up sequence behind the splash window, then the window event loop.
 #include "platform/filesystem.h"
 #include "platform/systemcodepage.h"
+#include "ui/errorreport.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
 #include "ui/tmain1.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(calendora);
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
         main->move(frame.topLeft());
     }
     main->show();
+    // A season file named on the command line ("Open with" of a file manager) opens once the
+    // window is up.
+    QTimer::singleShot(0, main, [main] {
+        Guarded([main] { main->OpenSeasonArguments(QCoreApplication::arguments()); });
+    });
     const int result = app.exec();
     SetUi(nullptr);
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/seasontexts.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct ApplicationState {
     std::vector<std::string> PaceCarFiles;
     std::vector<std::string> TrackSceneNames;
     std::vector<std::string> Messages = {"", ""}; // [0]: overwrite season, [1]: overwrite points
+    SeasonOpenTexts OpenTexts;                    // the messages of opening a season file
     std::vector<LanguageEntry> Languages;
     bool Starting = false;
     bool SetupCancelled = false;

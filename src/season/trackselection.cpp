@@ -107,6 +107,19 @@ void MoveChosenDown(TrackList& chosenTracks, int position) {
     }
 }
 
+void MoveChosenTo(TrackList& chosenTracks, int from, int to) {
+    const int count = int(chosenTracks.size());
+    if (from < 0 || from >= count || to < 0 || to >= count) {
+        return;
+    }
+    for (int p = from; p > to; --p) {
+        MoveChosenUp(chosenTracks, p);
+    }
+    for (int p = from; p < to; ++p) {
+        MoveChosenDown(chosenTracks, p);
+    }
+}
+
 void ChooseAllTracks(const TrackList& allTracks, TrackList& chosenTracks) {
     chosenTracks = allTracks;
 }

@@ -33,6 +33,9 @@ void UnchooseTrack(TrackList& chosenTracks, std::string_view name);
 void RemoveChosenAt(TrackList& chosenTracks, int position);
 void MoveChosenUp(TrackList& chosenTracks, int position);
 void MoveChosenDown(TrackList& chosenTracks, int position);
+// Moves the entry at from to position to by repeated moves up or down; positions outside the
+// list change nothing.
+void MoveChosenTo(TrackList& chosenTracks, int from, int to);
 void ChooseAllTracks(const TrackList& allTracks, TrackList& chosenTracks);
 void ClearChosenTracks(TrackList& chosenTracks);
 // Draws from the application's generator (platform/random.h).

@@ -1,6 +1,7 @@
 #include "ui/languageapply.h"
 
 #include "app/language.h"
+#include "app/seasontexts.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
 #include "ui/tmain1.h"
@@ -166,5 +167,6 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     }
     if (windows.Main) {
         windows.Main->State.Messages = texts.Messages;
+        windows.Main->State.OpenTexts = ReadSeasonOpenTexts(languageFile);
     }
 }

@@ -266,6 +266,7 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     connect(Alleabwhlen1, &QAction::triggered, this, guard(&Tmain1::Alleabwhlen1Click));
     connect(Streckenzuflligauswhlen1, &QAction::triggered, this,
             guard(&Tmain1::Streckenzuflligauswhlen1Click));
+    SetUpSeasonOpening();
 }
 
 void Tmain1::ShowStepPage() {
@@ -351,6 +352,10 @@ bool Tmain1::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const bool onList = ListBox1 != nullptr && watched == ListBox1->viewport();
+    if (onList && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+        DragOnTrackList(event)) {
+        return true;
+    }
     if (onList || watched == Label3) {
         if (type == QEvent::ContextMenu) {
             PopupMenu1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

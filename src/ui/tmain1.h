@@ -4,10 +4,14 @@
 #include "points/pointstable.h"
 #include "ui/windows.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -114,13 +118,28 @@ class Tmain1 : public QWidget {
     void Alleabwhlen1Click();
     void Streckenzuflligauswhlen1Click();
 
+    // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
+    // argument (arguments as QCoreApplication gives them). A file that is not a season file
+    // changes nothing.
+    void OpenSeasonFile(const std::string& path);
+    void OpenSeasonClick();
+    void OpenSeasonArguments(const QStringList& arguments);
+    std::string OpenedSeasonName; // offered by "Save season"; empty: the usual name
+
   protected:
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery: releases the track lists
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     friend class Tcount1; // its OK refills the track list like the page's own commands
     void ShowStepPage();
     void FillTrackList(const std::vector<std::string>& names);
+    void SetUpSeasonOpening();
+    // A line of the chosen tracks dragged within the list moves to where it is dropped; true
+    // when the drag event was dealt with.
+    bool DragOnTrackList(QEvent* event);
     const Windows* windows_ = nullptr;
 };

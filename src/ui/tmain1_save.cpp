@@ -14,7 +14,9 @@ void Tmain1::BitBtn1Click() {
     season.ModName = ComboBox1->currentIndex() >= 0 ? A(ComboBox1->currentText()) : std::string();
 
     Tsave1* dialog = windows_->Save1;
-    dialog->Edit1->setText(QStringLiteral("rFactor Season"));
+    // An opened season offers its own name; the overwrite question comes before it is replaced.
+    dialog->Edit1->setText(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
+                                                    : Q(OpenedSeasonName));
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }

@@ -11,8 +11,10 @@
 #include "ui/tcount1.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabBar>
@@ -88,12 +90,14 @@ void Tmain1::AdvOfficeTabSet1Change() {
         Streckenachobenschieben1->setEnabled(false);
         Streckenachuntenschieben1->setEnabled(false);
         Edit2->show();
+        ListBox1->setDragDropMode(QAbstractItemView::NoDragDrop); // the catalogue keeps its order
     } else {
         FillTrackList(State.ChosenTracks);
         Streckeauswhlen1->setEnabled(false);
         Streckenachobenschieben1->setEnabled(true);
         Streckenachuntenschieben1->setEnabled(true);
         Edit2->hide();
+        ListBox1->setDragDropMode(QAbstractItemView::InternalMove);
     }
     if (ListBox1->count() == 0) {
         Streckenachobenschieben1->setEnabled(false);
@@ -198,4 +202,41 @@ void Tmain1::Streckenzuflligauswhlen1Click() {
     dialog->setEnabled(true);
     dialog->raise();
     dialog->activateWindow();
+}
+
+bool Tmain1::DragOnTrackList(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event); // enter and move events are drop events too
+    const QStringList formats = ListBox1->model()->mimeTypes();
+    if (AdvOfficeTabSet1->currentIndex() != 1 || formats.isEmpty() ||
+        !drag->mimeData()->hasFormat(formats.front())) {
+        return false;
+    }
+    if (event->type() != QEvent::Drop) {
+        // The list's own drag is shown by the list; one whose source is not known here is taken
+        // as a drag of the selected line.
+        if (drag->source() == ListBox1) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    // The list does not move the line itself (nor remove it when the drag ends): the move goes
+    // through the track selection, as repeated moves up or down would, and the line follows.
+    drag->setDropAction(Qt::IgnoreAction);
+    drag->accept();
+    const int from = SelectedLine(ListBox1);
+    const int count = int(State.ChosenTracks.size());
+    if (from < 0 || from >= count || ListBox1->count() != count) {
+        return true;
+    }
+    const QModelIndex at = ListBox1->indexAt(drag->position().toPoint());
+    const int to = at.isValid() ? at.row() : count - 1;
+    MoveChosenTo(State.ChosenTracks, from, to);
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->insertItem(to, ListBox1->takeItem(from));
+    }
+    SelectLine(ListBox1, to);
+    CheckListBox1Click();
+    return true;
 }

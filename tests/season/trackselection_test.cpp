@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,33 @@ TEST(MoveChosen, OnAnEmptyListChangesNothing) {
     MoveChosenDown(chosen, 0);
     RemoveChosenAt(chosen, 0);
     EXPECT_TRUE(chosen.empty());
+}
+
+TEST(MoveChosenTo, MovesOneEntryAndKeepsTheOthersInOrder) {
+    struct Case {
+        int From, To;
+        TrackList Expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, {"B", "A", "D", "A"}}, {3, 0, {"D", "A", "B", "A"}},  {1, 2, {"A", "A", "B", "D"}},
+        {2, 2, {"A", "B", "A", "D"}}, {-1, 2, {"A", "B", "A", "D"}}, {1, 4, {"A", "B", "A", "D"}},
+    };
+    for (const Case& c : cases) {
+        TrackList chosen = {"A", "B", "A", "D"};
+        MoveChosenTo(chosen, c.From, c.To);
+        EXPECT_EQ(chosen, c.Expected) << c.From << " -> " << c.To;
+        // The same as the moves up or down one at a time.
+        TrackList stepwise = {"A", "B", "A", "D"};
+        if (c.From >= 0 && c.From < 4 && c.To >= 0 && c.To < 4) {
+            for (int p = c.From; p < c.To; ++p) {
+                MoveChosenDown(stepwise, p);
+            }
+            for (int p = c.From; p > c.To; --p) {
+                MoveChosenUp(stepwise, p);
+            }
+        }
+        EXPECT_EQ(chosen, stepwise);
+    }
 }
 
 // --- ChooseRandomTracks ----------------------------------------------------------------------

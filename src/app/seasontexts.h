@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The texts shown when a season file is opened, from the section "open" of the language file.
+// "%1" and "%2" stand for the names the message is about.
+struct SeasonOpenTexts {
+    std::string NotSeasonFile = "\"%1\" is not a season file.";
+    std::string BlockNotClosed =
+        "The season file \"%1\" is cut short: its block \"%2\" is not closed.";
+    std::string ModMissing =
+        "The mod \"%1\" of this season is not installed. The current mod stays chosen.";
+    std::string PaceCarMissing = "The pace car \"%1\" of this season is not installed. The "
+                                 "mod's own pace car stays chosen.";
+    std::string TrackMissing = "1 track of this season is not installed: %2";
+    std::string TracksMissing = "%1 tracks of this season are not installed: %2";
+    std::string FileFilter = "Season files";
+};
+
+// The texts of the language file; a missing file, section or key gives the built-in English.
+SeasonOpenTexts ReadSeasonOpenTexts(const std::string& languageFile);
+
+// The text with each "%1" replaced by first and each "%2" by second, in one pass, so that a
+// name holding "%2" stays as it is.
+std::string FillIn(const std::string& text, const std::string& first,
+                   const std::string& second = std::string());

@@ -1,0 +1,173 @@
+// Opening a saved season: its mod, classes, pace car, points and tracks are put into the wizard
+// in that order, as the user would choose them, and the wizard shows the chosen tracks.
+#include "ui/tmain1.h"
+
+#include "app/seasontexts.h"
+#include "platform/compare.h"
+#include "season/seasonmatch.h"
+#include "season/seasonreader.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QUrl>
+
+namespace {
+
+// The first local file of the drag that is a season file by its name.
+QString SeasonFileOf(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return QString();
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".aos"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return QString();
+}
+
+void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Icon::Information) {
+    Ui().ShowMessage(Q(text), QString::fromLatin1(AppTitle), icon);
+}
+
+} // namespace
+
+void Tmain1::SetUpSeasonOpening() {
+    setAcceptDrops(true);
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
+    connect(open, &QShortcut::activated, this, [this] { Guarded([this] { OpenSeasonClick(); }); });
+}
+
+void Tmain1::OpenSeasonClick() {
+    Prompter::OpenFileRequest request;
+    request.StartFolder = Q(State.RFactorPath + "rfm\\");
+    request.FilterLabel = Q(State.OpenTexts.FileFilter);
+    request.FilterPattern = QStringLiteral("*.aos");
+    request.MustExist = true;
+    const std::optional<QString> path = Ui().OpenFile(request);
+    if (path) {
+        OpenSeasonFile(A(*path));
+    }
+}
+
+void Tmain1::OpenSeasonArguments(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
+        return;
+    }
+    OpenSeasonFile(A(QFileInfo(arguments.at(1)).absoluteFilePath()));
+}
+
+void Tmain1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!SeasonFileOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Tmain1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!SeasonFileOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Tmain1::dropEvent(QDropEvent* event) {
+    const QString path = SeasonFileOf(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    Guarded([this, &path] { OpenSeasonFile(A(path)); });
+}
+
+void Tmain1::OpenSeasonFile(const std::string& path) {
+    const SeasonOpenTexts& texts = State.OpenTexts;
+    SeasonFileContent season;
+    try {
+        season = ReadSeasonFile(path);
+    } catch (const SeasonFileError& error) {
+        ShowOpenProblem(FillIn(error.Why() == SeasonFileError::Reason::NotSeasonFile
+                                   ? texts.NotSeasonFile
+                                   : texts.BlockNotClosed,
+                               error.File(), error.Block()),
+                        Prompter::Icon::Error);
+        return;
+    }
+    std::vector<std::string> problems;
+
+    // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one.
+    std::vector<std::string> mods;
+    for (int i = 0; i < ComboBox1->count(); ++i) {
+        mods.push_back(A(ComboBox1->itemText(i)));
+    }
+    const int mod = FindNameIgnoringCase(mods, season.ModName);
+    if (mod >= 0) {
+        ComboBox1->setCurrentIndex(mod);
+        ComboBox1Change();
+    } else if (!season.ModName.empty()) {
+        problems.push_back(FillIn(texts.ModMissing, season.ModName));
+    }
+
+    // 2. The classes exactly as the season has them.
+    Edit1->setText(Q(season.VehicleFilter));
+
+    // 3. The pace car by its vehicle file; a season saved without one selects none.
+    if (season.SafetyCar.empty()) {
+        ComboBox2->setCurrentIndex(-1);
+    } else if (const int car = FindByFileName(State.PaceCarFiles, season.SafetyCar);
+               car >= 0 && car < ComboBox2->count()) {
+        ComboBox2->setCurrentIndex(car);
+    } else {
+        problems.push_back(FillIn(texts.PaceCarMissing, season.SafetyCar));
+    }
+
+    // 4. The points of the places; the pole-position and fastest-lap points stay as they are.
+    Points.Rows.clear();
+    for (const std::string& points : season.PlacePoints) {
+        Points.Rows.push_back({std::to_string(Points.Rows.size() + 1), points});
+    }
+    RedrawPoints();
+
+    // 5. The tracks in the season's order.
+    SceneOrderMatch tracks =
+        MatchSceneOrder(season.SceneNames, State.AllTracks, State.TrackSceneNames);
+    State.ChosenTracks = std::move(tracks.Chosen);
+    if (!tracks.Missing.empty()) {
+        std::string names;
+        for (const std::string& scene : tracks.Missing) {
+            names += (names.empty() ? "" : ", ") + scene;
+        }
+        problems.push_back(
+            FillIn(tracks.Missing.size() == 1 ? texts.TrackMissing : texts.TracksMissing,
+                   std::to_string(tracks.Missing.size()), names));
+    }
+
+    // 6. Step 3 with the chosen tracks; saving proposes the season's name.
+    WizardStep = 2;
+    BitBtn4->setEnabled(true);
+    BitBtn3->hide();
+    BitBtn1->show();
+    ShowStepPage();
+    {
+        const QSignalBlocker blocker(AdvOfficeTabSet1);
+        AdvOfficeTabSet1->setCurrentIndex(1);
+    }
+    AdvOfficeTabSet1Change();
+    OpenedSeasonName = season.SeasonName;
+
+    for (const std::string& problem : problems) {
+        ShowOpenProblem(problem);
+    }
+}
