@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 quick=false
 [ "${1:-}" = "--quick" ] && quick=true
 
-scripts/install-deps.sh clang libclang-rt-14-dev clang-tidy jq
+scripts/install-deps.sh clang libclang-rt-14-dev clang-tidy jq desktop-file-utils shared-mime-info
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -1,0 +1,17 @@
+# Builds a MIME database from the season files' type alone and checks that "*.aos" names it and
+# that the desktop entry opens that type with the file as its argument.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/packages)
+file(COPY ${SOURCE}/packaging/calendora-season.xml DESTINATION ${WORK}/packages)
+execute_process(COMMAND ${UPDATE} ${WORK} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR errors MATCHES "rror")
+    message(FATAL_ERROR "update-mime-database failed: ${errors}")
+endif()
+file(READ ${WORK}/globs2 globs)
+if(NOT globs MATCHES "application/x-rfactor-season:\\*\\.aos")
+    message(FATAL_ERROR "*.aos does not name the season type:\n${globs}")
+endif()
+file(READ ${SOURCE}/packaging/calendora.desktop entry)
+if(NOT entry MATCHES "\nMimeType=application/x-rfactor-season;" OR NOT entry MATCHES "\nExec=calendora %f\n")
+    message(FATAL_ERROR "the desktop entry does not open season files")
+endif()
