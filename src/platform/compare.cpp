@@ -52,3 +52,11 @@ bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string UpperLocale(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = UpperAnsi(c);
+    }
+    return upper;
+}

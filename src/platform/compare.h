@@ -16,3 +16,7 @@ bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part);
 // code page 1252, Cyrillic small and capital letters in 1251, ...). Used wherever a text is looked
 // up in a list. UpperAnsi (codepage.h) gives the capitals, byte for byte.
 bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b);
+
+// The form under which EqualsIgnoreCaseLocale compares: two texts are equal ignoring case
+// exactly when their forms are equal, so the form can key a hash table.
+std::string UpperLocale(std::string_view text);

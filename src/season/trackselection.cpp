@@ -49,29 +49,15 @@ int FindTrack(const TrackList& list, std::string_view name) {
     return -1;
 }
 
-namespace {
-
-// Two names are TrackNameEquals exactly when these forms are equal: the comparison upper-cases
-// byte by byte and compares equal lengths.
-std::string UpperForm(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) {
-        c = UpperAnsi(c);
-    }
-    return upper;
-}
-
-} // namespace
-
 TrackNameIndex::TrackNameIndex(const TrackList& list) {
     first_.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        first_.emplace(UpperForm(list[i]), int(i)); // keeps the first of equal names
+        first_.emplace(UpperLocale(list[i]), int(i)); // keeps the first of equal names
     }
 }
 
 int TrackNameIndex::Find(std::string_view name) const {
-    const auto found = first_.find(UpperForm(name));
+    const auto found = first_.find(UpperLocale(name));
     return found == first_.end() ? -1 : found->second;
 }
 
@@ -159,4 +145,16 @@ TrackList FilterTracks(const TrackList& source, std::string_view filterText) {
 
 bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name) {
     return FindTrack(chosenTracks, name) >= 0;
+}
+
+TrackList KeepTracksInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks) {
+    const TrackNameIndex catalogue(allTracks);
+    TrackList kept;
+    kept.reserve(chosenTracks.size());
+    for (const std::string& track : chosenTracks) {
+        if (catalogue.Find(track) >= 0) {
+            kept.push_back(track);
+        }
+    }
+    return kept;
 }

@@ -42,3 +42,5 @@ void ClearChosenTracks(TrackList& chosenTracks);
 void ChooseRandomTracks(const TrackList& allTracks, TrackList& chosenTracks, int n);
 TrackList FilterTracks(const TrackList& source, std::string_view filterText);
 bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name);
+// The chosen tracks that the catalogue still holds, in their order, duplicates kept.
+TrackList KeepTracksInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks);

@@ -75,11 +75,11 @@ bool QtPrompter::AskYesNo(const QString& text, const QString& caption, Icon icon
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
-    const NormalCursor pointer;
-    QFileDialog dialog(DialogParent());
+void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The list of file types shows the label alone; the pattern behind it matches any case.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilter(request.FilterLabel + " (" +
                          CaseInsensitivePattern(request.FilterPattern) + ")");
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -87,6 +87,12 @@ std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
     if (!request.StartFolder.isEmpty()) {
         dialog.setDirectory(QString::fromStdString(NativePath(A(request.StartFolder))));
     }
+}
+
+std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
+    const NormalCursor pointer;
+    QFileDialog dialog(DialogParent());
+    PrepareOpenDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -2,6 +2,12 @@
 
 #include "ui/prompter.h"
 
+class QFileDialog;
+
+// Sets a file-open dialog up as the request asks: its one file type, shown by its label and
+// matched without regard to case, the starting folder, and whether the file must exist.
+void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& request);
+
 // Qt's message boxes, file dialog and desktop services behind the Prompter interface.
 class QtPrompter : public Prompter {
   public:

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+#include <QLineEdit>
+
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +20,13 @@
 #include <QSpinBox>
 #include <QTabBar>
 
-namespace {} // namespace
+namespace {
+
+constexpr int kLineEditMargin = 2; // the edit box's own space left and right of its text
+constexpr int kCursorWidth = 1;
+constexpr int kSmallestPixels = 8;
+
+} // namespace
 
 Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
     // The caption is never visible (no title bar); it is kept as the window's title.
@@ -27,7 +36,7 @@ Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 0, 449, 75);
-    Panel1->setFrameShape(QFrame::NoFrame);
+    DrawFlatFrame(Panel1);
     Panel1->setAutoFillBackground(true);
 
     Label1 = new QLabel(QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"),
@@ -45,12 +54,12 @@ Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
     Button2 = new QPushButton(QString::fromUtf8("Abbrechen"), Panel1);
     Button2->setObjectName("Button2");
     Button2->setGeometry(16, 40, 129, 25);
-    Button2->setAutoDefault(false);
 
     Button1 = new QPushButton(QString::fromUtf8("OK"), Panel1);
     Button1->setObjectName("Button1");
     Button1->setGeometry(304, 40, 135, 25);
-    Button1->setAutoDefault(false);
+    // Enter in the number field confirms; on a focused button it presses that button.
+    Button1->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
@@ -68,8 +77,7 @@ int Tcount1::RequestedCount() const {
 void Tcount1::Button1Click() {
     const int n = RequestedCount();
     ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, n);
-    main_->setEnabled(true);
-    hide();
+    ReturnToMainWindow();
     if (main_->AdvOfficeTabSet1->currentIndex() == 1) {
         main_->FillTrackList(main_->State.ChosenTracks);
         if (main_->ListBox1->count() > 0) {
@@ -81,8 +89,38 @@ void Tcount1::Button1Click() {
 }
 
 void Tcount1::Button2Click() {
+    ReturnToMainWindow();
+}
+
+void Tcount1::ReturnToMainWindow() {
     main_->setEnabled(true);
     hide();
+    // The keyboard goes back to where the command came from.
+    main_->activateWindow();
+    main_->ListBox1->setFocus();
+}
+
+void Tcount1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitCountField();
+}
+
+void Tcount1::FitCountField() {
+    // The field is narrow beside its arrows: its text is drawn as large as the window's font
+    // allows while the largest count still shows whole (a wider fallback font than the design's
+    // would cut the first digit of "1150").
+    const QLineEdit* edit = SpinEdit1->findChild<QLineEdit*>();
+    if (!edit) {
+        return;
+    }
+    const QString widest(QString::number(SpinEdit1->maximum()).size(), QLatin1Char('8'));
+    const int room = edit->contentsRect().width() - 2 * kLineEditMargin - kCursorWidth;
+    QFont font = this->font();
+    while (font.pixelSize() > kSmallestPixels &&
+           QFontMetrics(font).horizontalAdvance(widest) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    SpinEdit1->setFont(font);
 }
 
 void Tcount1::reject() {

@@ -32,6 +32,11 @@ class Tcount1 : public QDialog {
 
     void reject() override; // Escape and closing count as Cancel
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void ReturnToMainWindow(); // enables the main window, hides the dialog
+    void FitCountField();
     Tmain1* main_;
 };

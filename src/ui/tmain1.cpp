@@ -3,9 +3,11 @@
 #include "ui/windowstyle.h"
 
 #include "ui/errorreport.h"
+#include "ui/keyrules.h"
 #include "ui/makeraddress.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/tcount1.h"
 #include "ui/tsetup1.h"
 #include "version.h"
 
@@ -18,6 +20,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +34,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -129,7 +134,7 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
 
     Panel1 = Named(new QFrame(GroupBox2), "Panel1");
     Panel1->setGeometry(360, 22, 169, 169);
-    Panel1->setFrameShape(QFrame::NoFrame);
+    DrawFlatFrame(Panel1);
     Panel1->setAutoFillBackground(true);
     Image1 = Named(new QLabel(Panel1), "Image1");
     Image1->setGeometry(0, 0, 165, 165);
@@ -232,6 +237,36 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     Streckenzuflligauswhlen1 =
         MenuItem(PopupMenu1, "Streckenzuflligauswhlen1", "Strecken zufällig auswählen");
 
+    // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
+    const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ListBox1->addAction(action);
+    };
+    listKeys(Streckeauswhlen1, {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return),
+                                QKeySequence(Qt::Key_Insert)});
+    listKeys(Streckeabwhlen1, {QKeySequence(Qt::Key_Delete)});
+    listKeys(Streckenachobenschieben1, {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    listKeys(Streckenachuntenschieben1, {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    listKeys(Alleauswhlen1, {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    ListBox1->installEventFilter(this);
+
+    // Combo boxes change with the wheel only when focused: a wheel over the unfocused mod list
+    // would change the mod and replace the hand-typed classes.
+    WheelOnlyWhenFocused(ComboBox1);
+    WheelOnlyWhenFocused(ComboBox2);
+
+    // Tab goes through the shown page's controls in reading order, then the step buttons, then
+    // the buttons at the bottom; hidden controls are skipped.
+    const QList<QWidget*> tabOrder = {ComboBox1, Edit1,   Button1, ComboBox2,        ListView1,
+                                      Button2,   Button3, Button4, AdvOfficeTabSet1, Edit2,
+                                      ListBox1,  BitBtn4, BitBtn3, BitBtn1,          BitBtn2,
+                                      BitBtn6,   BitBtn5};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    ComboBox1->setFocus(); // the window opens with the keyboard in the mod list
+
     // Every handler that an event runs goes through the general error guard.
     const auto guard = [this](void (Tmain1::*handler)()) {
         return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
@@ -325,7 +360,49 @@ void Tmain1::Image3Click() {
     Ui().ShellOpen(Q(State.AppDir + MakerWebAddress), QString());
 }
 
+bool Tmain1::CountDialogUp() const {
+    return windows_ && windows_->Count1 && windows_->Count1->isVisible();
+}
+
+void Tmain1::BringCountDialogBack() {
+    if (CountDialogUp()) {
+        windows_->Count1->raise();
+        windows_->Count1->activateWindow();
+    }
+}
+
+bool Tmain1::event(QEvent* event) {
+    // While the count dialog is up the window takes no input; when the window manager hands it
+    // the keyboard anyway (a click on it), the dialog takes it back once the activation is over.
+    if (event->type() == QEvent::WindowActivate && CountDialogUp()) {
+        QTimer::singleShot(0, this, [this] { BringCountDialogBack(); });
+    }
+    return QWidget::event(event);
+}
+
+void Tmain1::keyPressEvent(QKeyEvent* event) {
+    if (!PressFocusedButton(this, event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Tmain1::ShowTrackMenuAtSelection() {
+    QPoint at(0, 0);
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty()) {
+        ListBox1->scrollTo(selected.front());
+        at = ListBox1->visualRect(selected.front()).bottomLeft();
+    }
+    PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at));
+}
+
 void Tmain1::closeEvent(QCloseEvent* event) {
+    if (CountDialogUp()) {
+        // A close request while the count dialog is up is refused; the dialog is brought back.
+        event->ignore();
+        BringCountDialogBack();
+        return;
+    }
     State.AllTracks.clear();
     State.ChosenTracks.clear();
     event->accept();
@@ -333,6 +410,29 @@ void Tmain1::closeEvent(QCloseEvent* event) {
 
 bool Tmain1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Filters see input before a disabled widget drops it: while the window is disabled (the
+    // count dialog is up) neither the banner nor the track list may act on it.
+    if (watched->isWidgetType() && !static_cast<QWidget*>(watched)->isEnabled()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched == ListBox1) {
+        // The menu from the keyboard (the Menu key, Shift+F10) opens at the selected line.
+        const bool menuKey = type == QEvent::KeyPress && [](const QKeyEvent* key) {
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            return (key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                   (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+        }(static_cast<QKeyEvent*>(event));
+        const bool keyboardMenu =
+            type == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+        if (menuKey || keyboardMenu) {
+            if (!PopupMenu1->isVisible()) {
+                ShowTrackMenuAtSelection();
+            }
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == Image3 || watched == Edit2) {
         if (type == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

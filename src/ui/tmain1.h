@@ -127,7 +127,10 @@ class Tmain1 : public QWidget {
     std::string OpenedSeasonName; // offered by "Save season"; empty: the usual name
 
   protected:
-    void closeEvent(QCloseEvent* event) override; // FormCloseQuery: releases the track lists
+    // Refused while the count dialog is up; otherwise releases the track lists.
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Enter presses the focused button
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -136,6 +139,9 @@ class Tmain1 : public QWidget {
   private:
     friend class Tcount1; // its OK refills the track list like the page's own commands
     void ShowStepPage();
+    void ShowTrackMenuAtSelection();
+    bool CountDialogUp() const;
+    void BringCountDialogBack();
     void FillTrackList(const std::vector<std::string>& names);
     void SetUpSeasonOpening();
     // A line of the chosen tracks dragged within the list moves to where it is dropped; true

@@ -2,7 +2,7 @@
 
 #include "ui/tmain1.h"
 
-#include "platform/compare.h"
+#include "points/editedrows.h"
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
@@ -51,19 +51,15 @@ void Tmain1::Button3Click() {
     Points.Rows.clear();
     Points.SetPolePositionPoints(editor.SpinEdit1->value());
     Points.SetFastestLapPoints(editor.SpinEdit2->value());
-    // A key that repeats an earlier one (ignoring case) takes the earlier row's value.
     std::vector<std::string> keys;
+    std::vector<std::string> values;
     keys.reserve(std::size_t(grid.RowCount()));
+    values.reserve(std::size_t(grid.RowCount()));
     for (int i = 0; i < grid.RowCount(); ++i) {
         keys.push_back(grid.Key(i));
+        values.push_back(grid.Value(i));
     }
-    for (int i = 0; i < grid.RowCount(); ++i) {
-        int first = 0;
-        while (!EqualsIgnoreCaseLocale(keys[std::size_t(first)], keys[std::size_t(i)])) {
-            ++first;
-        }
-        Points.Rows.push_back({keys[std::size_t(i)], grid.Value(first)});
-    }
+    Points.Rows = RowsFromEditedGrid(keys, values);
     RedrawPoints();
 }
 

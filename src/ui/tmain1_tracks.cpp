@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTabBar>
 
@@ -202,6 +203,9 @@ void Tmain1::Streckenzuflligauswhlen1Click() {
     dialog->setEnabled(true);
     dialog->raise();
     dialog->activateWindow();
+    // The keyboard starts in the number field, its text ready to be typed over.
+    dialog->SpinEdit1->setFocus();
+    dialog->SpinEdit1->selectAll();
 }
 
 bool Tmain1::DragOnTrackList(QEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/windowstyle.h"
 
 #include "ui/errorreport.h"
+#include "ui/keyrules.h"
 #include "ui/valuelisteditor.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ Tp1::Tp1(QWidget* parent) : QDialog(parent) {
     ValueListEditor1 = new ValueListEditor(this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->setGeometry(0, 0, 273, 228);
-    ValueListEditor1->setFont(Tahoma(13));
+    ValueListEditor1->setFont(Tahoma(DesignFont::Small));
     ValueListEditor1->setHorizontalHeaderLabels(
         {QStringLiteral("Platz"), QStringLiteral("Punkte")});
     ValueListEditor1->setColumnWidth(0, 150);
@@ -37,7 +38,7 @@ Tp1::Tp1(QWidget* parent) : QDialog(parent) {
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(0, 229, 273, 13);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(Tahoma(11));
+    Label3->setFont(Tahoma(DesignFont::Tiny));
     Label3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Label3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { ShowPopupMenu(Label3, position); });
@@ -54,8 +55,10 @@ Tp1::Tp1(QWidget* parent) : QDialog(parent) {
     Button2->setGeometry(130, 248, 143, 25);
     connect(Button2, &QPushButton::clicked, this, [this] {
         Guarded([this] {
-            // A cell still being typed in belongs to what is confirmed.
+            // A cell still being typed in belongs to what is confirmed; an empty row the cursor
+            // is in goes, as it would when the cursor left it.
             ValueListEditor1->CommitEdit();
+            ValueListEditor1->LeaveCurrentRow();
             accept();
         });
     });
@@ -120,10 +123,10 @@ void Tp1::showEvent(QShowEvent* event) {
 void Tp1::keyPressEvent(QKeyEvent* event) {
     // No button is a default button: Enter presses the button that has the focus and nothing
     // else, so that Enter in the grid never closes the dialog unasked.
+    if (PressFocusedButton(this, event)) {
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-        }
         event->accept();
         return;
     }

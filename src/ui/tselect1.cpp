@@ -1,5 +1,7 @@
 #include "ui/tselect1.h"
 
+#include "ui/keyrules.h"
+
 #include "ui/windowstyle.h"
 
 #include <QListWidget>
@@ -28,4 +30,10 @@ Tselect1::Tselect1(QWidget* parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tselect1::keyPressEvent(QKeyEvent* event) {
+    if (!PressFocusedButton(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
 }

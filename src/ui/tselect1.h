@@ -14,5 +14,9 @@ class Tselect1 : public QDialog {
 
     QListWidget* CheckListBox1 = nullptr;
     QPushButton* Button1 = nullptr; // apply: closes the dialog as accepted
-    QPushButton* Button2 = nullptr; // abort
+    QPushButton* Button2 = nullptr;
+
+  protected:
+    // Enter presses the focused button; Enter in the list confirms nothing.
+    void keyPressEvent(QKeyEvent* event) override; // abort
 };

@@ -4,11 +4,14 @@
 
 #include "app/settings.h"
 #include "platform/filesystem.h"
+#include "season/trackselection.h"
 #include "ui/errorreport.h"
+#include "ui/keyrules.h"
 #include "ui/languageapply.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tmain1.h"
+#include "ui/tselect1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +24,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -77,6 +84,7 @@ Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
     ComboBox2 = Named<QComboBox>(GroupBox1, "ComboBox2");
     ComboBox2->setGeometry(8, 22, 281, 24);
     ComboBox2->setEditable(false);
+    WheelOnlyWhenFocused(ComboBox2);
 
     GroupBox2 = Named<QGroupBox>(general, "GroupBox2");
     GroupBox2->setGeometry(8, 64, 297, 56);
@@ -87,6 +95,7 @@ Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
     // The text is taken exactly as typed: Enter adds no line, nothing is completed.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);
+    WheelOnlyWhenFocused(ComboBox1);
     Button1 = Named<QPushButton>(GroupBox2, "Button1");
     Button1->setGeometry(262, 22, 27, 24);
     Button1->setText(QStringLiteral("..."));
@@ -213,17 +222,53 @@ void Tsetup1::Button1Click() {
     }
 }
 
-void Tsetup1::ReloadCatalogues() {
+void Tsetup1::ReloadCatalogues(bool sameFolder) {
     const BusyCursor busy;
     Tmain1& main = *main_;
+    ApplicationState& state = main.State;
+
+    // The season built so far, kept when the folder stays: the chosen mod file and the ticks by
+    // mod file, the chosen tracks.
+    std::string modFile;
+    std::set<std::string> tickedFiles;
+    const int modLine = main.ComboBox1->currentIndex();
+    if (modLine >= 0 && modLine < int(state.ModFiles.size())) {
+        modFile = state.ModFiles[std::size_t(modLine)];
+    }
+    const QListWidget* ticks =
+        windows_ && windows_->Select1 ? windows_->Select1->CheckListBox1 : nullptr;
+    for (int i = 0; ticks && i < ticks->count() && i < int(state.ModFiles.size()); ++i) {
+        if (ticks->item(i)->checkState() == Qt::Checked) {
+            tickedFiles.insert(state.ModFiles[std::size_t(i)]);
+        }
+    }
+    const TrackList chosen = state.ChosenTracks;
+
     main.ClearModCatalogue();
     main.LoadModCatalogue();
-    if (main.ComboBox1->count() > 0) {
+    const auto sameMod = std::find(state.ModFiles.begin(), state.ModFiles.end(), modFile);
+    if (sameFolder && !modFile.empty() && sameMod != state.ModFiles.end()) {
+        // The mod stays, and with it the classes, the pace car, the points and the logo.
+        const QSignalBlocker blocker(main.ComboBox1);
+        main.ComboBox1->setCurrentIndex(int(sameMod - state.ModFiles.begin()));
+        for (int i = 0; ticks && i < ticks->count() && i < int(state.ModFiles.size()); ++i) {
+            ticks->item(i)->setCheckState(tickedFiles.count(state.ModFiles[std::size_t(i)]) > 0
+                                              ? Qt::Checked
+                                              : Qt::Unchecked);
+        }
+    } else if (main.ComboBox1->count() > 0) {
         SelectModLine(main, 0);
     }
+
     main.LoadTrackCatalogue();
-    main.State.ChosenTracks.clear();
+    state.ChosenTracks.clear();
     TakeTrackList(main);
+    if (sameFolder) {
+        state.ChosenTracks = KeepTracksInCatalogue(chosen, state.AllTracks);
+    }
+    if (main.AdvOfficeTabSet1->currentIndex() == 1) {
+        main.AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue
+    }
 }
 
 void Tsetup1::BitBtn1Click() {
@@ -237,9 +282,10 @@ void Tsetup1::BitBtn1Click() {
         const std::string path = A(ComboBox1->currentText());
         SaveSettings(state.AppDir, lang, path);
         state.SetupCancelled = false;
+        const bool sameFolder = path == state.RFactorPath;
         state.RFactorPath = path;
         if (!state.Starting) {
-            ReloadCatalogues();
+            ReloadCatalogues(sameFolder);
         }
         // With no language selected the texts in place stay.
         if (languageSelected && windows_) {

@@ -55,7 +55,8 @@ class Tsetup1 : public QDialog {
     void PlaceOnDesktop();
     void UpdateOkButton();
     void ShowHistory();
-    void ReloadCatalogues();
+    // With the same folder the season built so far stays; with another it starts afresh.
+    void ReloadCatalogues(bool sameFolder);
 
     Tmain1* main_;
     const Windows* windows_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -24,6 +25,13 @@ ValueListEditor::ValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent) {
     // The two columns fill the width; a vertical scroll bar covers the end of the value column
     // rather than adding a horizontal one.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Nor does it ever scroll sideways: with the vertical bar shown, a cell scrolled into view
+    // would leave the grid shifted with no bar to scroll it back.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0) {
+            horizontalScrollBar()->setValue(0);
+        }
+    });
     setSelectionMode(QAbstractItemView::SingleSelection);
     FitRowHeight();
     connect(this, &QTableWidget::currentCellChanged, this,
@@ -92,6 +100,13 @@ void ValueListEditor::CommitEdit() {
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void ValueListEditor::LeaveCurrentRow() {
+    const int row = currentRow();
+    if (row >= 0 && CellText(row, 0).isEmpty() && CellText(row, 1).isEmpty()) {
+        DeleteRow(row);
     }
 }
 

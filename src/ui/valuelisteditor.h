@@ -26,6 +26,8 @@ class ValueListEditor : public QTableWidget {
 
     // Writes an open cell editor's text into its cell and closes the editor.
     void CommitEdit();
+    // The cursor leaves the grid: its row is dropped when key and value are both empty.
+    void LeaveCurrentRow();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,9 @@
 #include "ui/windowstyle.h"
 
+#include "ui/dialogplace.h"
+
 #include <QFontDatabase>
+#include <QFrame>
 #include <QPalette>
 #include <QWidget>
 
@@ -39,6 +42,11 @@ void MakeWhite(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+void DrawFlatFrame(QFrame* panel) {
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+}
+
 void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const QString& title,
                  int width, int height) {
     const Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,9 +57,11 @@ void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const
         break;
     case WindowKind::Dialog:
         window->setWindowFlags(Qt::Dialog | titleBar);
+        CentreOnOwnerWhenShown(window);
         break;
     case WindowKind::Frameless:
         window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        CentreOnOwnerWhenShown(window);
         break;
     }
     window->setObjectName(QString::fromLatin1(objectName));

@@ -31,6 +31,10 @@ void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const
 // A white background for a panel or frame inside a window.
 void MakeWhite(QWidget* widget);
 
+// The flat frame of a panel: one plain line in the text colour around it.
+class QFrame;
+void DrawFlatFrame(QFrame* panel);
+
 // Lists whose lines have a fixed height, as the design gives it.
 class LineHeightDelegate : public QStyledItemDelegate {
   public:

@@ -279,7 +279,8 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(folders.Prompts.Messages.size(), 1u);
     EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, folders.RFactorPath());
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    // The same folder as before: the chosen track is still in the catalogue and stays.
+    EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
     EXPECT_EQ(setup->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(folders.Settings()),
               (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + folders.RFactorPath()}));

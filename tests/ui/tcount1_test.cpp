@@ -52,7 +52,10 @@ TEST_F(Tcount1Test, DialogHasItsDesignLayoutAndTexts) {
     EXPECT_TRUE(count1->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(count1->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(count1->Panel1->geometry(), QRect(0, 0, 449, 75));
-    EXPECT_EQ(count1->Panel1->frameShape(), QFrame::NoFrame);
+    // A white panel with a flat frame: one plain line.
+    EXPECT_EQ(count1->Panel1->frameShape(), QFrame::Box);
+    EXPECT_EQ(count1->Panel1->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(count1->Panel1->lineWidth(), 1);
     EXPECT_EQ(count1->Label1->geometry(), QRect(8, 13, 373, 19));
     EXPECT_EQ(count1->Label1->alignment(), Qt::AlignCenter);
     EXPECT_EQ(count1->SpinEdit1->geometry(), QRect(387, 10, 52, 29));

@@ -4,6 +4,7 @@
 #include "fakeprompter.h"
 #include "ui/tp1.h"
 #include "ui/valuelisteditor.h"
+#include "ui/windowstyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(editor.findChild<QTableWidget*>("ValueListEditor1"), &grid);
     EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
     EXPECT_EQ(grid.font().family(), "Tahoma");
-    EXPECT_EQ(grid.font().pixelSize(), 13);
+    EXPECT_EQ(grid.font().pixelSize(), DesignFont::Small); // designed at 13, as in every window
     EXPECT_EQ(grid.columnCount(), 2);
     EXPECT_EQ(grid.columnWidth(0), 150);
     EXPECT_EQ(grid.columnWidth(1), 117);
@@ -101,7 +102,7 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(editor.Label3->geometry(), QRect(0, 229, 273, 13));
     EXPECT_EQ(editor.Label3->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
     EXPECT_TRUE(editor.Label3->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(editor.Label3->font().pixelSize(), 11);
+    EXPECT_EQ(editor.Label3->font().pixelSize(), DesignFont::Tiny); // designed at 11
 
     EXPECT_EQ(editor.findChild<QPushButton*>("Button1"), editor.Button1);
     EXPECT_EQ(editor.Button1->geometry(), QRect(0, 248, 113, 25));

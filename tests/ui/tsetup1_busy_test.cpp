@@ -123,6 +123,8 @@ TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
 
 TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    // No mod chosen: the reload chooses the first one, whose change fails.
+    main->ComboBox1->setCurrentIndex(-1);
     PressOk();
     ASSERT_EQ(prompts->Messages.size(), 1u);
     EXPECT_TRUE(prompts->Messages[0].Text.contains(QStringLiteral("A.tga")));

@@ -355,6 +355,8 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
 // new values, the later steps (tracks, language) do not run.
 TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
     folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    // No mod chosen: the reload chooses the first one, whose change fails.
+    main->ComboBox1->setCurrentIndex(-1);
     main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](Tsetup1& dialog) {

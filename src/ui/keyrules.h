@@ -1,0 +1,14 @@
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+// Enter (either key) presses the focused push button of a window whose buttons do not do so by
+// themselves (a plain window, or a dialog whose buttons are not default buttons). True when a
+// button was pressed; the event is then accepted.
+bool PressFocusedButton(const QWidget* window, QKeyEvent* event);
+
+// The widget takes the mouse wheel only while it has the keyboard focus; over an unfocused one
+// the wheel scrolls whatever lies beneath instead of changing its value. Clicking or tabbing
+// still gives it the focus.
+void WheelOnlyWhenFocused(QWidget* widget);
