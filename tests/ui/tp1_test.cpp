@@ -91,7 +91,9 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(editor.findChild<QTableWidget*>("ValueListEditor1"), &grid);
     EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
     EXPECT_EQ(grid.font().family(), "Tahoma");
-    EXPECT_EQ(grid.font().pixelSize(), DesignFont::Small); // designed at 13, as in every window
+    EXPECT_EQ(grid.font().pixelSize(),
+              DesignPixelSize(DesignFont::Small,
+                              TahomaInstalled())); // designed at 13, as in every window
     EXPECT_EQ(grid.columnCount(), 2);
     EXPECT_EQ(grid.columnWidth(0), 150);
     EXPECT_EQ(grid.columnWidth(1), 117);
@@ -102,7 +104,8 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(editor.Label3->geometry(), QRect(0, 229, 273, 13));
     EXPECT_EQ(editor.Label3->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
     EXPECT_TRUE(editor.Label3->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(editor.Label3->font().pixelSize(), DesignFont::Tiny); // designed at 11
+    EXPECT_EQ(editor.Label3->font().pixelSize(),
+              DesignPixelSize(DesignFont::Tiny, TahomaInstalled())); // designed at 11
 
     EXPECT_EQ(editor.findChild<QPushButton*>("Button1"), editor.Button1);
     EXPECT_EQ(editor.Button1->geometry(), QRect(0, 248, 113, 25));
