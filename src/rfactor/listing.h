@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 // time on the same branch, so link cycles end.
 void ListFolders(const std::string& folder, std::vector<std::string>& target, bool recursive,
                  bool fullPaths);
+// The same, calling onFolder after each folder appended (for a scan that shows its progress).
+void ListFolders(const std::string& folder, std::vector<std::string>& target, bool recursive,
+                 bool fullPaths, const std::function<void()>& onFolder);
 
 // Entries matching the mask, hidden and system ones included; a plain folder (attribute word
 // exactly 16) is skipped.

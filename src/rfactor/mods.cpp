@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/listing.h"
+#include "rfactor/scanprogress.h"
 
 #include <algorithm>
 
@@ -24,10 +25,12 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& end
 } // namespace
 
 void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames,
-              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem) {
+              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem,
+              const ScanProgressFn& onProgress) {
     ScanScope scope;
     std::vector<std::string> files;
     ListFiles(ModFolder(rfactorPath), "*.rfm", files, true);
+    ProgressReport progress(onProgress, ScanStage::Mods, files.size());
 
     modFiles.clear();
     modFiles.reserve(files.size());
@@ -44,6 +47,7 @@ void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames
         }
         modNames.push_back(std::move(name));
         modFiles.push_back(FileNamePart(file));
+        progress.Count();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,11 +9,28 @@
 // Problem while reading "<item>"! and the scan stops at that item.
 using ReadProblemFn = std::function<void(const std::string& item)>;
 
+// How far a catalogue scan has come, for a window that shows it while the scan runs.
+enum class ScanStage {
+    Mods,        // Done: mod files read, of Total listed
+    Folders,     // Done: folders of the locations tree listed so far (Total not known: 0)
+    TracksFound, // Done: track files found so far in those folders (Total not known: 0)
+    TracksRead,  // Done: track files read, of Total found
+};
+struct ScanProgress {
+    ScanStage Stage = ScanStage::Mods;
+    std::size_t Done = 0;
+    std::size_t Total = 0;
+};
+// Called when a stage starts, after every ScanProgressStep items, and when the stage ends.
+using ScanProgressFn = std::function<void(const ScanProgress& progress)>;
+constexpr std::size_t ScanProgressStep = 64;
+
 // Lists RFactorPath + "rfm\" with "*.rfm" and appends each mod's display name to modNames;
 // modFiles becomes one bare file name per listed mod. A file that cannot be read or names no mod
 // reports a read problem and ends the scan there; what was listed before it stays.
 void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames,
-              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem);
+              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem,
+              const ScanProgressFn& onProgress = {});
 
 // The display name of a mod file; throws ReadError when the file cannot be read or names no mod.
 std::string ReadModName(const std::string& path);

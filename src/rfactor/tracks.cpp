@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/listing.h"
+#include "rfactor/scanprogress.h"
 
 namespace {
 
@@ -44,14 +45,18 @@ std::string LocationsFolder(const std::string& rfactorPath,
 
 void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackList,
                 std::vector<std::string>& sceneNames, const LocationsProblemFn& onLocationsProblem,
-                const ReadProblemFn& onReadProblem) {
+                const ReadProblemFn& onReadProblem, const ScanProgressFn& onProgress) {
     trackList.clear();
     sceneNames.clear();
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
     std::vector<std::string> folders;
-    ListFolders(locations, folders, true, true);
+    {
+        ProgressReport listed(onProgress, ScanStage::Folders, 0);
+        ListFolders(locations, folders, true, true, [&listed] { listed.Count(); });
+    }
+    ProgressReport found(onProgress, ScanStage::TracksFound, 0);
 
     // First phase: the track file of each folder.
     std::vector<std::string> trackFiles;
@@ -61,6 +66,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
             std::string trackFile = FindFirstGdb(folder);
             if (!trackFile.empty()) {
                 trackFiles.push_back(std::move(trackFile));
+                found.Count();
             }
         } catch (const Error&) {
             if (onReadProblem) {
@@ -70,7 +76,10 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
         }
     }
 
+    found.Finish();
+
     // Second phase: name and scene of each track, every track file read once.
+    ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());
     trackList.reserve(trackFiles.size());
     sceneNames.reserve(trackFiles.size());
     std::string text; // one buffer for every track file
@@ -88,6 +97,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
         name += FindKeyValueInText(text, "VenueName", true, true);
         trackList.push_back(std::move(name));
         sceneNames.emplace_back(FirstLine(text));
+        read.Count();
     }
 }
 

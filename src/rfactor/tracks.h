@@ -19,7 +19,7 @@ std::string LocationsFolder(const std::string& rfactorPath,
 // onReadProblem (the folder in the first phase, the track file in the second) and end that phase.
 void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackList,
                 std::vector<std::string>& sceneNames, const LocationsProblemFn& onLocationsProblem,
-                const ReadProblemFn& onReadProblem);
+                const ReadProblemFn& onReadProblem, const ScanProgressFn& onProgress = {});
 
 // The first "*.gdb" of the folder (ending in "\"), full path; empty when there is none.
 std::string FindFirstGdb(const std::string& folder);

@@ -84,9 +84,17 @@ void Program::ListLanguages() {
     }
 }
 
+ScanProgressFn Program::SplashProgress() {
+    return [this](const ScanProgress& progress) {
+        if (splash_) {
+            splash_->ShowProgress(progress);
+        }
+    };
+}
+
 void Program::LoadMods() {
     Tmain1& main = *main_;
-    Guarded([&] { main.LoadModCatalogue(); });
+    Guarded([&] { main.LoadModCatalogue(SplashProgress()); });
     if (main.ComboBox1->count() > 0) {
         const int preferred = FindLine(*main.ComboBox1, PreferredMod);
         Guarded([&] { SelectModLine(main, std::max(preferred, 0)); });
@@ -97,7 +105,7 @@ void Program::LoadTracks() {
     Tmain1& main = *main_;
     main.State.AllTracks.clear();
     main.State.ChosenTracks.clear();
-    Guarded([&] { main.LoadTrackCatalogue(); });
+    Guarded([&] { main.LoadTrackCatalogue(SplashProgress()); });
     Guarded([&] { TakeTrackList(main); });
 }
 

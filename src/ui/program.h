@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rfactor/mods.h"
 #include "ui/windows.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ class Program {
   private:
     void CreateWindows();
     void ListLanguages();
+    ScanProgressFn SplashProgress(); // shows the scan on the splash window while it exists
     void LoadMods();
     void LoadTracks();
     void FinishStart();

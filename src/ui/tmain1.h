@@ -2,6 +2,7 @@
 
 #include "app/applicationstate.h"
 #include "points/pointstable.h"
+#include "rfactor/mods.h"
 #include "ui/windows.h"
 
 #include <QStringList>
@@ -87,11 +88,14 @@ class Tmain1 : public QWidget {
     QAction* N1 = nullptr;
     QAction* Streckenzuflligauswhlen1 = nullptr;
 
-    // Catalogue routines used by start-up and by the options dialog's OK.
-    void LoadModCatalogue();   // LoadMods appended to ComboBox1 and Tselect1's check list
-    void ClearModCatalogue();  // removes every line of both
-    void LoadTrackCatalogue(); // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set
-    void RedrawPoints();       // ListView1 and the hidden fields from Points
+    // Catalogue routines used by start-up and by the options dialog's OK; start-up passes the
+    // splash window's progress display.
+    // LoadMods appended to ComboBox1 and Tselect1's check list.
+    void LoadModCatalogue(const ScanProgressFn& onProgress = {});
+    void ClearModCatalogue(); // removes every line of both
+    // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set.
+    void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
+    void RedrawPoints(); // ListView1 and the hidden fields from Points
 
     // Handlers.
     void BitBtn3Click();

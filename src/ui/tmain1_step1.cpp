@@ -151,9 +151,9 @@ void Tmain1::Button1Click() {
     Edit1->setText(Q(JoinVehicleFilters(State.RFactorPath, State.ModFiles, ticked)));
 }
 
-void Tmain1::LoadModCatalogue() {
+void Tmain1::LoadModCatalogue(const ScanProgressFn& onProgress) {
     std::vector<std::string> names;
-    LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem);
+    LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
     QListWidget* ticks = windows_->Select1->CheckListBox1;
     for (const std::string& name : names) {
         ComboBox1->addItem(Q(name));

@@ -37,7 +37,7 @@ void SelectLine(QListWidget* list, int line) {
 
 } // namespace
 
-void Tmain1::LoadTrackCatalogue() {
+void Tmain1::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     FillTrackList({});
     std::vector<std::string> names;
     LoadTracks(
@@ -48,7 +48,7 @@ void Tmain1::LoadTrackCatalogue() {
                     "Failed to locate locations path from config.ini. Using default one."),
                 QStringLiteral("Fehler"), Prompter::Icon::Error);
         },
-        ShowReadProblem);
+        ShowReadProblem, onProgress);
     FillTrackList(names);
 }
 

@@ -1,12 +1,18 @@
 #include "ui/tsplash.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 // The pictures live in the resources of the ui library; a static library needs them registered
 // by name, once, before the first picture is loaded.
@@ -66,6 +72,18 @@ Tsplash::Tsplash()
     Image3 = Picture(this, "Image3", WithoutWhite(QStringLiteral(":/pictures/logo.png")), 55, 8,
                      380, 96);
     Image3->raise();
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(128, 92, 267, 14);
+    QFont small = Label1->font();
+    small.setPixelSize(11);
+    Label1->setFont(small);
+    QPalette grey = Label1->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
+    Label1->setPalette(grey);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->raise();
 }
 
 void Tsplash::ShowNow() {
@@ -75,6 +93,48 @@ void Tsplash::ShowNow() {
         move(frame.topLeft());
     }
     show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    PaintNow();
+    sinceShown_.start();
+}
+
+void Tsplash::PaintNow() {
     repaint();
-    QCoreApplication::processEvents();
+    // Hands the painted picture to the window system now: the scan that follows runs no event
+    // loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Tsplash::ShowProgress(const ScanProgress& progress) {
+    const bool newStage = !progressShown_ || progress.Stage != shownStage_;
+    const bool stageDone = progress.Total > 0 && progress.Done == progress.Total;
+    if (!newStage && !stageDone && sinceShown_.isValid() && sinceShown_.elapsed() < 100) {
+        return;
+    }
+    progressShown_ = true;
+    shownStage_ = progress.Stage;
+    sinceShown_.start();
+    Label1->setText(ProgressText(progress));
+    PaintNow();
+}
+
+QString Tsplash::ProgressText(const ScanProgress& progress) {
+    const QString done = QString::number(qulonglong(progress.Done));
+    const QString total = QString::number(qulonglong(progress.Total));
+    switch (progress.Stage) {
+    case ScanStage::Mods:
+        return QStringLiteral("Reading mods: %1 of %2").arg(done, total);
+    case ScanStage::Folders:
+        return QStringLiteral("Looking for tracks: %1 folders").arg(done);
+    case ScanStage::TracksFound:
+        return QStringLiteral("Looking for tracks: %1 found").arg(done);
+    case ScanStage::TracksRead:
+        return QStringLiteral("Reading tracks: %1 of %2").arg(done, total);
+    }
+    return QString();
 }

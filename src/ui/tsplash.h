@@ -1,11 +1,16 @@
 #pragma once
 
+#include "rfactor/mods.h"
+
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
 
 // The splash window shown while the program starts: no frame, partly see-through, three
-// pictures, no input. Created, shown and painted before any other window exists.
+// pictures and a line that says how far the catalogue scan has come, no input. Created, shown
+// and painted before any other window exists.
 class Tsplash : public QWidget {
     Q_OBJECT
   public:
@@ -14,7 +19,25 @@ class Tsplash : public QWidget {
     QLabel* Image1 = nullptr; // left picture
     QLabel* Image2 = nullptr; // right picture
     QLabel* Image3 = nullptr; // the logo in front, its white background transparent
+    QLabel* Label1 = nullptr; // what the scan reads and how far it has come
 
-    // Shows the window centred on the screen and paints it at once, before the event loop runs.
+    // Shows the window centred on the screen and paints it at once, before the event loop runs:
+    // waits (at most a second) until the window system has put the window on the screen, since
+    // a window manager maps it only after being asked, and paints it then.
     void ShowNow();
+
+    // Shows the progress of the catalogue scan and paints it at once; the start and the end of a
+    // stage are shown at once, counts between them at most every 100 ms, so that a fast scan is
+    // not slowed down by painting.
+    void ShowProgress(const ScanProgress& progress);
+
+    // "Reading mods: 12 of 300", "Looking for tracks: 2000 folders", "Looking for tracks: 340
+    // found", "Reading tracks: 120 of 340".
+    static QString ProgressText(const ScanProgress& progress);
+
+  private:
+    void PaintNow();
+    QElapsedTimer sinceShown_;
+    ScanStage shownStage_ = ScanStage::Mods;
+    bool progressShown_ = false;
 };

@@ -34,6 +34,17 @@ TEST_F(FolderTree, RecursiveWithFullPathsIsPreOrder) {
     EXPECT_EQ(target, (Strings{f + "A\\", f + "A\\A1\\", f + "B\\"}));
 }
 
+// The progress callback comes once per folder appended, when it is appended, at every depth.
+TEST_F(FolderTree, TheFolderCallbackCountsEveryFolderAppended) {
+    for (bool recursive : {false, true}) {
+        Strings target{"before"};
+        std::vector<std::size_t> sizes;
+        ListFolders(f, target, recursive, false, [&] { sizes.push_back(target.size()); });
+        EXPECT_EQ(sizes, recursive ? (std::vector<std::size_t>{2, 3, 4})
+                                   : (std::vector<std::size_t>{2, 3}));
+    }
+}
+
 TEST_F(FolderTree, FlagsChooseDepthAndNameForm) {
     struct Case {
         bool Recursive;

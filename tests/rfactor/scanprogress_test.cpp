@@ -1,0 +1,103 @@
+// The progress that the catalogue scans report while they run: each stage from its start to
+// the count it reached, in steps, never once per item.
+#include "rfactor/mods.h"
+#include "rfactor/tracks.h"
+
+#include "support/catalogscans.h"
+#include "support/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Report {
+    ScanStage Stage;
+    std::size_t Done;
+    std::size_t Total;
+    bool operator==(const Report&) const = default;
+};
+
+void PrintTo(const Report& r, std::ostream* out) {
+    *out << "{stage " << int(r.Stage) << ", " << r.Done << " of " << r.Total << "}";
+}
+
+ScanProgressFn Recorder(std::vector<Report>& reports) {
+    return [&reports](const ScanProgress& p) { reports.push_back({p.Stage, p.Done, p.Total}); };
+}
+
+std::string Numbered(const char* prefix, int i) {
+    return prefix + std::to_string(1000 + i);
+}
+
+} // namespace
+
+TEST(ScanProgress, ModsAreReportedAtTheStartEverySixtyFourAndAtTheEnd) {
+    Installation inst;
+    for (int i = 0; i < 130; ++i) {
+        inst.AddMod(Numbered("M", i) + ".rfm", Named(Numbered("Mod ", i)));
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> files;
+    std::vector<Report> reports;
+    LoadMods(inst.RFactorPath(), names, files, {}, Recorder(reports));
+    ASSERT_EQ(names.size(), 130u);
+    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Mods, 0, 130},
+                                            {ScanStage::Mods, 64, 130},
+                                            {ScanStage::Mods, 128, 130},
+                                            {ScanStage::Mods, 130, 130}}));
+}
+
+TEST(ScanProgress, AReadProblemEndsTheModStageAtTheModsRead) {
+    Installation inst;
+    for (int i = 0; i < 70; ++i) {
+        inst.AddMod(Numbered("M", i) + ".rfm", Named(Numbered("Mod ", i)));
+    }
+    inst.AddMod("M1066.rfm", Installation::ModFile{}); // the 67th names no mod: the scan ends
+    std::vector<std::string> names;
+    std::vector<std::string> files;
+    std::vector<Report> reports;
+    LoadMods(
+        inst.RFactorPath(), names, files, [](const std::string&) {}, Recorder(reports));
+    ASSERT_EQ(names.size(), 66u);
+    EXPECT_EQ(reports.back(), (Report{ScanStage::Mods, 66, 70}));
+}
+
+TEST(ScanProgress, TracksAreReportedByFoldersListedTracksFoundAndTracksRead) {
+    Installation inst;
+    inst.WriteConfigIni();
+    for (int i = 0; i < 70; ++i) {
+        inst.AddTrack("V/" + Numbered("T", i) + "/" + Numbered("T", i) + ".gdb", "scene",
+                      Numbered("Event ", i), "Venue");
+    }
+    std::vector<Report> reports;
+    std::vector<std::string> tracks;
+    std::vector<std::string> scenes;
+    LoadTracks(inst.RFactorPath(), tracks, scenes, {}, {}, Recorder(reports));
+    ASSERT_EQ(tracks.size(), 70u);
+    // 71 folders: V and one per track.
+    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Folders, 0, 0},
+                                            {ScanStage::Folders, 64, 0},
+                                            {ScanStage::Folders, 71, 0},
+                                            {ScanStage::TracksFound, 0, 0},
+                                            {ScanStage::TracksFound, 64, 0},
+                                            {ScanStage::TracksFound, 70, 0},
+                                            {ScanStage::TracksRead, 0, 70},
+                                            {ScanStage::TracksRead, 64, 70},
+                                            {ScanStage::TracksRead, 70, 70}}));
+}
+
+TEST(ScanProgress, AnEmptyInstallationReportsEachStageOnce) {
+    Installation inst;
+    std::vector<Report> reports;
+    std::vector<std::string> a;
+    std::vector<std::string> b;
+    LoadMods(inst.RFactorPath(), a, b, {}, Recorder(reports));
+    LoadTracks(inst.RFactorPath(), a, b, {}, {}, Recorder(reports));
+    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Mods, 0, 0},
+                                            {ScanStage::Folders, 0, 0},
+                                            {ScanStage::TracksFound, 0, 0},
+                                            {ScanStage::TracksRead, 0, 0}}));
+}

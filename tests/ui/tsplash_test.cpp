@@ -1,0 +1,106 @@
+// The splash window: on the screen and painted before the start-up scan begins, and showing how
+// far the scan has come while it runs.
+
+#include "shelltestsupport.h"
+
+#include "ui/program.h"
+#include "ui/tsplash.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QObject>
+#include <QStringList>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{' << list.join(" | ").toStdString() << '}';
+}
+
+// Every text that the splash window's progress line painted, in order.
+class PaintedProgress : public QObject {
+  public:
+    PaintedProgress() { qApp->installEventFilter(this); }
+    ~PaintedProgress() override { qApp->removeEventFilter(this); }
+    QStringList Texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == "Label1" &&
+            qobject_cast<Tsplash*>(watched->parent()) != nullptr) {
+            const QString text = static_cast<QLabel*>(watched)->text();
+            if (Texts.isEmpty() || Texts.back() != text) {
+                Texts << text;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(Tsplash, ProgressTexts) {
+    const struct {
+        ScanProgress Progress;
+        const char* Text;
+    } cases[] = {
+        {{ScanStage::Mods, 0, 300}, "Reading mods: 0 of 300"},
+        {{ScanStage::Mods, 1234, 5000}, "Reading mods: 1234 of 5000"},
+        {{ScanStage::Folders, 2000, 0}, "Looking for tracks: 2000 folders"},
+        {{ScanStage::TracksFound, 340, 0}, "Looking for tracks: 340 found"},
+        {{ScanStage::TracksRead, 120, 340}, "Reading tracks: 120 of 340"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tsplash::ProgressText(c.Progress), QString::fromLatin1(c.Text));
+    }
+}
+
+TEST(Tsplash, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
+    Tsplash splash;
+    splash.ShowNow();
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    EXPECT_TRUE(splash.Label1->text().isEmpty());
+    EXPECT_EQ(splash.Label1->geometry(), QRect(128, 92, 267, 14));
+}
+
+// A stage's start and end are shown at once; counts within it at most every 100 ms.
+TEST(Tsplash, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
+    Tsplash splash;
+    splash.ShowNow();
+    splash.ShowProgress({ScanStage::Mods, 0, 200});
+    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    splash.ShowProgress({ScanStage::Mods, 64, 200});
+    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    splash.ShowProgress({ScanStage::Mods, 200, 200});
+    EXPECT_EQ(splash.Label1->text(), "Reading mods: 200 of 200");
+    splash.ShowProgress({ScanStage::Folders, 0, 0});
+    EXPECT_EQ(splash.Label1->text(), "Looking for tracks: 0 folders");
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    splash.ShowProgress({ScanStage::Folders, 64, 0});
+    EXPECT_EQ(splash.Label1->text(), "Looking for tracks: 64 folders");
+}
+
+// Start-up paints the stages of the scan on the splash window while it reads them.
+TEST(Tsplash, StartUpPaintsTheScanOnTheSplash) {
+    ShellFolders folders;
+    folders.AddMod("A.rfm", "Alpha");
+    folders.AddMod("B.rfm", "Beta");
+    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+                             "Mills");
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    PaintedProgress painted;
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+    // The window was painted (without a text) before the scan began.
+    EXPECT_EQ(painted.Texts,
+              (QStringList{"", "Reading mods: 0 of 2", "Reading mods: 2 of 2",
+                           "Looking for tracks: 0 folders", "Looking for tracks: 0 found",
+                           "Reading tracks: 0 of 1", "Reading tracks: 1 of 1"}));
+}
