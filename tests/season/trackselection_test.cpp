@@ -228,3 +228,21 @@ TEST(FilterTracks, EmptySourceGivesEmptyResult) {
 }
 
 } // namespace
+
+TEST(KeepTracksInCatalogue, KeepsTheChosenTracksTheCatalogueStillHoldsInTheirOrder) {
+    const TrackList catalogue = {"Alpha", "N\xFCrburgring", "Gamma"};
+    const struct {
+        TrackList Chosen;
+        TrackList Kept;
+    } cases[] = {
+        {{}, {}},
+        {{"Gamma", "Alpha", "Gamma"}, {"Gamma", "Alpha", "Gamma"}}, // order and repeats stay
+        {{"Beta", "Alpha", "Delta"}, {"Alpha"}},                    // gone from the catalogue
+        {{"N\xDCRBURGRING", "alpha"}, {"N\xDCRBURGRING", "alpha"}}, // found ignoring case
+        {{"Alpha "}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeepTracksInCatalogue(c.Chosen, catalogue), c.Kept);
+    }
+    EXPECT_EQ(KeepTracksInCatalogue({"Alpha"}, {}), TrackList{});
+}

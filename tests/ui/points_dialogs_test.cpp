@@ -151,6 +151,31 @@ class PointsDialogs : public ::testing::Test {
     Windows windows;
 };
 
+TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
+    SetTable({{"1", "10"}, {"2", "8"}});
+    Edit([&](Tp1& editor) {
+        ValueListEditor& grid = *editor.ValueListEditor1;
+        grid.setCurrentCell(1, 1);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &down);
+        ASSERT_EQ(grid.RowCount(), 3);
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(ListShown(), Table());
+
+    // A row with a key stays, even with no points yet.
+    Edit([&](Tp1& editor) {
+        ValueListEditor& grid = *editor.ValueListEditor1;
+        grid.setCurrentCell(1, 1);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &down);
+        grid.item(2, 0)->setText("3");
+        editor.Button2->click();
+    });
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}, {"3", ""}}));
+}
+
 TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
     const std::vector<Rows> tables = {
         {{"1", "25"}},

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -237,6 +238,37 @@ TEST_F(Tp1Grid, DownTakesTheKeyStillBeingTyped) {
     Press(cell, Qt::Key_Down);
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", ""}, {"", ""}}));
     EXPECT_EQ(grid.currentRow(), 2);
+}
+
+TEST_F(Tp1Grid, APointsCellOfALongTableIsTypedIntoWithoutTheGridScrollingSideways) {
+    Rows rows;
+    for (int i = 1; i <= 14; ++i) {
+        rows.emplace_back(std::to_string(i), "");
+    }
+    Fill(rows);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents(); // the grid lays its rows and scroll bars out
+    }
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible()) << "the table is longer than the grid";
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the view";
+    for (const int row : {10, 13, 0}) {
+        SCOPED_TRACE(row);
+        const QModelIndex cell = grid.model()->index(row, 1);
+        grid.setCurrentIndex(cell);
+        grid.scrollTo(cell);
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        // Typing starts the cell editor with the first key; no key is lost to a scroll.
+        for (const char* digit : {"1", "0"}) {
+            QWidget* target = grid.indexWidget(cell) ? grid.indexWidget(cell) : &grid;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier,
+                            QString::fromLatin1(digit));
+            QApplication::sendEvent(target, &press);
+        }
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        grid.CommitEdit();
+        EXPECT_EQ(grid.Value(row), "10");
+        EXPECT_EQ(grid.visualRect(grid.model()->index(row, 0)).left(), 0);
+    }
 }
 
 TEST_F(Tp1Grid, CtrlDeleteDeletesTheCurrentRow) {

@@ -8,8 +8,10 @@
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
 #include "ui/tmain1.h"
+#include "ui/tselect1.h"
 #include "ui/tsetup1.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -223,6 +226,74 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(program->windows().Count1->SpinEdit1->maximum(), countMaximum);
         EXPECT_FALSE(folders.App.Exists("paths.rF")) << "a typed folder is not remembered";
+    }
+}
+
+// With the same folder OK keeps the season built so far: the mod with its classes, ticks and
+// points, and the chosen tracks the catalogue still holds; the chosen tracks' tab lists them.
+TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
+    main->ComboBox1->setCurrentIndex(0);
+    main->ComboBox1Change(); // Alpha instead of the preferred mod
+    main->Edit1->setText(" typed by hand");
+    QListWidget& ticks = *program->windows().Select1->CheckListBox1;
+    ticks.item(0)->setCheckState(Qt::Unchecked);
+    ticks.item(1)->setCheckState(Qt::Checked);
+    main->Points.Rows = {{"1", "99"}};
+    main->RedrawPoints();
+    main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
+                                "Sprint, Orchard Lake"};
+    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    folders.Install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+
+    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+
+    EXPECT_EQ(main->ComboBox1->count(), 2);
+    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->Edit1->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
+    ASSERT_EQ(main->Points.Rows.size(), 1u);
+    EXPECT_EQ(main->Points.Rows[0].PointsText, "99");
+    EXPECT_EQ(main->State.AllTracks.size(), 3u) << "the catalogue is read again";
+    const std::vector<std::string> kept = {"Sprint, Orchard Lake", "grand prix, mills",
+                                           "Sprint, Orchard Lake"};
+    EXPECT_EQ(main->State.ChosenTracks, kept);
+    EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
+    EXPECT_EQ(Lines(*main->ListBox1), kept);
+    EXPECT_EQ(main->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
+
+    // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
+    std::filesystem::remove(folders.Install.Dir() / "rFm/A.rfm");
+    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+    ASSERT_EQ(main->ComboBox1->count(), 1);
+    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("All Tracks and Vehicles"));
+    EXPECT_NE(main->Edit1->text(), QStringLiteral(" typed by hand")) << "the mod's own classes";
+    EXPECT_EQ(main->State.ChosenTracks, kept);
+    EXPECT_EQ(Lines(*main->ListBox1), kept);
+}
+
+// Another folder starts the season afresh; the chosen tracks' tab then lists no track.
+TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
+    Installation other;
+    Installation::ModFile alpha;
+    alpha.ModName = "Alpha";
+    other.AddMod("A.rfm", alpha);
+    other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+    for (const int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        main->State.ChosenTracks = {"Lake Race, Lake"};
+        main->AdvOfficeTabSet1->setCurrentIndex(tab);
+        const std::string folder = tab == 1 ? other.RFactorPath() : folders.RFactorPath();
+        Exec([&](Tsetup1& dialog) {
+            dialog.ComboBox1->setEditText(Q(folder));
+            dialog.BitBtn1->click();
+        });
+        EXPECT_TRUE(main->State.ChosenTracks.empty());
+        EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), tab);
+        EXPECT_EQ(Lines(*main->ListBox1),
+                  tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
     }
 }
 
