@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -96,7 +97,9 @@ std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().first();
+    // Qt gives "/" on every system; the program's paths, settings.ini and paths.rF hold the
+    // system's own separators ("\" on Windows), as a user types them.
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 void QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {

@@ -1,0 +1,40 @@
+// The program's own file dialog: the chosen file comes back with the system's separators, as the
+// program's paths and the files it writes hold them.
+
+#include "shelltestsupport.h"
+
+#include "ui/qtprompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtPrompterTest, TheChosenFileHasTheSystemsSeparators) {
+    TempDir dir;
+    dir.WriteFile("rFactor/rFactor.exe", "MZ");
+    const QString file = QFileInfo(QString::fromStdString(dir / "rFactor/rFactor.exe"))
+                             .absoluteFilePath(); // Qt's form, "/" everywhere
+    QtPrompter prompter;
+    ModalAnswer answer([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << "the modal window is not the file dialog";
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept
+    });
+    Prompter::OpenFileRequest request;
+    request.StartFolder = QString::fromStdString(dir.Path());
+    request.FilterLabel = QStringLiteral("rFactor");
+    request.FilterPattern = QStringLiteral("rFactor.exe");
+    const std::optional<QString> chosen = prompter.OpenFile(request);
+    ASSERT_TRUE(answer.Answered());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toStdString(), QDir::toNativeSeparators(file).toStdString());
+#ifdef _WIN32
+    EXPECT_FALSE(chosen->contains(QLatin1Char('/'))) << chosen->toStdString();
+#endif
+}
+
+} // namespace
