@@ -121,6 +121,9 @@ echo "== building Qt $qt_version for Windows with $jobs jobs"
 cmake --build "$work/build" --parallel "$jobs"
 cmake --install "$work/build" >/dev/null
 
+# Which source it was built from, for the notice that ships with the program.
+source_version=$(basename "$dsc" .dsc)
+echo "qt6-base ${source_version#qt6-base_} (Debian $debian_suite)" >"$prefix/source.txt"
 # Written last: a prefix without it is an unfinished build and is built again.
 printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" >"$stamp"
 rm -rf "$work"

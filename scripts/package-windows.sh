@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the portable Windows release on Debian: Qt for Windows (scripts/build-qt-windows.sh,
+# built once and cached), calendora.exe with MinGW-w64 (Release, no tests), and lays out
+#   build-windows/Calendora-<version>-windows-x64/      the program folder, ready to start
+#   build-windows/Calendora-<version>-windows-x64.zip   the same folder as a zip
+# The zip's path is printed as the last line of stdout; everything else goes to stderr.
+# Usage: scripts/package-windows.sh [--parallel N]   (default: every core)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --parallel) jobs=$2; shift 2 ;;
+    --parallel=*) jobs=${1#--parallel=}; shift ;;
+    *) echo "usage: $0 [--parallel N]" >&2; exit 2 ;;
+    esac
+done
+
+exec 3>&1 1>&2
+
+mingw=x86_64-w64-mingw32
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip
+qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
+
+build=$root/build-windows
+echo "== building calendora.exe with Qt from $qt"
+cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCALENDORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=Calendora-$version-windows-x64
+out=$build/$name
+echo "== laying out $out"
+rm -rf "$out" "$out.zip"
+mkdir -p "$out/platforms" "$out/styles"
+
+# The program folder as the build made it: the executable with langs/, points/ and the readme.
+cp -r "$build/program/." "$out/"
+cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$out/"
+cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp "$(realpath "$("$mingw-g++-posix" -print-file-name="$dll")")" "$out/"
+done
+find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+    "$mingw-strip" --strip-unneeded "$binary"
+done
+
+# Every library the executable and the plugins load, apart from Windows' own, is in the folder.
+missing=$(find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+    "$mingw-objdump" -p "$binary" | sed -n 's/^\s*DLL Name: //p'
+done | sort -u | grep -E '^(Qt6|lib)' | while read -r dll; do
+    [ -f "$out/$dll" ] || echo "$dll"
+done)
+if [ -n "$missing" ]; then
+    echo "Libraries missing from the program folder: $missing" >&2
+    exit 1
+fi
+
+# Texts in Windows line ends, so that every editor shows them as they are meant.
+crlf() { sed 's/\r$//; s/$/\r/'; }
+crlf <"$root/LICENSE" >"$out/LICENSE.txt"
+
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+qt_source=$(cat "$qt/source.txt" 2>/dev/null || echo "qt6-base $qt_version (Debian 12)")
+gcc_version=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)
+gcc_version=${gcc_version%%-*}
+{
+    sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
+        -e "s/@QT_SOURCE@/$qt_source/g" -e "s/@GCC_VERSION@/$gcc_version/g" \
+        "$root/packaging/windows/NOTICE.txt.in"
+    for text in \
+        "Qt: Debian's copyright file of qt6-base:/usr/share/doc/libqt6core6/copyright" \
+        "GNU Lesser General Public License version 3:/usr/share/common-licenses/LGPL-3" \
+        "GNU General Public License version 3:/usr/share/common-licenses/GPL-3" \
+        "GCC runtime libraries: Debian's copyright file of GCC for MinGW-w64:/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright" \
+        "MinGW-w64 runtime: Debian's copyright file of mingw-w64:/usr/share/doc/mingw-w64-x86-64-dev/copyright" \
+        "stb_image: Debian's copyright file of stb:/usr/share/doc/libstb-dev/copyright"; do
+        printf '\n\n==============================================================================\n'
+        printf '%s\n' "${text%:*}"
+        printf '==============================================================================\n\n'
+        cat "${text##*:}"
+    done
+} | crlf >"$out/NOTICE.txt"
+
+(cd "$build" && zip -q -r -X "$name.zip" "$name")
+echo "$(du -sh "$out" | cut -f1) in $out, zip $(du -h "$out.zip" | cut -f1)"
+echo "$out.zip" >&3
