@@ -115,7 +115,14 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
     const int mod = FindNameIgnoringCase(mods, season.ModName);
     if (mod >= 0) {
         ComboBox1->setCurrentIndex(mod);
-        ComboBox1Change();
+        // A mod change that fails part way (a logo that cannot be shown, a scoring value that
+        // does not convert) is reported as it is when the user chooses the mod; the season's own
+        // classes, pace car, points and tracks still follow.
+        try {
+            ComboBox1Change();
+        } catch (const std::exception& error) {
+            ShowErrorReport(error);
+        }
     } else if (!season.ModName.empty()) {
         problems.push_back(FillIn(texts.ModMissing, season.ModName));
     }

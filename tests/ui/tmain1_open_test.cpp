@@ -224,6 +224,24 @@ TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
     EXPECT_EQ(main->ComboBox2->currentIndex(), -1); // saved without a pace car
 }
 
+TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
+    SetUpInstallation();
+    install.Dir().WriteFile(
+        "rFm/Bad.rfm", ModFileText("Bad Mod", "BAD", "", {"FirstPlace = 1", "PolePosition = x"}));
+    main->ClearModCatalogue();
+    main->LoadModCatalogue();
+    install.Dir().WriteFile("rFm/League.aos", HandWritten("Bad Mod", "", {"Mills_Long"}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(main->ComboBox1->currentText(), "Bad Mod");
+    EXPECT_EQ(main->Edit1->text(), "GT");
+    EXPECT_TRUE(main->Points.Rows.empty());
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
+    EXPECT_EQ(main->WizardStep, 2);
+}
+
 TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
