@@ -9,6 +9,7 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -110,7 +111,7 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one.
     std::vector<std::string> mods;
     for (int i = 0; i < ComboBox1->count(); ++i) {
-        mods.push_back(A(ComboBox1->itemText(i)));
+        mods.push_back(WholeText(ComboBox1, i));
     }
     const int mod = FindNameIgnoringCase(mods, season.ModName);
     if (mod >= 0) {

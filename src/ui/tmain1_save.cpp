@@ -4,6 +4,7 @@
 #include "season/seasonfile.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 #include "ui/tsave1.h"
 
 #include <QComboBox>
@@ -11,7 +12,9 @@
 
 void Tmain1::BitBtn1Click() {
     aosfile season;
-    season.ModName = ComboBox1->currentIndex() >= 0 ? A(ComboBox1->currentText()) : std::string();
+    season.ModName = ComboBox1->currentIndex() >= 0
+                         ? WholeText(ComboBox1, ComboBox1->currentIndex())
+                         : std::string();
 
     Tsave1* dialog = windows_->Save1;
     // An opened season offers its own name; the overwrite question comes before it is replaced.

@@ -10,6 +10,7 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 #include "ui/tselect1.h"
 
 #include <QComboBox>
@@ -91,11 +92,11 @@ void Tmain1::ComboBox1Change() {
               [&] { Edit1->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
-    const QString modName = ComboBox1->itemText(i);
+    const std::string modName = WholeText(ComboBox1, i);
     QListWidget* ticks = windows_->Select1->CheckListBox1;
     for (int line = 0; line < ticks->count(); ++line) {
         QListWidgetItem* item = ticks->item(line);
-        item->setCheckState(item->text() == modName ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(WholeText(item) == modName ? Qt::Checked : Qt::Unchecked);
     }
 
     // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
@@ -105,9 +106,7 @@ void Tmain1::ComboBox1Change() {
         [&] {
             std::vector<std::string> paceCars;
             LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
-            for (const std::string& name : paceCars) {
-                ComboBox2->addItem(Q(name));
-            }
+            ComboBox2->addItems(ShownLines(paceCars));
         },
         [&] {
             ComboBox2->clear();
@@ -154,13 +153,18 @@ void Tmain1::Button1Click() {
 void Tmain1::LoadModCatalogue(const ScanProgressFn& onProgress) {
     std::vector<std::string> names;
     LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
+    const QStringList lines = ShownLines(names);
+    const int firstMod = ComboBox1->count();
     QListWidget* ticks = windows_->Select1->CheckListBox1;
-    for (const std::string& name : names) {
-        ComboBox1->addItem(Q(name));
-        auto* item = new QListWidgetItem(Q(name), ticks);
+    const int firstTick = ticks->count();
+    for (const QString& line : lines) {
+        ComboBox1->addItem(line);
+        auto* item = new QListWidgetItem(line, ticks);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    KeepWholeTexts(ComboBox1, firstMod, names);
+    KeepWholeTexts(ticks, firstTick, names);
     // The caller chooses the line; loading selects none.
     ComboBox1->setCurrentIndex(-1);
 }

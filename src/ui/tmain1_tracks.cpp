@@ -8,6 +8,7 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 #include "ui/tcount1.h"
 
 #include <QAction>
@@ -53,15 +54,12 @@ void Tmain1::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
 }
 
 void Tmain1::FillTrackList(const std::vector<std::string>& names) {
-    QStringList lines;
-    lines.reserve(qsizetype(names.size()));
-    for (const std::string& name : names) {
-        lines << Q(name);
-    }
+    const QStringList lines = ShownLines(names);
     const QSignalBlocker blocker(ListBox1);
     ListBox1->setUpdatesEnabled(false);
     ListBox1->clear();
     ListBox1->addItems(lines);
+    KeepWholeTexts(ListBox1, 0, names);
     ListBox1->setUpdatesEnabled(true);
 }
 
@@ -72,7 +70,7 @@ void Tmain1::CheckListBox1Click() {
     }
     if (AdvOfficeTabSet1->currentIndex() == 0) {
         Streckeabwhlen1->setEnabled(
-            IsTrackChosen(State.ChosenTracks, A(ListBox1->item(p)->text())));
+            IsTrackChosen(State.ChosenTracks, WholeText(ListBox1->item(p))));
         Streckenachuntenschieben1->setEnabled(false);
         Streckenachobenschieben1->setEnabled(false);
     } else {
@@ -122,7 +120,7 @@ void Tmain1::Streckeauswhlen1Click() {
     if (p < 0 || AdvOfficeTabSet1->currentIndex() != 0) {
         return;
     }
-    ChooseTrack(State.AllTracks, State.ChosenTracks, A(ListBox1->item(p)->text()));
+    ChooseTrack(State.AllTracks, State.ChosenTracks, WholeText(ListBox1->item(p)));
 }
 
 void Tmain1::Streckeabwhlen1Click() {
@@ -131,7 +129,7 @@ void Tmain1::Streckeabwhlen1Click() {
         return;
     }
     if (AdvOfficeTabSet1->currentIndex() == 0) {
-        UnchooseTrack(State.ChosenTracks, A(ListBox1->item(p)->text()));
+        UnchooseTrack(State.ChosenTracks, WholeText(ListBox1->item(p)));
         return;
     }
     if (p >= int(State.ChosenTracks.size())) {

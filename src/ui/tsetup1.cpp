@@ -10,6 +10,7 @@
 #include "ui/languageapply.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 #include "ui/tmain1.h"
 #include "ui/tselect1.h"
 
@@ -59,7 +60,7 @@ void SelectModLine(Tmain1& main, int line) {
 void TakeTrackList(Tmain1& main) {
     main.State.AllTracks.clear();
     for (int i = 0; i < main.ListBox1->count(); ++i) {
-        main.State.AllTracks.push_back(A(main.ListBox1->item(i)->text()));
+        main.State.AllTracks.push_back(WholeText(main.ListBox1->item(i)));
     }
     if (main.ListBox1->count() > 0) {
         {

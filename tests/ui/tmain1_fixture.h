@@ -7,6 +7,7 @@
 #include "support/installation.h"
 #include "support/tempdir.h"
 #include "ui/qtext.h"
+#include "ui/shownitems.h"
 #include "ui/tcount1.h"
 #include "ui/tmain1.h"
 #include "ui/tsave1.h"
@@ -129,8 +130,8 @@ class MainWindowTest : public ::testing::Test {
         main->LoadModCatalogue();
         main->LoadTrackCatalogue();
         main->State.AllTracks.clear();
-        for (const QString& line : ListLines()) {
-            main->State.AllTracks.push_back(A(line));
+        for (int i = 0; i < main->ListBox1->count(); ++i) {
+            main->State.AllTracks.push_back(WholeText(main->ListBox1->item(i)));
         }
     }
 

@@ -1,0 +1,72 @@
+// Names of megabytes (a broken or hostile mod or track file): the windows show a line a window
+// can hold, while the program keeps and writes the whole name.
+
+#include "tmain1_fixture.h"
+
+#include "app/showntext.h"
+#include "ui/tsave1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+const std::string kLongMod = "Long Mod " + std::string(2 << 20, 'm');
+const std::string kLongTrack = "Long Track " + std::string(2 << 20, 't') + ", Venue";
+
+class LongTexts : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        install.Dir().WriteFile("rFm/A.rfm", ModFileText(kLongMod, "AA"));
+        install.Dir().WriteFile("rFm/B.rfm", ModFileText(kLongMod + "b", "BB"));
+        install.AddTrack("Long/Long.gdb", "LongScene", kLongTrack.substr(0, kLongTrack.size() - 7),
+                         "Venue");
+        install.AddTrack("Short/Short.gdb", "ShortScene", "Short", "Venue");
+        LoadCatalogues();
+    }
+};
+
+} // namespace
+
+TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
+    ASSERT_EQ(main->ComboBox1->count(), 2);
+    EXPECT_EQ(A(main->ComboBox1->itemText(0)), ShownText(kLongMod));
+    EXPECT_EQ(main->ComboBox1->itemText(0).size(), qsizetype(MaxShownLength));
+    EXPECT_EQ(A(select1->CheckListBox1->item(1)->text()), ShownText(kLongMod + "b"));
+    ASSERT_EQ(main->ListBox1->count(), 2);
+    EXPECT_EQ(A(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
+    EXPECT_EQ(main->ListBox1->item(1)->text(), "Short, Venue");
+    EXPECT_TRUE(main->State.AllTracks[0] == kLongTrack); // (no printing of megabytes)
+}
+
+// The two mods look alike in the list (their names differ past the cut), yet choosing one ticks
+// only that one, since the whole names are compared.
+TEST_F(LongTexts, ChoosingAModTicksOnlyTheModOfThatWholeName) {
+    ChooseMod(1);
+    EXPECT_EQ(main->Edit1->text(), "BB");
+    EXPECT_EQ(select1->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(select1->CheckListBox1->item(1)->checkState(), Qt::Checked);
+}
+
+TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
+    ChooseMod(0);
+    main->ListBox1->setCurrentRow(0);
+    main->Streckeauswhlen1Click();
+    ASSERT_TRUE(main->State.ChosenTracks == std::vector<std::string>{kLongTrack});
+    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    ASSERT_EQ(main->ListBox1->count(), 1);
+    EXPECT_EQ(A(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
+
+    main->BitBtn3Click();
+    main->BitBtn3Click();
+    NextModal answer([&](QDialog*) {
+        save1->Edit1->setText("Long");
+        save1->Button2->click();
+    });
+    main->BitBtn1->click();
+    ASSERT_TRUE(answer.Answered());
+    const std::string season = install.Dir().ReadFile("rFm/Long.aos");
+    EXPECT_NE(season.find("RFM = " + kLongMod + "\r\n"), std::string::npos);
+    EXPECT_NE(season.find("LongScene"), std::string::npos);
+}
