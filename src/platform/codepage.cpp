@@ -202,6 +202,16 @@ bool RepresentableInAnsi(std::string_view utf8) {
     return true;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (DecodeNext(text, pos) == kMalformed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 char32_t CodePointOf(unsigned char byte) {
     return Active().CodePoints[byte];
 }

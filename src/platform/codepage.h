@@ -24,6 +24,9 @@ std::string AnsiFromUtf8(std::string_view utf8);
 // True when every character of the UTF-8 text has a byte in the code page.
 bool RepresentableInAnsi(std::string_view utf8);
 
+// True when the text is well-formed UTF-8 (ASCII included).
+bool IsValidUtf8(std::string_view text);
+
 // The Unicode code point of a byte in the code page; each byte has its own.
 char32_t CodePointOf(unsigned char byte);
 

@@ -159,8 +159,19 @@ void ReadListing(const std::string& key, Listing& listing) {
     }
     std::sort(listing.Items.begin(), listing.Items.end(), [&](const Item& a, const Item& b) {
         const int order = listing.Text(a.Key).compare(listing.Text(b.Key));
-        return order != 0 ? order < 0 : listing.Text(a.Name) < listing.Text(b.Name);
+        if (order != 0) {
+            return order < 0;
+        }
+        const int names = listing.Text(a.Name).compare(listing.Text(b.Name));
+        return names != 0 ? names < 0 : !a.RawName && b.RawName;
     });
+    // A name stored as code page bytes beside the same name in UTF-8 would be read as the other
+    // file: the UTF-8 one (sorted first) is the one the program path names.
+    const auto twin =
+        std::unique(listing.Items.begin(), listing.Items.end(), [&](const Item& a, const Item& b) {
+            return b.RawName && listing.Text(a.Name) == listing.Text(b.Name);
+        });
+    listing.Items.erase(twin, listing.Items.end());
 }
 
 // A listing, owned by the scan cache or (while no scope is alive) by the reference itself.
@@ -248,9 +259,11 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
     if (first == last) {
         return false;
     }
+    // The exact name: as the file system holds it, or as the program names it (a name stored as
+    // code page bytes).
     for (auto it = first; it != last; ++it) {
-        if (listing->Text(it->Native) == native) {
-            out += native;
+        if (listing->Text(it->Native) == native || listing->Text(it->Name) == nameAnsi) {
+            out += listing->Text(it->Native);
             return true;
         }
     }

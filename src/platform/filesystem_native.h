@@ -26,6 +26,8 @@ struct Item {
     bool Exists = true;    // false when the entry vanished before it could be examined
     bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
     bool IdKnown = false;  // Id is right although the entry was not examined (a real folder)
+    bool RawName = false;  // the native name is not UTF-8 but code page bytes, taken as they are
+    bool Link = false;     // a symbolic link (to a folder, when Attr says so)
     std::uint32_t Attr = 0;
     FolderId Id; // after links
 };
@@ -88,9 +90,11 @@ std::string_view FolderKey(std::string_view nativeFolder);
 std::string JoinNative(std::string_view nativeFolder, std::string_view name);
 
 // Reads the entries of the folder (its FolderKey) into listing.Items, unsorted, without "." and
-// ".." and without names that the active code page cannot express; fills Native, Name, Attr,
-// Exists, Examined and, for examined entries, Id. May replace listing.Dots, which come in
-// unexamined with the folder bit. False when the folder cannot be read.
+// "..", without names that the active code page cannot express and names that hold "\" or ":"
+// (the path rules take them for a separator or a drive mark, so no program path names them);
+// fills Native, Name, Attr, Exists (false for a link that leads nowhere), Examined and, for
+// examined entries, Id. May replace listing.Dots, which come in unexamined with the folder bit.
+// False when the folder cannot be read.
 bool ReadFolder(const std::string& key, Listing& listing);
 
 // Completes Attr and Id of an entry of the listing that ReadFolder left unexamined; clears Exists

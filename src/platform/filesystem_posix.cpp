@@ -29,20 +29,24 @@ std::uint32_t AttributesFromStat(const struct stat& st, bool hiddenByName) {
     return attr;
 }
 
-// Examines an entry relative to an open folder (links followed; a broken link counts as a plain
-// file), which costs far less than a stat by the full path. name is the entry's name relative to
-// folderFd (or a full path with AT_FDCWD).
+// Examines an entry relative to an open folder (links followed; a link that leads nowhere does
+// not exist, as no file can be read through it), which costs far less than a stat by the full
+// path. name is the entry's name relative to folderFd (or a full path with AT_FDCWD).
 void ExamineEntry(int folderFd, const char* name, bool hiddenByName, Item& item) {
     item.Examined = true;
     struct stat st {};
-    if (fstatat(folderFd, name, &st, 0) != 0 &&
-        fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(folderFd, name, &st, 0) != 0) {
         item.Exists = false;
         return;
     }
     item.Attr = AttributesFromStat(st, hiddenByName);
     item.Id =
         FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool IsLinkAt(int folderFd, const char* name) {
+    struct stat st {};
+    return fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
 }
 
 // Adds one entry of the folder open as folderFd; folder is the folder's own stat when known.
@@ -52,12 +56,22 @@ void AddEntry(fs_detail::Listing& listing, int folderFd, const struct stat* fold
     if (native == "." || native == "..") {
         return;
     }
+    // The path rules take "\\" for a separator and ":" for a drive mark: no program path names
+    // such an entry, and one would name another.
+    if (native.find_first_of("\\:") != std::string_view::npos) {
+        return;
+    }
     const bool ascii = IsAscii(native);
-    if (!ascii && !RepresentableInAnsi(native)) {
+    // A name that is not UTF-8 was stored as code page bytes, the program's own text: its bytes
+    // are its name. Plain ASCII names are the same in the active code page.
+    const bool raw = !ascii && !IsValidUtf8(native);
+    if (!ascii && !raw && !RepresentableInAnsi(native)) {
         return; // no program path could name it
     }
-    // Plain ASCII names are the same in the active code page.
-    Item& item = ascii ? listing.AddItem(native) : listing.AddItem(native, AnsiFromUtf8(native));
+    Item& item =
+        ascii || raw ? listing.AddItem(native) : listing.AddItem(native, AnsiFromUtf8(native));
+    item.RawName = raw;
+    item.Link = type == DT_LNK || (type == DT_UNKNOWN && IsLinkAt(folderFd, native.data()));
     const bool hidden = native[0] == '.';
     if (type == DT_REG) {
         // A plain file needs a stat only for its read-only bit, and most are never asked for.

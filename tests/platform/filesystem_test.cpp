@@ -294,10 +294,11 @@ TEST(FindEntries, MissingOrFileFolderGivesNothing) {
 TEST(FindEntries, PassesOverNamesOutsideTheCodePage) {
     TempDir dir;
     dir.WriteFile("\xE6\x97\xA5.txt", ""); // a CJK character
-    dir.WriteFile("\xFF\xFE.txt", "");     // not UTF-8 at all
+    dir.WriteFile("\xFF\xFE.txt", "");     // not UTF-8: code page bytes, listed as they are
     dir.WriteFile("\xC2\x81.txt", "");     // U+0081 has the byte 0x81
     dir.WriteFile("ok.txt", "");
-    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.txt", faAnyFile)), (Names{"ok.txt", "\x81.txt"}));
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.txt", faAnyFile)),
+              (Names{"ok.txt", "\x81.txt", "\xFF\xFE.txt"}));
 }
 
 TEST(FindEntries, FolderReachedThroughLinkHasTheSameId) {

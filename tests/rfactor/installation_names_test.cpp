@@ -1,0 +1,110 @@
+// Names found in an installation that the path rules cannot take as they stand: each is either
+// reached with its own data or passed over, and none stops a scan or is read as another file.
+
+#include "rfactor/keyreader.h"
+#include "rfactor/listing.h"
+#include "rfactor/mods.h"
+#include "support/catalogscans.h"
+#include "support/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Installation::ModFile ModWithFilter(std::string name, std::string filter) {
+    Installation::ModFile mod = Named(std::move(name));
+    mod.VehicleFilter = std::move(filter);
+    return mod;
+}
+
+TEST(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) {
+    Installation inst;
+    inst.AddMod("A.rfm", Named("Alpha"));
+    inst.AddMod("b\\c.rfm", Named("Backslash"));            // sorts before the mods after it
+    inst.AddMod("old:F1.rfm", ModWithFilter("Old", "OLD")); // its file part would be F1.rfm
+    inst.AddMod("F1.rfm", ModWithFilter("Formula", "NEW"));
+    inst.AddMod("Z.rfm", Named("Zed"));
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Alpha", "Formula", "Zed"}));
+    EXPECT_EQ(scan.Files, (Strings{"A.rfm", "F1.rfm", "Z.rfm"}));
+    EXPECT_TRUE(scan.Problems.empty());
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "F1.rfm"), "NEW");
+}
+
+TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
+    Installation inst;
+    inst.AddMod("Beta.rfm", Named("Beta"));
+    inst.AddMod("Gamma.rfm", Named("Gamma"));
+    // An editor's lock file: a link to a name that is no file. It sorts first.
+    ASSERT_EQ(symlink("user@host.4242:1700000000", (inst.Dir() / "rFm/.#Beta.rfm").c_str()), 0);
+    ASSERT_EQ(symlink("gone", (inst.Dir() / "rFm/Lost.rfm").c_str()), 0);
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Beta", "Gamma"}));
+    EXPECT_TRUE(scan.Problems.empty());
+
+    // A link to a track folder that is gone gives no track; the others stay.
+    inst.WriteConfigIni();
+    inst.AddTrack("Mills/mills.gdb", "Mills_Scene", "Mills", "Raceway");
+    ASSERT_EQ(symlink("../Gone", (inst.Dir() / "GameData/Locations/Away").c_str()), 0);
+    ASSERT_EQ(symlink("gone.gdb", (inst.Dir() / "GameData/Locations/Mills/a.gdb").c_str()), 0);
+    const TrackScan tracks = LoadTracksOf(inst);
+    EXPECT_EQ(tracks.Scenes, Strings{"Mills_Scene"});
+    EXPECT_TRUE(tracks.Problems.empty());
+}
+
+TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
+    Installation inst;
+    // "Été.rfm" and a venue "Köln" written as code page 1252 bytes, not UTF-8.
+    const std::string modFile = "\xC9t\xE9.rfm";
+    const Installation::ModFile mod = ModWithFilter("\xC9t\xE9 Cup", "SUMMER");
+    inst.Dir().WriteFile("rFm/" + modFile, Installation::ModText(mod) + "Marker = own data\r\n");
+    inst.AddMod("A.rfm", Named("Alpha"));
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, (Strings{"Alpha", "\xC9t\xE9 Cup"}));
+    EXPECT_EQ(scan.Files, (Strings{"A.rfm", modFile}));
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), modFile), "SUMMER");
+    EXPECT_EQ(ReadKeyValue(ModFilePath(inst.RFactorPath(), modFile), "Marker", true, true),
+              "own data");
+
+    inst.WriteConfigIni();
+    inst.AddTrack("K\xF6ln/K\xF6ln_Ring/ring.gdb", "Koeln_Scene", "K\xF6ln Ring", "Park");
+    const TrackScan tracks = LoadTracksOf(inst);
+    EXPECT_EQ(tracks.Tracks, Strings{"K\xF6ln Ring, Park"});
+    EXPECT_EQ(tracks.Scenes, Strings{"Koeln_Scene"});
+    EXPECT_TRUE(tracks.Problems.empty());
+}
+
+TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver) {
+    Installation inst;
+    inst.AddMod("\xC9t\xE9.rfm", ModWithFilter("Bytes", "BYTES"));
+    inst.AddMod("\xC3\x89t\xC3\xA9.rfm", ModWithFilter("Unicode", "UTF8"));
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Unicode"});
+    EXPECT_EQ(scan.Files, Strings{"\xC9t\xE9.rfm"});
+    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files.at(0)), "UTF8");
+}
+
+TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice) {
+    Installation inst;
+    inst.WriteConfigIni();
+    inst.AddTrack("x/y/real.gdb", "Real_Scene", "Real", "Venue");
+    // "x\y" would be read as x/y; "c:d" ends in "d" for the file-name rules.
+    inst.AddTrack("x\\y/other.gdb", "Other_Scene", "Other", "Venue");
+    inst.AddTrack("c:d/cd.gdb", "CD_Scene", "CD", "Venue");
+    const TrackScan scan = LoadTracksOf(inst);
+    EXPECT_EQ(scan.Scenes, Strings{"Real_Scene"});
+    EXPECT_TRUE(scan.Problems.empty());
+
+    Strings folders;
+    ListFolders(inst.RFactorPath() + "GameData\\Locations\\", folders, true, false);
+    EXPECT_EQ(folders, (Strings{"x", "y"}));
+}
+
+} // namespace
