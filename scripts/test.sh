@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test:
-#   1. the tests through CTest (window tests on Qt's offscreen platform);
+#   1. the tests through CTest (window tests on Qt's offscreen platform); as root, the tests that
+#      need permissions to hold run once more as the unprivileged user calendora-test;
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
 #   3. every fuzz target for a short time (FUZZ_SECONDS, default 20), so a new crash fails;
 #   4. clang-tidy with the checks of .clang-tidy over src/ (scripts/tidy.sh).
@@ -16,7 +17,9 @@ jobs=$(nproc)
 
 echo "== tests"
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs" | tee build/ctest.log
+# As root the permission tests skip themselves: they run again as an unprivileged user.
+scripts/unprivileged-tests.sh build build/ctest.log
 $quick && exit 0
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
