@@ -554,11 +554,3 @@ ScanScope::~ScanScope() {
         scans.Cache.reset();
     }
 }
-
-void CheckPlainFileName(const std::string& name) {
-    if (name == "." || name == ".." || name.find_first_of("\\/") != std::string::npos) {
-        throw InvalidNameError("\"" + name +
-                               "\" cannot be used as a file name: a name must not contain \"\\\" "
-                               "or \"/\" and must not be \".\" or \"..\".");
-    }
-}

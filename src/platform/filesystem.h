@@ -90,9 +90,5 @@ class ScanScope {
     ScanScope& operator=(const ScanScope&) = delete;
 };
 
-// A name the user typed for a season or points file must name a file inside its folder: no "\"
-// or "/", and not "." or "..". Throws InvalidNameError with a message for the user otherwise.
-void CheckPlainFileName(const std::string& name);
-
 // The folder of the running executable, ending with the platform's separator.
 std::string ExecutableFolder();

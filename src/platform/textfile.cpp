@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include "platform/errors.h"
+#include "platform/filenames.h"
 #include "platform/filesystem.h"
 #include "platform/textfile_native.h"
 
@@ -19,6 +20,32 @@ void ThrowRead(const std::string& path, const std::string& reason) {
 
 void ThrowCreate(const std::string& path, const std::string& reason) {
     throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
+}
+
+std::string TempFileName(unsigned long pid, unsigned counter) {
+    return ".calendora." + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
+}
+
+std::optional<unsigned long> TempFileOwner(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (!name.starts_with('.') || !name.ends_with(kEnd)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kEnd.size());
+    const auto dot = name.rfind('.');
+    const auto dash = name.rfind('-');
+    if (dot == 0 || dot == std::string_view::npos || dash == std::string_view::npos ||
+        dash < dot + 2 || dash + 1 == name.size()) {
+        return std::nullopt;
+    }
+    const auto digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
+    if (!digits(pid) || !digits(name.substr(dash + 1)) || pid.size() > 9) {
+        return std::nullopt;
+    }
+    return std::stoul(std::string(pid));
 }
 
 } // namespace textfile_detail

@@ -3,7 +3,9 @@
 // Inside the platform layer only: the errors that textfile_posix.cpp and textfile_windows.cpp
 // raise, worded alike on every system.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace textfile_detail {
 
@@ -11,5 +13,12 @@ namespace textfile_detail {
 [[noreturn]] void ThrowRead(const std::string& path, const std::string& reason);
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
+
+// The name of the temporary file that an atomic write of process pid creates first: short and
+// of one length whatever the target's name, so that any name the folder takes can be written.
+std::string TempFileName(unsigned long pid, unsigned counter);
+// The process that wrote a temporary file of that name (this program's own pattern, and the
+// earlier ".<target>.<pid>-<n>.tmp"); nullopt for any other name.
+std::optional<unsigned long> TempFileOwner(std::string_view name);
 
 } // namespace textfile_detail

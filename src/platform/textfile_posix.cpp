@@ -8,7 +8,9 @@
 #include "platform/filesystem.h"
 #include "platform/textfile_native.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -96,6 +99,31 @@ class TempFile {
     int fd_ = -1;
     bool committed_ = false;
 };
+
+// Removes the temporary files that atomic writes into the folder left behind when their process
+// was killed. Only plain files of the temporary pattern whose process no longer runs are removed,
+// so a write still going on in another process is never disturbed.
+void RemoveStaleTempFiles(const std::string& folder) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const std::optional<unsigned long> owner = textfile_detail::TempFileOwner(entry->d_name);
+        if (!owner || *owner == 0 || *owner > static_cast<unsigned long>(INT_MAX)) {
+            continue;
+        }
+        struct stat st {};
+        if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        if (kill(static_cast<pid_t>(*owner), 0) != 0 && errno == ESRCH) {
+            unlinkat(fd, entry->d_name, 0);
+        }
+    }
+    closedir(dir);
+}
 
 // ReadWholeFileUpTo, but a throw may leave anything in content.
 bool ReadFileInto(const std::string& path, std::size_t maxBytes, std::string& content) {
@@ -214,14 +242,14 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     const auto slash = target.find_last_of('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
+    RemoveStaleTempFiles(folder);
     static unsigned counter = 0;
     std::unique_ptr<TempFile> temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate =
-            std::make_unique<TempFile>(folder + "." + name + "." + std::to_string(getpid()) + "-" +
-                                       std::to_string(++counter) + ".tmp");
+        auto candidate = std::make_unique<TempFile>(
+            folder +
+            textfile_detail::TempFileName(static_cast<unsigned long>(getpid()), ++counter));
         if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
             errno = fault;
         } else {

@@ -118,6 +118,39 @@ std::string RenameFile(const std::wstring& from, const std::wstring& to,
                : LastErrorText();
 }
 
+// Removes the temporary files that atomic writes into the folder left behind when their process
+// was killed. Only plain files of the temporary pattern whose process no longer runs are removed,
+// so a write still going on in another process is never disturbed.
+void RemoveStaleTempFiles(const std::string& folder) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE find = FindFirstFileW(WideFromUtf8(folder + ".*.tmp").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) !=
+            0) {
+            continue;
+        }
+        const std::string name = Utf8FromWide(found.cFileName);
+        const std::optional<unsigned long> owner = textfile_detail::TempFileOwner(name);
+        if (!owner || *owner == 0) {
+            continue;
+        }
+        // OpenProcess fails with ERROR_INVALID_PARAMETER only when no process has that identifier
+        // (a process of another user gives access denied, and its file stays).
+        if (const HANDLE process =
+                OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(*owner))) {
+            CloseHandle(process);
+            continue;
+        }
+        if (GetLastError() == ERROR_INVALID_PARAMETER) {
+            DeleteFileW(WideFromUtf8(folder + name).c_str());
+        }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+}
+
 // Closes and removes the temporary file on every way out unless it was renamed into place.
 class TempFile {
   public:
@@ -234,14 +267,13 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
 
     const auto cut = target.find_last_of("\\:");
     const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
-    const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
 
+    RemoveStaleTempFiles(folder);
     static unsigned counter = 0;
     std::unique_ptr<TempFile> temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = std::make_unique<TempFile>(
-            WideFromUtf8(folder + "." + name + "." + std::to_string(GetCurrentProcessId()) + "-" +
-                         std::to_string(++counter) + ".tmp"));
+            WideFromUtf8(folder + textfile_detail::TempFileName(GetCurrentProcessId(), ++counter)));
         std::string reason;
         bool taken = false; // a file of that name exists: try the next name
         if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/filenames.h"
 #include "platform/filesystem.h"
 
 #include "support/tempdir.h"
@@ -382,7 +383,7 @@ TEST_P(PlainFileNameTest, AcceptsOnlyNamesInsideTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,
                          ::testing::Values(NameCase{"Season 2024", true}, NameCase{"F1.v2", true},
-                                           NameCase{"..a", true}, NameCase{"...", true},
+                                           NameCase{"..a", true}, NameCase{"...", false},
                                            NameCase{"M\xFChle", true}, NameCase{"a\\b", false},
                                            NameCase{"a/b", false}, NameCase{"..\\up", false},
                                            NameCase{"\\", false}, NameCase{".", false},

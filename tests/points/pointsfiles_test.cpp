@@ -427,6 +427,7 @@ TEST_P(SavePointsBadName, IsRejectedBeforeAnythingHappens) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavePointsBadName,
                          ::testing::Values("..\\Mine.points", "../Mine.points", "sub/Mine.points",
-                                           "..points", "...points"));
+                                           "..points", "...points", "NUL.points", "Aux.points",
+                                           "Why?.points", "Tab\tMine.points", "Mine .points"));
 
 } // namespace

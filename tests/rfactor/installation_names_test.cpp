@@ -107,4 +107,13 @@ TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice
     EXPECT_EQ(folders, (Strings{"x", "y"}));
 }
 
+TEST(InstallationNames, TemporaryFilesOfKilledSavesAreNoMods) {
+    Installation inst;
+    inst.AddMod("F1.rfm", Named("Formula"));
+    inst.AddMod(".calendora.4242-1.tmp", Named("Half"));
+    inst.AddMod(".F1.rfm.4242-1.tmp", Named("Older half"));
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Formula"});
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
 // A child process replaces the season file again and again, alternating between a 1 MiB and a
 // 3 MiB season, and is killed at a different moment in each round. The target must always hold
 // one whole season, never a mix, never nothing. A killed writer can leave its temporary file
-// behind: a hidden ".<name>.<pid>-<n>.tmp" beside the target, which never replaces the target and
-// which no listing of the program takes for a season or a mod (the name ends in ".tmp"). The
-// program does not sweep such files away; the test removes them between rounds.
+// behind: a hidden ".calendora.<pid>-<n>.tmp" beside the target, which never replaces the target
+// and which no listing of the program takes for a season or a mod (the name ends in ".tmp"). The
+// next write into the folder removes the files of writers that no longer run.
 TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
@@ -151,6 +152,7 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     int sawSmall = 0;
     int sawLarge = 0;
     int strays = 0;
+    std::set<std::string> killed; // the temporary-name prefixes of the killed writers
     for (int round = 0; round < rounds; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0) << std::strerror(errno);
@@ -169,6 +171,7 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+        killed.insert(".calendora." + std::to_string(child) + "-");
 
         const std::string content = ReadBytes(dir / target);
         const bool isSmall = content == smallText;
@@ -181,9 +184,9 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
             if (name == "Kill.aos") {
                 continue;
             }
-            EXPECT_EQ(name.rfind(".Kill.aos.", 0), 0u) << name;
+            // Left by a killed writer; those of earlier rounds went with the next write.
+            EXPECT_TRUE(killed.count(name.substr(0, name.find('-') + 1)) == 1) << name;
             EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
-            fs::remove(dir / ("rFm/" + name));
             ++strays;
         }
     }
@@ -191,7 +194,8 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     RecordProperty("RoundsWithTheLargeSeason", sawLarge);
     RecordProperty("TemporaryFilesLeftByKilledWriters", strays);
 
-    // The program goes on: the next save replaces the file and leaves nothing else.
+    // The program goes on: the next save replaces the file and removes what the killed writers
+    // left.
     small.Write(rfactorPath, "Kill.aos");
     EXPECT_TRUE(ReadBytes(dir / target) == smallText);
     EXPECT_EQ(Names(dir / "rFm"), Strings{"Kill.aos"});

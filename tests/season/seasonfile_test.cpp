@@ -202,6 +202,14 @@ TEST_F(WriteSeason, EmptyNameWritesTheFileDotAos) {
     EXPECT_NE(text.find("\r\nSeason = \r\n{\r\nFullSeasonName = \r\n"), std::string::npos) << text;
 }
 
+TEST_F(WriteSeason, ANameAsLongAsTheFolderTakesIsWritten) {
+    // 251 characters and ".aos": the longest file name a Linux file system takes.
+    season.SeasonName = std::string(251, 'L');
+    Write(season.SeasonName + ".aos", true);
+    const std::string text = dir.ReadFile("rFm/" + season.SeasonName + ".aos");
+    EXPECT_NE(text.find("\r\nSeason = " + season.SeasonName + "\r\n"), std::string::npos);
+}
+
 TEST_F(WriteSeason, AnsweringNoLeavesTheFileUntouched) {
     dir.WriteFile("rFm/Summer Cup.aos", "old season\r\n");
     Write("Summer Cup.aos", false);
@@ -250,7 +258,8 @@ TEST_P(WriteSeasonBadName, IsRejectedBeforeAnythingHappens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteSeasonBadName,
-                         ::testing::Values("..\\S.aos", "../S.aos", "sub\\S.aos", "..aos",
-                                           "...aos"));
+                         ::testing::Values("..\\S.aos", "../S.aos", "sub\\S.aos", "..aos", "...aos",
+                                           "CON.aos", "lpt3.aos", "Cup<1>.aos", "A|B.aos",
+                                           "Two\r\nLines.aos", "Cup .aos", "Cup..aos"));
 
 } // namespace
