@@ -21,6 +21,7 @@ struct ApplicationState {
     std::vector<std::string> TrackSceneNames;
     std::vector<std::string> Messages = {"", ""}; // [0]: overwrite season, [1]: overwrite points
     SeasonOpenTexts OpenTexts;                    // the messages of opening a season file
+    std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
     std::vector<LanguageEntry> Languages;
     bool Starting = false;
     bool SetupCancelled = false;

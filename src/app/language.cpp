@@ -86,6 +86,10 @@ const std::vector<LanguageKey> keyTable = {
 constexpr std::size_t DefaultPointsNameRow = 38;
 
 const char* const MissingMessage = "Error loading message!";
+// Language files written before the question existed lack it: they get this English text.
+const char* const DefaultLongSeasonNameQuestion =
+    "This season name is longer than 19 characters. rFactor may not run a season with a longer "
+    "name. Save it anyway?";
 
 } // namespace
 
@@ -114,5 +118,6 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     }
     texts.DefaultPointsName = texts.Texts[DefaultPointsNameRow];
     texts.Messages = {read("msg", "1", MissingMessage), read("msg", "2", MissingMessage)};
+    texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     return texts;
 }

@@ -34,5 +34,7 @@ struct LanguageTexts {
     std::vector<std::string> Texts;
     std::string DefaultPointsName;
     std::vector<std::string> Messages; // exactly two
+    // Key 3 of section msg: asked before a season is saved under a name the game may not take.
+    std::string LongSeasonNameQuestion;
 };
 LanguageTexts ReadLanguageTexts(const std::string& path);

@@ -168,5 +168,6 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     if (windows.Main) {
         windows.Main->State.Messages = texts.Messages;
         windows.Main->State.OpenTexts = ReadSeasonOpenTexts(languageFile);
+        windows.Main->State.LongSeasonNameQuestion = texts.LongSeasonNameQuestion;
     }
 }

@@ -9,8 +9,10 @@
 #include "ui/qtext.h"
 #include "ui/tp1.h"
 #include "ui/tsave2.h"
+#include "ui/typedname.h"
 #include "ui/valuelisteditor.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -22,6 +24,18 @@ void Tmain1::Button2Click() {
     request.MustExist = true;
     const std::optional<QString> path = Ui().OpenFile(request);
     if (!path) {
+        return;
+    }
+    // A file copied in by hand may hold characters that no program path can hold: the table
+    // stays as it is.
+    if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
+        Ui().ShowMessage(ErrorReportText(QStringLiteral("The points file \"%1\" cannot be loaded: "
+                                                        "its name holds characters (%2) that "
+                                                        "cannot be written in the code page of "
+                                                        "this system")
+                                             .arg(QDir::toNativeSeparators(*path),
+                                                  missing.join(QLatin1Char(' ')))),
+                         QString::fromLatin1(AppTitle), Prompter::Icon::Error);
         return;
     }
     try {
@@ -69,7 +83,11 @@ void Tmain1::Button4Click() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    SavePointsFile(State.AppDir, A(dialog.Edit1->text()) + ".points", Points, [this] {
+    const std::optional<std::string> name = TypedFileName(dialog.Edit1->text());
+    if (!name) {
+        return;
+    }
+    SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
         return Ui().AskYesNo(Q(State.Messages.at(1)), QString::fromLatin1(AppTitle),
                              Prompter::Icon::Information);
     });

@@ -2,13 +2,23 @@
 #include "ui/tmain1.h"
 
 #include "season/seasonfile.h"
+#include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
 #include "ui/tsave1.h"
+#include "ui/typedname.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kLongestSeasonName = 19;
+
+} // namespace
 
 void Tmain1::BitBtn1Click() {
     aosfile season;
@@ -20,10 +30,25 @@ void Tmain1::BitBtn1Click() {
     // An opened season offers its own name; the overwrite question comes before it is replaced.
     dialog->Edit1->setText(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
                                                     : Q(OpenedSeasonName));
-    if (dialog->exec() != QDialog::Accepted) {
-        return;
+    std::string name;
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted) {
+            return;
+        }
+        std::optional<std::string> typed = TypedFileName(dialog->Edit1->text());
+        if (!typed) {
+            return;
+        }
+        name = std::move(*typed);
+        // The game takes a season's name of up to 19 characters; the season layout writes the
+        // name there all the same, so a longer one is saved only when the user says so. No
+        // shows the dialog again with the name as typed.
+        if (name.size() <= kLongestSeasonName ||
+            Ui().AskYesNo(Q(State.LongSeasonNameQuestion), QString::fromLatin1(AppTitle),
+                          Prompter::Icon::Information)) {
+            break;
+        }
     }
-    const std::string name = A(dialog->Edit1->text());
     season.SeasonName = name;
     season.VehicleFilter = A(Edit1->text());
     const int paceCar = ComboBox2->currentIndex();

@@ -1,4 +1,6 @@
 #include "app/language.h"
+#include "platform/filesystem.h"
+#include "platform/ini.h"
 
 #include "support/tempdir.h"
 
@@ -171,6 +173,24 @@ TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
                                                         "berschreiben?",
                                                         "Error loading message!"}));
     EXPECT_EQ(texts.Texts, Defaults());
+}
+
+TEST(ReadLanguageTexts, TheLongSeasonNameQuestionIsKeyThreeWithAnEnglishDefault) {
+    TempDir dir;
+    dir.WriteFile("langs/de.txt", "[msg]\r\n3=L\xE4nger als 19 Zeichen?\r\n");
+    EXPECT_EQ(ReadLanguageTexts(dir / "langs/de.txt").LongSeasonNameQuestion,
+              "L\xE4nger als 19 Zeichen?");
+    // Files written before the question existed ask it in plain English.
+    const std::string builtIn = ReadLanguageTexts("").LongSeasonNameQuestion;
+    EXPECT_NE(builtIn.find("longer than 19 characters"), std::string::npos) << builtIn;
+    EXPECT_NE(builtIn.find("Save it anyway?"), std::string::npos) << builtIn;
+    // The shipped files, beside the test programs in the program folder, ask it themselves.
+    for (const char* shipped : {"English.txt", "Deutsch.txt"}) {
+        const std::string path = ExecutableFolder() + "langs/" + shipped;
+        const std::string question = IniReadString(path, "msg", "3", "");
+        EXPECT_NE(question.find("19"), std::string::npos) << shipped << ": " << question;
+        EXPECT_EQ(ReadLanguageTexts(path).LongSeasonNameQuestion, question);
+    }
 }
 
 TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {

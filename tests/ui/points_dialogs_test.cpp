@@ -2,6 +2,7 @@
 // dialog: loading, editing and saving points systems, answered through the real dialogs.
 
 #include "fakeprompter.h"
+#include "refusednames.h"
 #include "support/tempdir.h"
 #include "ui/errorreport.h"
 #include "ui/qtext.h"
@@ -492,6 +493,41 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     EXPECT_EQ(main.Points.PolePositionPoints(), 2);
     EXPECT_EQ(main.Points.FastestLapPoints(), 1);
     EXPECT_EQ(main.SpinEdit1->value(), 2);
+}
+
+TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+    SetTable({{"1", "10"}});
+    const RefusedName cases[] = {
+        {"NUL", "devices"},
+        {"com1.old", "devices"},
+        {QString::fromUtf8("\xC3\xB6ster<Cup>|\xE2\x82\xAC "), "< > :"},
+        {"Two\nLines", "control characters"},
+        {"Mine.", "end with a dot"},
+        {QString::fromUtf8("Cup \xCE\xA9\xC5\x82"), "\xCE\xA9 \xC5\x82 cannot be written"},
+        {QString::fromUtf8("\xCE\xA9\xCE\xA9"), "character \xCE\xA9 cannot be written"},
+    };
+    for (const auto& c : cases) {
+        prompts.Messages.clear();
+        SaveAs(c.Name);
+        ExpectRefusal(prompts, c);
+    }
+    EXPECT_TRUE(PointsFolder().empty());
+}
+
+TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
+    SetTable({{"9", "99"}}, 2, 1);
+    const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
+    dir.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
+    prompts.FileAnswers = {QString::fromStdString(dir / ("points/" + name))};
+    main.Button2->click();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QString::fromUtf8("\xCE\xA9mega.points")))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(Table(), (Rows{{"9", "99"}}));
+    EXPECT_EQ(ListShown(), (Rows{{"9", "99"}}));
+    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// A name the user typed for a season or a points file, in the program's code page, when it can
+// name such a file on every system (platform/filenames.h) and the code page expresses each of its
+// characters. Otherwise nothing: the message that names the name and what is wrong with it has
+// been shown with the caption and icon of the general error report, and nothing is to be written.
+std::optional<std::string> TypedFileName(const QString& typed);
