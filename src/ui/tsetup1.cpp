@@ -266,6 +266,8 @@ void Tsetup1::ReloadCatalogues(bool sameFolder) {
     TakeTrackList(main);
     if (sameFolder) {
         state.ChosenTracks = KeepTracksInCatalogue(chosen, state.AllTracks);
+    } else {
+        main.OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
     }
     if (main.AdvOfficeTabSet1->currentIndex() == 1) {
         main.AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue

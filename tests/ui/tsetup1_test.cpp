@@ -510,4 +510,16 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     }
 }
 
+TEST_F(OptionsDialog, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
+    main->OpenedSeasonName = "Cup";
+    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    Installation other;
+    Exec([&](Tsetup1& dialog) {
+        dialog.ComboBox1->setEditText(Q(other.RFactorPath()));
+        dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(main->OpenedSeasonName, "");
+}
+
 } // namespace
