@@ -6,7 +6,8 @@
 //   responsiveness_bench [--mods=N] [--tracks=N] [--venues=N] [--pacecars=N] [--reps=N]
 //                        [--only=NAME[,NAME...]] [--root=FOLDER] [--keep]
 //
-// NAME is one of floor, scan, startup, modchange, filter, selectall, save, reload. Without --root
+// NAME is one of floor, scan, startup, modchange, filter, selectall, save, reload, pointsapply.
+// Without --root
 // an installation (by default 20,000 track folders and 1,000 mods) is generated into a fresh
 // temporary folder, removed at exit unless --keep is given. A program folder with settings.ini
 // and the language files is made beside it, so start-up runs as on a machine where the program
@@ -23,6 +24,7 @@
 #include "ui/program.h"
 #include "ui/prompter.h"
 #include "ui/tmain1.h"
+#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsetup1.h"
 
@@ -453,6 +455,35 @@ void MeasureReload(Tmain1& main, Tsetup1& dialog, const Options& o) {
     Report(f);
 }
 
+// The points editor opened on a table of 50,000 rows and confirmed at once: the grid is filled
+// from the table, and Apply builds the table again from the grid and redraws the list.
+void MeasurePointsApply(Tmain1& main, Tp1& editor, const Options& o) {
+    constexpr int kRows = 50000;
+    main.Points.Rows.clear();
+    for (int i = 0; i < kRows; ++i) {
+        main.Points.Rows.push_back({std::to_string(i + 1), std::to_string(kRows - i)});
+    }
+    main.RedrawPoints();
+    Figure whole{"points editor, 50,000 rows, opened and confirmed", "", {}};
+    Figure apply{"points editor, 50,000 rows, Apply only", "", {}};
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        Clock::time_point confirmed;
+        QTimer::singleShot(0, &editor, [&] {
+            confirmed = Clock::now();
+            editor.Button2->click();
+        });
+        const auto t0 = Clock::now();
+        main.Button3->click();
+        ProcessEvents();
+        whole.Ms.push_back(MsSince(t0));
+        apply.Ms.push_back(MsSince(confirmed));
+    }
+    whole.Note = std::to_string(main.Points.Rows.size()) + " rows afterwards";
+    apply.Note = "from the click on Apply: the table rebuilt from the grid, the list redrawn";
+    Report(whole);
+    Report(apply);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -505,7 +536,7 @@ int main(int argc, char** argv) {
 
         const bool interactive = options.Wants("modchange") || options.Wants("filter") ||
                                  options.Wants("selectall") || options.Wants("save") ||
-                                 options.Wants("reload");
+                                 options.Wants("reload") || options.Wants("pointsapply");
         if (interactive) {
             Program program(folders.AppDir());
             if (!program.Start()) {
@@ -516,6 +547,9 @@ int main(int argc, char** argv) {
             ProcessEvents();
             if (options.Wants("modchange")) {
                 MeasureModChange(main, options);
+            }
+            if (options.Wants("pointsapply")) {
+                MeasurePointsApply(main, *program.windows().P1, options);
             }
             main.BitBtn3Click(); // to the track page
             main.BitBtn3Click();
