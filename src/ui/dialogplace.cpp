@@ -29,14 +29,18 @@ void CentreOnOwner(QWidget* dialog) {
     }
     const QRect ownerFrame = owner->frameGeometry();
     QSize frame = dialog->size();
+    QPoint clientInFrame(0, 0);
     if (!(dialog->windowFlags() & Qt::FramelessWindowHint)) {
         // Before its first showing a dialog's frame is not known yet; the window manager draws
         // the same title bar and borders as the owner's.
         frame += ownerFrame.size() - owner->size();
+        clientInFrame = owner->geometry().topLeft() - ownerFrame.topLeft();
     }
     QRect placed(QPoint(0, 0), frame);
     placed.moveCenter(ownerFrame.center());
-    dialog->move(placed.topLeft()); // a top-level window's position is its frame's
+    // The client area is placed, not the frame: a window not yet shown has no frame to place,
+    // and a frame position given then lands the client area there instead.
+    dialog->setGeometry(QRect(placed.topLeft() + clientInFrame, dialog->size()));
 }
 
 void CentreOnOwnerWhenShown(QWidget* dialog) {

@@ -3,10 +3,10 @@
 class QWidget;
 
 // Each showing of the dialog centres it on the window it belongs to, frame included. The toolkit's
-// own first placement guesses the frame before the window manager has drawn one and puts a
-// dialog up to 20 pixels above the centre.
+// own first placement takes a frame position before the window manager has drawn a frame, and
+// the dialog lands a title bar's height above the centre.
 void CentreOnOwnerWhenShown(QWidget* dialog);
 
-// Moves the dialog so that its frame is centred on its owner's frame. A dialog without a title
+// Places the dialog so that its frame is centred on its owner's frame. A dialog without a title
 // bar has no frame; one with a title bar gets the frame the owner has.
 void CentreOnOwner(QWidget* dialog);

@@ -305,21 +305,34 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
 }
 
 void Tmain1::ShowStepPage() {
+    // The keyboard on the page that goes (the step buttons' mnemonics leave it there) moves to
+    // the first control of the page that comes, in reading order.
+    const QWidget* focus = focusWidget();
+    const bool focusOnPage =
+        focus && (GroupBox2->isAncestorOf(focus) || GroupBox5->isAncestorOf(focus) ||
+                  GroupBox6->isAncestorOf(focus));
     GroupBox2->hide();
     GroupBox5->hide();
     GroupBox6->hide();
+    QWidget* first = nullptr;
     switch (WizardStep) {
     case 0:
         GroupBox2->show();
+        first = ComboBox1;
         break;
     case 1:
         GroupBox5->show();
+        first = ListView1;
         break;
     case 2:
         GroupBox6->show();
+        first = AdvOfficeTabSet1;
         break;
     default:
         break;
+    }
+    if (focusOnPage && first) {
+        first->setFocus();
     }
 }
 
@@ -327,16 +340,24 @@ void Tmain1::BitBtn3Click() {
     ++WizardStep;
     BitBtn4->setEnabled(WizardStep > 0);
     if (WizardStep == 2) {
+        const bool keyboardHere = BitBtn3->hasFocus();
         BitBtn3->hide();
         BitBtn1->show();
+        if (keyboardHere) {
+            BitBtn1->setFocus(); // the button that takes the forward button's place
+        }
     }
     ShowStepPage();
 }
 
 void Tmain1::BitBtn4Click() {
     --WizardStep;
+    const bool keyboardOnSave = BitBtn1->hasFocus();
     BitBtn3->show();
     BitBtn1->hide();
+    if (keyboardOnSave) {
+        BitBtn3->setFocus();
+    }
     if (WizardStep == 0) {
         BitBtn4->setEnabled(false);
     }

@@ -149,6 +149,36 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     }
 }
 
+TEST_F(KeyboardTest, TheKeyboardStaysOnTheStepButtonThatTakesTheHiddenOnesPlace) {
+    main->BitBtn3->setFocus();
+    PressKey(main->BitBtn3, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3);
+    PressKey(main->BitBtn3, Qt::Key_Return);
+    ASSERT_EQ(main->WizardStep, 2);
+    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn1) << "save stands where forward stood";
+    main->BitBtn4Click();
+    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3);
+    main->BitBtn4->setFocus();
+    PressKey(main->BitBtn4, Qt::Key_Return);
+    ASSERT_EQ(main->WizardStep, 0);
+    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3) << "back is disabled on step 1";
+}
+
+TEST_F(KeyboardTest, TheKeyboardOnAPageThatGoesMovesToTheFirstControlOfTheNextPage) {
+    ASSERT_EQ(QApplication::focusWidget(), main->ComboBox1);
+    main->BitBtn3Click(); // as its mnemonic does: the keyboard stays where it was
+    EXPECT_EQ(QApplication::focusWidget(), main->ListView1);
+    main->BitBtn3Click();
+    EXPECT_EQ(QApplication::focusWidget(), main->AdvOfficeTabSet1);
+    main->ListBox1->setFocus();
+    main->BitBtn4Click();
+    EXPECT_EQ(QApplication::focusWidget(), main->ListView1);
+    // The keyboard elsewhere stays where it is.
+    main->BitBtn2->setFocus();
+    main->BitBtn4Click();
+    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn2);
+}
+
 TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardBack) {
     GoToTrackPage();
     main->ListBox1->setFocus();
