@@ -3,6 +3,7 @@
 #include "ui/tmain1.h"
 
 #include "app/seasontexts.h"
+#include "app/showntext.h"
 #include "platform/compare.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
@@ -102,10 +103,11 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
         ShowOpenProblem(FillIn(error.Why() == SeasonFileError::Reason::NotSeasonFile
                                    ? texts.NotSeasonFile
                                    : texts.BlockNotClosed,
-                               error.File(), error.Block()),
+                               ShownText(error.File()), error.Block()),
                         Prompter::Icon::Error);
         return;
     }
+    // Names in the messages are cut to what a window can show.
     std::vector<std::string> problems;
 
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one.
@@ -125,7 +127,7 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
             ShowErrorReport(error);
         }
     } else if (!season.ModName.empty()) {
-        problems.push_back(FillIn(texts.ModMissing, season.ModName));
+        problems.push_back(FillIn(texts.ModMissing, ShownText(season.ModName)));
     }
 
     // 2. The classes exactly as the season has them.
@@ -138,7 +140,7 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
                car >= 0 && car < ComboBox2->count()) {
         ComboBox2->setCurrentIndex(car);
     } else {
-        problems.push_back(FillIn(texts.PaceCarMissing, season.SafetyCar));
+        problems.push_back(FillIn(texts.PaceCarMissing, ShownText(season.SafetyCar)));
     }
 
     // 4. The points of the places; the pole-position and fastest-lap points stay as they are.
@@ -159,7 +161,7 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
         }
         problems.push_back(
             FillIn(tracks.Missing.size() == 1 ? texts.TrackMissing : texts.TracksMissing,
-                   std::to_string(tracks.Missing.size()), names));
+                   std::to_string(tracks.Missing.size()), ShownText(names)));
     }
 
     // 6. Step 3 with the chosen tracks; saving proposes the season's name.

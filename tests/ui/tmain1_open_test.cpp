@@ -3,6 +3,7 @@
 
 #include "tmain1_fixture.h"
 
+#include "app/showntext.h"
 #include "platform/textfile.h"
 
 #include <QAction>
@@ -240,6 +241,17 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     EXPECT_TRUE(main->Points.Rows.empty());
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
+}
+
+TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
+    SetUpInstallation();
+    const std::string longMod(5000, 'M');
+    install.Dir().WriteFile("rFm/League.aos", HandWritten(longMod, "", {}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    ASSERT_EQ(prompts.MessageTexts().size(), 1);
+    const std::string shown = A(prompts.MessageTexts()[0]);
+    EXPECT_NE(shown.find(ShownText(longMod)), std::string::npos);
+    EXPECT_EQ(shown.find(longMod), std::string::npos);
 }
 
 TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
