@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Draws the mod logos of the sample installation and writes them as TGA files into sample/rFm/.
 
-The logos are 32-bit uncompressed TGA pictures (image type 2, 32 bits per pixel, 8 alpha bits), the
-kind that sits beside a mod file: <mod>.tga at 165 x 165 and <mod>_logo.tga at 640 x 310.
+The logos are 32-bit TGA pictures (32 bits per pixel, 8 alpha bits), the kind that sits beside a
+mod file: <mod>.tga at 165 x 165 and <mod>_logo.tga at 640 x 310. Stock logos are uncompressed
+(image type 2); GTM_logo.tga is run-length encoded (image type 10), as image editors save the logos
+of many third-party mods.
 
     AllCars.tga        165 x 165   stored bottom-up (the usual TGA origin)
     AllCars_logo.tga   640 x 310   stored top-down (origin flag set)
     OW2000.tga         165 x 165   stored top-down
-    GTM_logo.tga       640 x 310   stored bottom-up; this mod has no GTM.tga
+    GTM_logo.tga       640 x 310   stored bottom-up, run-length encoded; this mod has no GTM.tga
     (Touring.rfm has no logo at all.)
 
 Python 3 standard library only. Run: python3 sample/make-logos.py
@@ -132,12 +134,12 @@ class Picture:
                 self.rectangle(x0 + c * size, y0 + r * size,
                                x0 + (c + 1) * size, y0 + (r + 1) * size, colour)
 
-    def write_tga(self, path, top_down):
+    def write_tga(self, path, top_down, run_length=False):
         header = struct.pack(
             "<BBBHHBHHHHBB",
             0,      # no image ID
             0,      # no colour map
-            2,      # uncompressed true-colour
+            10 if run_length else 2,  # true-colour, run-length encoded or not
             0, 0, 0,  # colour map fields (unused)
             0, 0,   # x and y origin
             self.width, self.height,
@@ -146,14 +148,41 @@ class Picture:
         )
         data = bytearray(header)
         row_order = range(self.height) if top_down else range(self.height - 1, -1, -1)
+        pixels = []
         for y in row_order:
             for x in range(self.width):
                 r, g, b, a = self.pixels[y * self.width + x]
-                data += bytes((round(b), round(g), round(r), round(a * 255)))
+                pixels.append(bytes((round(b), round(g), round(r), round(a * 255))))
+        if run_length:
+            data += run_length_packets(pixels)
+        else:
+            data += b"".join(pixels)
         # TGA 2.0 footer without extension or developer areas.
         data += struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\x00"
         with open(path, "wb") as f:
             f.write(data)
+
+
+def run_length_packets(pixels):
+    """Repeat packets for runs of two or more equal pixels, raw packets between them; at most 128
+    pixels a packet, runs crossing from one line into the next."""
+    out = bytearray()
+    i = 0
+    while i < len(pixels):
+        run = 1
+        while i + run < len(pixels) and run < 128 and pixels[i + run] == pixels[i]:
+            run += 1
+        if run >= 2:
+            out += bytes((0x80 | (run - 1),)) + pixels[i]
+            i += run
+            continue
+        raw = 1
+        while (i + raw < len(pixels) and raw < 128
+               and (i + raw + 1 >= len(pixels) or pixels[i + raw] != pixels[i + raw + 1])):
+            raw += 1
+        out += bytes((raw - 1,)) + b"".join(pixels[i:i + raw])
+        i += raw
+    return out
 
 
 def all_cars_small():
@@ -213,13 +242,13 @@ def gt_masters():
 def main():
     os.makedirs(MOD_FOLDER, exist_ok=True)
     jobs = [
-        ("AllCars.tga", all_cars_small, False),
-        ("AllCars_logo.tga", all_cars_wide, True),
-        ("OW2000.tga", open_wheel, True),
-        ("GTM_logo.tga", gt_masters, False),
+        ("AllCars.tga", all_cars_small, False, False),
+        ("AllCars_logo.tga", all_cars_wide, True, False),
+        ("OW2000.tga", open_wheel, True, False),
+        ("GTM_logo.tga", gt_masters, False, True),
     ]
-    for name, draw, top_down in jobs:
-        draw().write_tga(os.path.join(MOD_FOLDER, name), top_down)
+    for name, draw, top_down, run_length in jobs:
+        draw().write_tga(os.path.join(MOD_FOLDER, name), top_down, run_length)
         print("wrote", os.path.join("rFm", name))
 
 
