@@ -29,7 +29,7 @@ namespace {
 // The logo's pixels, decoded below the windows, as a picture to show.
 QPixmap LogoPixmap(const std::string& path) {
     const TgaImage logo = LoadLogoPicture(path);
-    const QImage view(logo.Rgba.data(), logo.Width, logo.Height, logo.Width * 4,
+    const QImage view(logo.Rgba.data(), logo.Width, logo.Height, qsizetype(logo.Width) * 4,
                       QImage::Format_RGBA8888);
     return QPixmap::fromImage(view.copy());
 }
