@@ -12,6 +12,8 @@
 #include "rfactor/listing.h"
 #include "rfactor/mods.h"
 #include "rfactor/tracks.h"
+#include "season/seasonfile.h"
+#include "season/seasonreader.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -441,6 +443,32 @@ void CheckFiles(const Installation& in) {
 // read-only mark that a program sets on a folder (Wine: there a folder is read-only when its
 // Unix permissions deny writing), and Tree\Inner\Back, a link back to Tree (links to folders
 // need rights that a program may not have on Windows).
+// A season written into the mod folder reads back as it was written, lines ended by CR LF.
+void CheckSeasonFile(const Installation& in) {
+    PointsTable points;
+    points.Rows = {{"1", "10"}, {"2", "8 // last"}};
+    const TrackList all = {"Mills, Raceway", "Kestrel, Park"};
+    const std::vector<std::string> scenes = {"Mills_Long", "Kestrel Ring "};
+    const TrackList chosen = {"Kestrel, Park", "Mills, Raceway", "Kestrel, Park"};
+    aosfile season;
+    season.ModName = "Open Wheel";
+    season.SeasonName = "Smoke Cup";
+    season.VehicleFilter = " OW F3 ";
+    season.SafetyCarPath = in.Root + "GameData\\Vehicles\\PaceCar\\PC\\pc.veh";
+    season.Tracks = &chosen;
+    season.Points = &points;
+    WriteSeasonFile(in.Root, "Smoke Cup.aos", season, all, scenes, [] { return true; });
+    const SeasonFileContent read = ReadSeasonFile(in.Root + "rfm\\Smoke Cup.aos");
+    CHECK_EQ(read.ModName, season.ModName);
+    CHECK_EQ(read.SeasonName, season.SeasonName);
+    CHECK_EQ(read.VehicleFilter, season.VehicleFilter);
+    CHECK_EQ(read.SafetyCar, std::string("pc.veh"));
+    CHECK_EQ(std::to_string(read.PlacePoints.size()), std::string("2"));
+    CHECK_EQ(read.PlacePoints.back(), std::string("8 // last"));
+    CHECK_EQ(std::to_string(read.SceneNames.size()), std::string("3"));
+    CHECK_EQ(read.SceneNames.front(), std::string("Kestrel Ring "));
+}
+
 int main(int argc, char** argv) {
     const std::string temp = TempFolder();
     if (temp.empty()) {
@@ -471,6 +499,7 @@ int main(int argc, char** argv) {
     run("listings", [&] { CheckListings(in); });
     run("paths", [&] { CheckPaths(in); });
     run("files", [&] { CheckFiles(in); });
+    run("season file", [&] { CheckSeasonFile(in); });
 
     int skipped = 0;
     if ((Attributes(Wide(in.Root + "ReadOnly\\x.veh")) & FILE_ATTRIBUTE_READONLY) != 0) {
