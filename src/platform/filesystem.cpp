@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -100,6 +101,7 @@ using TextMap = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::
 struct ScanCache {
     std::pmr::monotonic_buffer_resource Memory;
     std::deque<Listing> Store;
+    std::vector<std::unique_ptr<Listing>> Kept;   // listings a walk read and kept (WalkStep::Keep)
     TextMap<Listing*> Folders{&Memory};           // native folder -> its listing
     TextMap<Resolution> ResolvedFolders{&Memory}; // program folder -> native
 };
@@ -488,9 +490,11 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
     return entries;
 }
 
-std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask) {
+namespace {
+
+// FindFileNames on a listing; with first set, at most the first name.
+std::vector<std::string> FileNamesIn(Listing* listing, std::string_view mask, bool first) {
     std::vector<std::string> names;
-    const ListingRef listing = FolderListing(folder);
     if (!listing->Ok) {
         return names;
     }
@@ -504,6 +508,9 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
         }
         if (dots.Exists && dots.Attr != faDirectory) {
             names.emplace_back(listing->Text(dots.Name));
+            if (first) {
+                return names;
+            }
         }
     }
     for (Item& item : listing->Items) {
@@ -517,28 +524,121 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
         }
         if (item.Exists && item.Attr != faDirectory) {
             names.emplace_back(listing->Text(item.Name));
+            if (first) {
+                return names;
+            }
         }
     }
     return names;
+}
+
+// Whether an entry of the listing is a folder that a find with request faDirectory returns
+// (hidden and system folders are not); examines it when the listing did not give its identity.
+bool IsListedFolder(const Listing& listing, Item& item) {
+    // The folder bit is known without examining an entry.
+    if ((item.Attr & faDirectory) == 0 || IsExcluded(item.Attr, faDirectory)) {
+        return false;
+    }
+    if (!item.IdKnown) {
+        EnsureExamined(listing, item);
+    }
+    return item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory);
+}
+
+// What one walk carries down the tree.
+struct Walk {
+    std::string_view Mask;
+    const std::function<WalkStep(const WalkedFolder&)>& Visit;
+    std::vector<FolderId> Branch; // the real folders from the start down to this one
+    std::set<std::pair<std::uint64_t, std::uint64_t>> EnteredByLinks; // folders links led into
+    bool Stopped = false;
+};
+
+// Keeps a listing that a walk read in the scan cache, as if the scan had read it there: its
+// folder's resolution and the listing itself answer later lookups of the files in it.
+void KeepInScan(ScanCache& cache, const std::string& path, const std::string& native,
+                std::unique_ptr<Listing> listing) {
+    Listing* kept = listing.get();
+    cache.Kept.push_back(std::move(listing));
+    cache.Folders.emplace(std::piecewise_construct,
+                          std::forward_as_tuple(fs_detail::FolderKey(native)),
+                          std::forward_as_tuple(kept));
+    Resolution resolution;
+    resolution.Native = native;
+    if (resolution.Native.empty() || resolution.Native.back() != kSeparator) {
+        resolution.Native += kSeparator;
+    }
+    resolution.Self = kept;
+    cache.ResolvedFolders.emplace(std::piecewise_construct, std::forward_as_tuple(path),
+                                  std::forward_as_tuple(std::move(resolution)));
+}
+
+void WalkBelow(Walk& walk, const std::string& path, const std::string& native, Listing& listing) {
+    for (Item& item : listing.Items) {
+        if (!IsListedFolder(listing, item) ||
+            std::find(walk.Branch.begin(), walk.Branch.end(), item.Id) != walk.Branch.end()) {
+            continue;
+        }
+        // A link leads into its folder once per walk: trees where links point across and back
+        // (a system's /sys or /proc) are walked in time and memory bounded by their real folders.
+        if (item.Link && !walk.EnteredByLinks.emplace(item.Id.Device, item.Id.Inode).second) {
+            continue;
+        }
+        const std::string_view name = listing.Text(item.Name);
+        std::string subPath = path;
+        subPath += name;
+        subPath += '\\';
+        const std::string subNative = fs_detail::JoinNative(native, listing.Text(item.Native));
+        auto sub = std::make_unique<Listing>();
+        ReadListing(std::string(fs_detail::FolderKey(subNative)), *sub);
+        std::vector<std::string> first;
+        if (!walk.Mask.empty()) {
+            first = FileNamesIn(sub.get(), walk.Mask, true);
+        }
+        static const std::string none;
+        const WalkStep step = walk.Visit({subPath, name, first.empty() ? none : first.front()});
+        if (step == WalkStep::Stop) {
+            walk.Stopped = true;
+            return;
+        }
+        Listing& subListing = *sub;
+        if (step == WalkStep::Keep && ActiveCache() != nullptr) {
+            KeepInScan(*ActiveCache(), subPath, subNative, std::move(sub));
+        }
+        walk.Branch.push_back(item.Id);
+        WalkBelow(walk, subPath, subNative, subListing);
+        walk.Branch.pop_back();
+        if (walk.Stopped) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask) {
+    return FileNamesIn(FolderListing(folder).Ptr, mask, false);
 }
 
 std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
     std::vector<FindEntry> entries;
     const ListingRef listing = FolderListing(folder);
     for (Item& item : listing->Items) {
-        // The folder bit is known without examining an entry; only folders whose identity the
-        // listing did not give are examined.
-        if ((item.Attr & faDirectory) == 0 || IsExcluded(item.Attr, faDirectory)) {
-            continue;
-        }
-        if (!item.IdKnown) {
-            EnsureExamined(*listing, item);
-        }
-        if (item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory)) {
+        if (IsListedFolder(*listing, item)) {
             entries.push_back({std::string(listing->Text(item.Name)), item.Attr, item.Id});
         }
     }
     return entries;
+}
+
+void WalkFolders(const std::string& folder, std::string_view mask,
+                 const std::function<WalkStep(const WalkedFolder&)>& visit) {
+    Walk walk{mask, visit, {}, {}};
+    if (const std::optional<FolderId> id = GetFolderId(folder)) {
+        walk.Branch.push_back(*id);
+    }
+    const ListingRef listing = FolderListing(folder);
+    WalkBelow(walk, folder, NativePath(folder), *listing);
 }
 
 ScanScope::ScanScope() {

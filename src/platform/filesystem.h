@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,28 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder);
 // faDirectory (a plain folder), in the same order: what a listing of files keeps. Cheaper, since
 // a plain file is known not to be a plain folder without examining it.
 std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask);
+
+// One folder that WalkFolders reached.
+struct WalkedFolder {
+    const std::string& Path;      // program path, ending with "\"
+    std::string_view Name;        // its own name
+    const std::string& FirstFile; // the first of FindFileNames(Path, mask); empty when none
+};
+enum class WalkStep {
+    Continue, // go on
+    Keep,     // go on, and keep the folder's listing in the active scan for reads of its files
+    Stop,     // end the walk
+};
+
+// Calls visit for every folder below folder (ending with "\") in pre-order, as a recursive
+// listing of folders lists them: hidden and system folders are passed over with everything in
+// them, and a folder on the current branch (reached again through a link) is neither visited nor
+// entered. A link leads into its folder once per walk, so a tree whose links point across and
+// back (a system's /sys or /proc) is walked in time bounded by its real folders. Only the
+// listings of the folders on the current branch are held, and those kept with WalkStep::Keep
+// (inside a ScanScope, until it ends): the memory does not grow with the folders walked.
+void WalkFolders(const std::string& folder, std::string_view mask,
+                 const std::function<WalkStep(const WalkedFolder&)>& visit);
 
 bool MatchesMask(std::string_view name, std::string_view mask);
 

@@ -2,47 +2,6 @@
 
 #include "platform/filesystem.h"
 
-#include <algorithm>
-
-namespace {
-
-// branch holds the real folders from the starting folder down to this one. A subfolder that is
-// already on it (reached again through a link) is neither listed nor entered, so cycles end and
-// each real folder appears at most once per branch.
-void ListFoldersBelow(const std::string& folder, std::vector<std::string>& target, bool recursive,
-                      bool fullPaths, std::vector<FolderId>& branch,
-                      const std::function<void()>& onFolder) {
-    // The folders that a find with request 16 returns (it returns plain files too, which are
-    // of no interest here); hidden and system entries are passed over.
-    const std::vector<FindEntry> entries = FindFolderEntries(folder);
-    for (const FindEntry& entry : entries) {
-        std::string subfolder = folder + entry.Name + "\\";
-        if (!recursive) {
-            if (fullPaths) {
-                target.push_back(std::move(subfolder));
-            } else {
-                target.push_back(entry.Name);
-            }
-            if (onFolder) {
-                onFolder();
-            }
-            continue;
-        }
-        if (std::find(branch.begin(), branch.end(), entry.Id) != branch.end()) {
-            continue;
-        }
-        target.push_back(fullPaths ? subfolder : entry.Name);
-        if (onFolder) {
-            onFolder();
-        }
-        branch.push_back(entry.Id);
-        ListFoldersBelow(subfolder, target, recursive, fullPaths, branch, onFolder);
-        branch.pop_back();
-    }
-}
-
-} // namespace
-
 void ListFolders(const std::string& folder, std::vector<std::string>& target, bool recursive,
                  bool fullPaths) {
     ListFolders(folder, target, recursive, fullPaths, {});
@@ -50,13 +9,24 @@ void ListFolders(const std::string& folder, std::vector<std::string>& target, bo
 
 void ListFolders(const std::string& folder, std::vector<std::string>& target, bool recursive,
                  bool fullPaths, const std::function<void()>& onFolder) {
-    std::vector<FolderId> branch;
     if (recursive) {
-        if (const std::optional<FolderId> id = GetFolderId(folder)) {
-            branch.push_back(*id);
+        WalkFolders(folder, {}, [&](const WalkedFolder& found) {
+            target.push_back(fullPaths ? found.Path : std::string(found.Name));
+            if (onFolder) {
+                onFolder();
+            }
+            return WalkStep::Continue;
+        });
+        return;
+    }
+    // The folders that a find with request 16 returns (it returns plain files too, which are of
+    // no interest here); hidden and system entries are passed over.
+    for (const FindEntry& entry : FindFolderEntries(folder)) {
+        target.push_back(fullPaths ? folder + entry.Name + "\\" : entry.Name);
+        if (onFolder) {
+            onFolder();
         }
     }
-    ListFoldersBelow(folder, target, recursive, fullPaths, branch, onFolder);
 }
 
 void ListFiles(const std::string& folder, const std::string& mask, std::vector<std::string>& target,

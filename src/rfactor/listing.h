@@ -9,7 +9,8 @@
 
 // Subfolders (hidden and system ones passed over, with everything inside them). With recursive
 // set the result is in pre-order; a folder reached again through a link is not walked a second
-// time on the same branch, so link cycles end.
+// time on the same branch, so link cycles end, and a link leads into its folder once per listing
+// (see WalkFolders).
 void ListFolders(const std::string& folder, std::vector<std::string>& target, bool recursive,
                  bool fullPaths);
 // The same, calling onFolder after each folder appended (for a scan that shows its progress).

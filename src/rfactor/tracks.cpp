@@ -51,32 +51,35 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    std::vector<std::string> folders;
+    // First phase, in one walk: the track file of each folder. Only the folders that hold one
+    // stay in the scan, so a locations folder that names a whole disk is walked in the memory
+    // of the tracks it holds.
+    std::vector<std::string> trackFiles;
     {
         ProgressReport listed(onProgress, ScanStage::Folders, 0);
-        ListFolders(locations, folders, true, true, [&listed] { listed.Count(); });
-    }
-    ProgressReport found(onProgress, ScanStage::TracksFound, 0);
-
-    // First phase: the track file of each folder.
-    std::vector<std::string> trackFiles;
-    trackFiles.reserve(folders.size());
-    for (const std::string& folder : folders) {
+        std::string folder = locations;
         try {
-            std::string trackFile = FindFirstGdb(folder);
-            if (!trackFile.empty()) {
-                trackFiles.push_back(std::move(trackFile));
-                found.Count();
-            }
+            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
+                folder = found.Path;
+                listed.Count();
+                if (found.FirstFile.empty()) {
+                    return WalkStep::Continue;
+                }
+                trackFiles.push_back(found.Path + found.FirstFile);
+                return WalkStep::Keep;
+            });
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(folder);
             }
-            break;
         }
     }
-
-    found.Finish();
+    {
+        ProgressReport found(onProgress, ScanStage::TracksFound, 0);
+        for (std::size_t i = 0; i < trackFiles.size(); ++i) {
+            found.Count();
+        }
+    }
 
     // Second phase: name and scene of each track, every track file read once.
     ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,34 @@ TEST(ListFolders, FollowsLinksButEndsCycles) {
     Strings direct;
     ListFolders(f + "A\\A1\\", direct, false, false);
     EXPECT_EQ(direct, (Strings{"toA", "toF"}));
+}
+
+TEST(ListFolders, ALinkLeadsIntoItsFolderOncePerListing) {
+    // Every folder links to every other, as a system's /sys does: walked once per branch, the
+    // paths grow with the factorial of the folders; a link entered once per listing keeps the
+    // walk within twice the real folders.
+    Installation inst;
+    const int count = 8;
+    for (int i = 0; i < count; ++i) {
+        inst.Dir().MakeFolder("F/D" + std::to_string(i));
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < count; ++j) {
+            if (i != j) {
+                const std::string link = "F/D" + std::to_string(i) + "/to" + std::to_string(j);
+                ASSERT_EQ(
+                    symlink(("../D" + std::to_string(j)).c_str(), (inst.Dir() / link).c_str()), 0);
+            }
+        }
+    }
+    Strings target;
+    ListFolders(inst.ProgramPath("F/"), target, true, false);
+    EXPECT_LE(target.size(), std::size_t(2 * count));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_NE(std::find(target.begin(), target.end(), "D" + std::to_string(i)), target.end());
+    }
+    // The first real folder, then the others through the chain of links that leads from it.
+    EXPECT_EQ(Strings(target.begin(), target.begin() + 3), (Strings{"D0", "to1", "to2"}));
 }
 
 TEST(ListFiles, MatchesTheMaskIgnoringCaseAndListsHiddenFiles) {
