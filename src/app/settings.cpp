@@ -1,9 +1,12 @@
 #include "app/settings.h"
 
 #include "platform/compare.h"
+#include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "platform/ini.h"
 #include "platform/textfile.h"
+
+#include <utility>
 
 namespace {
 
@@ -38,12 +41,20 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                                             const std::vector<std::string>& languageNames) {
     OptionsFromSettings options;
     options.PathText = rfactorPath;
-    if (FileExists(HistoryFile(appDir))) {
-        options.History = ReadLines(HistoryFile(appDir));
-        options.HistoryIndex = FindIgnoringCase(*options.History, rfactorPath);
-    }
     const std::string lang = IniReadString(SettingsFile(appDir), Section, "lang", "English");
     options.LanguageIndex = FindIgnoringCase(languageNames, lang);
+    if (FileExists(HistoryFile(appDir))) {
+        try {
+            TextLines file = ReadTextLines(HistoryFile(appDir));
+            if (!file.Problem.empty()) {
+                options.HistoryProblem = HistoryProblemText(appDir, file.Problem);
+            }
+            options.History = std::move(file.Lines);
+            options.HistoryIndex = FindIgnoringCase(*options.History, rfactorPath);
+        } catch (const ReadError& error) {
+            options.HistoryProblem = HistoryProblemText(appDir, error.what());
+        }
+    }
     return options;
 }
 
@@ -56,25 +67,56 @@ std::string StoredLanguageOr(const std::string& appDir, const std::string& fallb
     return IniReadString(SettingsFile(appDir), Section, "lang", fallback);
 }
 
+std::string HistoryProblemText(const std::string& appDir, const std::string& problem) {
+    std::string text = problem;
+    if (text.find(HistoryFile(appDir)) == std::string::npos) {
+        text = "\"" + HistoryFile(appDir) + "\": " + text;
+    }
+    return text + ". The file is left as it is, and the folder history does not grow";
+}
+
 bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& history,
-                        bool historyLoaded, const std::string& folder) {
+                        HistoryState& state, const std::string& folder) {
     bool changed = false;
-    if (!historyLoaded && FileExists(HistoryFile(appDir))) {
+    bool fileLacksEntries = false;
+    if (state == HistoryState::NotRead && FileExists(HistoryFile(appDir))) {
         // The list was never filled from the file: keep the folders stored there, in front of
         // what the list holds already, so that writing the list does not lose them.
-        std::vector<std::string> merged = ReadLines(HistoryFile(appDir));
+        TextLines file;
+        try {
+            file = ReadTextLines(HistoryFile(appDir));
+        } catch (const ReadError& error) {
+            state = HistoryState::Unreadable;
+            throw ReadError(HistoryProblemText(appDir, error.what()));
+        }
+        if (!file.Problem.empty()) {
+            state = HistoryState::Unreadable;
+            throw ReadError(HistoryProblemText(appDir, file.Problem));
+        }
+        std::vector<std::string> merged = std::move(file.Lines);
+        const std::size_t stored = merged.size();
         for (const std::string& entry : history) {
             if (FindIgnoringCase(merged, entry) < 0) {
                 merged.push_back(entry);
             }
         }
+        fileLacksEntries = merged.size() > stored;
         changed = merged != history;
         history = std::move(merged);
     }
-    if (FindIgnoringCase(history, folder) >= 0) {
-        return changed;
+    if (state == HistoryState::NotRead) {
+        state = HistoryState::Read;
     }
-    history.push_back(folder);
-    WriteLines(HistoryFile(appDir), history);
-    return true;
+    if (state == HistoryState::Unreadable) {
+        return changed; // told once already; the file and the list stay as they are
+    }
+    if (FindIgnoringCase(history, folder) < 0) {
+        history.push_back(folder);
+        changed = true;
+        fileLacksEntries = true;
+    }
+    if (fileLacksEntries) {
+        WriteLines(HistoryFile(appDir), history);
+    }
+    return changed;
 }

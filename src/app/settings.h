@@ -15,7 +15,10 @@ std::string ReadStoredRFactorPath(const std::string& appDir);
 // What LoadOptionsFromSettings puts into the options dialog.
 struct OptionsFromSettings {
     std::string PathText;                            // the path box text: RFactorPath
-    std::optional<std::vector<std::string>> History; // set when paths.rF exists
+    std::optional<std::vector<std::string>> History; // set when paths.rF exists and was read
+    // Set when paths.rF exists but cannot be read faithfully: why, as a message. The history is
+    // then never written in this run (see HistoryState).
+    std::string HistoryProblem;
     int HistoryIndex = -1;  // first history line equal to RFactorPath (locale, ignoring case)
     int LanguageIndex = -1; // first language name equal to the stored "lang" (default "English")
 };
@@ -29,9 +32,21 @@ void SaveSettings(const std::string& appDir, const std::string& lang, const std:
 // "lang" as stored, for an OK with no language selected: the stored value, or "English".
 std::string StoredLanguageOr(const std::string& appDir, const std::string& fallback);
 
+// Where the history list stands with paths.rF.
+enum class HistoryState {
+    NotRead,    // the list was never filled from paths.rF (a first run)
+    Read,       // the list holds what paths.rF held: writing it loses nothing
+    Unreadable, // paths.rF cannot be read faithfully: it is never written in this run
+};
+
 // The browse button's history rule: when no line equals the folder (locale, ignoring case), the
 // folder is appended and the whole history written to AppDir + "paths.rF" (atomically). Returns
-// whether the history changed. When the list was never loaded from paths.rF (a first run), the
-// folders stored in the file are kept in front of the new one.
+// whether the history changed. When the list was never read from paths.rF (a first run), the
+// folders stored in the file are kept in front of the new one. When the file cannot be read
+// faithfully it is never written and the list does not grow: the state becomes Unreadable and
+// that first call throws ReadError saying so; later calls change nothing and say nothing.
 bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& history,
-                        bool historyLoaded, const std::string& folder);
+                        HistoryState& state, const std::string& folder);
+
+// The message for a paths.rF that is not rewritten: the read problem and what follows from it.
+std::string HistoryProblemText(const std::string& appDir, const std::string& problem);

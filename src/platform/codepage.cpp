@@ -212,6 +212,34 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::u16string Utf16FromAnsi(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out += static_cast<char16_t>(CodePointOf(static_cast<unsigned char>(c))); // all in the BMP
+    }
+    return out;
+}
+
+bool AnsiFromUtf16(std::u16string_view utf16, std::string& out) {
+    out.clear();
+    out.reserve(utf16.size());
+    bool faithful = true;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t unit = utf16[i];
+        int byte = -1;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            ++i; // a pair stands for a character beyond the BMP, which no code page has
+        } else if (unit < 0xD800 || unit > 0xDFFF) {
+            byte = ByteOf(unit);
+        }
+        faithful = faithful && byte >= 0;
+        out += byte < 0 ? '?' : char(byte);
+    }
+    return faithful;
+}
+
 char32_t CodePointOf(unsigned char byte) {
     return Active().CodePoints[byte];
 }

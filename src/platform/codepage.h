@@ -27,6 +27,11 @@ bool RepresentableInAnsi(std::string_view utf8);
 // True when the text is well-formed UTF-8 (ASCII included).
 bool IsValidUtf8(std::string_view text);
 
+// The same conversions for UTF-16 text. AnsiFromUtf16 writes '?' for a character without a byte
+// in the code page and for an unpaired surrogate, and returns false when it met one.
+std::u16string Utf16FromAnsi(std::string_view text);
+bool AnsiFromUtf16(std::u16string_view utf16, std::string& out);
+
 // The Unicode code point of a byte in the code page; each byte has its own.
 char32_t CodePointOf(unsigned char byte);
 

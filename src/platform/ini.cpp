@@ -133,15 +133,19 @@ std::string IniReadString(const std::string& path, const std::string& section,
 
 void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value) {
-    std::vector<std::string> lines;
+    TextLines file;
     if (FileExists(path)) {
         try {
-            lines = ReadLines(path);
+            file = ReadTextLines(path);
         } catch (const ReadError& error) {
             // Rewriting a file that cannot be read would lose what it holds.
             throw FileCreateError(error.what());
         }
+        if (!file.Problem.empty()) {
+            throw FileCreateError(UnfaithfulFileText(path, file.Problem));
+        }
     }
+    std::vector<std::string>& lines = file.Lines;
     const std::string keyName(Trim(key));
     const std::string newLine = keyName + "=" + std::string(Trim(value));
     const auto range = FindSection(lines, std::string(Trim(section)));
@@ -159,5 +163,5 @@ void IniWriteString(const std::string& path, const std::string& section, const s
         }
         lines.insert(lines.begin() + std::ptrdiff_t(insertAt), newLine);
     }
-    WriteLines(path, lines);
+    WriteLines(path, lines, file.Encoding); // in the form the file had
 }

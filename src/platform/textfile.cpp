@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace textfile_detail {
 
@@ -107,8 +108,18 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
+TextLines ReadTextLines(const std::string& path) {
+    DecodedText decoded = DecodeText(ReadWholeFile(path));
+    return TextLines{SplitLines(decoded.Text), decoded.Encoding, std::move(decoded.Problem)};
+}
+
+std::string UnfaithfulFileText(const std::string& path, const std::string& problem) {
+    return "The file \"" + path +
+           "\" is left unchanged, since it cannot be read faithfully: " + problem;
+}
+
 std::vector<std::string> ReadLines(const std::string& path) {
-    return SplitLines(ReadWholeFile(path));
+    return ReadTextLines(path).Lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -125,8 +136,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    WriteFileAtomic(path, JoinLines(lines));
+void WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                TextEncoding encoding) {
+    if (encoding == TextEncoding::CodePage) {
+        WriteFileAtomic(path, JoinLines(lines));
+    } else {
+        WriteFileAtomic(path, EncodeText(JoinLines(lines), encoding));
+    }
 }
 
 void SaveFileInFolder(const std::string& folder, const std::string& fileName,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/textencoding.h"
 #include <cstddef>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,19 @@ void ReadWholeFileInto(const std::string& path, std::string& content);
 // is asked before anything is read, and the read stops past maxBytes should it grow meanwhile;
 // content is then empty and the result false.
 bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
+
+// A file of the program's own read into lines: decoded first when it starts with a byte-order
+// mark (see textencoding.h). Problem is not empty when the lines are not the whole file
+// faithfully; such a file must not be rewritten from them.
+struct TextLines {
+    std::vector<std::string> Lines;
+    TextEncoding Encoding = TextEncoding::CodePage;
+    std::string Problem;
+};
+TextLines ReadTextLines(const std::string& path);
+// The message for a file that is not rewritten because its Problem would lose what it holds.
+std::string UnfaithfulFileText(const std::string& path, const std::string& problem);
+// The lines of ReadTextLines alone.
 std::vector<std::string> ReadLines(const std::string& path);
 
 // Every line, the last included, ends in CR LF; no byte-order mark.
@@ -47,7 +62,8 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // target. On any failure the old file is left as it was, the temporary file is removed, and a
 // FileCreateError naming the target is thrown.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
-void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+void WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                TextEncoding encoding = TextEncoding::CodePage);
 
 // Whether a new file can be created in the folder (a program path ending with a separator):
 // creates an empty probe file there and removes it again. The fault hook sees the probe as

@@ -72,7 +72,8 @@ void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table) {
     if (!FileExists(modFilePath)) {
         return;
     }
-    const std::vector<std::string> lines = ReadLines(modFilePath);
+    // The mod file is the installation's: its bytes are taken as they are.
+    const std::vector<std::string> lines = SplitLines(ReadWholeFile(modFilePath));
     table.Rows.clear();
 
     std::size_t header = 0;

@@ -3,6 +3,7 @@
 #include "ui/windowstyle.h"
 
 #include "app/settings.h"
+#include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
@@ -188,7 +189,7 @@ void Tsetup1::LoadOptions() {
     ComboBox1->setEditText(Q(options.PathText));
     if (options.History) {
         history_ = *options.History;
-        historyLoaded_ = true;
+        historyState_ = HistoryState::Read;
         ShowHistory();
         if (options.HistoryIndex >= 0) {
             ComboBox1->setCurrentIndex(options.HistoryIndex);
@@ -196,6 +197,11 @@ void Tsetup1::LoadOptions() {
     }
     ComboBox2->setCurrentIndex(options.LanguageIndex);
     UpdateOkButton();
+    if (!options.HistoryProblem.empty()) {
+        // Everything else is in place; the history stays as it is for the whole run.
+        historyState_ = HistoryState::Unreadable;
+        throw ReadError(options.HistoryProblem);
+    }
 }
 
 void Tsetup1::Button1Click() {
@@ -210,14 +216,12 @@ void Tsetup1::Button1Click() {
 
     bool changed = false;
     try {
-        changed = AddFolderToHistory(main_->State.AppDir, history_, historyLoaded_, folder);
+        changed = AddFolderToHistory(main_->State.AppDir, history_, historyState_, folder);
     } catch (...) {
-        // paths.rF could not be written: the folder stays in the list for this run.
-        historyLoaded_ = true;
+        // paths.rF could not be read or written: the list shows what it holds for this run.
         ShowHistory();
         throw;
     }
-    historyLoaded_ = true;
     if (changed) {
         ShowHistory();
     }

@@ -2,6 +2,8 @@
 
 #include "ui/windows.h"
 
+#include "app/settings.h"
+
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ class Tsetup1 : public QDialog {
     Tmain1* main_;
     const Windows* windows_ = nullptr;
     bool centreOnDesktop_ = false;
-    std::vector<std::string> history_; // the lines of the path box, in order
-    bool historyLoaded_ = false;       // history_ was filled from paths.rF
+    std::vector<std::string> history_;                  // the lines of the path box, in order
+    HistoryState historyState_ = HistoryState::NotRead; // history_ and paths.rF
 };
 
 // The catalogue steps that start-up and the options dialog's OK share.

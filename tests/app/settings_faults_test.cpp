@@ -159,21 +159,22 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     dir.WriteFile("paths.rF", kOldHistory);
     const std::string appDir = dir.ProgramPath();
     Strings history = {"C:\\rF\\", "D:\\Games\\rFactor\\"};
+    HistoryState state = HistoryState::Read;
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
         ExpectErrorNaming<FileCreateError>(
-            [&] { AddFolderToHistory(appDir, history, true, "E:\\rF\\"); }, appDir + "paths.rF",
+            [&] { AddFolderToHistory(appDir, history, state, "E:\\rF\\"); }, appDir + "paths.rF",
             GetParam().Errno);
     }
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
     // The folder stands in the list for the rest of the run, so choosing it again writes nothing.
     EXPECT_EQ(history, (Strings{"C:\\rF\\", "D:\\Games\\rFactor\\", "E:\\rF\\"}));
-    EXPECT_FALSE(AddFolderToHistory(appDir, history, true, "e:\\RF\\"));
+    EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "e:\\RF\\"));
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
 
     // The next new folder writes the whole list, the one that failed before included.
-    EXPECT_TRUE(AddFolderToHistory(appDir, history, true, "F:\\rF\\"));
+    EXPECT_TRUE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\nF:\\rF\\\r\n");
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
 }
@@ -184,22 +185,36 @@ INSTANTIATE_TEST_SUITE_P(Faults, HistoryWriteFault, ::testing::ValuesIn(kWriteFa
 TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
     TempDir dir;
     dir.WriteFile("paths.rF", kOldHistory);
+    dir.WriteFile("settings.ini", "[vexo]\r\nlang=Deutsch\r\nrfpath=C:\\rF\\\r\n");
     const std::string appDir = dir.ProgramPath();
     Strings history;
+    HistoryState state = HistoryState::NotRead;
     {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         // A first run: the stored folders would be merged in front, and they cannot be read.
         ExpectErrorNaming<ReadError>(
-            [&] { AddFolderToHistory(appDir, history, false, "E:\\rF\\"); }, appDir + "paths.rF",
+            [&] { AddFolderToHistory(appDir, history, state, "E:\\rF\\"); }, appDir + "paths.rF",
             EIO);
-        ExpectErrorNaming<ReadError>([&] { LoadOptionsFromSettings(appDir, "C:\\rF\\", {}); },
-                                     appDir + "paths.rF", EIO);
+        EXPECT_EQ(state, HistoryState::Unreadable);
+        // Told once: the next browses neither write nor say anything, and the list stays.
+        EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
+        // At start-up the path box and the language are read all the same; the problem names
+        // the file and says what follows from it.
+        const OptionsFromSettings options =
+            LoadOptionsFromSettings(appDir, "C:\\rF\\", {"English", "Deutsch"});
+        EXPECT_EQ(options.PathText, "C:\\rF\\");
+        EXPECT_EQ(options.LanguageIndex, 1);
+        EXPECT_FALSE(options.History.has_value());
+        EXPECT_NE(options.HistoryProblem.find(appDir + "paths.rF"), std::string::npos);
+        EXPECT_NE(options.HistoryProblem.find("does not grow"), std::string::npos);
     }
     EXPECT_TRUE(history.empty());
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
-    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+    EXPECT_EQ(Names(dir.Path()), (Strings{"paths.rF", "settings.ini"}));
 
-    EXPECT_TRUE(AddFolderToHistory(appDir, history, false, "E:\\rF\\"));
+    // Once the file reads again (the next run), the stored folders are kept in front.
+    HistoryState nextRun = HistoryState::NotRead;
+    EXPECT_TRUE(AddFolderToHistory(appDir, history, nextRun, "E:\\rF\\"));
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\n");
 }
 

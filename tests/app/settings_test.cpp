@@ -135,7 +135,8 @@ TEST_F(Settings, StoredLanguageIsLookedUpIgnoringCaseByTheLocale) {
 
 TEST_F(Settings, NewFolderIsAppendedAndTheHistoryWritten) {
     std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, true, "D:\\rF\\"));
+    HistoryState state = HistoryState::Read;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\", "D:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\rF\\\r\n");
 }
@@ -143,7 +144,8 @@ TEST_F(Settings, NewFolderIsAppendedAndTheHistoryWritten) {
 TEST_F(Settings, KnownFolderChangesNothing) {
     dir.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\n");
     std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
-    EXPECT_FALSE(AddFolderToHistory(AppDir(), history, true, "c:\\games\\rfactor\\"));
+    HistoryState state = HistoryState::Read;
+    EXPECT_FALSE(AddFolderToHistory(AppDir(), history, state, "c:\\games\\rfactor\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
 }
@@ -151,19 +153,21 @@ TEST_F(Settings, KnownFolderChangesNothing) {
 TEST_F(Settings, LoadedHistoryReplacesTheFileWhole) {
     dir.WriteFile("paths.rF", "X:\\stale\\\r\n");
     std::vector<std::string> history;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, true, "D:\\rF\\"));
+    HistoryState state = HistoryState::Read;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
 }
 
 TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
     dir.WriteFile("paths.rF", "X:\\one\\\r\nY:\\two\\");
     std::vector<std::string> history;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "D:\\rF\\"));
+    HistoryState state = HistoryState::NotRead;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\n");
 
     // A second browse in the same unloaded state neither duplicates nor loses anything.
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "E:\\rF\\"));
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "E:\\rF\\"));
     EXPECT_EQ(history,
               (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\", "E:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\nE:\\rF\\\r\n");
@@ -172,15 +176,17 @@ TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
 TEST_F(Settings, UnloadedHistoryDoesNotDuplicateAStoredFolder) {
     dir.WriteFile("paths.rF", "X:\\one\\\r\nD:\\RF\\\r\n");
     std::vector<std::string> history;
+    HistoryState state = HistoryState::NotRead;
     // The list now shows the stored folders; the file needs no rewrite.
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "d:\\rf\\"));
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "d:\\rf\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"X:\\one\\", "D:\\RF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nD:\\RF\\\r\n");
 }
 
 TEST_F(Settings, UnloadedHistoryWithoutFileStartsTheFile) {
     std::vector<std::string> history;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, false, "D:\\rF\\"));
+    HistoryState state = HistoryState::NotRead;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"D:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
 }
@@ -188,7 +194,8 @@ TEST_F(Settings, UnloadedHistoryWithoutFileStartsTheFile) {
 TEST(AddFolderToHistoryFailure, KeepsTheFolderInTheListAndThrows) {
     TempDir dir;
     std::vector<std::string> history = {"C:\\a\\"};
-    EXPECT_THROW(AddFolderToHistory(dir / "missing/", history, true, "D:\\rF\\"), FileCreateError);
+    HistoryState state = HistoryState::Read;
+    EXPECT_THROW(AddFolderToHistory(dir / "missing/", history, state, "D:\\rF\\"), FileCreateError);
     EXPECT_EQ(history, (std::vector<std::string>{"C:\\a\\", "D:\\rF\\"}));
     EXPECT_FALSE(dir.Exists("missing"));
 }
