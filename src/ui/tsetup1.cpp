@@ -197,8 +197,9 @@ void Tsetup1::LoadOptions() {
     }
     ComboBox2->setCurrentIndex(options.LanguageIndex);
     UpdateOkButton();
-    if (!options.HistoryProblem.empty()) {
-        // Everything else is in place; the history stays as it is for the whole run.
+    if (!options.HistoryProblem.empty() && historyState_ != HistoryState::Unreadable) {
+        // Everything else is in place; the history stays as it is for the whole run. (A first
+        // run's browse may have told this already.)
         historyState_ = HistoryState::Unreadable;
         throw ReadError(options.HistoryProblem);
     }

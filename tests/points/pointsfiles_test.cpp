@@ -268,6 +268,16 @@ TEST_F(PointsFile, ReadsRowsAndValues) {
     EXPECT_EQ(table.FastestLapPoints(), 2);
 }
 
+TEST_F(PointsFile, AByteOrderMarkIsNotPartOfTheFirstRow) {
+    const std::string rows = "1 = 25\r\n2 = 18\r\n";
+    for (const std::string& bytes :
+         {EncodeText(rows, TextEncoding::Utf8Bom), EncodeText(rows, TextEncoding::Utf16LeBom)}) {
+        PointsTable table;
+        LoadPointsFile(Write(bytes), table);
+        EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}}));
+    }
+}
+
 class PointsFileRow : public PointsFile,
                       public ::testing::WithParamInterface<std::vector<std::string>> {};
 

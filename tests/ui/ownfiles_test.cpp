@@ -1,0 +1,176 @@
+// The program's own files as an editor may have left them: settings.ini and language files
+// saved as Unicode with a byte-order mark, a settings.ini that cannot be read faithfully, and a
+// paths.rF that cannot be read, at start-up and during a first run.
+
+#include "shelltestsupport.h"
+
+#include "platform/codepage.h"
+#include "platform/faults.h"
+#include "platform/textencoding.h"
+#include "support/codepagescope.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tmain1.h"
+#include "ui/tsetup1.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kGerman = "[main]\r\nname=Deutsch\r\n[settings]\r\ncaption=Einstellungen\r\n";
+
+class OwnFiles : public ::testing::Test {
+  protected:
+    ShellFolders folders;
+};
+
+struct EncodingCase {
+    const char* Name;
+    TextEncoding Encoding;
+};
+
+class StoredSettingsEncoding : public ::testing::TestWithParam<EncodingCase> {
+  protected:
+    ShellFolders folders;
+};
+
+TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines) {
+    folders.WriteLanguage("de.txt", kGerman);
+    const std::string text =
+        "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=" + folders.RFactorPath() +
+        "\r\n";
+    folders.App.WriteFile("settings.ini", EncodeText(text, GetParam().Encoding));
+    Program program(folders.AppDir());
+    bool dialogShown = false;
+    ModalAnswer modal([&](QWidget* widget) {
+        dialogShown = true;
+        widget->close();
+    });
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
+    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
+    Tsetup1& setup = *program.windows().Setup1;
+    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(setup.windowTitle(), QStringLiteral("Einstellungen"))
+        << "the language was not applied";
+
+    // OK rewrites the two keys in the file's own form; the other section stays.
+    setup.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+    setup.BitBtn1->click();
+    EXPECT_TRUE(folders.Prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
+        << folders.Prompts.MessageTexts().join("|").toStdString();
+    const std::string expected =
+        "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=D:\\rF\\\r\n";
+    EXPECT_EQ(folders.Settings(), EncodeText(expected, GetParam().Encoding));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, StoredSettingsEncoding,
+                         ::testing::Values(EncodingCase{"Utf16Le", TextEncoding::Utf16LeBom},
+                                           EncodingCase{"Utf16Be", TextEncoding::Utf16BeBom},
+                                           EncodingCase{"Utf8Bom", TextEncoding::Utf8Bom},
+                                           EncodingCase{"CodePage", TextEncoding::CodePage}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) {
+    // The NUL ends the text: the stored folder behind it is not seen, so this is a first run.
+    std::string withNul = "[other]\r\nkeep=1\r\n";
+    withNul += '\0';
+    withNul += "\r\n[vexo]\r\nrfpath=C:\\rF\\\r\n";
+    folders.App.WriteFile("settings.ini", withNul);
+    Program program(folders.AppDir());
+    ModalAnswer modal([](QWidget* widget) {
+        auto* setup = qobject_cast<Tsetup1*>(widget);
+        ASSERT_NE(setup, nullptr);
+        setup->ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+        setup->BitBtn1->click();
+    });
+    EXPECT_FALSE(program.Start()) << "settings.ini was not written: the first run ends";
+    EXPECT_TRUE(modal.Answered());
+    EXPECT_EQ(folders.Settings(), withNul);
+    const QStringList messages = folders.Prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(Q(folders.AppDir() + "settings.ini")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("NUL byte"))) << messages[0].toStdString();
+}
+
+TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
+    const ScopedCodePage scope(1251);
+    // "Русский" in UTF-8 after the mark; in the list in Cyrillic, not as "No Name".
+    folders.WriteLanguage("ru.txt", "\xEF\xBB\xBF[main]\r\nname=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81"
+                                    "\xD0\xBA\xD0\xB8\xD0\xB9\r\n");
+    folders.WriteLanguage("uk.txt",
+                          EncodeText("[main]\r\nname=\xD3\xEA\xF0\xE0\xBF\xED\xF1\xFC\xEA\xE0\r\n",
+                                     TextEncoding::Utf16LeBom));
+    folders.WriteSettings(folders.RFactorPath(), "English");
+    Program program(folders.AppDir());
+    ASSERT_TRUE(program.Start());
+    const QComboBox& languages = *program.windows().Setup1->ComboBox2;
+    ASSERT_EQ(languages.count(), 2);
+    QStringList names = {languages.itemText(0), languages.itemText(1)};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QString::fromUtf8("Русский"), QString::fromUtf8("Українська")}));
+}
+
+// Start-up with a stored folder and language, and a paths.rF that cannot be read.
+TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPlace) {
+    folders.WriteLanguage("de.txt", kGerman);
+    folders.WriteSettings(folders.RFactorPath(), "Deutsch");
+    const std::string history = "C:\\one\\\r\n";
+    folders.App.WriteFile("paths.rF", history);
+    Program program(folders.AppDir());
+    {
+        const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
+        ASSERT_TRUE(program.Start());
+    }
+    Tsetup1& setup = *program.windows().Setup1;
+    EXPECT_EQ(setup.ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(setup.windowTitle(), QStringLiteral("Einstellungen"));
+    const QStringList messages =
+        folders.Prompts.MessageTexts().filter(Q(folders.AppDir() + "paths.rF"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("does not grow"))) << messages[0].toStdString();
+
+    // Browsing adds nothing to a history that could not be read, and says nothing more.
+    folders.Prompts.FileAnswers = {Q("E:\\rF\\rFactor.exe"), Q("F:\\rF\\rFactor.exe")};
+    setup.Button1->click();
+    setup.Button1->click();
+    EXPECT_EQ(setup.ComboBox1->currentText(), QStringLiteral("F:\\rF\\"));
+    EXPECT_EQ(setup.ComboBox1->count(), 0);
+    EXPECT_EQ(folders.Prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), history);
+}
+
+TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
+    const std::string history = "C:\\one\\\r\nD:\\two\\\r\n";
+    folders.App.WriteFile("paths.rF", history);
+    folders.Prompts.FileAnswers = {Q(folders.RFactorPath() + "rFactor.exe"),
+                                   Q("E:\\rF\\rFactor.exe"),
+                                   Q(folders.RFactorPath() + "rFactor.exe")};
+    Program program(folders.AppDir());
+    {
+        const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
+        ModalAnswer modal([](QWidget* widget) {
+            auto* setup = qobject_cast<Tsetup1*>(widget);
+            ASSERT_NE(setup, nullptr);
+            setup->Button1->click();
+            setup->Button1->click();
+            setup->Button1->click();
+            setup->BitBtn1->click();
+        });
+        ASSERT_TRUE(program.Start());
+        EXPECT_TRUE(modal.Answered());
+    }
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), history);
+    const QStringList messages = folders.Prompts.MessageTexts();
+    ASSERT_GE(messages.size(), 1);
+    EXPECT_EQ(messages.filter(Q(folders.AppDir() + "paths.rF")).size(), 1)
+        << messages.join("|").toStdString();
+    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
+}
+
+} // namespace
