@@ -56,8 +56,10 @@ DecodedText DecodeText(std::string_view bytes) {
         decoded.Encoding = TextEncoding::Utf8Bom;
         const std::string_view utf8 = bytes.substr(kUtf8Bom.size());
         decoded.Text = AnsiFromUtf8(utf8);
-        if (!RepresentableInAnsi(utf8)) {
-            decoded.Problem = CodePageProblem() + " (or bytes that are not UTF-8)";
+        if (!IsValidUtf8(utf8)) {
+            decoded.Problem = "it is not UTF-8 after its byte-order mark";
+        } else if (!RepresentableInAnsi(utf8)) {
+            decoded.Problem = CodePageProblem();
         }
         EndAtNul(decoded, "it holds a NUL character");
     } else if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) {
