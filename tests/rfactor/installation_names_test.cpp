@@ -5,6 +5,7 @@
 #include "rfactor/listing.h"
 #include "rfactor/mods.h"
 #include "support/catalogscans.h"
+#include "support/codepagescope.h"
 #include "support/installation.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,7 @@ TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
 }
 
 TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
+    const ScopedCodePage codePage(1252);
     Installation inst;
     // "Été.rfm" and a venue "Köln" written as code page 1252 bytes, not UTF-8.
     const std::string modFile = "\xC9t\xE9.rfm";
@@ -82,6 +84,7 @@ TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
 }
 
 TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver) {
+    const ScopedCodePage codePage(1252);
     Installation inst;
     inst.AddMod("\xC9t\xE9.rfm", ModWithFilter("Bytes", "BYTES"));
     inst.AddMod("\xC3\x89t\xC3\xA9.rfm", ModWithFilter("Unicode", "UTF8"));
@@ -105,6 +108,33 @@ TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice
     Strings folders;
     ListFolders(inst.RFactorPath() + "GameData\\Locations\\", folders, true, false);
     EXPECT_EQ(folders, (Strings{"x", "y"}));
+}
+
+TEST(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBytesOrInUtf8) {
+    Installation inst;
+    // "Kubok" in Cyrillic: once as code page 1251 bytes, once in UTF-8.
+    inst.AddMod("\xCA\xF3\xE1\xEE\xEA.rfm", ModWithFilter("\xCA\xF3\xE1\xEE\xEA", "BYTES"));
+    inst.AddMod("\xD0\x9B\xD0\xB8\xD0\xB3\xD0\xB0.rfm", ModWithFilter("Liga", "UTF8"));
+    inst.AddMod("A.rfm", Named("Alpha"));
+    {
+        const ScopedCodePage codePage(1251);
+        const ModScan scan = LoadModsOf(inst);
+        EXPECT_EQ(scan.Names, (Strings{"Alpha", "\xCA\xF3\xE1\xEE\xEA", "Liga"}));
+        ASSERT_EQ(scan.Files,
+                  (Strings{"A.rfm", "\xCA\xF3\xE1\xEE\xEA.rfm", "\xCB\xE8\xE3\xE0.rfm"}));
+        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[1]), "BYTES");
+        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[2]), "UTF8");
+        EXPECT_TRUE(scan.Problems.empty());
+    }
+    {
+        // In code page 1252 the bytes are other letters, still the file's own name; the UTF-8
+        // name holds letters 1252 cannot express and is passed over.
+        const ScopedCodePage codePage(1252);
+        const ModScan scan = LoadModsOf(inst);
+        EXPECT_EQ(scan.Files, (Strings{"A.rfm", "\xCA\xF3\xE1\xEE\xEA.rfm"}));
+        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[1]), "BYTES");
+        EXPECT_TRUE(scan.Problems.empty());
+    }
 }
 
 TEST(InstallationNames, TemporaryFilesOfKilledSavesAreNoMods) {

@@ -3,6 +3,7 @@
 
 #include "fakeprompter.h"
 #include "refusednames.h"
+#include "support/codepagescope.h"
 #include "support/tempdir.h"
 #include "ui/errorreport.h"
 #include "ui/qtext.h"
@@ -515,6 +516,7 @@ TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNot
 }
 
 TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
+    const ScopedCodePage codePage(1252);
     SetTable({{"9", "99"}}, 2, 1);
     const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
     dir.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
@@ -528,6 +530,23 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     EXPECT_EQ(Table(), (Rows{{"9", "99"}}));
     EXPECT_EQ(ListShown(), (Rows{{"9", "99"}}));
     EXPECT_EQ(main.Points.PolePositionPoints(), 2);
+}
+
+TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
+    const ScopedCodePage codePage(1253);
+    SetTable({{"9", "99"}});
+    const std::string name = "\xCE\xA9mega.points"; // Greek capital omega, in UTF-8 on the disk
+    dir.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
+    prompts.FileAnswers = {QString::fromStdString(dir / ("points/" + name))};
+    main.Button2->click();
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
+    EXPECT_EQ(main.Points.PolePositionPoints(), 5);
+
+    // Saved under a Greek name: the file's name in UTF-8.
+    SaveAs(QString::fromUtf8("\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1"));
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_TRUE(dir.Exists("points/\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1.points"));
 }
 
 } // namespace

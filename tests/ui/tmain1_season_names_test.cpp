@@ -5,6 +5,7 @@
 #include "tmain1_fixture.h"
 
 #include "platform/filesystem.h"
+#include "support/codepagescope.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,29 @@ TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothi
         EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
         ExpectRefusal(prompts, c);
         EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << c.Name.toStdString();
+    }
+}
+
+TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
+    const QString cup = QString::fromUtf8("\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024");
+    {
+        const ScopedCodePage codePage(1251);
+        SaveAs(cup);
+        EXPECT_TRUE(prompts.Messages.empty());
+        // The file's name is the name in UTF-8, its lines hold the code page's bytes.
+        const std::string text =
+            install.Dir().ReadFile("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024.aos");
+        EXPECT_NE(text.find("\r\nSeason = \xCA\xF3\xE1\xEE\xEA 2024\r\n"), std::string::npos)
+            << text;
+    }
+    {
+        const ScopedCodePage codePage(1252);
+        prompts.Messages.clear();
+        SaveAs(cup + "!");
+        ExpectRefusal(
+            prompts, {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written"});
+        EXPECT_FALSE(
+            install.Dir().Exists("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024!.aos"));
     }
 }
 
