@@ -353,6 +353,17 @@ void CheckFiles(const Installation& in) {
     WriteFileAtomic(season, "new\r\n");
     CHECK_EQ(ReadWholeFile(season), std::string("new\r\n"));
     CHECK_EQ(Names(FindEntries(in.Root + "rFm\\", "*.tmp", faAnyFile)), std::vector<std::string>{});
+
+    // A temporary file of a process that no longer runs goes with the next write into its
+    // folder; one of a running process (this one) stays.
+    const std::string running = ".calendora." + std::to_string(GetCurrentProcessId()) + "-9.tmp";
+    WriteFileAtomic(in.Root + "rFm\\.calendora.999999996-1.tmp", "half");
+    WriteFileAtomic(in.Root + "rFm\\" + running, "busy");
+    WriteFileAtomic(season, "newer\r\n");
+    CHECK_EQ(Names(FindEntries(in.Root + "rFm\\", "*.tmp", faAnyFile)),
+             std::vector<std::string>{running});
+    DeleteFileW(Wide(in.Root + "rFm\\" + running).c_str());
+    WriteFileAtomic(season, "new\r\n");
     WriteLines(in.Root + kGreen + ".points", {"1=10", "2=8"});
     CHECK_EQ(ReadLines(in.Root + kGreen + ".points"), (std::vector<std::string>{"1=10", "2=8"}));
 
