@@ -2,6 +2,7 @@
 #include "platform/filesystem.h"
 #include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
+#include "ui/foldernames.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
 #include "ui/tmain1.h"
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
     SetUi(&prompter);
 
     UseSystemCodePage();
-    Program program(ExecutableFolder());
+    const std::optional<std::string> appDir = ProgramFolderOrSay(ExecutableNativeFolder());
+    if (!appDir) {
+        SetUi(nullptr);
+        return 1;
+    }
+    Program program(*appDir);
     if (!program.Start()) {
         return 0;
     }

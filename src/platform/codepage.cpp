@@ -170,6 +170,31 @@ int ActiveCodePage() {
     return Active().Id;
 }
 
+const char* CodePageScript(int codePage) {
+    switch (codePage) {
+    case 874:
+        return "Thai";
+    case 1250:
+        return "Central European";
+    case 1251:
+        return "Cyrillic";
+    case 1253:
+        return "Greek";
+    case 1254:
+        return "Turkish";
+    case 1255:
+        return "Hebrew";
+    case 1256:
+        return "Arabic";
+    case 1257:
+        return "Baltic";
+    case 1258:
+        return "Vietnamese";
+    default:
+        return "Western European";
+    }
+}
+
 std::string Utf8FromAnsi(std::string_view text) {
     std::string out;
     out.reserve(text.size());

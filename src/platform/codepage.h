@@ -13,6 +13,8 @@ bool IsSupportedCodePage(int codePage);
 // is not supported changes nothing and gives false.
 bool SetCodePage(int codePage);
 int ActiveCodePage();
+// The script a supported code page writes, for messages: "Cyrillic", "Western European", ...
+const char* CodePageScript(int codePage);
 
 // Every byte maps to one character, as Windows converts it; the bytes that the code page leaves
 // undefined map to the C1 control of the same value or to a private-use character.

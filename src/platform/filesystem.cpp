@@ -284,6 +284,15 @@ bool IsExcluded(std::uint32_t attr, std::uint32_t request) {
 
 } // namespace
 
+std::optional<std::string> ExecutableFolderPath() {
+    return ProgramPathOf(ExecutableNativeFolder());
+}
+
+std::string ExecutableFolder() {
+    const std::string native = ExecutableNativeFolder();
+    return ProgramPathOf(native).value_or(AnsiFromUtf8(native));
+}
+
 std::string FolderPart(const std::string& path) {
     const auto pos = path.find_last_of("\\/:");
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);

@@ -113,5 +113,18 @@ class ScanScope {
     ScanScope& operator=(const ScanScope&) = delete;
 };
 
-// The folder of the running executable, ending with the platform's separator.
+// The program path that names a native path (UTF-8): the path itself in the code page when the
+// code page can express it; on Windows otherwise its short 8.3 form, when the file system keeps
+// one and the code page can express it; nullopt when no program path can name it.
+std::optional<std::string> ProgramPathOf(std::string_view nativePath);
+
+// The native path (UTF-8) of the folder of the running executable, ending with the platform's
+// separator.
+std::string ExecutableNativeFolder();
+
+// The same folder as a program path, or nullopt when no program path can name it.
+std::optional<std::string> ExecutableFolderPath();
+
+// The folder of the running executable as a program path; characters that no program path can
+// hold become '?'. ExecutableFolderPath tells when that happens.
 std::string ExecutableFolder();

@@ -198,7 +198,14 @@ std::optional<FolderId> GetFolderId(const std::string& path) {
     return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-std::string ExecutableFolder() {
+std::optional<std::string> ProgramPathOf(std::string_view nativePath) {
+    if (!RepresentableInAnsi(nativePath)) {
+        return std::nullopt;
+    }
+    return AnsiFromUtf8(nativePath);
+}
+
+std::string ExecutableNativeFolder() {
     std::string buffer(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     std::string exe;
@@ -210,8 +217,7 @@ std::string ExecutableFolder() {
         std::free(cwd);
     }
     const auto slash = exe.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
-    return AnsiFromUtf8(folder);
+    return slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
 }
 
 #endif // !_WIN32

@@ -175,7 +175,30 @@ std::optional<FolderId> GetFolderId(const std::string& path) {
     return IdOf(info);
 }
 
-std::string ExecutableFolder() {
+std::optional<std::string> ProgramPathOf(std::string_view nativePath) {
+    if (RepresentableInAnsi(nativePath)) {
+        return AnsiFromUtf8(nativePath);
+    }
+    // The short name, where the volume keeps one, is made of plain ASCII.
+    const std::wstring wide = WideFromUtf8(nativePath);
+    const DWORD length = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (length == 0) {
+        return std::nullopt;
+    }
+    std::wstring shortPath(length, L'\0');
+    const DWORD written = GetShortPathNameW(wide.c_str(), shortPath.data(), length);
+    if (written == 0 || written >= length) {
+        return std::nullopt;
+    }
+    shortPath.resize(written);
+    const std::string utf8 = Utf8FromWide(shortPath);
+    if (!RepresentableInAnsi(utf8)) {
+        return std::nullopt;
+    }
+    return AnsiFromUtf8(utf8);
+}
+
+std::string ExecutableNativeFolder() {
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, exe.data(), DWORD(exe.size()));
@@ -192,7 +215,7 @@ std::string ExecutableFolder() {
     if (slash == std::wstring::npos) {
         return ".\\";
     }
-    return AnsiFromUtf8(Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1)));
+    return Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1));
 }
 
 #endif // _WIN32

@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
+#include "ui/foldernames.h"
 #include "ui/keyrules.h"
 #include "ui/languageapply.h"
 #include "ui/prompter.h"
@@ -211,7 +212,11 @@ void Tsetup1::Button1Click() {
     if (!chosen) {
         return;
     }
-    const std::string folder = FolderPart(A(*chosen));
+    const std::optional<std::string> chosenFolder = ChosenFolderOrSay(*chosen);
+    if (!chosenFolder) {
+        return; // told; the path box and the history stay as they were
+    }
+    const std::string& folder = *chosenFolder;
     ComboBox1->setEditText(Q(folder));
     BitBtn1->setEnabled(true);
 

@@ -1,0 +1,55 @@
+#include "ui/foldernames.h"
+
+#include "platform/codepage.h"
+#include "platform/filesystem.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+
+namespace {
+
+// "Western European characters (code page 1252)"
+QString AllowedCharacters() {
+    return QStringLiteral("%1 characters (code page %2)")
+        .arg(QString::fromLatin1(CodePageScript(ActiveCodePage())))
+        .arg(ActiveCodePage());
+}
+
+void Say(const QString& text) {
+    Ui().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+}
+
+QString Shown(const std::string& nativeFolder) {
+    return QDir::toNativeSeparators(
+        QString::fromUtf8(nativeFolder.data(), qsizetype(nativeFolder.size())));
+}
+
+} // namespace
+
+std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
+    std::optional<std::string> folder = ProgramPathOf(nativeFolder);
+    if (!folder) {
+        Say(QStringLiteral(
+                "Calendora cannot work from the folder \"%1\": move it to a folder whose "
+                "name uses only %2.")
+                .arg(Shown(nativeFolder), AllowedCharacters()));
+    }
+    return folder;
+}
+
+std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
+    const QByteArray native = QDir::toNativeSeparators(chosenFile).toUtf8();
+    const std::string file(native.constData(), std::size_t(native.size()));
+    const auto slash = file.find_last_of("\\/:");
+    const std::string nativeFolder =
+        slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+    std::optional<std::string> folder = ProgramPathOf(nativeFolder);
+    if (!folder) {
+        Say(QStringLiteral(
+                "Calendora cannot work with the rFactor folder \"%1\": its name must use "
+                "only %2. Nothing was stored.")
+                .arg(Shown(nativeFolder), AllowedCharacters()));
+    }
+    return folder;
+}

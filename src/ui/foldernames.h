@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// Folders whose names the code page cannot express: the program's own folder and an rFactor
+// folder chosen in the file dialog. Each is taken as a program path when one can name it (see
+// ProgramPathOf); otherwise the user is told in plain words, naming the folder and the
+// characters its name may use, and nothing is taken.
+
+// The program folder from its native name (UTF-8), or nullopt after the message.
+std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder);
+
+// The folder of a file chosen in the file dialog, as a program path ending with a separator, or
+// nullopt after the message.
+std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile);

@@ -1,0 +1,94 @@
+// Folders whose names the code page cannot express: the program's own folder at start-up and an
+// rFactor folder chosen with the browse button.
+
+#include "shelltestsupport.h"
+
+#include "platform/filesystem.h"
+#include "support/codepagescope.h"
+#include "ui/foldernames.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tsetup1.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "Игры/prog/": the folder the program was unpacked in.
+const std::string kGamesFolder = "\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/prog/";
+
+TEST(ProgramFolder, ANameTheCodePageCanExpressIsTheProgramPath) {
+    FakePrompter prompts;
+    {
+        const ScopedCodePage scope(1251);
+        EXPECT_EQ(ProgramFolderOrSay("/home/user/" + kGamesFolder),
+                  "/home/user/\xC8\xE3\xF0\xFB/prog/");
+    }
+    {
+        const ScopedCodePage scope(1252);
+        EXPECT_EQ(ProgramFolderOrSay("/home/user/M\xC3\xBChle/prog/"), "/home/user/M\xFChle/prog/");
+    }
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+#ifndef _WIN32 // Windows reaches such a folder through its short name where the volume keeps one
+TEST(ProgramFolder, ANameTheCodePageCannotExpressIsRefusedInPlainWords) {
+    const ScopedCodePage scope(1252);
+    FakePrompter prompts;
+    EXPECT_EQ(ProgramFolderOrSay("/home/user/" + kGamesFolder), std::nullopt);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text,
+              QString::fromUtf8("Calendora cannot work from the folder \"/home/user/Игры/prog/\": "
+                                "move it to a folder whose name uses only Western European "
+                                "characters (code page 1252)."));
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+}
+#endif
+
+// The options dialog of a program started with a stored folder.
+class BrowseFolderName : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folders.WriteSettings(folders.RFactorPath(), "English");
+        folders.App.WriteFile("paths.rF", "C:\\rF\\\r\n");
+        ASSERT_TRUE(program.Start());
+        setup = program.windows().Setup1;
+    }
+
+    ShellFolders folders;
+    Program program{folders.AppDir()};
+    Tsetup1* setup = nullptr;
+};
+
+TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
+    const ScopedCodePage scope(1251);
+    folders.Prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
+    setup->Button1->click();
+    EXPECT_EQ(setup->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"),
+              "C:\\rF\\\r\n/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/\r\n");
+}
+
+#ifndef _WIN32
+TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
+    const ScopedCodePage scope(1252);
+    const QString before = setup->ComboBox1->currentText();
+    folders.Prompts.Messages.clear(); // those of start-up
+    folders.Prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
+    setup->Button1->click();
+    const QStringList messages = folders.Prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              QString::fromUtf8("Calendora cannot work with the rFactor folder "
+                                "\"/games/Трассы/rF/\": its name must use only Western "
+                                "European characters (code page 1252). Nothing was "
+                                "stored."));
+    EXPECT_EQ(setup->ComboBox1->currentText(), before);
+    EXPECT_EQ(setup->ComboBox1->count(), 1);
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\rF\\\r\n");
+}
+#endif
+
+} // namespace
