@@ -121,6 +121,8 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         }
         Item& item = listing.AddItem(native, AnsiFromUtf8(native));
         item.Attr = data.dwFileAttributes;
+        // A junction or a symbolic link: a walk enters the folder it leads to once.
+        item.Link = (item.Attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         // The find gives the whole attribute word; a folder still needs a handle for its identity.
         item.Examined = (item.Attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
     } while (FindNextFileW(find, &data));
