@@ -9,6 +9,7 @@
 #include "platform/textfile_native.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +28,9 @@ std::string TempFileName(unsigned long pid, unsigned counter) {
     return ".calendora." + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
 }
 
+// The endings of the files the program writes: seasons, points, settings.ini, paths.rF.
+constexpr std::array<std::string_view, 4> kWrittenEndings = {".aos", ".points", ".ini", ".rF"};
+
 std::optional<unsigned long> TempFileOwner(std::string_view name) {
     constexpr std::string_view kEnd = ".tmp";
     if (!name.starts_with('.') || !name.ends_with(kEnd)) {
@@ -44,6 +48,17 @@ std::optional<unsigned long> TempFileOwner(std::string_view name) {
     };
     const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
     if (!digits(pid) || !digits(name.substr(dash + 1)) || pid.size() > 9) {
+        return std::nullopt;
+    }
+    // Before the process: "calendora", or the earlier target's name, which was one of the files
+    // the program writes.
+    const std::string_view before = name.substr(1, dot - 1);
+    const bool ours =
+        before == "calendora" ||
+        std::any_of(kWrittenEndings.begin(), kWrittenEndings.end(), [&](std::string_view end) {
+            return before.size() > end.size() && before.ends_with(end);
+        });
+    if (!ours) {
         return std::nullopt;
     }
     return std::stoul(std::string(pid));

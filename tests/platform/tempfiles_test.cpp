@@ -35,11 +35,18 @@ TEST(AtomicWrite, TemporaryFilesOfEndedWritesAreRemovedOthersKept) {
     TempDir dir;
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getppid());
-    const std::string leftovers[] = {".calendora." + ended + "-1.tmp",
-                                     ".Summer Cup.aos." + ended + "-3.tmp"};
+    // Ours, and those the program named after their target before.
+    const std::string leftovers[] = {
+        ".calendora." + ended + "-1.tmp", ".Summer Cup.aos." + ended + "-3.tmp",
+        ".My pointsystem.points." + ended + "-1.tmp", ".settings.ini." + ended + "-2.tmp",
+        ".paths.rF." + ended + "-1.tmp"};
     const std::string kept[] = {".calendora." + running + "-1.tmp", // a write still going on
-                                ".calendora.x-1.tmp", "notes.tmp", ".calendora." + ended + ".tmp",
-                                "calendora." + ended + "-1.tmp"};
+                                ".calendora.x-1.tmp",
+                                "notes.tmp",
+                                ".calendora." + ended + ".tmp",
+                                "calendora." + ended + "-1.tmp",
+                                ".notes." + ended + "-1.tmp", // no file the program writes
+                                ".aos." + ended + "-1.tmp"};
     for (const std::string& name : leftovers) {
         dir.WriteFile(name, "half a season");
     }
