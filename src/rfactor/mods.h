@@ -12,14 +12,15 @@ using ReadProblemFn = std::function<void(const std::string& item)>;
 // How far a catalogue scan has come, for a window that shows it while the scan runs.
 enum class ScanStage {
     Mods,        // Done: mod files read, of Total listed
-    Folders,     // Done: folders of the locations tree listed so far (Total not known: 0)
-    TracksFound, // Done: track files found so far in those folders (Total not known: 0)
+    TrackSearch, // Done: folders of the locations tree walked, Found: track files found in them
+                 // (Total not known: 0)
     TracksRead,  // Done: track files read, of Total found
 };
 struct ScanProgress {
     ScanStage Stage = ScanStage::Mods;
     std::size_t Done = 0;
     std::size_t Total = 0;
+    std::size_t Found = 0;
 };
 // Called when a stage starts, after every ScanProgressStep items, and when the stage ends.
 using ScanProgressFn = std::function<void(const ScanProgress& progress)>;

@@ -20,6 +20,8 @@ class ProgressReport {
             Send();
         }
     }
+    // What the stage has found so far, sent with the next report.
+    void SetFound(std::size_t found) { progress_.Found = found; }
     void Finish() {
         if (progress_.Done != sent_) {
             Send();

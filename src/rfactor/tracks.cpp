@@ -56,28 +56,24 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     // of the tracks it holds.
     std::vector<std::string> trackFiles;
     {
-        ProgressReport listed(onProgress, ScanStage::Folders, 0);
+        ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
         try {
             WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
                 folder = found.Path;
-                listed.Count();
                 if (found.FirstFile.empty()) {
+                    walked.Count();
                     return WalkStep::Continue;
                 }
                 trackFiles.push_back(found.Path + found.FirstFile);
+                walked.SetFound(trackFiles.size());
+                walked.Count();
                 return WalkStep::Keep;
             });
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(folder);
             }
-        }
-    }
-    {
-        ProgressReport found(onProgress, ScanStage::TracksFound, 0);
-        for (std::size_t i = 0; i < trackFiles.size(); ++i) {
-            found.Count();
         }
     }
 

@@ -129,10 +129,9 @@ QString Tsplash::ProgressText(const ScanProgress& progress) {
     switch (progress.Stage) {
     case ScanStage::Mods:
         return QStringLiteral("Reading mods: %1 of %2").arg(done, total);
-    case ScanStage::Folders:
-        return QStringLiteral("Looking for tracks: %1 folders").arg(done);
-    case ScanStage::TracksFound:
-        return QStringLiteral("Looking for tracks: %1 found").arg(done);
+    case ScanStage::TrackSearch:
+        return QStringLiteral("Tracks found: %1 in %2 folders")
+            .arg(QString::number(qulonglong(progress.Found)), done);
     case ScanStage::TracksRead:
         return QStringLiteral("Reading tracks: %1 of %2").arg(done, total);
     }

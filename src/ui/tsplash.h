@@ -31,8 +31,8 @@ class Tsplash : public QWidget {
     // not slowed down by painting.
     void ShowProgress(const ScanProgress& progress);
 
-    // "Reading mods: 12 of 300", "Looking for tracks: 2000 folders", "Looking for tracks: 340
-    // found", "Reading tracks: 120 of 340".
+    // "Reading mods: 12 of 300", "Tracks found: 340 in 2000 folders", "Reading
+    // tracks: 120 of 340".
     static QString ProgressText(const ScanProgress& progress);
 
   private:

@@ -17,15 +17,19 @@ struct Report {
     ScanStage Stage;
     std::size_t Done;
     std::size_t Total;
+    std::size_t Found = 0;
     bool operator==(const Report&) const = default;
 };
 
 void PrintTo(const Report& r, std::ostream* out) {
-    *out << "{stage " << int(r.Stage) << ", " << r.Done << " of " << r.Total << "}";
+    *out << "{stage " << int(r.Stage) << ", " << r.Done << " of " << r.Total << ", found "
+         << r.Found << "}";
 }
 
 ScanProgressFn Recorder(std::vector<Report>& reports) {
-    return [&reports](const ScanProgress& p) { reports.push_back({p.Stage, p.Done, p.Total}); };
+    return [&reports](const ScanProgress& p) {
+        reports.push_back({p.Stage, p.Done, p.Total, p.Found});
+    };
 }
 
 std::string Numbered(const char* prefix, int i) {
@@ -65,7 +69,7 @@ TEST(ScanProgress, AReadProblemEndsTheModStageAtTheModsRead) {
     EXPECT_EQ(reports.back(), (Report{ScanStage::Mods, 66, 70}));
 }
 
-TEST(ScanProgress, TracksAreReportedByFoldersListedTracksFoundAndTracksRead) {
+TEST(ScanProgress, TracksAreReportedByFoldersWalkedWithTracksFoundThenByTracksRead) {
     Installation inst;
     inst.WriteConfigIni();
     for (int i = 0; i < 70; ++i) {
@@ -77,13 +81,10 @@ TEST(ScanProgress, TracksAreReportedByFoldersListedTracksFoundAndTracksRead) {
     std::vector<std::string> scenes;
     LoadTracks(inst.RFactorPath(), tracks, scenes, {}, {}, Recorder(reports));
     ASSERT_EQ(tracks.size(), 70u);
-    // 71 folders: V and one per track.
-    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Folders, 0, 0},
-                                            {ScanStage::Folders, 64, 0},
-                                            {ScanStage::Folders, 71, 0},
-                                            {ScanStage::TracksFound, 0, 0},
-                                            {ScanStage::TracksFound, 64, 0},
-                                            {ScanStage::TracksFound, 70, 0},
+    // 71 folders: V and one per track, V first.
+    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::TrackSearch, 0, 0, 0},
+                                            {ScanStage::TrackSearch, 64, 0, 63},
+                                            {ScanStage::TrackSearch, 71, 0, 70},
                                             {ScanStage::TracksRead, 0, 70},
                                             {ScanStage::TracksRead, 64, 70},
                                             {ScanStage::TracksRead, 70, 70}}));
@@ -97,7 +98,6 @@ TEST(ScanProgress, AnEmptyInstallationReportsEachStageOnce) {
     LoadMods(inst.RFactorPath(), a, b, {}, Recorder(reports));
     LoadTracks(inst.RFactorPath(), a, b, {}, {}, Recorder(reports));
     EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Mods, 0, 0},
-                                            {ScanStage::Folders, 0, 0},
-                                            {ScanStage::TracksFound, 0, 0},
+                                            {ScanStage::TrackSearch, 0, 0},
                                             {ScanStage::TracksRead, 0, 0}}));
 }

@@ -52,8 +52,7 @@ TEST(Tsplash, ProgressTexts) {
     } cases[] = {
         {{ScanStage::Mods, 0, 300}, "Reading mods: 0 of 300"},
         {{ScanStage::Mods, 1234, 5000}, "Reading mods: 1234 of 5000"},
-        {{ScanStage::Folders, 2000, 0}, "Looking for tracks: 2000 folders"},
-        {{ScanStage::TracksFound, 340, 0}, "Looking for tracks: 340 found"},
+        {{ScanStage::TrackSearch, 2000, 0, 340}, "Tracks found: 340 in 2000 folders"},
         {{ScanStage::TracksRead, 120, 340}, "Reading tracks: 120 of 340"},
     };
     for (const auto& c : cases) {
@@ -80,11 +79,11 @@ TEST(Tsplash, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
     EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 200, 200});
     EXPECT_EQ(splash.Label1->text(), "Reading mods: 200 of 200");
-    splash.ShowProgress({ScanStage::Folders, 0, 0});
-    EXPECT_EQ(splash.Label1->text(), "Looking for tracks: 0 folders");
+    splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
+    EXPECT_EQ(splash.Label1->text(), "Tracks found: 0 in 0 folders");
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    splash.ShowProgress({ScanStage::Folders, 64, 0});
-    EXPECT_EQ(splash.Label1->text(), "Looking for tracks: 64 folders");
+    splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
+    EXPECT_EQ(splash.Label1->text(), "Tracks found: 12 in 64 folders");
 }
 
 // Start-up paints the stages of the scan on the splash window while it reads them.
@@ -99,8 +98,7 @@ TEST(Tsplash, StartUpPaintsTheScanOnTheSplash) {
     Program program(folders.AppDir());
     ASSERT_TRUE(program.Start());
     // The window was painted (without a text) before the scan began.
-    EXPECT_EQ(painted.Texts,
-              (QStringList{"", "Reading mods: 0 of 2", "Reading mods: 2 of 2",
-                           "Looking for tracks: 0 folders", "Looking for tracks: 0 found",
-                           "Reading tracks: 0 of 1", "Reading tracks: 1 of 1"}));
+    EXPECT_EQ(painted.Texts, (QStringList{"", "Reading mods: 0 of 2", "Reading mods: 2 of 2",
+                                          "Tracks found: 0 in 0 folders", "Reading tracks: 0 of 1",
+                                          "Reading tracks: 1 of 1"}));
 }
