@@ -1,5 +1,4 @@
 // The file system on POSIX systems: native names are UTF-8, attribute words are made from stat.
-#ifndef _WIN32
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
@@ -219,5 +218,3 @@ std::string ExecutableNativeFolder() {
     const auto slash = exe.find_last_of('/');
     return slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
 }
-
-#endif // !_WIN32

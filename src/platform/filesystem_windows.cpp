@@ -1,6 +1,5 @@
 // The file system on Windows. Native paths are kept as UTF-8 text with "\" (what NativePath
 // returns) and converted to UTF-16 at each call; attribute words are the system's own.
-#ifdef _WIN32
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
@@ -219,5 +218,3 @@ std::string ExecutableNativeFolder() {
     }
     return Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1));
 }
-
-#endif // _WIN32

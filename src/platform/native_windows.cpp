@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "platform/native_windows.h"
 
 #include "platform/codepage.h"
@@ -69,5 +67,3 @@ int AnsiCodePage() {
 }
 
 } // namespace win_detail
-
-#endif // _WIN32

@@ -3,7 +3,6 @@
 // Inside the platform layer only, on Windows: the conversions between the layer's native paths
 // (UTF-8, with "\") and the UTF-16 that the wide Windows calls take, the system's error texts
 // and its code page.
-#ifdef _WIN32
 
 #include <string>
 #include <string_view>
@@ -22,5 +21,3 @@ std::string WindowsErrorText(unsigned long error);
 int AnsiCodePage();
 
 } // namespace win_detail
-
-#endif // _WIN32

@@ -1,5 +1,4 @@
 // Reading and atomic writing of whole files on POSIX systems.
-#ifndef _WIN32
 
 #include "platform/textfile.h"
 
@@ -318,5 +317,3 @@ bool FolderIsWritable(const std::string& folder) {
     }
     return false;
 }
-
-#endif // !_WIN32

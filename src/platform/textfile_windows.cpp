@@ -1,6 +1,5 @@
 // Reading and atomic writing of whole files on Windows. Native paths (UTF-8, see filesystem.h)
 // are converted to UTF-16 for each call; errors carry the system's own text.
-#ifdef _WIN32
 
 #include "platform/textfile.h"
 
@@ -348,5 +347,3 @@ bool FolderIsWritable(const std::string& folder) {
     }
     return false;
 }
-
-#endif // _WIN32
