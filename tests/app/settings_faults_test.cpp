@@ -56,8 +56,7 @@ struct WriteFault {
 };
 
 std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
-    return std::string(OperationName(info.param.Operation)) + "_" +
-           strerrorname_np(info.param.Errno);
+    return std::string(OperationName(info.param.Operation)) + "_" + ErrnoName(info.param.Errno);
 }
 
 const WriteFault kWriteFaults[] = {{FileOperation::CreateTemp, EACCES},

@@ -1,6 +1,7 @@
 #include "platform/faults.h"
 #include "platform/filesystem.h"
 
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,10 @@ TEST(ListFolderFault, NamesInAFolderThatCannotBeListedAreFoundOnlyAsWritten) {
         FailOperation(FileOperation::ListFolder, EACCES, FolderKeyOf(dir, "GameData/Locations")));
     // Matching a component without regard to case needs the listing; the exact name does not.
     EXPECT_TRUE(FileExists(dir.Path() + "GameData\\Locations\\Mills\\MILLS.gdb"));
-    EXPECT_FALSE(FileExists(dir.Path() + "GameData\\Locations\\MILLS\\MILLS.gdb"));
+    // Where the system ignores case itself, no listing is needed for that either.
+    EXPECT_EQ(FileExists(dir.Path() + "GameData\\Locations\\MILLS\\MILLS.gdb"), kSystemIgnoresCase);
     EXPECT_EQ(NativePath(dir.Path() + "GameData\\Locations\\MILLS\\x"),
-              dir.Path() + "GameData/Locations/MILLS/x");
+              dir / "GameData/Locations/MILLS/x");
 }
 
 } // namespace

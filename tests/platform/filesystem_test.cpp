@@ -2,13 +2,12 @@
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
 
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include "printing.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -60,17 +59,21 @@ TEST_F(FileSystemTest, NativePathKeepsAnExactPath) {
 }
 
 TEST_F(FileSystemTest, NativePathMatchesComponentsIgnoringCase) {
-    EXPECT_EQ(NativePath(dir.Path() + "RFM\\mod.RFM"), dir / "rFm/Mod.rfm");
+    EXPECT_EQ(NativePath(dir.Path() + "RFM\\mod.RFM"),
+              MatchedPath(dir, "RFM/mod.RFM", "rFm/Mod.rfm"));
     EXPECT_EQ(NativePath(dir.Path() + "gamedata\\LOCATIONS\\mills\\"),
-              dir / "GameData/Locations/Mills/");
+              MatchedPath(dir, "gamedata/LOCATIONS/mills/", "GameData/Locations/Mills/"));
+    EXPECT_TRUE(FileExists(dir.Path() + "RFM\\mod.RFM"));
 }
 
 TEST_F(FileSystemTest, NativePathFoldsDoubledSeparators) {
-    EXPECT_EQ(NativePath(dir.Path() + "\\rfm\\\\/Mod.rfm"), dir / "rFm/Mod.rfm");
+    EXPECT_EQ(NativePath(dir.Path() + "\\rfm\\\\/Mod.rfm"),
+              MatchedPath(dir, "rfm/Mod.rfm", "rFm/Mod.rfm"));
 }
 
 TEST_F(FileSystemTest, NativePathKeepsMissingComponentsAsWritten) {
-    EXPECT_EQ(NativePath(dir.Path() + "rfm\\New Season.aos"), dir / "rFm/New Season.aos");
+    EXPECT_EQ(NativePath(dir.Path() + "rfm\\New Season.aos"),
+              MatchedPath(dir, "rfm/New Season.aos", "rFm/New Season.aos"));
     EXPECT_EQ(NativePath(dir.Path() + "Points\\Sub\\F1.points"), dir / "Points/Sub/F1.points");
 }
 
@@ -82,7 +85,7 @@ TEST_F(FileSystemTest, NativePathPrefersTheExactName) {
     EXPECT_EQ(NativePath(dir / "ABC"), dir / "ABC");
     // No exact match: the first in folder order ("ABC" < "Abc" < "abc" where the names agree
     // upper-cased).
-    EXPECT_EQ(NativePath(dir / "aBC"), dir / "ABC");
+    EXPECT_EQ(NativePath(dir / "aBC"), MatchedPath(dir, "aBC", "ABC"));
 }
 
 TEST_F(FileSystemTest, NativePathConvertsCodePageNamesToUtf8) {
@@ -91,13 +94,14 @@ TEST_F(FileSystemTest, NativePathConvertsCodePageNamesToUtf8) {
               dir / "\xC3\x84rger/M\xC3\xBChle.gdb");
     // Accented capitals match their small letters.
     EXPECT_EQ(NativePath(dir.Path() + "\xE4RGER\\M\xDCHLE.GDB"),
-              dir / "\xC3\x84rger/M\xC3\xBChle.gdb");
+              MatchedPath(dir, "\xC3\xA4RGER/M\xC3\x9CHLE.GDB", "\xC3\x84rger/M\xC3\xBChle.gdb"));
     EXPECT_TRUE(FileExists(dir.Path() + "\xE4rger\\m\xFChle.gdb"));
 }
 
 TEST_F(FileSystemTest, NativePathGoesUpWithDoubleDots) {
     EXPECT_EQ(NativePath(dir.Path() + "gamedata\\locations\\..\\..\\RFM\\MOD.rfm"),
-              dir / "GameData/Locations/../../rFm/Mod.rfm");
+              MatchedPath(dir, "gamedata/locations/../../RFM/MOD.rfm",
+                          "GameData/Locations/../../rFm/Mod.rfm"));
     EXPECT_TRUE(FileExists(dir.Path() + "gamedata\\..\\rfm\\mod.rfm"));
 }
 
@@ -107,7 +111,7 @@ TEST_F(FileSystemTest, NativePathLeavesARelativePathRelative) {
     const std::string native = NativePath("rfm\\mod.rfm");
     const bool exists = FileExists("RFM\\MOD.RFM");
     fs::current_path(before);
-    EXPECT_EQ(native, "rFm/Mod.rfm");
+    EXPECT_EQ(native, kSystemIgnoresCase ? "rfm\\mod.rfm" : "rFm/Mod.rfm");
     EXPECT_TRUE(exists);
     EXPECT_EQ(NativePath(""), "");
 }
@@ -139,9 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExistsCase{"missing\\", false, false}, ExistsCase{"", false, true}));
 
 TEST_F(FileSystemTest, ExistsFollowsLinks) {
-    fs::create_symlink(dir / "rFm/Mod.rfm", dir / "link.rfm");
-    fs::create_directory_symlink(dir / "GameData", dir / "linkdir");
-    fs::create_symlink(dir / "gone", dir / "dangling");
+    if (!MakeFileLink(dir / "rFm/Mod.rfm", dir / "link.rfm") ||
+        !MakeFolderLink(dir / "GameData", dir / "linkdir") ||
+        !MakeFileLink(dir / "gone", dir / "dangling")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     EXPECT_TRUE(FileExists(dir / "link.rfm"));
     EXPECT_TRUE(DirectoryExists(dir / "linkdir"));
     EXPECT_TRUE(FileExists(dir.Path() + "LINKDIR\\locations\\mills\\mills_long.gdb"));
@@ -216,8 +222,11 @@ TEST(FindEntries, AttributeWords) {
     dir.MakeFolder("folder");
     dir.MakeFolder("lockedfolder");
     dir.MakeFolder(".hiddenfolder");
+    MarkHidden(dir / ".hidden.txt");
+    MarkHidden(dir / ".hiddenfolder");
     fs::permissions(dir / "locked.txt", fs::perms(0444));
-    fs::permissions(dir / "lockedfolder", fs::perms(0555));
+    // Wine keeps no read-only mark on a folder; where the system keeps none, none is listed.
+    const std::uint32_t folderMark = MarkFolderReadOnly(dir / "lockedfolder") ? faReadOnly : 0;
     std::map<std::string, std::uint32_t> attrs;
     for (const auto& entry : FindEntries(dir.Path(), "*", faAnyFile)) {
         attrs[entry.Name] = entry.Attr;
@@ -226,7 +235,7 @@ TEST(FindEntries, AttributeWords) {
     EXPECT_EQ(attrs["locked.txt"], faArchive | faReadOnly);
     EXPECT_EQ(attrs[".hidden.txt"], faArchive | faHidden);
     EXPECT_EQ(attrs["folder"], faDirectory);
-    EXPECT_EQ(attrs["lockedfolder"], faDirectory | faReadOnly);
+    EXPECT_EQ(attrs["lockedfolder"], faDirectory | folderMark);
     EXPECT_EQ(attrs[".hiddenfolder"], faDirectory | faHidden);
     EXPECT_EQ(attrs["."], faDirectory);
     EXPECT_EQ(attrs[".."], faDirectory);
@@ -295,11 +304,17 @@ TEST(FindEntries, MissingOrFileFolderGivesNothing) {
 TEST(FindEntries, PassesOverNamesOutsideTheCodePage) {
     TempDir dir;
     dir.WriteFile("\xE6\x97\xA5.txt", ""); // a CJK character
-    dir.WriteFile("\xFF\xFE.txt", "");     // not UTF-8: code page bytes, listed as they are
-    dir.WriteFile("\xC2\x81.txt", "");     // U+0081 has the byte 0x81
+#ifndef _WIN32
+    // Not UTF-8: code page bytes, listed as they are (names on Windows are UTF-16 text).
+    dir.WriteFile("\xFF\xFE.txt", "");
+#endif
+    dir.WriteFile("\xC2\x81.txt", ""); // U+0081 has the byte 0x81
     dir.WriteFile("ok.txt", "");
-    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.txt", faAnyFile)),
-              (Names{"ok.txt", "\x81.txt", "\xFF\xFE.txt"}));
+    Names expected{"ok.txt", "\x81.txt"};
+#ifndef _WIN32
+    expected.push_back("\xFF\xFE.txt");
+#endif
+    EXPECT_EQ(NamesOf(FindEntries(dir.Path(), "*.txt", faAnyFile)), expected);
 }
 
 TEST(FindEntries, FolderReachedThroughLinkHasTheSameId) {
@@ -307,7 +322,9 @@ TEST(FindEntries, FolderReachedThroughLinkHasTheSameId) {
     dir.MakeFolder("Real/Inner");
     dir.MakeFolder("Other");
     dir.WriteFile("file.txt", "");
-    fs::create_directory_symlink(dir / "Real", dir / "Real/Inner/back");
+    if (!MakeFolderLink(dir / "Real", dir / "Real/Inner/back")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     const auto real = GetFolderId(dir / "Real");
     ASSERT_TRUE(real.has_value());
     EXPECT_EQ(GetFolderId(dir.Path() + "real\\inner\\BACK\\"), real);
@@ -348,11 +365,12 @@ TEST(ScanScope, PathMatchingAnswersFromTheCache) {
     dir.MakeFolder("Locations");
     {
         ScanScope scope;
-        EXPECT_EQ(NativePath(dir.Path() + "locations\\"), dir / "Locations/");
+        EXPECT_EQ(NativePath(dir.Path() + "locations\\"),
+                  MatchedPath(dir, "locations/", "Locations/"));
         dir.MakeFolder("Mods");
         EXPECT_EQ(NativePath(dir.Path() + "MODS\\"), dir / "MODS/");
     }
-    EXPECT_EQ(NativePath(dir.Path() + "MODS\\"), dir / "Mods/");
+    EXPECT_EQ(NativePath(dir.Path() + "MODS\\"), MatchedPath(dir, "MODS/", "Mods/"));
 }
 
 struct NameCase {
@@ -392,8 +410,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,
 TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
     const std::string folder = ExecutableFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
-    EXPECT_TRUE(fs::equivalent(folder, fs::read_symlink("/proc/self/exe").parent_path()));
+    EXPECT_EQ(folder.back(), std::filesystem::path::preferred_separator);
+    EXPECT_TRUE(fs::equivalent(folder.substr(0, folder.size() - 1),
+                               fs::path(RunningProgram()).parent_path()));
 }
 
 } // namespace

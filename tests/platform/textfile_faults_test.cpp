@@ -4,19 +4,16 @@
 #include "platform/textfile.h"
 
 #include "support/faultsupport.h"
-#include "support/installation.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -130,7 +127,7 @@ struct WriteFault {
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* os) {
-    *os << OperationName(fault.Operation) << "_" << strerrorname_np(fault.Errno)
+    *os << OperationName(fault.Operation) << "_" << ErrnoName(fault.Errno)
         << (fault.OldFile ? "_OverOldFile" : "_NewFile");
 }
 
@@ -189,10 +186,10 @@ TEST(WriteFault, WriteFailsAfterHalfOfTheBytesAndTheHalfFileIsRemoved) {
     TempDir dir;
     dir.WriteFile("points.points", "1 = 10\r\n");
     const std::string fresh(1 << 20, 'n');
-    int tempFd = -1;
+    std::unique_ptr<HeldFile> temp;
     std::string tempName;
     {
-        // While the write is asked for, the temporary file exists: keep it open to look at what
+        // While the write is asked for, the temporary file exists: hold it open to look at what
         // was written into it after it is gone.
         ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
             if (operation != FileOperation::Write) {
@@ -201,23 +198,20 @@ TEST(WriteFault, WriteFailsAfterHalfOfTheBytesAndTheHalfFileIsRemoved) {
             for (const std::string& name : Names(dir.Path())) {
                 if (name != "points.points") {
                     tempName = name;
-                    tempFd = open((dir / name).c_str(), O_RDONLY);
+                    temp = std::make_unique<HeldFile>(dir / name);
                 }
             }
             return ENOSPC;
         });
         EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "points.points"), fresh), FileCreateError);
     }
-    ASSERT_GE(tempFd, 0);
+    ASSERT_TRUE(temp && temp->Valid());
     EXPECT_EQ(tempName.front(), '.'); // hidden
     EXPECT_EQ(tempName.substr(tempName.size() - 4), ".tmp");
-    struct stat st {};
-    ASSERT_EQ(fstat(tempFd, &st), 0);
-    close(tempFd);
-    EXPECT_EQ(st.st_size, off_t(fresh.size() / 2));
-    EXPECT_EQ(st.st_nlink, 0u); // removed from the folder
+    EXPECT_EQ(temp->Size(), fresh.size() / 2);
+    temp.reset();
+    EXPECT_EQ(Names(dir.Path()), Strings{"points.points"}); // removed from the folder
     EXPECT_EQ(dir.ReadFile("points.points"), "1 = 10\r\n");
-    EXPECT_EQ(Names(dir.Path()), Strings{"points.points"});
 }
 
 TEST(WriteFault, EveryTemporaryNameTakenGivesUpWithAnError) {
@@ -289,6 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ReadFault, InterruptedReadIsRetried) {
+#ifdef _WIN32
+    GTEST_SKIP() << "reads on Windows are not interrupted by signals: there is no EINTR to retry";
+#endif
     TempDir dir;
     dir.WriteFile("a.txt", "abc");
     int calls = 0;
@@ -298,35 +295,31 @@ TEST(ReadFault, InterruptedReadIsRetried) {
     EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "a.txt")), "abc");
 }
 
-// A FIFO or a device posing as a file must neither block the open nor read without end. The
-// alarm ends the test program, should either ever hang.
-TEST(ReadFault, FifoAndDeviceAreReadErrorsAtOnce) {
+// A pipe or a device posing as a file must neither block the open nor read without end. The
+// guard ends the test program, should either ever hang.
+TEST(ReadFault, PipeAndDeviceAreReadErrorsAtOnce) {
     TempDir dir;
-    ASSERT_EQ(mkfifo((dir / "fifo.rfm").c_str(), 0644), 0);
-    ASSERT_EQ(symlink("/dev/zero", (dir / "zero.gdb").c_str()), 0);
-    alarm(60);
-    for (const char* name : {"fifo.rfm", "zero.gdb"}) {
-        const std::string path = ProgramPath(dir, name);
+    const PipeAndDevice fixture(dir);
+    const HangGuard guard(60);
+    for (const std::string& path : {fixture.Pipe, fixture.Device}) {
         try {
             ReadLines(path);
-            ADD_FAILURE() << name << " was read";
+            ADD_FAILURE() << path << " was read";
         } catch (const ReadError& error) {
             EXPECT_NE(std::string(error.what()).find("\"" + path + "\": it is not a plain file"),
                       std::string::npos)
                 << error.what();
         }
     }
-    alarm(0);
-    EXPECT_FALSE(FileExists(ProgramPath(dir, "fifo.rfm")));
+    EXPECT_FALSE(FileExists(fixture.Pipe));
 }
 
 // The real faults, where the permissions hold (not as root).
 TEST(RealFault, ReadOnlyFolderCannotBeWritten) {
     TempDir dir;
     dir.WriteFile("rfm/season.aos", "old");
-    fs::permissions(dir / "rfm", fs::perms(0555));
-    if (access((dir / "rfm").c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "the folder can be written anyway (running as root)";
+    if (!ProtectFolder(dir / "rfm")) {
+        GTEST_SKIP() << kNoProtectedFolders;
     }
     EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "rfm\\season.aos"), "new"), FileCreateError);
     EXPECT_EQ(dir.ReadFile("rfm/season.aos"), "old");
@@ -336,7 +329,7 @@ TEST(RealFault, ReadOnlyFolderCannotBeWritten) {
 TEST(RealFault, UnreadableFileIsReadError) {
     TempDir dir;
     dir.WriteFile("mod.rfm", "Mod Name = X\r\n");
-    fs::permissions(dir / "mod.rfm", fs::perms(0000));
+    const UnreadableFile unreadable(dir / "mod.rfm");
     if (ReadableAnyway(dir / "mod.rfm")) {
         GTEST_SKIP() << "the file can be read anyway (running as root)";
     }

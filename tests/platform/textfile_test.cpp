@@ -2,13 +2,12 @@
 #include "platform/textfile.h"
 
 #include "support/faultsupport.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include "printing.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -142,13 +141,19 @@ TEST(WriteFileAtomic, CreatesTheFile) {
     EXPECT_EQ(Names(dir.Path()), Lines{"new.txt"});
 }
 
+// POSIX systems keep a file's permissions, Windows its attributes (here the hidden mark).
 TEST(WriteFileAtomic, ReplacesTheOldFileAndKeepsItsPermissions) {
     TempDir dir;
     dir.WriteFile("old.txt", "old content that is longer");
+#ifdef _WIN32
+    MarkHidden(dir / "old.txt");
+#else
     fs::permissions(dir / "old.txt", fs::perms(0640));
+#endif
+    const std::uint32_t before = SystemAttributes(dir / "old.txt");
     WriteFileAtomic(dir / "old.txt", "new");
     EXPECT_EQ(dir.ReadFile("old.txt"), "new");
-    EXPECT_EQ(fs::status(dir / "old.txt").permissions(), fs::perms(0640));
+    EXPECT_EQ(SystemAttributes(dir / "old.txt"), before);
     EXPECT_EQ(Names(dir.Path()), Lines{"old.txt"});
 }
 
@@ -163,7 +168,9 @@ TEST(WriteFileAtomic, ReplacesTheFileThatDiffersOnlyInCase) {
 TEST(WriteFileAtomic, WritesThroughALink) {
     TempDir dir;
     dir.WriteFile("real.txt", "old");
-    fs::create_symlink(dir / "real.txt", dir / "link.txt");
+    if (!MakeFileLink(dir / "real.txt", dir / "link.txt")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     WriteFileAtomic(dir / "link.txt", "new");
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
     EXPECT_EQ(dir.ReadFile("real.txt"), "new");

@@ -35,8 +35,8 @@ struct SaveFault {
 };
 
 std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info) {
-    return std::string(OperationName(info.param.Operation)) + "_" +
-           strerrorname_np(info.param.Errno) + (info.param.OldFile ? "_OverOldFile" : "_NewFile");
+    return std::string(OperationName(info.param.Operation)) + "_" + ErrnoName(info.param.Errno) +
+           (info.param.OldFile ? "_OverOldFile" : "_NewFile");
 }
 
 class SavePointsFault : public ::testing::TestWithParam<SaveFault> {};

@@ -10,19 +10,20 @@
 #include "support/catalogscans.h"
 #include "support/faultsupport.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST(LargeFiles, TrackFileOf100MiBIsListedWithItsSceneName) {
     inst.AddTrack("Big/big.gdb", "Big_Scene", "Big Event", "Big Venue");
     inst.AddTrack("Small/small.gdb", "Small_Scene", "Small Event", "Small Venue");
     // The rest of the file is a hole of zero bytes; the first NUL ends the text.
-    ASSERT_EQ(truncate((inst.Dir() / "GameData/Locations/Big/big.gdb").c_str(), 100 << 20), 0);
+    fs::resize_file(inst.Dir() / "GameData/Locations/Big/big.gdb", 100 << 20);
     const TrackScan scan = LoadTracksOf(inst);
     EXPECT_EQ(scan.Tracks, (Strings{"Big Event, Big Venue", "Small Event, Small Venue"}));
     EXPECT_EQ(scan.Scenes, (Strings{"Big_Scene", "Small_Scene"}));
@@ -333,7 +334,7 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
 }
 
 // A FIFO or a device where a definition file is expected: the scans neither hang nor read
-// without end. The alarm ends the test program, should they ever hang.
+// without end. The guard ends the test program, should they ever hang.
 TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
     Installation inst;
     inst.WriteConfigIni();
@@ -342,9 +343,11 @@ TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
     inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
     inst.AddTrack("C/c.gdb", "Scene_C", "Event C", "Venue C");
     inst.Dir().MakeFolder("GameData/Locations/B");
-    ASSERT_EQ(mkfifo((inst.Dir() / "rFm/B.rfm").c_str(), 0644), 0);
-    ASSERT_EQ(symlink("/dev/zero", (inst.Dir() / "GameData/Locations/B/b.gdb").c_str()), 0);
-    alarm(60);
+    if (!MakeFifoAndEndlessDevice(inst.Dir() / "rFm/B.rfm",
+                                  inst.Dir() / "GameData/Locations/B/b.gdb")) {
+        GTEST_SKIP() << kNoFifos;
+    }
+    const HangGuard guard(60);
     // A mod file that cannot be read ends the mod scan there.
     const ModScan mods = LoadModsOf(inst);
     EXPECT_EQ(mods.Names, Strings{"Alpha"});
@@ -354,7 +357,6 @@ TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
     EXPECT_EQ(tracks.Tracks, (Strings{"Event A, Venue A", ", ", "Event C, Venue C"}));
     EXPECT_EQ(tracks.Scenes, (Strings{"Scene_A", "", "Scene_C"}));
     EXPECT_TRUE(tracks.Problems.empty());
-    alarm(0);
 }
 
 // --- Deep trees and link cycles ---
@@ -391,10 +393,12 @@ TEST(FolderTrees, LinkCyclesEndAndEachRealFolderIsWalkedOncePerBranch) {
     inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
     inst.AddTrack("B/b.gdb", "Scene_B", "Event B", "Venue B");
     const std::string locations = inst.Dir() / "GameData/Locations/";
-    ASSERT_EQ(symlink("..", (locations + "A/up").c_str()), 0);    // back to Locations
-    ASSERT_EQ(symlink(".", (locations + "A/self").c_str()), 0);   // to itself
-    ASSERT_EQ(symlink("../A", (locations + "B/toA").c_str()), 0); // across to A
-    ASSERT_EQ(symlink("../B", (locations + "A/toB").c_str()), 0); // and back to B
+    if (!MakeFolderLink("..", locations + "A/up") ||    // back to Locations
+        !MakeFolderLink(".", locations + "A/self") ||   // to itself
+        !MakeFolderLink("../A", locations + "B/toA") || // across to A
+        !MakeFolderLink("../B", locations + "A/toB")) { // and back to B
+        GTEST_SKIP() << kNoLinks;
+    }
 
     Strings folders;
     ListFolders(inst.RFactorPath() + "GameData\\Locations\\", folders, true, false);

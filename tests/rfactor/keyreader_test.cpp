@@ -3,11 +3,10 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <ostream>
 #include <string>
@@ -158,7 +157,7 @@ TEST(ReadKeyValue, ReadsTheFileAgainOnEveryCall) {
 TEST(ReadKeyValue, UnreadableFileThrows) {
     TempDir dir;
     dir.WriteFile("locked.veh", "FullTeamName = X\r\n");
-    chmod((dir / "locked.veh").c_str(), 0);
+    const UnreadableFile unreadable(dir / "locked.veh");
     if (ReadableAnyway(dir / "locked.veh")) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }

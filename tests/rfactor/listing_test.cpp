@@ -1,15 +1,16 @@
 #include "rfactor/listing.h"
 
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -102,10 +103,12 @@ TEST(ListFolders, FollowsLinksButEndsCycles) {
     inst.Dir().MakeFolder("F/A/A1");
     inst.Dir().MakeFolder("F/B");
     // A link back to the starting folder and one to a folder on the current branch.
-    ASSERT_EQ(symlink("../..", (inst.Dir() / "F/A/A1/toF").c_str()), 0);
-    ASSERT_EQ(symlink("..", (inst.Dir() / "F/A/A1/toA").c_str()), 0);
     // A link to a sibling is on another branch: listed and walked.
-    ASSERT_EQ(symlink("../A", (inst.Dir() / "F/B/toA").c_str()), 0);
+    if (!MakeFolderLink("../..", inst.Dir() / "F/A/A1/toF") ||
+        !MakeFolderLink("..", inst.Dir() / "F/A/A1/toA") ||
+        !MakeFolderLink("../A", inst.Dir() / "F/B/toA")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     const std::string f = inst.ProgramPath("F/");
 
     Strings target;
@@ -132,8 +135,9 @@ TEST(ListFolders, ALinkLeadsIntoItsFolderOncePerListing) {
         for (int j = 0; j < count; ++j) {
             if (i != j) {
                 const std::string link = "F/D" + std::to_string(i) + "/to" + std::to_string(j);
-                ASSERT_EQ(
-                    symlink(("../D" + std::to_string(j)).c_str(), (inst.Dir() / link).c_str()), 0);
+                if (!MakeFolderLink("../D" + std::to_string(j), inst.Dir() / link)) {
+                    GTEST_SKIP() << kNoLinks;
+                }
             }
         }
     }
@@ -169,8 +173,10 @@ TEST(ListFiles, SkipsPlainFoldersButListsReadOnlyOnesAndReadOnlyFiles) {
     inst.Dir().MakeFolder("P/plain.veh");
     inst.Dir().MakeFolder("P/ro.veh");
     inst.Dir().WriteFile("P/locked.veh", "x");
-    ASSERT_EQ(chmod((inst.Dir() / "P/ro.veh").c_str(), 0555), 0);
-    ASSERT_EQ(chmod((inst.Dir() / "P/locked.veh").c_str(), 0444), 0);
+    fs::permissions(inst.Dir() / "P/locked.veh", fs::perms(0444));
+    if (!MarkFolderReadOnly(inst.Dir() / "P/ro.veh")) {
+        GTEST_SKIP() << "the system keeps no read-only mark on a folder (Wine)";
+    }
     Strings target;
     ListFiles(inst.ProgramPath("P/"), "*.veh", target, false);
     EXPECT_EQ(target, (Strings{"locked.veh", "ro.veh"}));

@@ -3,10 +3,9 @@
 #include "platform/errors.h"
 #include "support/catalogscans.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -85,7 +84,7 @@ TEST(LoadMods, UnreadableModFileIsAReadProblem) {
     inst.AddMod("A.rfm", Named("Alpha"));
     inst.AddMod("Locked.rfm", Named("Locked"));
     inst.AddMod("Z.rfm", Named("Zulu"));
-    chmod((inst.Dir() / "rFm/Locked.rfm").c_str(), 0);
+    const UnreadableFile unreadable(inst.Dir() / "rFm/Locked.rfm");
     if (ReadableAnyway(inst.Dir() / "rFm/Locked.rfm")) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }

@@ -2,10 +2,9 @@
 
 #include "platform/errors.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -94,7 +93,7 @@ TEST(LoadPaceCars, UnreadableVehicleFileThrows) {
     Installation inst;
     inst.AddStockPaceCar();
     const std::string veh = inst.Dir() / "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
-    chmod(veh.c_str(), 0);
+    const UnreadableFile unreadable(veh);
     if (ReadableAnyway(veh)) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }

@@ -3,12 +3,10 @@
 #include "platform/errors.h"
 #include "support/catalogscans.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <ostream>
@@ -105,7 +103,10 @@ TEST(LoadTracks, HiddenFoldersAndLinkCyclesAreNotWalkedAgain) {
     Installation inst;
     inst.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Long", "Mills");
     inst.AddTrack(".svn/Copy/copy.gdb", "Copy", "Copy", "Hidden");
-    ASSERT_EQ(symlink("..", (inst.Dir() / "GameData/Locations/Mills/Mills_Long/up").c_str()), 0);
+    MarkHidden(inst.Dir() / "GameData/Locations/.svn");
+    if (!MakeFolderLink("..", inst.Dir() / "GameData/Locations/Mills/Mills_Long/up")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Long, Mills"});
 }
@@ -126,7 +127,7 @@ TEST(LoadTracks, UnreadableTrackFileEndsTheSecondPhase) {
     inst.AddTrack("B/b.gdb", "B", "Beta", "V");
     inst.AddTrack("C/c.gdb", "C", "Gamma", "V");
     const std::string locked = inst.Dir() / "GameData/Locations/B/b.gdb";
-    chmod(locked.c_str(), 0);
+    const UnreadableFile unreadable(locked);
     if (ReadableAnyway(locked)) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
@@ -293,7 +294,7 @@ TEST(ReadFirstLine, FirstLineOrEmpty) {
 TEST(ReadFirstLine, UnreadableFileThrows) {
     TempDir dir;
     dir.WriteFile("locked.gdb", "Scene\r\n");
-    chmod((dir / "locked.gdb").c_str(), 0);
+    const UnreadableFile unreadable(dir / "locked.gdb");
     if (ReadableAnyway(dir / "locked.gdb")) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }

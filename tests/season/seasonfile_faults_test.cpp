@@ -4,13 +4,10 @@
 #include "season/seasonfile.h"
 
 #include "support/faultsupport.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -118,9 +116,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
                                            WriteFault{FileOperation::Rename, EACCES, true}),
                          [](const auto& info) {
                              return std::string(OperationName(info.param.Operation)) + "_" +
-                                    strerrorname_np(info.param.Errno) +
+                                    ErrnoName(info.param.Errno) +
                                     (info.param.OldFile ? "_OverOldFile" : "_NewFile");
                          });
+
+// The seasons that the child writes in turn and the parent expects.
+const Season& SmallKillSeason() {
+    static const Season season(std::string(1 << 20, 's'));
+    return season;
+}
+
+const Season& LargeKillSeason() {
+    static const Season season(std::string(3 << 20, 'L'));
+    return season;
+}
+
+// The child of the kill test: tells that it runs by a file "started" in the folder it is given
+// (a program path), then replaces the season file there until it is killed.
+TEST(SeasonFileKill, DISABLED_ChildReplacesTheSeasonUntilKilled) {
+    const char* rfactorPath = ChildTestArgument();
+    if (!rfactorPath) {
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    }
+    WriteFileAtomic(std::string(rfactorPath) + "started", "");
+    for (unsigned i = 0;; ++i) {
+        (i % 2 == 0 ? LargeKillSeason() : SmallKillSeason()).Write(rfactorPath, "Kill.aos");
+    }
+}
 
 // A child process replaces the season file again and again, alternating between a 1 MiB and a
 // 3 MiB season, and is killed at a different moment in each round. The target must always hold
@@ -132,8 +154,8 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
     const std::string rfactorPath = dir.ProgramPath();
-    const Season small(std::string(1 << 20, 's'));
-    const Season large(std::string(3 << 20, 'L'));
+    const Season& small = SmallKillSeason();
+    const Season& large = LargeKillSeason();
     const std::string smallText = small.Text();
     const std::string largeText = large.Text();
     const std::string target = "rFm/Kill.aos";
@@ -154,24 +176,20 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     int strays = 0;
     std::set<std::string> killed; // the temporary-name prefixes of the killed writers
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0) << std::strerror(errno);
-        if (child == 0) {
-            try {
-                for (unsigned i = 0;; ++i) {
-                    (i % 2 == 0 ? large : small).Write(rfactorPath, "Kill.aos");
-                }
-            } catch (...) {
-            }
-            _exit(1);
+        fs::remove(dir / "started");
+        ChildTest child("SeasonFileKill.DISABLED_ChildReplacesTheSeasonUntilKilled", rfactorPath);
+        ASSERT_TRUE(child.Started());
+        killed.insert(".calendora." + std::to_string(child.Id()) + "-");
+        // The moments count from the child's first write, not from its start.
+        const auto waitedFrom = std::chrono::steady_clock::now();
+        while (!dir.Exists("started")) {
+            ASSERT_LT(std::chrono::steady_clock::now() - waitedFrom, std::chrono::seconds(60))
+                << "the writer did not start in round " << round;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // Spread the moments evenly but not in order over the rounds.
-        usleep(useconds_t((long(round) * 7919) % spread));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
-        killed.insert(".calendora." + std::to_string(child) + "-");
+        std::this_thread::sleep_for(std::chrono::microseconds((long(round) * 7919) % spread));
+        ASSERT_TRUE(child.Kill()) << "the writer stopped on its own in round " << round;
 
         const std::string content = ReadBytes(dir / target);
         const bool isSmall = content == smallText;

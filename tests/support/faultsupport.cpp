@@ -1,6 +1,9 @@
 #include "support/faultsupport.h"
 
+#include "support/tempdir.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
@@ -24,10 +27,26 @@ const char* OperationName(FileOperation operation) {
     return "?";
 }
 
+std::string ErrnoName(int error) {
+    // The values the fault tests inject; the C library of every system has them.
+    static const struct {
+        int Value;
+        const char* Name;
+    } names[] = {{EACCES, "EACCES"}, {EEXIST, "EEXIST"}, {EINTR, "EINTR"},   {EIO, "EIO"},
+                 {ENOSPC, "ENOSPC"}, {EROFS, "EROFS"},   {EXDEV, "EXDEV"},   {EPERM, "EPERM"},
+                 {ENOENT, "ENOENT"}, {EFBIG, "EFBIG"},   {EMFILE, "EMFILE"}, {EBUSY, "EBUSY"}};
+    for (const auto& known : names) {
+        if (known.Value == error) {
+            return known.Name;
+        }
+    }
+    return "errno" + std::to_string(error);
+}
+
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder))) {
+        names.push_back(NativeString(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -11,6 +11,9 @@
 // The operation's name, for readable test names and messages.
 const char* OperationName(FileOperation operation);
 
+// The errno value's symbolic name ("ENOSPC"), for readable test names.
+std::string ErrnoName(int error);
+
 // The names in a native folder, sorted: shows that no temporary file was left behind.
 std::vector<std::string> Names(const std::string& folder);
 

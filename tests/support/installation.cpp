@@ -1,7 +1,5 @@
 #include "support/installation.h"
 
-#include <unistd.h>
-
 Installation::Installation() {
     rfactorPath_ = dir_.Path();
     rfactorPath_.back() = '\\'; // the temporary folder's path ends with "/"
@@ -98,8 +96,4 @@ void Installation::AddVehicle(std::string_view relative, std::string_view fullTe
 
 void Installation::AddStockPaceCar() const {
     AddVehicle("GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh", "Hammer Pace Car");
-}
-
-bool ReadableAnyway(const std::string& nativePath) {
-    return access(nativePath.c_str(), R_OK) == 0;
 }

@@ -54,7 +54,3 @@ class Installation {
     TempDir dir_;
     std::string rfactorPath_;
 };
-
-// Whether the file can be read although its permissions deny it (as when running as root):
-// tests of unreadable files skip themselves then.
-bool ReadableAnyway(const std::string& nativePath);

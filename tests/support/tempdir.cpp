@@ -2,34 +2,61 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <random>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "calendora-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        ADD_FAILURE() << "cannot create a temporary folder";
+    // A random name that no folder has yet: create_directory says whether it made the folder,
+    // so two tests never share one.
+    std::random_device random;
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    for (int attempt = 0; attempt < 100 && !ec; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "calendora-test-%08x", unsigned(random()));
+        if (fs::create_directory(temp / name, ec)) {
+            path_ = NativeString(temp / name) + char(fs::path::preferred_separator);
+            return;
+        }
     }
-    path_ = pattern + "/";
+    ADD_FAILURE() << "cannot create a temporary folder below " << temp << ": " << ec.message();
+}
+
+fs::path FsPath(std::string_view nativePath) {
+    return fs::path(
+        std::u8string(reinterpret_cast<const char8_t*>(nativePath.data()), nativePath.size()));
+}
+
+std::string NativeString(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 TempDir::~TempDir() {
+    if (path_.empty()) {
+        return;
+    }
     std::error_code ec;
     // Give back write access first, so that read-only fixtures can be removed too.
-    for (auto it = fs::recursive_directory_iterator(path_, ec);
+    for (auto it = fs::recursive_directory_iterator(FsPath(path_), ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
-    fs::remove_all(path_, ec);
+    fs::remove_all(FsPath(path_), ec);
 }
 
 std::string TempDir::operator/(std::string_view relative) const {
-    return path_ + std::string(relative);
+    std::string path = path_ + std::string(relative);
+    std::replace(path.begin() + std::ptrdiff_t(path_.size()), path.end(), '/',
+                 char(fs::path::preferred_separator));
+    return path;
 }
 
 std::string TempDir::ProgramPath() const {
@@ -39,7 +66,7 @@ std::string TempDir::ProgramPath() const {
 }
 
 void TempDir::WriteFile(std::string_view relative, std::string_view bytes) const {
-    fs::path target = *this / relative;
+    const fs::path target = FsPath(*this / relative);
     fs::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -49,14 +76,14 @@ void TempDir::WriteFile(std::string_view relative, std::string_view bytes) const
 }
 
 void TempDir::MakeFolder(std::string_view relative) const {
-    fs::create_directories(*this / relative);
+    fs::create_directories(FsPath(*this / relative));
 }
 
 std::string TempDir::ReadFile(std::string_view relative) const {
-    std::ifstream in(*this / relative, std::ios::binary);
+    std::ifstream in(FsPath(*this / relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool TempDir::Exists(std::string_view relative) const {
-    return fs::exists(*this / relative);
+    return fs::exists(FsPath(*this / relative));
 }
