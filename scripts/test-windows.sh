@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows leg of the tests: cross-builds the whole test suite for 64-bit Windows with
+# MinGW-w64 and Qt for Windows (scripts/build-qt-windows.sh, built once and then reused from its
+# cache) into build-windows/, then runs it under Wine through CTest, in a throwaway Wine prefix
+# below /tmp. The window tests run on Qt's offscreen platform, so no display is needed.
+# Usage: scripts/test-windows.sh [--parallel N]   (default: every core)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --parallel) jobs=$2; shift 2 ;;
+    --parallel=*) jobs=${1#--parallel=}; shift ;;
+    *) echo "usage: $0 [--parallel N]" >&2; exit 2 ;;
+    esac
+done
+
+mingw=x86_64-w64-mingw32
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
+
+echo "== Qt for Windows"
+qt=$(scripts/build-qt-windows.sh --parallel "$jobs" | tail -n 1)
+
+echo "== tests for Windows (build-windows/)"
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
+cmake --build build-windows --parallel "$jobs"
+
+# A Windows path of a folder on this machine (Wine's drive Z: is the root).
+windows_path() {
+    local path
+    path=$(cd "$1" && pwd)
+    echo "Z:${path//\//\\}"
+}
+
+# A prefix of its own, made fresh: nothing of an earlier run or of the user's ~/.wine counts.
+WINEPREFIX=$(mktemp -d /tmp/calendora-wine.XXXXXX)
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko install prompts: the tests need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine picks the code page from the locale; the tests expect code page 1252.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+wineserver -k 2>/dev/null || true
+wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log"; rm -f "$WINEPREFIX.log"; exit 1; }
+rm -f "$WINEPREFIX.log"
+wineserver -w
+# One server for the whole run, instead of one started for each test program; the first program
+# of a fresh prefix is slow to start, so it starts here and not inside the tests' time limits.
+wineserver -p
+wine cmd /c exit >/dev/null 2>&1 || true
+
+# The DLLs the test programs load: Qt's and the MinGW runtime; Qt's plugins from its prefix.
+runtime=$(dirname "$("$mingw-g++-posix" -print-file-name=libstdc++-6.dll)")
+threads=$(dirname "$("$mingw-g++-posix" -print-file-name=libwinpthread-1.dll)")
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+export QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+export QT_QPA_PLATFORM=offscreen
+
+echo "== tests under Wine"
+ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
