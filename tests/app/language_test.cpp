@@ -184,7 +184,7 @@ TEST(ReadLanguageTexts, TheLongSeasonNameQuestionIsKeyThreeWithAnEnglishDefault)
     const std::string builtIn = ReadLanguageTexts("").LongSeasonNameQuestion;
     EXPECT_NE(builtIn.find("longer than 19 characters"), std::string::npos) << builtIn;
     EXPECT_NE(builtIn.find("Save it anyway?"), std::string::npos) << builtIn;
-    // The shipped files, beside the test programs in the program folder, ask it themselves.
+    // The shipped files (the build copies them beside the test programs) ask it themselves.
     for (const char* shipped : {"English.txt", "Deutsch.txt"}) {
         const std::string path = ExecutableFolder() + "langs/" + shipped;
         const std::string question = IniReadString(path, "msg", "3", "");
