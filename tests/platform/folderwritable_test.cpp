@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 
 #include "support/faultsupport.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -76,20 +75,17 @@ TEST(FolderIsWritable, AFailedProbeSaysNoAndATakenNameIsRetried) {
     EXPECT_TRUE(Names(dir.Path()).empty());
 }
 
-#ifndef _WIN32
 TEST(FolderIsWritable, AWriteProtectedFolderIsNot) {
     TempDir dir;
     dir.MakeFolder("locked");
     const std::string locked = dir / "locked";
-    chmod(locked.c_str(), 0555);
-    if (access(locked.c_str(), W_OK) == 0) {
-        chmod(locked.c_str(), 0755);
-        GTEST_SKIP() << "running as root: the folder's protection does not hold";
+    if (!ProtectFolder(locked)) {
+        GTEST_SKIP() << kNoProtectedFolders;
     }
     EXPECT_FALSE(FolderIsWritable(locked + "/"));
-    chmod(locked.c_str(), 0755);
+    std::filesystem::permissions(FsPath(locked), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
     EXPECT_TRUE(Names(locked).empty());
 }
-#endif
 
 } // namespace

@@ -2,26 +2,14 @@
 // that a killed write left behind are removed by a later write into the same folder.
 
 #include "platform/textfile.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 
 namespace {
-
-// The identifier of a process that has ended (and been reaped).
-pid_t EndedProcess() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 TEST(AtomicWrite, ANameAsLongAsTheFolderTakesIsWritten) {
     TempDir dir;
@@ -33,8 +21,8 @@ TEST(AtomicWrite, ANameAsLongAsTheFolderTakesIsWritten) {
 
 TEST(AtomicWrite, TemporaryFilesOfEndedWritesAreRemovedOthersKept) {
     TempDir dir;
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string running = std::to_string(getppid());
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(RunningProcessId());
     // Ours, and those the program named after their target before.
     const std::string leftovers[] = {
         ".calendora." + ended + "-1.tmp", ".Summer Cup.aos." + ended + "-3.tmp",

@@ -7,10 +7,9 @@
 #include "support/catalogscans.h"
 #include "support/codepagescope.h"
 #include "support/installation.h"
+#include "support/systemfixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -44,8 +43,10 @@ TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
     inst.AddMod("Beta.rfm", Named("Beta"));
     inst.AddMod("Gamma.rfm", Named("Gamma"));
     // An editor's lock file: a link to a name that is no file. It sorts first.
-    ASSERT_EQ(symlink("user@host.4242:1700000000", (inst.Dir() / "rFm/.#Beta.rfm").c_str()), 0);
-    ASSERT_EQ(symlink("gone", (inst.Dir() / "rFm/Lost.rfm").c_str()), 0);
+    if (!MakeFileLink("user@host.4242:1700000000", inst.Dir() / "rFm/.#Beta.rfm") ||
+        !MakeFileLink("gone", inst.Dir() / "rFm/Lost.rfm")) {
+        GTEST_SKIP() << kNoLinks;
+    }
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Beta", "Gamma"}));
     EXPECT_TRUE(scan.Problems.empty());
@@ -53,8 +54,8 @@ TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
     // A link to a track folder that is gone gives no track; the others stay.
     inst.WriteConfigIni();
     inst.AddTrack("Mills/mills.gdb", "Mills_Scene", "Mills", "Raceway");
-    ASSERT_EQ(symlink("../Gone", (inst.Dir() / "GameData/Locations/Away").c_str()), 0);
-    ASSERT_EQ(symlink("gone.gdb", (inst.Dir() / "GameData/Locations/Mills/a.gdb").c_str()), 0);
+    ASSERT_TRUE(MakeFolderLink("../Gone", inst.Dir() / "GameData/Locations/Away"));
+    ASSERT_TRUE(MakeFileLink("gone.gdb", inst.Dir() / "GameData/Locations/Mills/a.gdb"));
     const TrackScan tracks = LoadTracksOf(inst);
     EXPECT_EQ(tracks.Scenes, Strings{"Mills_Scene"});
     EXPECT_TRUE(tracks.Problems.empty());

@@ -148,3 +148,8 @@ class ChildTest {
 
 // In a child started by ChildTest: the argument it was given; else nullptr.
 const char* ChildTestArgument();
+
+// The id of a process that has ended and is gone, as a killed writer's would be.
+long EndedProcessId();
+// The id of another process that runs while the test runs (the test program's parent).
+long RunningProcessId();

@@ -148,3 +148,17 @@ std::uint32_t SystemAttributes(const std::string& path) {
     EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
     return std::uint32_t(st.st_mode);
 }
+
+long EndedProcessId() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    EXPECT_GT(child, 0) << std::strerror(errno);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+long RunningProcessId() {
+    return getppid();
+}

@@ -10,6 +10,8 @@
 #endif
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -232,4 +234,49 @@ const char* ChildTestArgument() {
     }
     argument = fs::path(std::wstring(buffer, length)).string();
     return argument.c_str();
+}
+
+long EndedProcessId() {
+    // The test program itself, asked to run no test.
+    std::wstring command = L"\"" + FsPath(RunningProgram()).wstring() + L"\" --gtest_filter=-*";
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE nothing = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inherited, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = nothing;
+    startup.hStdError = nothing;
+    PROCESS_INFORMATION info{};
+    const BOOL created = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &info);
+    CloseHandle(nothing);
+    if (!created) {
+        ADD_FAILURE() << "cannot start a process: error " << GetLastError();
+        return 0;
+    }
+    WaitForSingleObject(info.hProcess, INFINITE);
+    // Once the last handle is closed the process is gone, its id unknown to the system.
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return long(info.dwProcessId);
+}
+
+long RunningProcessId() {
+    const DWORD self = GetCurrentProcessId();
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    DWORD parent = 0;
+    if (snapshot != INVALID_HANDLE_VALUE) {
+        for (BOOL more = Process32FirstW(snapshot, &entry); more;
+             more = Process32NextW(snapshot, &entry)) {
+            if (entry.th32ProcessID == self) {
+                parent = entry.th32ParentProcessID;
+            }
+        }
+        CloseHandle(snapshot);
+    }
+    EXPECT_NE(parent, 0u) << "the test program's parent is not known";
+    return long(parent);
 }

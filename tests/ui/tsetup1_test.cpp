@@ -4,6 +4,7 @@
 #include "shelltestsupport.h"
 
 #include "platform/textfile.h"
+#include "support/systemfixtures.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
@@ -24,8 +25,6 @@
 #include <QTabBar>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -385,12 +384,13 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
          },
          [this] { std::filesystem::remove(folders.App / "settings.ini"); }},
         {"write-protected program folder",
+         // As root, and on Windows, the protection does not hold; the case cannot be shown then.
+         [this] { return ProtectFolder(folders.AppDir()); },
          [this] {
-             chmod(folders.AppDir().c_str(), 0555);
-             // As root the protection does not hold; the case cannot be shown then.
-             return access(folders.AppDir().c_str(), W_OK) != 0;
-         },
-         [this] { chmod(folders.AppDir().c_str(), 0755); }},
+             std::filesystem::permissions(FsPath(folders.AppDir()),
+                                          std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::add);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
