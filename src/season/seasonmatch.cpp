@@ -49,8 +49,9 @@ SceneOrderMatch MatchSceneOrder(const std::vector<std::string>& sceneOrder,
                              (found = trimmed.find(std::string(Trim(scene)))) != trimmed.end();
         if (matched) {
             match.Chosen.push_back(allTracks[found->second]);
-        } else if (missing.insert(scene).second) {
-            match.Missing.push_back(scene);
+        } else if (std::string shown(Trim(scene)); missing.insert(shown).second) {
+            // Hand-written files often indent the block: the message names the scene itself.
+            match.Missing.push_back(std::move(shown));
         }
     }
     return match;

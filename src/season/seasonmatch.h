@@ -10,8 +10,8 @@
 // The season's chosen tracks for its scene order: each scene name becomes the display name of
 // the first catalogue track with that scene name (sceneNames is parallel to allTracks), in the
 // file's order, repeats kept. A scene name that no track has exactly is matched without the
-// blanks around it; one that still matches nothing is left out and listed in Missing, once, in
-// the order the file first names it.
+// blanks around it; one that still matches nothing is left out and listed in Missing without
+// the blanks around it, once, in the order the file first names it.
 struct SceneOrderMatch {
     TrackList Chosen;
     std::vector<std::string> Missing;

@@ -196,5 +196,9 @@ SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& file
 }
 
 SeasonFileContent ReadSeasonFile(const std::string& path) {
-    return ParseSeasonFile(ReadWholeFile(path), path);
+    std::string text;
+    if (!ReadWholeFileUpTo(path, MaxSeasonFileBytes, text)) {
+        throw SeasonFileError(SeasonFileError::Reason::NotSeasonFile, path, std::string());
+    }
+    return ParseSeasonFile(text, path);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ class SeasonFileError : public Error {
 // Lines inside the two blocks belong to their block. fileName names the file in the error.
 SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& fileName);
 
+// The largest file taken for a season file. Seasons are some kilobytes, those with names of
+// megabytes some megabytes; a larger file is no season and is refused without being read, so
+// that opening a dropped film or disk image does not fill the memory.
+constexpr std::size_t MaxSeasonFileBytes = std::size_t(256) << 20;
+
 // Reads the file at the path (a program path). Throws ReadError when it cannot be read and
-// SeasonFileError when it is not a season file.
+// SeasonFileError when it is not a season file (also when it is larger than MaxSeasonFileBytes).
 SeasonFileContent ReadSeasonFile(const std::string& path);

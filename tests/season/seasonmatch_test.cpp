@@ -25,6 +25,14 @@ TEST(MatchSceneOrder, ASceneNameIsMatchedExactlyBeforeWithoutBlanks) {
     EXPECT_EQ(MatchSceneOrder({"TRACK"}, all, scenes).Missing, (Lines{"TRACK"}));
 }
 
+TEST(MatchSceneOrder, AMissingSceneIsListedOnceWithoutTheBlanksAroundIt) {
+    // An indented block, as files written by hand often have it.
+    const SceneOrderMatch match =
+        MatchSceneOrder({"    Gone", "  Kept", "Gone  ", "\tLost", "Gone"}, {"Kept, K"}, {"Kept"});
+    EXPECT_EQ(match.Chosen, (Lines{"Kept, K"}));
+    EXPECT_EQ(match.Missing, (Lines{"Gone", "Lost"}));
+}
+
 TEST(FindNameIgnoringCase, FindsTheFirstEqualNameThenOneWithoutBlanks) {
     const Lines mods = {"Open Wheel", "open wheel", "My Mod   ", "\xc4rger"};
     EXPECT_EQ(FindNameIgnoringCase(mods, "OPEN WHEEL"), 0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,21 @@ TEST(SeasonReader, ReadsBackWhatTheWriterWrites) {
         EXPECT_EQ(read.PlacePoints[i], points.Rows[i].PointsText) << i;
     }
     EXPECT_EQ(read.SceneNames, (Lines{"Scene B  ", "Scene A", "Scene B  "}));
+}
+
+TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
+    TempDir dir;
+    // A season's own lines in front, so that only its size can make it no season file; the
+    // rest is a hole in the file, so the disk holds next to nothing.
+    dir.WriteFile("Big.aos", "RFM = Mod\r\nSeason = Big\r\n");
+    std::filesystem::resize_file(dir / "Big.aos", MaxSeasonFileBytes + 1);
+    try {
+        ReadSeasonFile(dir.ProgramPath() + "Big.aos");
+        ADD_FAILURE() << "a file past the limit was read";
+    } catch (const SeasonFileError& error) {
+        EXPECT_EQ(error.Why(), SeasonFileError::Reason::NotSeasonFile);
+        EXPECT_EQ(error.File(), dir.ProgramPath() + "Big.aos");
+    }
 }
 
 TEST(SeasonReader, AMissingFileIsAReadError) {
