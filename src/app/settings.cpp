@@ -30,6 +30,17 @@ int FindIgnoringCase(const std::vector<std::string>& list, const std::string& te
     return -1;
 }
 
+// The form paths.rF has now (see textencoding.h), so that rewriting it keeps that form; the code
+// page when it is missing or cannot be read.
+TextEncoding HistoryEncoding(const std::string& appDir) {
+    try {
+        return FileExists(HistoryFile(appDir)) ? ReadTextLines(HistoryFile(appDir)).Encoding
+                                               : TextEncoding::CodePage;
+    } catch (const ReadError&) {
+        return TextEncoding::CodePage;
+    }
+}
+
 } // namespace
 
 std::string ReadStoredRFactorPath(const std::string& appDir) {
@@ -116,7 +127,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
         fileLacksEntries = true;
     }
     if (fileLacksEntries) {
-        WriteLines(HistoryFile(appDir), history);
+        WriteLines(HistoryFile(appDir), history, HistoryEncoding(appDir));
     }
     return changed;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/ini.h"
+#include "platform/textencoding.h"
 #include "platform/textfile.h"
 #include "support/tempdir.h"
 
@@ -189,6 +190,21 @@ TEST_F(Settings, UnloadedHistoryWithoutFileStartsTheFile) {
     EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
     EXPECT_EQ(history, (std::vector<std::string>{"D:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
+}
+
+TEST_F(Settings, AHistoryInUnicodeKeepsItsForm) {
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8Bom, TextEncoding::Utf16LeBom, TextEncoding::Utf16BeBom}) {
+        dir.WriteFile("paths.rF", EncodeText("C:\\rF\\\r\n", encoding));
+        const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {});
+        ASSERT_TRUE(options.History.has_value());
+        EXPECT_EQ(*options.History, (std::vector<std::string>{"C:\\rF\\"}));
+        EXPECT_EQ(options.HistoryIndex, 0);
+        std::vector<std::string> history = *options.History;
+        HistoryState state = HistoryState::Read;
+        EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
+        EXPECT_EQ(dir.ReadFile("paths.rF"), EncodeText("C:\\rF\\\r\nD:\\rF\\\r\n", encoding));
+    }
 }
 
 TEST(AddFolderToHistoryFailure, KeepsTheFolderInTheListAndThrows) {
