@@ -45,10 +45,57 @@ void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Ic
     Ui().ShowMessage(Q(text), QString::fromLatin1(AppTitle), icon);
 }
 
+// Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
+// False for any other event or drag, which is left to the widget it went to.
+bool TakeSeasonDrag(Tmain1& main, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (SeasonFileOf(drag->mimeData()).isEmpty()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = SeasonFileOf(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        Guarded([&main, &path] { main.OpenSeasonFile(A(path)); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Text boxes take a dropped file as text (its address); a season file dropped on one opens as
+// it does anywhere else on the window.
+class SeasonDropOnText : public QObject {
+  public:
+    explicit SeasonDropOnText(Tmain1* main) : QObject(main), main_(main) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return TakeSeasonDrag(*main_, event);
+    }
+
+  private:
+    Tmain1* main_;
+};
+
 } // namespace
 
 void Tmain1::SetUpSeasonOpening() {
     setAcceptDrops(true);
+    auto* dropOnText = new SeasonDropOnText(this);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->installEventFilter(dropOnText);
+    }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
     connect(open, &QShortcut::activated, this, [this] { Guarded([this] { OpenSeasonClick(); }); });
@@ -74,24 +121,15 @@ void Tmain1::OpenSeasonArguments(const QStringList& arguments) {
 }
 
 void Tmain1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!SeasonFileOf(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
+    TakeSeasonDrag(*this, event);
 }
 
 void Tmain1::dragMoveEvent(QDragMoveEvent* event) {
-    if (!SeasonFileOf(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
+    TakeSeasonDrag(*this, event);
 }
 
 void Tmain1::dropEvent(QDropEvent* event) {
-    const QString path = SeasonFileOf(event->mimeData());
-    if (path.isEmpty()) {
-        return;
-    }
-    event->acceptProposedAction();
-    Guarded([this, &path] { OpenSeasonFile(A(path)); });
+    TakeSeasonDrag(*this, event);
 }
 
 void Tmain1::OpenSeasonFile(const std::string& path) {

@@ -320,6 +320,43 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnTheWindowOpens) {
     EXPECT_FALSE(refused.isAccepted());
 }
 
+TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
+    BuildAndSave("Cup");
+    // File managers offer a dropped file as its address in text too, which a text box would
+    // insert; the classes box on step 1 and the filter box on step 3.
+    const QUrl cup =
+        QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos"));
+    for (const bool onFilter : {false, true}) {
+        SCOPED_TRACE(onFilter ? "filter box" : "classes box");
+        ChangeEverything();
+        if (onFilter) {
+            main->BitBtn3Click();
+            main->BitBtn3Click();
+            main->AdvOfficeTabSet1->setCurrentIndex(0);
+        }
+        QLineEdit* box = onFilter ? main->Edit2 : main->Edit1;
+        const QString before = box->text();
+        QMimeData data;
+        data.setUrls({cup});
+        data.setText(cup.toString());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        ExpectTheBuiltSeason();
+        if (onFilter) {
+            EXPECT_EQ(box->text(), before);
+        }
+    }
+    // Text that is no season file is still dropped into the box as text.
+    QMimeData words;
+    words.setText("GT3");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main->Edit1, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+}
+
 TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     BuildAndSave("Cup");
     ChangeEverything();
