@@ -2,6 +2,7 @@
 // dialog: loading, editing and saving points systems, answered through the real dialogs.
 
 #include "fakeprompter.h"
+#include "modalanswer.h"
 #include "refusednames.h"
 #include "support/codepagescope.h"
 #include "support/tempdir.h"
@@ -34,36 +35,25 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-// Runs an answer on the next modal dialog once it is up. A dialog the answer leaves open is
-// cancelled, so a failing check never leaves the test waiting; pending polls end with the object.
-class OnModal : public QObject {
+// Runs an answer on the next modal dialog once it is up and active. A dialog the answer leaves
+// open is cancelled, so a failing check never leaves the test waiting.
+class OnModal {
   public:
-    explicit OnModal(std::function<void(QDialog&)> answer) : answer_(std::move(answer)) {
-        Poll(400);
-    }
-    bool Answered() const { return answered_; }
+    explicit OnModal(std::function<void(QDialog&)> answer)
+        : modal_([answer = std::move(answer)](QWidget* modal) {
+              auto* dialog = qobject_cast<QDialog*>(modal);
+              ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
+              answer(*dialog);
+              if (dialog->isVisible()) {
+                  ADD_FAILURE() << "the answer left " << dialog->objectName().toStdString()
+                                << " open";
+                  dialog->reject();
+              }
+          }) {}
+    bool Answered() const { return modal_.Answered(); }
 
   private:
-    void Poll(int attempts) {
-        QTimer::singleShot(5, this, [this, attempts] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (attempts > 0) {
-                    Poll(attempts - 1);
-                }
-                return;
-            }
-            answered_ = true;
-            answer_(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the answer left " << dialog->objectName().toStdString()
-                              << " open";
-                dialog->reject();
-            }
-        });
-    }
-    std::function<void(QDialog&)> answer_;
-    bool answered_ = false;
+    ModalAnswer modal_;
 };
 
 class PointsDialogs : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,12 @@ TEST(QtPrompterTest, TheChosenFileHasTheSystemsSeparators) {
     ModalAnswer answer([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr) << "the modal window is not the file dialog";
-        dialog->selectFile(file);
+        // Typed into the name box, where the keyboard is: the dialog takes no selection into
+        // that box while it has the focus, and one made in its list depends on the folder
+        // having been read, which happens on a thread of its own.
+        auto* nameBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(nameBox, nullptr) << "the file dialog opens with the keyboard in its name box";
+        nameBox->setText(file);
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept
     });
     Prompter::OpenFileRequest request;

@@ -4,6 +4,7 @@
 // rFactor-like installation, and answers for the modal dialogs that start-up opens.
 
 #include "fakeprompter.h"
+#include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
 
@@ -39,31 +40,6 @@ struct ShellFolders {
         mod.VehicleFilter = "OR: " + modName;
         Install.AddMod(fileName, mod);
     }
-};
-
-// Answers the next modal dialog once it is running: waits until one is on the modal stack and
-// hands it to the answer. Pending waits end with the object, so an answer never reaches a later
-// test.
-class ModalAnswer : public QObject {
-  public:
-    explicit ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
-        Poll(2000);
-    }
-    bool Answered() const { return answered_; }
-
-  private:
-    void Poll(int attempts) {
-        QTimer::singleShot(5, this, [this, attempts] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                answered_ = true;
-                answer_(modal);
-            } else if (attempts > 0) {
-                Poll(attempts - 1);
-            }
-        });
-    }
-    std::function<void(QWidget*)> answer_;
-    bool answered_ = false;
 };
 
 // Counts the Show events of the windows with the given object name, from its creation on.

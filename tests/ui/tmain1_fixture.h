@@ -4,6 +4,7 @@
 // folder; shared by the main window's tests.
 
 #include "fakeprompter.h"
+#include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
 #include "ui/qtext.h"
@@ -81,28 +82,19 @@ inline std::string ModFileText(const std::string& modName, const std::string& fi
     return text;
 }
 
-// Hands the next modal dialog to the answer once its event loop runs. An answer that has not
-// come when the object goes never reaches a later test.
-class NextModal : public QObject {
+// Hands the next modal dialog to the answer once it is up and active.
+class NextModal {
   public:
-    explicit NextModal(std::function<void(QDialog*)> answer) : answer_(std::move(answer)) {
-        Poll(2000);
-    }
-    bool Answered() const { return answered_; }
+    explicit NextModal(std::function<void(QDialog*)> answer)
+        : modal_([answer = std::move(answer)](QWidget* modal) {
+              auto* dialog = qobject_cast<QDialog*>(modal);
+              ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
+              answer(dialog);
+          }) {}
+    bool Answered() const { return modal_.Answered(); }
 
   private:
-    void Poll(int attempts) {
-        QTimer::singleShot(2, this, [this, attempts] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                answered_ = true;
-                answer_(modal);
-            } else if (attempts > 0) {
-                Poll(attempts - 1);
-            }
-        });
-    }
-    std::function<void(QDialog*)> answer_;
-    bool answered_ = false;
+    ModalAnswer modal_;
 };
 
 class MainWindowTest : public ::testing::Test {
