@@ -55,7 +55,8 @@ void ReportUnwritableProgramFolder(const std::string& appDir) {
 
 } // namespace
 
-Program::Program(std::string appDir) : appDir_(std::move(appDir)) {}
+Program::Program(std::string appDir, MillisecondClock splashClock)
+    : appDir_(std::move(appDir)), splashClock_(std::move(splashClock)) {}
 
 Program::~Program() = default;
 
@@ -125,7 +126,7 @@ void Program::FinishStart() {
 }
 
 bool Program::Start() {
-    splash_ = std::make_unique<Tsplash>();
+    splash_ = std::make_unique<Tsplash>(splashClock_);
     splash_->ShowNow();
 
     CreateWindows();

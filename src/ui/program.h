@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rfactor/mods.h"
+#include "ui/millisecondclock.h"
 #include "ui/windows.h"
 
 #include <memory>
@@ -14,8 +15,9 @@ class Tsplash;
 // generator. Owns the windows for the whole run.
 class Program {
   public:
-    // appDir: the program's own folder, ending with a folder separator.
-    explicit Program(std::string appDir);
+    // appDir: the program's own folder, ending with a folder separator. splashClock: the time
+    // by which the splash window paces the progress it shows.
+    explicit Program(std::string appDir, MillisecondClock splashClock = SteadyMilliseconds);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -38,6 +40,7 @@ class Program {
     void FinishStart();
 
     std::string appDir_;
+    MillisecondClock splashClock_;
     std::unique_ptr<Tsplash> splash_;
     std::unique_ptr<Tmain1> main_; // the dialogs are its children
     Windows windows_;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <utility>
 
 // The pictures live in the resources of the ui library; a static library needs them registered
 // by name, once, before the first picture is loaded.
@@ -52,9 +53,10 @@ QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, int le
 
 } // namespace
 
-Tsplash::Tsplash()
+Tsplash::Tsplash(MillisecondClock clock)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput) {
+                           Qt::WindowTransparentForInput),
+      clock_(std::move(clock)) {
     RegisterPictures();
     setObjectName(QStringLiteral("Tsplash"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -100,7 +102,7 @@ void Tsplash::ShowNow() {
         QThread::msleep(2);
     }
     PaintNow();
-    sinceShown_.start();
+    shownAt_ = clock_();
 }
 
 void Tsplash::PaintNow() {
@@ -113,12 +115,13 @@ void Tsplash::PaintNow() {
 void Tsplash::ShowProgress(const ScanProgress& progress) {
     const bool newStage = !progressShown_ || progress.Stage != shownStage_;
     const bool stageDone = progress.Total > 0 && progress.Done == progress.Total;
-    if (!newStage && !stageDone && sinceShown_.isValid() && sinceShown_.elapsed() < 100) {
+    const std::chrono::milliseconds now = clock_();
+    if (!newStage && !stageDone && shownAt_ && now - *shownAt_ < std::chrono::milliseconds(100)) {
         return;
     }
     progressShown_ = true;
     shownStage_ = progress.Stage;
-    sinceShown_.start();
+    shownAt_ = now;
     Label1->setText(ProgressText(progress));
     PaintNow();
 }

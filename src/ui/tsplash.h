@@ -1,10 +1,11 @@
 #pragma once
 
 #include "rfactor/mods.h"
+#include "ui/millisecondclock.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -14,7 +15,8 @@ class QLabel;
 class Tsplash : public QWidget {
     Q_OBJECT
   public:
-    Tsplash();
+    // clock: the time by which the progress counts are paced.
+    explicit Tsplash(MillisecondClock clock = SteadyMilliseconds);
 
     QLabel* Image1 = nullptr; // left picture
     QLabel* Image2 = nullptr; // right picture
@@ -37,7 +39,8 @@ class Tsplash : public QWidget {
 
   private:
     void PaintNow();
-    QElapsedTimer sinceShown_;
+    MillisecondClock clock_;
+    std::optional<std::chrono::milliseconds> shownAt_; // of the last painting
     ScanStage shownStage_ = ScanStage::Mods;
     bool progressShown_ = false;
 };

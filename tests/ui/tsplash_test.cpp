@@ -71,16 +71,33 @@ TEST(Tsplash, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
 
 // A stage's start and end are shown at once; counts within it at most every 100 ms.
 TEST(Tsplash, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
-    Tsplash splash;
+    std::chrono::milliseconds now(5000);
+    Tsplash splash([&] { return now; });
     splash.ShowNow();
     splash.ShowProgress({ScanStage::Mods, 0, 200});
     EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 64, 200});
     EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    now += std::chrono::milliseconds(99);
+    splash.ShowProgress({ScanStage::Mods, 128, 200});
+    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 200, 200});
     EXPECT_EQ(splash.Label1->text(), "Reading mods: 200 of 200");
     splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
     EXPECT_EQ(splash.Label1->text(), "Tracks found: 0 in 0 folders");
+    now += std::chrono::milliseconds(99);
+    splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
+    EXPECT_EQ(splash.Label1->text(), "Tracks found: 0 in 0 folders");
+    now += std::chrono::milliseconds(1);
+    splash.ShowProgress({ScanStage::TrackSearch, 128, 0, 13});
+    EXPECT_EQ(splash.Label1->text(), "Tracks found: 13 in 128 folders");
+}
+
+// The window's own clock is the steady clock: counts come again once 100 ms have passed.
+TEST(Tsplash, TheProgramsClockPacesTheCountsByTheTimePassed) {
+    Tsplash splash;
+    splash.ShowNow();
+    splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
     EXPECT_EQ(splash.Label1->text(), "Tracks found: 12 in 64 folders");
@@ -95,7 +112,8 @@ TEST(Tsplash, StartUpPaintsTheScanOnTheSplash) {
                              "Mills");
     folders.WriteSettings(folders.RFactorPath(), "English");
     PaintedProgress painted;
-    Program program(folders.AppDir());
+    // A clock that stands still: what is painted does not hang on how fast the scan runs.
+    Program program(folders.AppDir(), [] { return std::chrono::milliseconds(0); });
     ASSERT_TRUE(program.Start());
     // The window was painted (without a text) before the scan began.
     EXPECT_EQ(painted.Texts, (QStringList{"", "Reading mods: 0 of 2", "Reading mods: 2 of 2",
