@@ -26,7 +26,8 @@ fi
 work=$(mktemp -d /tmp/calendora-unprivileged-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
-cp "$build"/program/tests_* "$work"/
+find "$build/tests" -maxdepth 1 -type f -executable -name 'tests_*' -exec cp {} "$work"/ \;
+[ -d "$build/tests/langs" ] && cp -r "$build/tests/langs" "$work"/
 mkdir -m 700 "$work/tmp"
 chown "$user" "$work/tmp"
 
