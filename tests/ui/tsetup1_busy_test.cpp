@@ -167,8 +167,11 @@ TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
     SetUi(&boxes);
     std::vector<int> shapesAtBoxes;
     QString boxText;
+    // Pending polls end with this object: one still waiting when the test ends (a box that never
+    // came) never runs on its gone locals.
+    QObject polls;
     std::function<void(int)> answerBox = [&](int attempts) {
-        QTimer::singleShot(5, [&, attempts] {
+        QTimer::singleShot(5, &polls, [&, attempts] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (box && box->isVisible()) {
