@@ -137,13 +137,18 @@ void RemoveStaleTempFiles(const std::string& folder) {
             continue;
         }
         // OpenProcess fails with ERROR_INVALID_PARAMETER only when no process has that identifier
-        // (a process of another user gives access denied, and its file stays).
+        // (a process of another user gives access denied, and its file stays). A process that has
+        // ended opens as long as anything still holds it: its exit code tells it apart.
+        bool ended = false;
         if (const HANDLE process =
                 OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(*owner))) {
+            DWORD code = 0;
+            ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
             CloseHandle(process);
-            continue;
+        } else {
+            ended = GetLastError() == ERROR_INVALID_PARAMETER;
         }
-        if (GetLastError() == ERROR_INVALID_PARAMETER) {
+        if (ended) {
             DeleteFileW(WideFromUtf8(folder + name).c_str());
         }
     } while (FindNextFileW(find, &found));

@@ -1,9 +1,8 @@
 #include "platform/filesystem.h"
+#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -28,7 +27,8 @@ TEST(WalkFolders, GivesEachFolderInPreOrderWithTheFirstFileAsFindFileNamesWould)
     dir.WriteFile("T/A/a.GDB", "");    // found without regard to case, first in folder order
     dir.MakeFolder("T/A/Inner/x.gdb"); // a plain folder is no file
     dir.MakeFolder("T/B/y.gdb");       // a read-only folder counts as one
-    chmod((dir / "T/B/y.gdb").c_str(), 0555);
+    // Wine keeps no read-only mark on a folder: there y.gdb is a plain folder.
+    const std::string roFolder = MarkFolderReadOnly(dir / "T/B/y.gdb") ? "y.gdb" : "";
     dir.WriteFile("T/.Hidden/h.gdb", ""); // hidden folders are passed over with their content
     const std::string t = dir.ProgramPath() + "T\\";
     std::vector<Visit> visits;
@@ -40,13 +40,12 @@ TEST(WalkFolders, GivesEachFolderInPreOrderWithTheFirstFileAsFindFileNamesWould)
     EXPECT_EQ(visits, (std::vector<Visit>{{t + "A\\", "a.GDB"},
                                           {t + "A\\Inner\\", ""},
                                           {t + "A\\Inner\\x.gdb\\", ""},
-                                          {t + "B\\", "y.gdb"},
+                                          {t + "B\\", roFolder},
                                           {t + "B\\y.gdb\\", ""}}));
     for (const Visit& v : visits) {
         const Strings names = FindFileNames(v.Path, "*.gdb");
         EXPECT_EQ(v.FirstFile, names.empty() ? std::string() : names.front()) << v.Path;
     }
-    chmod((dir / "T/B/y.gdb").c_str(), 0755);
 }
 
 TEST(WalkFolders, StopEndsTheWalkAndKeptFoldersAnswerLaterLookups) {
@@ -67,7 +66,7 @@ TEST(WalkFolders, StopEndsTheWalkAndKeptFoldersAnswerLaterLookups) {
     EXPECT_EQ(walked, (Strings{"A", "B"}));
     // The kept folder's file is found through the program path, in any case.
     EXPECT_TRUE(FileExists(t + "a\\A.gdb"));
-    EXPECT_EQ(NativePath(t + "a\\A.GDB"), dir / "T/A/a.gdb");
+    EXPECT_EQ(NativePath(t + "a\\A.GDB"), MatchedPath(dir, "T/a/A.GDB", "T/A/a.gdb"));
 }
 
 } // namespace

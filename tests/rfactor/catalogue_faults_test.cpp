@@ -65,8 +65,8 @@ TEST_P(LoadModsFault, ProblemNamesTheFileAndTheModsBeforeItStay) {
     inst.AddMod("C.rfm", Named("Gamma"));
     const std::string before = inst.Dir().ReadFile("rFm/B.rfm");
     {
-        ScopedFaultHook hook(
-            FailExactly(GetParam().Operation, GetParam().Errno, inst.Dir() / "rFm/B.rfm"));
+        ScopedFaultHook hook(FailExactly(GetParam().Operation, GetParam().Errno,
+                                         MatchedPath(inst.Dir(), "rfm/B.rfm", "rFm/B.rfm")));
         const ModScan scan = LoadModsOf(inst);
         EXPECT_EQ(scan.Names, Strings{"Alpha"});
         EXPECT_EQ(scan.Files, Strings{"A.rfm"});
@@ -84,7 +84,8 @@ TEST(LoadModsFault, ModFolderThatCannotBeListedGivesNoModsAndNoProblem) {
     Installation inst;
     inst.AddMod("A.rfm", Named("Alpha"));
     {
-        ScopedFaultHook hook(FailExactly(FileOperation::ListFolder, EACCES, inst.Dir() / "rFm"));
+        ScopedFaultHook hook(
+            FailExactly(FileOperation::ListFolder, EACCES, MatchedPath(inst.Dir(), "rfm", "rFm")));
         const ModScan scan = LoadModsOf(inst);
         EXPECT_TRUE(scan.Names.empty());
         EXPECT_TRUE(scan.Files.empty());
@@ -213,7 +214,8 @@ TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
     inst.AddStockPaceCar();
     {
         ScopedFaultHook hook(
-            FailExactly(c.Fault.Operation, c.Fault.Errno, inst.Dir() / c.Step.FaultedFile));
+            FailExactly(c.Fault.Operation, c.Fault.Errno,
+                        MatchedPath(inst.Dir(), c.Step.NamedFile, c.Step.FaultedFile)));
         try {
             c.Step.Run(inst);
             ADD_FAILURE() << "the step did not fail";

@@ -25,6 +25,9 @@ Installation::ModFile ModWithFilter(std::string name, std::string filter) {
 }
 
 TEST(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+#endif
     Installation inst;
     inst.AddMod("A.rfm", Named("Alpha"));
     inst.AddMod("b\\c.rfm", Named("Backslash"));            // sorts before the mods after it
@@ -62,6 +65,9 @@ TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
 }
 
 TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+#endif
     const ScopedCodePage codePage(1252);
     Installation inst;
     // "Été.rfm" and a venue "Köln" written as code page 1252 bytes, not UTF-8.
@@ -85,6 +91,9 @@ TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
 }
 
 TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+#endif
     const ScopedCodePage codePage(1252);
     Installation inst;
     inst.AddMod("\xC9t\xE9.rfm", ModWithFilter("Bytes", "BYTES"));
@@ -96,6 +105,9 @@ TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver)
 }
 
 TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+#endif
     Installation inst;
     inst.WriteConfigIni();
     inst.AddTrack("x/y/real.gdb", "Real_Scene", "Real", "Venue");
@@ -112,6 +124,9 @@ TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice
 }
 
 TEST(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBytesOrInUtf8) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows are UTF-16 text, never code page bytes";
+#endif
     Installation inst;
     // "Kubok" in Cyrillic: once as code page 1251 bytes, once in UTF-8.
     inst.AddMod("\xCA\xF3\xE1\xEE\xEA.rfm", ModWithFilter("\xCA\xF3\xE1\xEE\xEA", "BYTES"));

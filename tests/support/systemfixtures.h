@@ -151,5 +151,6 @@ const char* ChildTestArgument();
 
 // The id of a process that has ended and is gone, as a killed writer's would be.
 long EndedProcessId();
-// The id of another process that runs while the test runs (the test program's parent).
+// The id of a process that runs while the test runs (POSIX: the test program's parent;
+// Windows: the test program itself).
 long RunningProcessId();

@@ -10,8 +10,6 @@
 #endif
 #include <windows.h>
 
-#include <tlhelp32.h>
-
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -263,20 +261,6 @@ long EndedProcessId() {
 }
 
 long RunningProcessId() {
-    const DWORD self = GetCurrentProcessId();
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    DWORD parent = 0;
-    if (snapshot != INVALID_HANDLE_VALUE) {
-        for (BOOL more = Process32FirstW(snapshot, &entry); more;
-             more = Process32NextW(snapshot, &entry)) {
-            if (entry.th32ProcessID == self) {
-                parent = entry.th32ParentProcessID;
-            }
-        }
-        CloseHandle(snapshot);
-    }
-    EXPECT_NE(parent, 0u) << "the test program's parent is not known";
-    return long(parent);
+    // The test program itself: a process that certainly runs while the test does.
+    return long(GetCurrentProcessId());
 }

@@ -8,6 +8,7 @@
 #include "platform/faults.h"
 #include "platform/textfile.h"
 #include "support/faultsupport.h"
+#include "support/systemfixtures.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tsave2.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace {
+
+// The mod folder as it appears in the native paths the program asks for: as the program names it
+// where the system ignores case itself, else as it is on disk.
+constexpr const char* kModFolderPart = kSystemIgnoresCase ? "\\rfm\\" : "/rFm/";
 
 using Strings = std::vector<std::string>;
 
@@ -90,7 +95,7 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
 
     prompts.YesNoAnswers = {true};
     {
-        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "/rFm/"));
+        ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, kModFolderPart));
         Save("Summer Cup");
     }
     ASSERT_EQ(prompts.Messages.size(), 2u);
@@ -179,7 +184,8 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     ChooseMod(0);
     ASSERT_EQ(main->Edit1->text(), QStringLiteral("AA"));
     {
-        ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "/rFm/B.rfm"));
+        ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
+                                           (std::string(kModFolderPart) + "B.rfm")));
         main->ComboBox1->setCurrentIndex(1);
         emit main->ComboBox1->activated(1);
     }

@@ -5,17 +5,19 @@
 #include "tmain1_fixture.h"
 
 #include "support/codepagescope.h"
+#include "support/systemfixtures.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <unistd.h>
 
 namespace {
 
 class InstallationNames : public MainWindowTest {};
 
 TEST_F(InstallationNames, TheListsPassOverWhatNoPathCanNameAndShowCodePageBytesAsLetters) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+#endif
     const ScopedCodePage codePage(1251);
     install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "A"));
     install.Dir().WriteFile("rFm/b\\c.rfm", ModFileText("Backslash", "B"));
@@ -24,7 +26,7 @@ TEST_F(InstallationNames, TheListsPassOverWhatNoPathCanNameAndShowCodePageBytesA
     // "Kubok" as code page 1251 bytes, in its name and in its text.
     install.Dir().WriteFile("rFm/\xCA\xF3\xE1\xEE\xEA.rfm",
                             ModFileText("\xCA\xF3\xE1\xEE\xEA", "\xCA\xCB\xC0\xD1\xD1"));
-    ASSERT_EQ(symlink("user@host.1:2", (install.Dir() / "rFm/.#A.rfm").c_str()), 0);
+    ASSERT_TRUE(MakeFileLink("user@host.1:2", install.Dir() / "rFm/.#A.rfm"));
     install.AddTrack("\xD2\xF0\xE0\xF1\xF1\xE0/t.gdb", "Trassa", "\xD2\xF0\xE0\xF1\xF1\xE0",
                      "Park");
     install.AddTrack("x\\y/t.gdb", "Hidden", "Not", "Listed");
