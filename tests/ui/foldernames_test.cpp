@@ -11,8 +11,11 @@
 #include "ui/tsetup1.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,9 +69,12 @@ TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
     const ScopedCodePage scope(1251);
     folders.Prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
     setup->Button1->click();
-    EXPECT_EQ(setup->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"),
-              "C:\\rF\\\r\n/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/\r\n");
+    // The folder in the system's own form ("\\" on Windows).
+    const QString chosen = QDir::toNativeSeparators(QString::fromUtf8("/games/Трассы/rF/"));
+    EXPECT_EQ(setup->ComboBox1->currentText(), chosen);
+    std::string bytes = "/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/";
+    std::replace(bytes.begin(), bytes.end(), '/', char(QDir::separator().unicode()));
+    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\rF\\\r\n" + bytes + "\r\n");
 }
 
 #ifndef _WIN32

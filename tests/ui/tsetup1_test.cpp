@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -135,9 +136,11 @@ TEST_F(OptionsDialog, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
 
     folders.Prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
     setup->Button1->click();
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("/home/player/rFactor/"));
+    // The folder in the system's own form ("\\" on Windows).
+    const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
+    EXPECT_EQ(setup->ComboBox1->currentText(), chosen);
     EXPECT_EQ(folders.App.ReadFile("paths.rF"),
-              "C:\\Games\\rFactor\\\r\n/home/player/rFactor/\r\n");
+              "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
     EXPECT_EQ(Items(*setup->ComboBox1).size(), 2);
     EXPECT_TRUE(folders.Prompts.Messages.empty());
 }
