@@ -414,13 +414,20 @@ TEST(FileDialog, ShowsTheLabelAloneAndMatchesAnyCase) {
         ASSERT_EQ(types->count(), 1);
         EXPECT_EQ(types->itemText(0), QString::fromLatin1(c.Label));
 
-        // The pattern behind the label, matched as the dialog's file list matches it.
+        // The pattern behind the label, matched as the dialog's file list matches it: on Windows
+        // the list itself ignores case, elsewhere the pattern does.
         ASSERT_EQ(dialog.nameFilters().size(), 1);
         const QString filter = dialog.nameFilters().front();
         const QString pattern = filter.mid(filter.indexOf('(') + 1).chopped(1); // "label (pattern)"
+#ifdef _WIN32
+        const auto caseRule = QRegularExpression::CaseInsensitiveOption;
+#else
+        const auto caseRule = QRegularExpression::NoPatternOption;
+#endif
         const QRegularExpression match(
             QRegularExpression::anchoredPattern(QRegularExpression::wildcardToRegularExpression(
-                pattern, QRegularExpression::UnanchoredWildcardConversion)));
+                pattern, QRegularExpression::UnanchoredWildcardConversion)),
+            caseRule);
         EXPECT_TRUE(match.match(QString::fromLatin1(c.Matching)).hasMatch())
             << pattern.toStdString();
         EXPECT_FALSE(match.match(QString::fromLatin1(c.Other)).hasMatch());
