@@ -69,4 +69,5 @@ QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
 export QT_QPA_PLATFORM=offscreen
 
 echo "== tests under Wine"
-ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
+# A test that hangs under Wine fails after five minutes instead of holding up the run.
+ctest --test-dir build-windows --output-on-failure --parallel "$jobs" --timeout 300

@@ -4,7 +4,9 @@
 #      need permissions to hold run once more as the unprivileged user calendora-test;
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
 #   3. every fuzz target for a short time (FUZZ_SECONDS, default 20), so a new crash fails;
-#   4. clang-tidy with the checks of .clang-tidy over src/ (scripts/tidy.sh).
+#   4. clang-tidy with the checks of .clang-tidy over src/ (scripts/tidy.sh);
+#   5. the whole suite for Windows: cross-built with MinGW-w64 and Qt for Windows (built once,
+#      then reused from its cache) and run under Wine (scripts/test-windows.sh).
 # With --quick only the first runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +14,8 @@ quick=false
 [ "${1:-}" = "--quick" ] && quick=true
 
 scripts/install-deps.sh clang libclang-rt-14-dev clang-tidy jq desktop-file-utils shared-mime-info
+$quick || scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools \
+    dpkg-dev xz-utils perl
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
@@ -33,3 +37,6 @@ fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
 echo "== clang-tidy"
 scripts/tidy.sh
+
+echo "== tests for Windows, under Wine"
+scripts/test-windows.sh --parallel "$jobs"
