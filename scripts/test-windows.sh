@@ -55,6 +55,11 @@ wineserver -k 2>/dev/null || true
 wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log"; rm -f "$WINEPREFIX.log"; exit 1; }
 rm -f "$WINEPREFIX.log"
 wineserver -w
+# Windows has Tahoma, the font the windows are designed for; Wine brings its own, which a fresh
+# prefix does not list until it is in the Fonts folder.
+for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+    [ -f "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+done
 # One server for the whole run, instead of one started for each test program; the first program
 # of a fresh prefix is slow to start, so it starts here and not inside the tests' time limits.
 wineserver -p
