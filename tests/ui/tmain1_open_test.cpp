@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -355,6 +356,10 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(main->Edit1, &enter);
     EXPECT_TRUE(enter.isAccepted());
+    // The drag leaves again, as every drag ends: the toolkit holds the box as the drag's target
+    // until then, and a later drag event in this process would reach it after it is gone.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(main->Edit1, &leave);
 }
 
 TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
