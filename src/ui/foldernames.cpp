@@ -4,6 +4,7 @@
 #include "platform/filesystem.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
+#include "ui/qtext.h"
 
 #include <QDir>
 
@@ -18,6 +19,12 @@ QString AllowedCharacters() {
 
 void Say(const QString& text) {
     Ui().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+}
+
+void SayRFactorFolderRefused(const QString& shownFolder) {
+    Say(QStringLiteral("Calendora cannot work with the rFactor folder \"%1\": its name must use "
+                       "only %2. Nothing was stored.")
+            .arg(shownFolder, AllowedCharacters()));
 }
 
 QString Shown(const std::string& nativeFolder) {
@@ -46,10 +53,15 @@ std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
         slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
-        Say(QStringLiteral(
-                "Calendora cannot work with the rFactor folder \"%1\": its name must use "
-                "only %2. Nothing was stored.")
-                .arg(Shown(nativeFolder), AllowedCharacters()));
+        SayRFactorFolderRefused(Shown(nativeFolder));
     }
     return folder;
+}
+
+std::optional<std::string> TypedFolderOrSay(const QString& typedFolder) {
+    if (!Unexpressible(typedFolder).isEmpty()) {
+        SayRFactorFolderRefused(typedFolder);
+        return std::nullopt;
+    }
+    return A(typedFolder);
 }

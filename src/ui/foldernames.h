@@ -15,3 +15,7 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder);
 // The folder of a file chosen in the file dialog, as a program path ending with a separator, or
 // nullopt after the message.
 std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile);
+
+// The rFactor folder typed into the path box in the code page, or nullopt after the same message
+// when it holds characters the code page cannot express (they would be stored as "?").
+std::optional<std::string> TypedFolderOrSay(const QString& typedFolder);

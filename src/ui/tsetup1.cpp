@@ -285,14 +285,18 @@ void Tsetup1::ReloadCatalogues(bool sameFolder) {
 }
 
 void Tsetup1::BitBtn1Click() {
-    Guarded([this] {
+    const std::optional<std::string> typedFolder = TypedFolderOrSay(ComboBox1->currentText());
+    if (!typedFolder) {
+        return; // told; the dialog stays open with the text as typed
+    }
+    Guarded([this, &typedFolder] {
         ApplicationState& state = main_->State;
         const int language = ComboBox2->currentIndex();
         const bool languageSelected =
             language >= 0 && language < static_cast<int>(state.Languages.size());
         const std::string lang = languageSelected ? state.Languages[language].Name
                                                   : StoredLanguageOr(state.AppDir, "English");
-        const std::string path = A(ComboBox1->currentText());
+        const std::string& path = *typedFolder;
         SaveSettings(state.AppDir, lang, path);
         state.SetupCancelled = false;
         const bool sameFolder = path == state.RFactorPath;

@@ -97,4 +97,30 @@ TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStore
 }
 #endif
 
+TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
+    const ScopedCodePage scope(1252);
+    const std::string settingsBefore = folders.App.ReadFile("settings.ini");
+    folders.Prompts.Messages.clear(); // those of start-up
+    setup->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    setup->BitBtn1->click();
+    const QStringList messages = folders.Prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              QString::fromUtf8("Calendora cannot work with the rFactor folder "
+                                "\"/games/Трассы/rF/\": its name must use only Western "
+                                "European characters (code page 1252). Nothing was "
+                                "stored."));
+    EXPECT_EQ(folders.App.ReadFile("settings.ini"), settingsBefore);
+    EXPECT_EQ(setup->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
+}
+
+TEST_F(BrowseFolderName, ATypedFolderInTheCodePageIsStoredAsItsBytes) {
+    const ScopedCodePage scope(1251);
+    setup->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    setup->BitBtn1->click();
+    EXPECT_NE(
+        folders.App.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
+        std::string::npos);
+}
+
 } // namespace
