@@ -137,7 +137,9 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     DrawFlatFrame(Panel1);
     Panel1->setAutoFillBackground(true);
     Image1 = Named(new QLabel(Panel1), "Image1");
-    Image1->setGeometry(0, 0, 165, 165);
+    // The design's place is inside the panel's frame; at the panel's own 0,0 the logo would
+    // cover the frame's top and left lines.
+    Image1->setGeometry(QRect(0, 0, 165, 165).translated(Panel1->contentsRect().topLeft()));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(false);
 

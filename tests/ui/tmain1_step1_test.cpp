@@ -4,6 +4,7 @@
 
 #include "support/tgafiles.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,19 @@ TEST_F(Step1Test, AModWithoutLogoKeepsThePreviousLogo) {
     ChooseMod(3); // <mod>_logo.tga
     EXPECT_EQ(main->Image1->pixmap().size(), QSize(100, 50));
     EXPECT_EQ(main->Image1->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
+}
+
+TEST_F(Step1Test, TheLogoLiesInsideThePanelsFrame) {
+    WriteMods();
+    main->LoadModCatalogue();
+    ChooseMod(0); // a logo of 165 x 165 pixels, as large as the panel's inside
+    const QImage shown = main->Panel1->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(169, 169));
+    const QColor line = main->Panel1->palette().color(QPalette::WindowText);
+    for (const QPoint at : {QPoint(84, 0), QPoint(0, 84), QPoint(168, 84), QPoint(84, 168)}) {
+        EXPECT_EQ(shown.pixelColor(at), line) << "frame at " << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(shown.pixelColor(84, 84), QColor(0x33, 0x66, 0xCC)); // the logo's own colour
 }
 
 TEST_F(Step1Test, BothModsOfTheSameNameAreTicked) {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,9 +122,12 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceInItsParent) {
         SCOPED_TRACE(p.Name);
         auto* widget = main->findChild<QWidget*>(p.Name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), p.Geometry);
         ASSERT_NE(widget->parentWidget(), nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), p.Parent);
+        // The design's places lie inside a framed parent's frame.
+        const auto* frame = qobject_cast<const QFrame*>(widget->parentWidget());
+        const QPoint inside = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
+        EXPECT_EQ(widget->geometry().translated(-inside), p.Geometry);
     }
     // The two hidden labels have only a place; their size follows the caption.
     EXPECT_EQ(main->Label1->pos(), QPoint(261, 32));
