@@ -417,6 +417,14 @@ void Tmain1::ShowTrackMenuAtSelection() {
         at = ListBox1->visualRect(selected.front()).bottomLeft();
     }
     PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at));
+    // Opened from the keyboard, the menu starts on its first command that can run, so that
+    // Enter runs it at once; without an active item Enter would only mark the first one.
+    for (QAction* item : PopupMenu1->actions()) {
+        if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
+            PopupMenu1->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 void Tmain1::closeEvent(QCloseEvent* event) {

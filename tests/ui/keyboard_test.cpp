@@ -229,6 +229,26 @@ TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheTrackMenuAtTheSelectedLine) {
     EXPECT_FALSE(main->PopupMenu1->isVisible());
 }
 
+TEST_F(KeyboardTest, TheMenuFromTheKeyboardStartsOnItsFirstCommandThatCanRun) {
+    GoToTrackPage();
+    main->ListBox1->setCurrentRow(1);
+    main->ListBox1->setFocus();
+    PressKey(main->ListBox1, Qt::Key_Menu);
+    ASSERT_TRUE(main->PopupMenu1->isVisible());
+    EXPECT_EQ(main->PopupMenu1->activeAction(), main->Streckeauswhlen1);
+    PressKey(main->PopupMenu1, Qt::Key_Return); // one Enter chooses the selected track
+    EXPECT_FALSE(main->PopupMenu1->isVisible());
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Bravo, Two"});
+
+    // On the chosen tracks choosing cannot run: the menu starts on removing.
+    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->ListBox1->setFocus();
+    PressKey(main->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(main->PopupMenu1->isVisible());
+    EXPECT_EQ(main->PopupMenu1->activeAction(), main->Streckeabwhlen1);
+    main->PopupMenu1->hide();
+}
+
 TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
     const struct {
         QAction* Item;
