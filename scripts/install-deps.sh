@@ -3,7 +3,7 @@
 # Works as root and as a user with sudo.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libstb-dev libgtest-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libstb-dev libgtest-dev
           libbenchmark-dev "$@")
 
 missing=()

@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
 done
 
 mingw=x86_64-w64-mingw32
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-dejavu-core
 
 echo "== Qt for Windows"
 qt=$(scripts/build-qt-windows.sh --parallel "$jobs" | tail -n 1)
@@ -55,11 +55,12 @@ wineserver -k 2>/dev/null || true
 wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log"; rm -f "$WINEPREFIX.log"; exit 1; }
 rm -f "$WINEPREFIX.log"
 wineserver -w
-# Windows has Tahoma, the font the windows are designed for; Wine brings its own, which a fresh
-# prefix does not list until it is in the Fonts folder.
-for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
-    [ -f "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
-done
+# The window tests measure their captions with the fallback font and its sizes, as on Linux:
+# DejaVu Sans, from the system's fonts (Wine's own Tahoma has other widths than Windows' one).
+# The offscreen platform reads the folder that CALENDORA_TEST_FONTDIR names; Wine passes no QT_
+# variable on to a program, so QT_QPA_FONTDIR cannot be set from here.
+CALENDORA_TEST_FONTDIR=$(windows_path /usr/share/fonts/truetype/dejavu)
+export CALENDORA_TEST_FONTDIR
 # One server for the whole run, instead of one started for each test program; the first program
 # of a fresh prefix is slow to start, so it starts here and not inside the tests' time limits.
 wineserver -p
@@ -69,9 +70,8 @@ wine cmd /c exit >/dev/null 2>&1 || true
 runtime=$(dirname "$("$mingw-g++-posix" -print-file-name=libstdc++-6.dll)")
 threads=$(dirname "$("$mingw-g++-posix" -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
-export QT_PLUGIN_PATH
-QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
-export QT_QPA_PLATFORM=offscreen
+# Qt finds its plugins in its own prefix, and the window tests choose the offscreen platform
+# themselves.
 
 echo "== tests under Wine"
 # A test that hangs under Wine fails after five minutes instead of holding up the run.

@@ -27,6 +27,9 @@ bool TahomaInstalled() {
 
 QFont Tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, the common sans font that the smaller sizes are made for, on every
+    // system alike (Linux's own fallback for Tahoma; under Wine the font list has no such rule).
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);
     return font;
 }
