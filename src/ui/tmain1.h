@@ -93,6 +93,7 @@ class Tmain1 : public QWidget {
     // LoadMods appended to ComboBox1 and Tselect1's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
+    void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
     // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
     void RedrawPoints(); // ListView1 and the hidden fields from Points

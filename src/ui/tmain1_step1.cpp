@@ -174,6 +174,15 @@ void Tmain1::ClearModCatalogue() {
     windows_->Select1->CheckListBox1->clear();
 }
 
+void Tmain1::ShowNoMod() {
+    Image1->clear();
+    Edit1->clear();
+    ComboBox2->clear();
+    State.PaceCarFiles.clear();
+    Points = PointsTable();
+    RedrawPoints();
+}
+
 void Tmain1::RedrawPoints() {
     ListView1->clear();
     for (const PointsRow& row : Points.Rows) {

@@ -269,6 +269,8 @@ void Tsetup1::ReloadCatalogues(bool sameFolder) {
         }
     } else if (main.ComboBox1->count() > 0) {
         SelectModLine(main, 0);
+    } else {
+        main.ShowNoMod(); // a folder without mods keeps nothing of the previous folder's mod
     }
 
     main.LoadTrackCatalogue();

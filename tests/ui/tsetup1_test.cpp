@@ -18,12 +18,14 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -297,6 +299,27 @@ TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
         EXPECT_EQ(Lines(*main->ListBox1),
                   tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
     }
+}
+
+// A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
+TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
+    main->Edit1->setText(QStringLiteral("AA"));
+    main->Points.Rows = {{"1", "99"}};
+    main->RedrawPoints();
+    Installation empty;
+    empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+    Exec([&](Tsetup1& dialog) {
+        dialog.ComboBox1->setEditText(Q(empty.RFactorPath()));
+        dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(main->ComboBox1->count(), 0);
+    EXPECT_TRUE(main->Edit1->text().isEmpty());
+    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    EXPECT_TRUE(main->Points.Rows.empty());
+    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(main->Image1->pixmap().isNull());
+    EXPECT_EQ(main->State.AllTracks.size(), 1u);
 }
 
 TEST_F(OptionsDialog, OkDuringTheRunAppliesTheSelectedLanguage) {
