@@ -10,14 +10,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-    --parallel) jobs=$2; shift 2 ;;
-    --parallel=*) jobs=${1#--parallel=}; shift ;;
-    *) echo "usage: $0 [--parallel N]" >&2; exit 2 ;;
-    esac
-done
+# shellcheck source=parallel-option.sh
+source "$root/scripts/parallel-option.sh"
 
 exec 3>&1 1>&2
 

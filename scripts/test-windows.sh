@@ -8,14 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-    --parallel) jobs=$2; shift 2 ;;
-    --parallel=*) jobs=${1#--parallel=}; shift ;;
-    *) echo "usage: $0 [--parallel N]" >&2; exit 2 ;;
-    esac
-done
+# shellcheck source=parallel-option.sh
+source "$root/scripts/parallel-option.sh"
 
 mingw=x86_64-w64-mingw32
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-dejavu-core
