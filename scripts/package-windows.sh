@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the portable Windows release on Debian: Qt for Windows (scripts/build-qt-windows.sh,
 # built once and cached), calendora.exe with MinGW-w64 (Release, no tests), and lays out
-#   build-windows/Calendora-<version>-windows-x64/      the program folder, ready to start
-#   build-windows/Calendora-<version>-windows-x64.zip   the same folder as a zip
+#   build-windows-release/Calendora-<version>-windows-x64/      the program folder, ready to start
+#   build-windows-release/Calendora-<version>-windows-x64.zip   the same folder as a zip
 # The zip's path is printed as the last line of stdout; everything else goes to stderr.
 # Usage: scripts/package-windows.sh [--parallel N]   (default: every core)
 set -euo pipefail
@@ -17,7 +17,8 @@ mingw=x86_64-w64-mingw32
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip
 qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
 
-build=$root/build-windows
+# A folder of its own: the Windows tests build in build-windows/ with other options.
+build=$root/build-windows-release
 echo "== building calendora.exe with Qt from $qt"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \

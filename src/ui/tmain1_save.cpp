@@ -30,6 +30,7 @@ void Tmain1::BitBtn1Click() {
     // An opened season offers its own name; the overwrite question comes before it is replaced.
     dialog->Edit1->setText(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
                                                     : Q(OpenedSeasonName));
+    dialog->Edit1->selectAll(); // typing replaces the name offered
     std::string name;
     for (;;) {
         if (dialog->exec() != QDialog::Accepted) {

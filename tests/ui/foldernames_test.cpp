@@ -50,6 +50,11 @@ TEST(ProgramFolder, ANameTheCodePageCannotExpressIsRefusedInPlainWords) {
 }
 #endif
 
+// What the options dialog says of the rFactor folder "/games/Трассы/rF/" under code page 1252.
+const QString kGamesFolderRefused = QString::fromUtf8(
+    "Calendora cannot work with the rFactor folder \"/games/Трассы/rF/\": its name must use only "
+    "Western European characters (code page 1252). Nothing was stored.");
+
 // The options dialog of a program started with a stored folder.
 class BrowseFolderName : public ::testing::Test {
   protected:
@@ -86,11 +91,7 @@ TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStore
     setup->Button1->click();
     const QStringList messages = folders.Prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0],
-              QString::fromUtf8("Calendora cannot work with the rFactor folder "
-                                "\"/games/Трассы/rF/\": its name must use only Western "
-                                "European characters (code page 1252). Nothing was "
-                                "stored."));
+    EXPECT_EQ(messages[0], kGamesFolderRefused);
     EXPECT_EQ(setup->ComboBox1->currentText(), before);
     EXPECT_EQ(setup->ComboBox1->count(), 1);
     EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\rF\\\r\n");
@@ -105,11 +106,7 @@ TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothing
     setup->BitBtn1->click();
     const QStringList messages = folders.Prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0],
-              QString::fromUtf8("Calendora cannot work with the rFactor folder "
-                                "\"/games/Трассы/rF/\": its name must use only Western "
-                                "European characters (code page 1252). Nothing was "
-                                "stored."));
+    EXPECT_EQ(messages[0], kGamesFolderRefused);
     EXPECT_EQ(folders.App.ReadFile("settings.ini"), settingsBefore);
     EXPECT_EQ(setup->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
 }

@@ -1,5 +1,6 @@
 // The save button of step 3: the season-name dialog and the season file it writes.
 
+#include "keypress.h"
 #include "tmain1_fixture.h"
 
 #include "platform/filesystem.h"
@@ -75,6 +76,21 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
     main->BitBtn1->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_NE(SeasonFile("Enter Cup.aos").find("Season = Enter Cup\r\n"), std::string::npos);
+}
+
+// The name offered is selected, so the first key typed replaces it.
+TEST_F(SaveTest, TypingReplacesTheNameOffered) {
+    SetUpSeason();
+    NextModal answer([&](QDialog*) {
+        for (const QChar c : QStringLiteral("Typed Cup")) {
+            PressKey(save1->Edit1, c.toUpper().unicode(), Qt::NoModifier,
+                     c); // key codes are upper case
+        }
+        PressKey(save1->Edit1, Qt::Key_Return);
+    });
+    main->BitBtn1->click();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_TRUE(install.Dir().Exists("rFm/Typed Cup.aos"));
 }
 
 TEST_F(SaveTest, CancelWritesNothing) {
