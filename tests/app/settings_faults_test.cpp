@@ -7,6 +7,7 @@
 
 #include "support/faultsupport.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,18 +25,6 @@ namespace {
 
 using namespace std::string_literals;
 using Strings = std::vector<std::string>;
-
-template <typename ErrorType>
-void ExpectErrorNaming(const std::function<void()>& run, const std::string& path, int error) {
-    try {
-        run();
-        ADD_FAILURE() << "nothing failed";
-    } catch (const ErrorType& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
-        EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
-    }
-}
 
 // Random bytes of every value from a fixed seed, with no NUL in the first kilobytes.
 std::string BinaryTextBytes(std::size_t size, unsigned seed) {
@@ -78,8 +66,8 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     const std::string appDir = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
-        ExpectErrorNaming<FileCreateError>([&] { SaveSettings(appDir, "English", "D:\\rF\\"); },
-                                           appDir + "settings.ini", GetParam().Errno);
+        EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
+                         "\"" + appDir + "settings.ini\"", std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -96,8 +84,8 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
     const std::string path = dir.ProgramPath() + "settings.ini";
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
-        ExpectErrorNaming<FileCreateError>([&] { IniWriteString(path, "vexo", "lang", "English"); },
-                                           path, GetParam().Errno);
+        EXPECT_THROW_MSG(IniWriteString(path, "vexo", "lang", "English"), FileCreateError,
+                         "\"" + path + "\"", std::strerror(GetParam().Errno));
     }
     EXPECT_TRUE(Names(dir.Path()).empty());
     EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
@@ -139,8 +127,8 @@ TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
         EXPECT_EQ(ReadStoredRFactorPath(appDir), NoPath);
         EXPECT_EQ(StoredLanguageOr(appDir, "English"), "English");
         // ... but writing would lose what the file holds, so it fails, naming the file.
-        ExpectErrorNaming<FileCreateError>([&] { SaveSettings(appDir, "English", "D:\\rF\\"); },
-                                           appDir + "settings.ini", EACCES);
+        EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
+                         "\"" + appDir + "settings.ini\"", std::strerror(EACCES));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -161,9 +149,8 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     HistoryState state = HistoryState::Read;
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
-        ExpectErrorNaming<FileCreateError>(
-            [&] { AddFolderToHistory(appDir, history, state, "E:\\rF\\"); }, appDir + "paths.rF",
-            GetParam().Errno);
+        EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), FileCreateError,
+                         "\"" + appDir + "paths.rF\"", std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
@@ -191,9 +178,8 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
     {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         // A first run: the stored folders would be merged in front, and they cannot be read.
-        ExpectErrorNaming<ReadError>(
-            [&] { AddFolderToHistory(appDir, history, state, "E:\\rF\\"); }, appDir + "paths.rF",
-            EIO);
+        EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), ReadError,
+                         "\"" + appDir + "paths.rF\"", std::strerror(EIO));
         EXPECT_EQ(state, HistoryState::Unreadable);
         // Told once: the next browses neither write nor say anything, and the list stays.
         EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));

@@ -5,6 +5,7 @@
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,7 @@ TEST_F(Settings, SaveReplacesTheValuesAndKeepsTheRest) {
 TEST(SaveSettingsFailure, ThrowsFileCreateErrorNamingTheFile) {
     TempDir dir;
     const std::string appDir = dir / "missing/";
-    try {
-        SaveSettings(appDir, "English", "C:\\rF\\");
-        FAIL() << "no error";
-    } catch (const FileCreateError& e) {
-        EXPECT_NE(std::string(e.what()).find("settings.ini"), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(SaveSettings(appDir, "English", "C:\\rF\\"), FileCreateError, "settings.ini");
     EXPECT_FALSE(dir.Exists("missing"));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/filenames.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,10 @@ TEST(BrokenFileNameRule, RefusesWhatWindowsRefusesOnEverySystem) {
 }
 
 TEST(CheckPlainFileName, TheMessageNamesTheNameAndTheRule) {
-    try {
-        CheckPlainFileName("COM3.old");
-        FAIL() << "accepted";
-    } catch (const InvalidNameError& error) {
-        EXPECT_STREQ(error.what(),
-                     "\"COM3.old\" cannot be used as a file name: CON, PRN, AUX, NUL, COM1 to COM9 "
-                     "and LPT1 to LPT9 name devices on Windows, in any case and with any "
-                     "extension.");
-    }
+    EXPECT_THROW_MSG(CheckPlainFileName("COM3.old"), InvalidNameError,
+                     WholeMessage("\"COM3.old\" cannot be used as a file name: CON, PRN, AUX, "
+                                  "NUL, COM1 to COM9 and LPT1 to LPT9 name devices on Windows, in "
+                                  "any case and with any extension."));
     EXPECT_NO_THROW(CheckPlainFileName("Season 2024"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include "printing.h"
 
@@ -390,13 +391,7 @@ TEST_P(PlainFileNameTest, AcceptsOnlyNamesInsideTheFolder) {
         EXPECT_NO_THROW(CheckPlainFileName(name)) << name;
         return;
     }
-    try {
-        CheckPlainFileName(name);
-        FAIL() << "accepted " << name;
-    } catch (const InvalidNameError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"" + name + "\""), std::string::npos)
-            << error.what();
-    }
+    EXPECT_THROW_MSG(CheckPlainFileName(name), InvalidNameError, "\"" + name + "\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,

@@ -2,6 +2,7 @@
 #include "platform/ini.h"
 
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include "printing.h"
 
@@ -160,12 +161,7 @@ TEST(IniWrite, WritesWithoutBlanksAroundTheEqualsSign) {
 TEST(IniWrite, FailedWriteNamesTheFileAndKeepsTheOldOne) {
     TempDir dir;
     const std::string missing = dir.Path() + "nofolder\\settings.ini";
-    try {
-        IniWriteString(missing, "vexo", "lang", "x");
-        FAIL() << "no error";
-    } catch (const FileCreateError& error) {
-        EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
-    }
+    EXPECT_THROW_MSG(IniWriteString(missing, "vexo", "lang", "x"), FileCreateError, missing);
 
     dir.WriteFile("taken.ini/inside.txt", "keep");
     EXPECT_THROW(IniWriteString(dir / "taken.ini", "vexo", "lang", "x"), FileCreateError);

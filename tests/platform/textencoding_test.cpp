@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "support/codepagescope.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +119,8 @@ TEST(IniEncoding, AFileThatCannotBeReadFaithfullyIsNeverRewritten) {
         TempDir dir;
         dir.WriteFile("settings.ini", bytes);
         const std::string path = dir / "settings.ini";
-        try {
-            IniWriteString(path, "vexo", "lang", "Deutsch");
-            ADD_FAILURE() << "written";
-        } catch (const FileCreateError& error) {
-            const std::string text = error.what();
-            EXPECT_NE(text.find(path), std::string::npos) << text;
-            EXPECT_NE(text.find("cannot be read faithfully"), std::string::npos) << text;
-        }
+        EXPECT_THROW_MSG(IniWriteString(path, "vexo", "lang", "Deutsch"), FileCreateError, path,
+                         "cannot be read faithfully");
         EXPECT_EQ(dir.ReadFile("settings.ini"), bytes);
     }
 }

@@ -6,6 +6,7 @@
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -91,19 +92,11 @@ TEST(FaultHook, ScopesNestAndPutThePreviousHookBack) {
         ScopedFaultHook outer(FailOperation(FileOperation::OpenForRead, EACCES));
         {
             ScopedFaultHook inner(FailOperation(FileOperation::OpenForRead, EIO));
-            try {
-                ReadWholeFile(path);
-                ADD_FAILURE() << "the inner hook did not fail the read";
-            } catch (const ReadError& error) {
-                EXPECT_NE(std::string(error.what()).find(std::strerror(EIO)), std::string::npos);
-            }
+            EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, std::strerror(EIO))
+                << "the inner hook";
         }
-        try {
-            ReadWholeFile(path);
-            ADD_FAILURE() << "the outer hook was not put back";
-        } catch (const ReadError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::strerror(EACCES)), std::string::npos);
-        }
+        EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, std::strerror(EACCES))
+            << "the outer hook put back";
     }
     EXPECT_EQ(ReadWholeFile(path), "a");
 }
@@ -144,14 +137,8 @@ TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
     const std::string fresh(300000, 'n');
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "settings.ini"));
-        try {
-            WriteFileAtomic(path, fresh);
-            ADD_FAILURE() << "the write did not fail";
-        } catch (const FileCreateError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
-        }
+        EXPECT_THROW_MSG(WriteFileAtomic(path, fresh), FileCreateError, "\"" + path + "\"",
+                         std::strerror(fault.Errno));
     }
     if (fault.OldFile) {
         EXPECT_EQ(dir.ReadFile("settings.ini"), old);
@@ -262,14 +249,8 @@ TEST_P(ReadFaultTest, ReadErrorNamesTheFileAndTheNextReadWorks) {
             }
             return ++calls >= fault.FailFromCall ? fault.Errno : 0;
         });
-        try {
-            ReadLines(path);
-            ADD_FAILURE() << "the read did not fail";
-        } catch (const ReadError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
-        }
+        EXPECT_THROW_MSG(ReadLines(path), ReadError, "\"" + path + "\"",
+                         std::strerror(fault.Errno));
     }
     EXPECT_EQ(dir.ReadFile("Open.rfm"), content);
     EXPECT_EQ(ReadWholeFile(path), content);
@@ -302,14 +283,7 @@ TEST(ReadFault, PipeAndDeviceAreReadErrorsAtOnce) {
     const PipeAndDevice fixture(dir);
     const HangGuard guard(60);
     for (const std::string& path : {fixture.Pipe, fixture.Device}) {
-        try {
-            ReadLines(path);
-            ADD_FAILURE() << path << " was read";
-        } catch (const ReadError& error) {
-            EXPECT_NE(std::string(error.what()).find("\"" + path + "\": it is not a plain file"),
-                      std::string::npos)
-                << error.what();
-        }
+        EXPECT_THROW_MSG(ReadLines(path), ReadError, "\"" + path + "\": it is not a plain file");
     }
     EXPECT_FALSE(FileExists(fixture.Pipe));
 }

@@ -4,6 +4,7 @@
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include "printing.h"
 
@@ -90,12 +91,7 @@ TEST(ReadWholeFile, EmptyFileHasNoLines) {
 TEST(ReadWholeFile, MissingFileIsReadErrorNamingIt) {
     TempDir dir;
     const std::string path = dir.Path() + "nothing\\here.txt";
-    try {
-        ReadWholeFile(path);
-        FAIL() << "no error";
-    } catch (const ReadError& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-    }
+    EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, path);
     EXPECT_THROW(ReadLines(path), ReadError);
 }
 
@@ -176,18 +172,10 @@ TEST(WriteFileAtomic, WritesThroughALink) {
     EXPECT_EQ(dir.ReadFile("real.txt"), "new");
 }
 
-void ExpectCreateErrorNaming(const std::string& path, std::string_view bytes) {
-    try {
-        WriteFileAtomic(path, bytes);
-        FAIL() << "no error for " << path;
-    } catch (const FileCreateError& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-    }
-}
-
 TEST(WriteFileAtomic, MissingFolderIsFileCreateError) {
     TempDir dir;
-    ExpectCreateErrorNaming(dir.Path() + "rfm\\season.aos", "x");
+    const std::string path = dir.Path() + "rfm\\season.aos";
+    EXPECT_THROW_MSG(WriteFileAtomic(path, "x"), FileCreateError, path);
     EXPECT_TRUE(Names(dir.Path()).empty());
 }
 
@@ -195,7 +183,8 @@ TEST(WriteFileAtomic, ReadOnlyFileIsLeftAsItWas) {
     TempDir dir;
     dir.WriteFile("locked.txt", "old");
     fs::permissions(dir / "locked.txt", fs::perms(0444));
-    ExpectCreateErrorNaming(dir / "locked.txt", "new");
+    EXPECT_THROW_MSG(WriteFileAtomic(dir / "locked.txt", "new"), FileCreateError,
+                     dir / "locked.txt");
     EXPECT_EQ(dir.ReadFile("locked.txt"), "old");
     EXPECT_EQ(Names(dir.Path()), Lines{"locked.txt"});
 }
@@ -203,14 +192,15 @@ TEST(WriteFileAtomic, ReadOnlyFileIsLeftAsItWas) {
 TEST(WriteFileAtomic, FolderInTheWayIsFileCreateError) {
     TempDir dir;
     dir.WriteFile("target/inside.txt", "keep");
-    ExpectCreateErrorNaming(dir / "target", "new");
+    EXPECT_THROW_MSG(WriteFileAtomic(dir / "target", "new"), FileCreateError, dir / "target");
     EXPECT_EQ(dir.ReadFile("target/inside.txt"), "keep");
     EXPECT_EQ(Names(dir.Path()), Lines{"target"});
 }
 
 TEST(WriteFileAtomic, PathEndingInSeparatorIsFileCreateError) {
     TempDir dir;
-    ExpectCreateErrorNaming(dir.Path() + "name\\", "x");
+    const std::string path = dir.Path() + "name\\";
+    EXPECT_THROW_MSG(WriteFileAtomic(path, "x"), FileCreateError, path);
     EXPECT_TRUE(Names(dir.Path()).empty());
 }
 

@@ -5,6 +5,7 @@
 #include "support/faultsupport.h"
 #include "support/pointssupport.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,8 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     };
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "F1.points"));
-        try {
-            SavePointsFile(appDir, "F1.points", table, yes);
-            ADD_FAILURE() << "the save did not fail";
-        } catch (const FileCreateError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("\"" + appDir + "points\\F1.points\""), std::string::npos)
-                << message;
-            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
-        }
+        EXPECT_THROW_MSG(SavePointsFile(appDir, "F1.points", table, yes), FileCreateError,
+                         "\"" + appDir + "points\\F1.points\"", std::strerror(fault.Errno));
     }
     EXPECT_EQ(questions, fault.OldFile ? 1 : 0);
     if (fault.OldFile) {
@@ -109,17 +103,6 @@ std::string ReadFaultName(const ::testing::TestParamInfo<ReadFault>& info) {
     return info.param.Name;
 }
 
-void ExpectReadErrorNaming(const std::function<void()>& run, const std::string& path, int error) {
-    try {
-        run();
-        ADD_FAILURE() << "the read did not fail";
-    } catch (const ReadError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
-        EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
-    }
-}
-
 class LoadPointsFault : public ::testing::TestWithParam<ReadFault> {};
 
 TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
@@ -131,7 +114,8 @@ TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Open.rfm"));
-        ExpectReadErrorNaming([&] { LoadScoringFromMod(path, table); }, path, GetParam().Errno);
+        EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + path + "\"",
+                         std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}}));
     EXPECT_EQ(table.PolePositionPoints(), 5);
@@ -151,7 +135,8 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "F1.points"));
-        ExpectReadErrorNaming([&] { LoadPointsFile(path, table); }, path, GetParam().Errno);
+        EXPECT_THROW_MSG(LoadPointsFile(path, table), ReadError, "\"" + path + "\"",
+                         std::strerror(GetParam().Errno));
     }
     // The rows go before the file is read; the two values stay.
     EXPECT_TRUE(table.Rows.empty());

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "support/pointssupport.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,7 @@ class ParseWholeNumberInvalid : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ParseWholeNumberInvalid, ThrowsConversionErrorNamingTheText) {
     const std::string text = GetParam();
-    try {
-        ParseWholeNumber(text);
-        FAIL() << "no error for \"" << text << "\"";
-    } catch (const ConversionError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"" + text + "\""), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(ParseWholeNumber(text), ConversionError, "\"" + text + "\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseWholeNumberInvalid,
@@ -52,12 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseWholeNumberInvalid,
                                            "-9223372036854775809", "99999999999999999999999"));
 
 TEST(ParseWholeNumber, MessageReadsAsASentence) {
-    try {
-        ParseWholeNumber("3 ");
-        FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "\"3 \" is not a valid whole number");
-    }
+    EXPECT_THROW_MSG(ParseWholeNumber("3 "), ConversionError,
+                     WholeMessage("\"3 \" is not a valid whole number"));
 }
 
 // --- LoadScoringFromMod ----------------------------------------------------------------------
@@ -144,12 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoringValue,
 TEST_F(ScoringFromMod, ValueLineWithoutEqualsConvertsTheWholeLine) {
     const std::string path = WriteMod({"SeasonScoringInfo", "{", "PolePosition", "}"});
     PointsTable table;
-    try {
-        LoadScoringFromMod(path, table);
-        FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"PolePosition\""), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ConversionError, "\"PolePosition\"");
 }
 
 TEST_F(ScoringFromMod, EmptyBlockGivesNoRows) {
@@ -200,12 +187,7 @@ TEST_F(ScoringFromMod, UnclosedBlockThrowsNamingTheFileAndKeepsTheRowsRead) {
     const std::string path = WriteMod(
         {"SeasonScoringInfo", "{", "FirstPlace = 10", "PolePosition = 2", "SecondPlace = 8"});
     PointsTable table = TableWith({{"9", "9"}}, 0, 0);
-    try {
-        LoadScoringFromMod(path, table);
-        FAIL() << "no error";
-    } catch (const LineIndexError& e) {
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(LoadScoringFromMod(path, table), LineIndexError, path);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"3", "8"}}));
     EXPECT_EQ(table.PolePositionPoints(), 2);
 }
@@ -229,12 +211,7 @@ TEST_F(ScoringFromMod, ConversionErrorStopsAtTheLine) {
         WriteMod({"SeasonScoringInfo", "{", "FirstPlace = 10", "PolePosition = one",
                   "SecondPlace = 8", "FastestLap = 4", "}"});
     PointsTable table = TableWith({}, 6, 7);
-    try {
-        LoadScoringFromMod(path, table);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"one\""), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ConversionError, "\"one\"");
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
     EXPECT_EQ(table.PolePositionPoints(), 6);
     EXPECT_EQ(table.FastestLapPoints(), 7);
@@ -411,15 +388,12 @@ TEST_F(SavePoints, AnsweringYesReplacesTheWholeFile) {
 TEST(SavePointsWithoutFolder, ThrowsFileCreateErrorNamingTheFileAndCreatesNothing) {
     TempDir dir;
     int questions = 0;
-    try {
-        SavePointsFile(dir.Path(), "Mine.points", PointsTable(), [&] {
-            ++questions;
-            return true;
-        });
-        FAIL() << "no error";
-    } catch (const FileCreateError& e) {
-        EXPECT_NE(std::string(e.what()).find("Mine.points"), std::string::npos) << e.what();
-    }
+    const auto yes = [&] {
+        ++questions;
+        return true;
+    };
+    EXPECT_THROW_MSG(SavePointsFile(dir.Path(), "Mine.points", PointsTable(), yes), FileCreateError,
+                     "Mine.points");
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(dir.Exists("points"));
 }

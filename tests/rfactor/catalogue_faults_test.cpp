@@ -12,6 +12,7 @@
 #include "support/installation.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -216,15 +217,9 @@ TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
         ScopedFaultHook hook(
             FailExactly(c.Fault.Operation, c.Fault.Errno,
                         MatchedPath(inst.Dir(), c.Step.NamedFile, c.Step.FaultedFile)));
-        try {
-            c.Step.Run(inst);
-            ADD_FAILURE() << "the step did not fail";
-        } catch (const ReadError& error) {
-            const std::string message = error.what();
-            const std::string named = "\"" + inst.RFactorPath() + c.Step.NamedFile + "\"";
-            EXPECT_NE(message.find(named), std::string::npos) << message;
-            EXPECT_NE(message.find(std::strerror(c.Fault.Errno)), std::string::npos) << message;
-        }
+        EXPECT_THROW_MSG(c.Step.Run(inst), ReadError,
+                         "\"" + inst.RFactorPath() + c.Step.NamedFile + "\"",
+                         std::strerror(c.Fault.Errno));
     }
     EXPECT_NO_THROW(c.Step.Run(inst));
 }

@@ -6,6 +6,7 @@
 #include "platform/faults.h"
 #include "support/tempdir.h"
 #include "support/tgafiles.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ const TgaForm kRunLength{"RunLength32", 10, 32};
 
 TestPicture Square() {
     return {2, 2, {0xFF0000FF, 0xFF0000FF, 0xFF00FF00, 0xFFFF0000}};
-}
-
-// The error's text for the file, or "" when it loads.
-std::string LoadError(const std::string& path) {
-    try {
-        LoadLogoPicture(path);
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return std::string();
 }
 
 } // namespace
@@ -58,8 +49,9 @@ TEST(LoadLogoPicture, WhatCannotBeShownNamesTheFileAndWhy) {
     TempDir dir;
     for (const Case& c : cases) {
         dir.WriteFile("logo.tga", c.Bytes);
-        EXPECT_EQ(LoadError(dir / "logo.tga"),
-                  "The picture \"" + (dir / "logo.tga") + "\" cannot be shown: " + c.Reason)
+        EXPECT_THROW_MSG(
+            LoadLogoPicture(dir / "logo.tga"), Error,
+            WholeMessage("The picture \"" + (dir / "logo.tga") + "\" cannot be shown: " + c.Reason))
             << c.Name;
     }
 }
@@ -81,9 +73,10 @@ TEST(LoadLogoPicture, AFileLargerThanAnyLogoIsRefusedUnread) {
             reads += operation == FileOperation::Read ? 1 : 0;
             return 0;
         });
-        EXPECT_EQ(LoadError(path), "The picture \"" + path +
-                                       "\" cannot be shown: the file is larger than 64 MiB, "
-                                       "more than any logo needs")
+        EXPECT_THROW_MSG(LoadLogoPicture(path), Error,
+                         WholeMessage("The picture \"" + path +
+                                      "\" cannot be shown: the file is larger than 64 MiB, more "
+                                      "than any logo needs"))
             << size;
         EXPECT_EQ(reads, 0) << size;
     }

@@ -6,6 +6,7 @@
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -83,16 +84,9 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     const std::string rfactorPath = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
-        try {
-            season.Write(rfactorPath, "Summer Cup.aos");
-            ADD_FAILURE() << "the save did not fail";
-        } catch (const FileCreateError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("\"" + rfactorPath + "\\rfm\\Summer Cup.aos\""),
-                      std::string::npos)
-                << message;
-            EXPECT_NE(message.find(std::strerror(fault.Errno)), std::string::npos) << message;
-        }
+        EXPECT_THROW_MSG(season.Write(rfactorPath, "Summer Cup.aos"), FileCreateError,
+                         "\"" + rfactorPath + "\\rfm\\Summer Cup.aos\"",
+                         std::strerror(fault.Errno));
     }
     if (fault.OldFile) {
         EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), old);

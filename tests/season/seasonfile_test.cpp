@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -233,15 +234,12 @@ TEST(WriteSeasonWithoutRfm, ThrowsFileCreateErrorNamingTheFileBeforeWriting) {
     season.Tracks = &chosen;
     season.Points = &points;
     int questions = 0;
-    try {
-        WriteSeasonFile(dir.Path(), "S.aos", season, {}, {}, [&] {
-            ++questions;
-            return true;
-        });
-        FAIL() << "no error";
-    } catch (const FileCreateError& e) {
-        EXPECT_NE(std::string(e.what()).find("S.aos"), std::string::npos) << e.what();
-    }
+    const auto yes = [&] {
+        ++questions;
+        return true;
+    };
+    EXPECT_THROW_MSG(WriteSeasonFile(dir.Path(), "S.aos", season, {}, {}, yes), FileCreateError,
+                     "S.aos");
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(dir.Exists("rfm"));
     EXPECT_FALSE(dir.Exists("rFm"));

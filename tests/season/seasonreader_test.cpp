@@ -3,10 +3,12 @@
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,14 +155,12 @@ TEST(SeasonReader, RefusesWhatIsNotASeasonFile) {
         {"junk bytes", std::string("\xff\xfe\x00\x01=\x80\x81}{\r\r\n{", 13)},
     };
     for (const Case& c : cases) {
-        try {
-            Parse(c.Text);
-            ADD_FAILURE() << c.What << " was read";
-        } catch (const SeasonFileError& error) {
-            EXPECT_EQ(error.Why(), SeasonFileError::Reason::NotSeasonFile) << c.What;
-            EXPECT_EQ(error.File(), "Cup.aos");
-            EXPECT_STREQ(error.what(), "\"Cup.aos\" is not a season file") << c.What;
-        }
+        const std::optional<SeasonFileError> error =
+            ThrownError<SeasonFileError>([&] { Parse(c.Text); });
+        ASSERT_TRUE(error) << c.What << " was read";
+        EXPECT_EQ(error->Why(), SeasonFileError::Reason::NotSeasonFile) << c.What;
+        EXPECT_EQ(error->File(), "Cup.aos");
+        EXPECT_STREQ(error->what(), "\"Cup.aos\" is not a season file") << c.What;
     }
 }
 
@@ -171,13 +171,11 @@ TEST(SeasonReader, RefusesAnUnclosedBlock) {
          "SeasonScoringInfo"},
     };
     for (const auto& [text, block] : cases) {
-        try {
-            Parse(text);
-            ADD_FAILURE() << block << " unclosed was read";
-        } catch (const SeasonFileError& error) {
-            EXPECT_EQ(error.Why(), SeasonFileError::Reason::BlockNotClosed);
-            EXPECT_EQ(error.Block(), block);
-        }
+        const std::optional<SeasonFileError> error =
+            ThrownError<SeasonFileError>([&] { Parse(text); });
+        ASSERT_TRUE(error) << block << " unclosed was read";
+        EXPECT_EQ(error->Why(), SeasonFileError::Reason::BlockNotClosed);
+        EXPECT_EQ(error->Block(), block);
     }
 }
 
@@ -221,13 +219,11 @@ TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
     // rest is a hole in the file, so the disk holds next to nothing.
     dir.WriteFile("Big.aos", "RFM = Mod\r\nSeason = Big\r\n");
     std::filesystem::resize_file(dir / "Big.aos", MaxSeasonFileBytes + 1);
-    try {
-        ReadSeasonFile(dir.ProgramPath() + "Big.aos");
-        ADD_FAILURE() << "a file past the limit was read";
-    } catch (const SeasonFileError& error) {
-        EXPECT_EQ(error.Why(), SeasonFileError::Reason::NotSeasonFile);
-        EXPECT_EQ(error.File(), dir.ProgramPath() + "Big.aos");
-    }
+    const std::optional<SeasonFileError> error =
+        ThrownError<SeasonFileError>([&] { ReadSeasonFile(dir.ProgramPath() + "Big.aos"); });
+    ASSERT_TRUE(error) << "a file past the limit was read";
+    EXPECT_EQ(error->Why(), SeasonFileError::Reason::NotSeasonFile);
+    EXPECT_EQ(error->File(), dir.ProgramPath() + "Big.aos");
 }
 
 TEST(SeasonReader, AMissingFileIsAReadError) {
