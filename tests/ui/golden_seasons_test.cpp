@@ -1,0 +1,338 @@
+// The season files of the sample installation, byte for byte. Each case starts the program over a
+// copy of sample/ as it starts for a user, builds a season through the windows' own handlers,
+// saves it and compares the file written with the one kept in tests/data/seasons/.
+//
+// To write the files anew (after a change that means to change them), run the window tests with
+// CALENDORA_SEASONS_OUT naming a folder: every case also writes its file there.
+
+#include "fakeprompter.h"
+#include "modalanswer.h"
+
+#include "platform/filesystem.h"
+#include "support/tempdir.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/tmain1.h"
+#include "ui/tp1.h"
+#include "ui/tsave1.h"
+#include "ui/valuelisteditor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidgetItem>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build puts the sample installation, the shipped points files and the kept season files
+// beside the test programs.
+std::string BesideTests(std::string_view relative) {
+    return ExecutableFolder() + std::string(relative);
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Copies a folder with everything in it, leaving out the season files saved while trying the
+// program in it.
+void CopyInstallation(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (entry.path().extension() != ".aos") {
+            fs::copy_file(entry.path(), target);
+        }
+    }
+}
+
+// A line as a reader can see it: line ends and bytes outside printable ASCII escaped.
+std::string Visible(std::string_view line) {
+    std::string shown;
+    for (const unsigned char c : line) {
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c < 0x20 || c >= 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        } else {
+            shown += char(c);
+        }
+    }
+    return shown;
+}
+
+// The line (with its end) holding the byte at `at`.
+std::string_view LineAt(std::string_view text, std::size_t at) {
+    const std::size_t begin = at == 0 ? 0 : text.rfind('\n', at - 1) + 1; // npos + 1 is 0
+    const std::size_t end = text.find('\n', at);
+    return text.substr(begin, end == std::string_view::npos ? end : end - begin + 1);
+}
+
+// Where two files part: the first line that differs in each, or "" when they are equal.
+std::string Difference(std::string_view expected, std::string_view actual) {
+    const auto [e, a] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    if (e == expected.end() && a == actual.end()) {
+        return {};
+    }
+    const auto at = std::size_t(e - expected.begin());
+    const auto line = 1 + std::count(expected.begin(), e, '\n');
+    return "first difference at byte " + std::to_string(at) + ", line " + std::to_string(line) +
+           " (sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
+           ")\n  expected: \"" + Visible(LineAt(expected, at)) + "\"\n  written:  \"" +
+           Visible(LineAt(actual, at)) + "\"";
+}
+
+TEST(SeasonDifference, NamesTheFirstDifferingLineWithItsEnds) {
+    EXPECT_EQ(Difference("a\r\nb\r\n", "a\r\nb\r\n"), "");
+    EXPECT_EQ(Difference("a\r\nb = 1\r\nc\r\n", "a\r\nb = 2\r\nc\r\n"),
+              "first difference at byte 7, line 2 (sizes 13 and 13)\n"
+              "  expected: \"b = 1\\r\\n\"\n  written:  \"b = 2\\r\\n\"");
+    EXPECT_EQ(Difference("a\r\n", "a\n"), "first difference at byte 1, line 1 (sizes 3 and 2)\n"
+                                          "  expected: \"a\\r\\n\"\n  written:  \"a\\n\"");
+    EXPECT_EQ(Difference("a\r\n", "a\r\n\xE4"),
+              "first difference at byte 3, line 2 (sizes 3 and 4)\n"
+              "  expected: \"\"\n  written:  \"\\xE4\"");
+}
+
+// The program folder and a copy of the sample installation, with the program started over them
+// from stored settings.
+struct SampleRun {
+    void Start(const char* language) {
+        CopyInstallation(FsPath(BesideTests("sample")), FsPath(install.Path()));
+        CopyInstallation(FsPath(BesideTests("langs")), FsPath(app / "langs"));
+        CopyInstallation(FsPath(BesideTests("points")), FsPath(app / "points"));
+        app.WriteFile("settings.ini", std::string("[vexo]\r\nlang=") + language +
+                                          "\r\nrfpath=" + install.ProgramPath() + "\r\n");
+        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
+    }
+
+    Tmain1& Main() { return *program.windows().Main; }
+
+    // Chooses the mod by its line in the list, as a click on it does.
+    void ChooseMod(const char* name) {
+        QComboBox& mods = *Main().ComboBox1;
+        const int line = mods.findText(QString::fromLatin1(name));
+        ASSERT_GE(line, 0) << name;
+        mods.setCurrentIndex(line);
+        emit mods.activated(line);
+    }
+
+    // Selects a line of the track list by its text, as a click on it does.
+    void SelectTrack(const char* line) {
+        QListWidget& list = *Main().ListBox1;
+        const QList<QListWidgetItem*> found =
+            list.findItems(QString::fromLatin1(line), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << line;
+        list.setCurrentItem(found.front());
+    }
+
+    void ChooseTracks(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            SelectTrack(line);
+            Main().Streckeauswhlen1->trigger();
+        }
+    }
+
+    void ShowChosenTracks() { Main().AdvOfficeTabSet1->setCurrentIndex(1); }
+
+    // Saves the season under the name through the season-name dialog.
+    void Save(const QString& name) {
+        Tsave1& dialog = *program.windows().Save1;
+        ModalAnswer answer([&](QWidget* modal) {
+            ASSERT_EQ(modal, &dialog);
+            dialog.Edit1->setText(name);
+            dialog.Button2->click();
+        });
+        Main().BitBtn1->click();
+        ASSERT_TRUE(answer.Answered());
+    }
+
+    TempDir app;
+    TempDir install;
+    FakePrompter prompts;
+    Program program{app.ProgramPath()};
+};
+
+struct SeasonCase {
+    const char* Season;   // the name typed, and the kept file's name without ".aos"
+    const char* Language; // as settings.ini names it
+    const char* Mod;
+    std::function<void(SampleRun&)> Step1; // after the mod is chosen
+    std::function<void(SampleRun&)> Points;
+    std::function<void(SampleRun&)> Tracks;
+};
+
+void AllTracks(SampleRun& run) {
+    run.Main().Alleauswhlen1->trigger();
+}
+
+const char* const English = "English by Vexo";
+const char* const German = "Deutsch by Vexo";
+
+// Goes through the three steps of the main window and saves the season.
+void Build(SampleRun& run, const SeasonCase& c) {
+    run.Start(c.Language);
+    run.ChooseMod(c.Mod);
+    if (c.Step1) {
+        c.Step1(run);
+    }
+    run.Main().BitBtn3->click();
+    if (c.Points) {
+        c.Points(run);
+    }
+    run.Main().BitBtn3->click();
+    c.Tracks(run);
+    run.Save(QString::fromLatin1(c.Season));
+}
+
+const std::vector<SeasonCase>& Cases() {
+    static const std::vector<SeasonCase> cases = {
+        {"All Cars", English, "All Tracks and Vehicles", {}, {}, AllTracks},
+        {"GT Masters", English, "GT Masters", {}, {}, AllTracks},
+        {"Open Wheel", English, "Open Wheel 2000", {}, {}, AllTracks},
+        {"Touring", English, "Touring Cup", {}, {}, AllTracks},
+        {"Chosen Order",
+         English,
+         "GT Masters",
+         {},
+         {},
+         [](SampleRun& run) {
+             run.ChooseTracks({"Seabright Street Race, Seabright Harbour Front",
+                               "Mills Long Circuit, Mills Raceway",
+                               "Lakeview 500, Lakeview Speedway",
+                               "Hillcrest 1968, Hillcrest Circuit"});
+             // The catalogue filtered by a typed text, as the filter box does.
+             run.Main().Edit2->setText(QStringLiteral("kestrel"));
+             run.ChooseTracks({"Kestrel Infield, Kestrel Motorpark"});
+             run.ShowChosenTracks();
+             run.SelectTrack("Lakeview 500, Lakeview Speedway");
+             run.Main().Streckenachobenschieben1->trigger();
+             run.Main().Streckenachobenschieben1->trigger();
+             run.SelectTrack("Mills Long Circuit, Mills Raceway");
+             run.Main().Streckenachuntenschieben1->trigger();
+             run.SelectTrack("Hillcrest 1968, Hillcrest Circuit");
+             run.Main().Streckeabwhlen1->trigger();
+         }},
+        {"Loaded Points",
+         English,
+         "Open Wheel 2000",
+         {},
+         [](SampleRun& run) {
+             run.prompts.FileAnswers = {
+                 Q(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
+             run.Main().Button2->click();
+         },
+         AllTracks},
+        {"Edited Points",
+         English,
+         "Touring Cup",
+         {},
+         [](SampleRun& run) {
+             Tp1& editor = *run.program.windows().P1;
+             ModalAnswer answer([&](QWidget*) {
+                 ValueListEditor& grid = *editor.ValueListEditor1;
+                 grid.item(0, 1)->setText(QStringLiteral("20"));
+                 grid.item(2, 1)->setText(QStringLiteral("11"));
+                 editor.LetzteZeileentfernen1->trigger();
+                 editor.Zeilehinzufgen1->trigger();
+                 grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
+                 editor.SpinEdit1->setValue(3);
+                 editor.SpinEdit2->setValue(2);
+                 editor.Button2->click();
+             });
+             run.Main().Button3->click();
+             EXPECT_TRUE(answer.Answered());
+         },
+         [](SampleRun& run) {
+             run.ChooseTracks(
+                 {"Riverside Club Loop, Riverside Park", "Riverside Grand Prix, Riverside Park"});
+         }},
+        {"Other Pace Car",
+         English,
+         "All Tracks and Vehicles",
+         [](SampleRun& run) {
+             // The line of the pace car whose file is Comet_Safety.veh.
+             const std::vector<std::string>& files = run.Main().State.PaceCarFiles;
+             const auto comet = std::find_if(files.begin(), files.end(), [](const std::string& f) {
+                 return FileNamePart(f) == "Comet_Safety.veh";
+             });
+             ASSERT_NE(comet, files.end());
+             run.Main().ComboBox2->setCurrentIndex(int(comet - files.begin()));
+             // The allowed classes as typed over.
+             run.Main().Edit1->setText(QStringLiteral("OR: GTM Touring"));
+         },
+         {},
+         [](SampleRun& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},
+        {"Deutsche Saison", German, "All Tracks and Vehicles", {}, {}, AllTracks},
+        {"Deutsch GT",
+         German,
+         "GT Masters",
+         {},
+         {},
+         [](SampleRun& run) {
+             run.ChooseTracks(
+                 {"Kestrel Ring, Kestrel Motorpark", "Mills Short Circuit, Mills Raceway"});
+         }},
+    };
+    return cases;
+}
+
+TEST(SampleSeasons, SeasonFilesAreWrittenByteForByteAsKept) {
+    const char* const out = std::getenv("CALENDORA_SEASONS_OUT");
+    for (const SeasonCase& c : Cases()) {
+        SCOPED_TRACE(c.Season);
+        // Each case runs in its own program folder, installation and program.
+        SampleRun run;
+        Build(run, c);
+        const std::string file = std::string(c.Season) + ".aos";
+        const std::string written = run.install.ReadFile("rFm/" + file);
+        if (written.empty()) {
+            ADD_FAILURE() << "no season file was written";
+            continue;
+        }
+        EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
+        if (out != nullptr) {
+            WriteBytes(fs::path(out) / file, written);
+        }
+        const fs::path kept = FsPath(BesideTests("data/seasons/" + file));
+        if (!fs::exists(kept)) {
+            ADD_FAILURE() << NativeString(kept) << " is missing";
+            continue;
+        }
+        const std::string difference = Difference(ReadBytes(kept), written);
+        EXPECT_TRUE(difference.empty()) << file << ": " << difference;
+    }
+}
+
+} // namespace
