@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/language.h"
 #include "app/seasontexts.h"
 
 #include <string>
@@ -19,8 +20,8 @@ struct ApplicationState {
     std::vector<std::string> ModFiles;
     std::vector<std::string> PaceCarFiles;
     std::vector<std::string> TrackSceneNames;
-    std::vector<std::string> Messages = {"", ""}; // [0]: overwrite season, [1]: overwrite points
-    SeasonOpenTexts OpenTexts;                    // the messages of opening a season file
+    std::vector<std::string> Messages = std::vector<std::string>(MessageCount); // by MessagePlace
+    SeasonOpenTexts OpenTexts;          // the messages of opening a season file
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
     std::vector<LanguageEntry> Languages;
     bool Starting = false;

@@ -2,7 +2,9 @@
 
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -82,8 +84,13 @@ const std::vector<LanguageKey> keyTable = {
     {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
 };
 
-// Row 39: the name offered when a points system is saved.
-constexpr std::size_t DefaultPointsNameRow = 38;
+// The row whose text is the name offered when a points system is saved.
+std::size_t DefaultPointsNameRow() {
+    const auto row = std::find_if(keyTable.begin(), keyTable.end(), [](const LanguageKey& key) {
+        return key.Kind == K::State && std::string_view(key.Control) == "DefaultPointsName";
+    });
+    return std::size_t(row - keyTable.begin());
+}
 
 const char* const MissingMessage = "Error loading message!";
 // Language files written before the question existed lack it: they get this English text.
@@ -116,8 +123,10 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     for (const LanguageKey& row : keyTable) {
         texts.Texts.push_back(read(row.Section, row.Key, row.Default));
     }
-    texts.DefaultPointsName = texts.Texts[DefaultPointsNameRow];
-    texts.Messages = {read("msg", "1", MissingMessage), read("msg", "2", MissingMessage)};
+    texts.DefaultPointsName = texts.Texts.at(DefaultPointsNameRow());
+    texts.Messages.resize(MessageCount);
+    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", MissingMessage);
+    texts.Messages[OverwritePointsMessage] = read("msg", "2", MissingMessage);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,16 @@ const std::vector<LanguageKey>& LanguageKeyTable();
 // The value of "name" in section "main", "No Name" when missing.
 std::string ReadLanguageName(const std::string& path);
 
+// The places of the questions in Messages (here and in ApplicationState): keys 1 and 2 of
+// section msg.
+enum MessagePlace : std::size_t { OverwriteSeasonMessage, OverwritePointsMessage, MessageCount };
+
 // Everything ApplyLanguage sets, read from one language file (an empty path or a missing file
 // gives every built-in default). Texts[i] belongs to LanguageKeyTable()[i].
 struct LanguageTexts {
     std::vector<std::string> Texts;
     std::string DefaultPointsName;
-    std::vector<std::string> Messages; // exactly two
+    std::vector<std::string> Messages; // MessageCount texts, placed by MessagePlace
     // Key 3 of section msg: asked before a season is saved under a name the game may not take.
     std::string LongSeasonNameQuestion;
 };

@@ -20,16 +20,6 @@ std::string HistoryFile(const std::string& appDir) {
     return appDir + "paths.rF";
 }
 
-// The first entry equal to the text ignoring case as the locale sees it, or -1.
-int FindIgnoringCase(const std::vector<std::string>& list, const std::string& text) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (EqualsIgnoreCaseLocale(list[i], text)) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 // The form paths.rF has now (see textencoding.h), so that rewriting it keeps that form; the code
 // page when it is missing or cannot be read.
 TextEncoding HistoryEncoding(const std::string& appDir) {
@@ -53,7 +43,7 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
     OptionsFromSettings options;
     options.PathText = rfactorPath;
     const std::string lang = IniReadString(SettingsFile(appDir), Section, "lang", "English");
-    options.LanguageIndex = FindIgnoringCase(languageNames, lang);
+    options.LanguageIndex = FindIgnoreCaseLocale(languageNames, lang);
     if (FileExists(HistoryFile(appDir))) {
         try {
             TextLines file = ReadTextLines(HistoryFile(appDir));
@@ -61,7 +51,7 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                 options.HistoryProblem = HistoryProblemText(appDir, file.Problem);
             }
             options.History = std::move(file.Lines);
-            options.HistoryIndex = FindIgnoringCase(*options.History, rfactorPath);
+            options.HistoryIndex = FindIgnoreCaseLocale(*options.History, rfactorPath);
         } catch (const ReadError& error) {
             options.HistoryProblem = HistoryProblemText(appDir, error.what());
         }
@@ -107,7 +97,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
         std::vector<std::string> merged = std::move(file.Lines);
         const std::size_t stored = merged.size();
         for (const std::string& entry : history) {
-            if (FindIgnoringCase(merged, entry) < 0) {
+            if (FindIgnoreCaseLocale(merged, entry) < 0) {
                 merged.push_back(entry);
             }
         }
@@ -121,7 +111,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
     if (state == HistoryState::Unreadable) {
         return changed; // told once already; the file and the list stay as they are
     }
-    if (FindIgnoringCase(history, folder) < 0) {
+    if (FindIgnoreCaseLocale(history, folder) < 0) {
         history.push_back(folder);
         changed = true;
         fileLacksEntries = true;

@@ -53,6 +53,13 @@ bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {
     return true;
 }
 
+int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view text) {
+    const auto found = std::find_if(list.begin(), list.end(), [text](const std::string& entry) {
+        return EqualsIgnoreCaseLocale(entry, text);
+    });
+    return found == list.end() ? -1 : int(found - list.begin());
+}
+
 std::string UpperLocale(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part);
 // code page 1252, Cyrillic small and capital letters in 1251, ...). Used wherever a text is looked
 // up in a list. UpperAnsi (codepage.h) gives the capitals, byte for byte.
 bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b);
+
+// The position of the first entry that EqualsIgnoreCaseLocale the text; -1 when none does.
+int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view text);
 
 // The form under which EqualsIgnoreCaseLocale compares: two texts are equal ignoring case
 // exactly when their forms are equal, so the form can key a hash table.

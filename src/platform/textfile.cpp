@@ -123,6 +123,17 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
+void ReadWholeFileIfPresent(const std::string& path, std::string& content) {
+    try {
+        ReadWholeFileInto(path, content);
+    } catch (const ReadError&) {
+        // Asked only after a failed read: the read is the one look at the file most calls need.
+        if (FileExists(path)) {
+            throw;
+        }
+    }
+}
+
 TextLines ReadTextLines(const std::string& path) {
     DecodedText decoded = DecodeText(ReadWholeFile(path));
     return TextLines{SplitLines(decoded.Text), decoded.Encoding, std::move(decoded.Problem)};

@@ -36,6 +36,9 @@ std::string ReadWholeFile(const std::string& path);
 // The same into content, whose storage is reused: for loops that read many files. content is
 // empty after a throw.
 void ReadWholeFileInto(const std::string& path, std::string& content);
+// ReadWholeFileInto for a file that may be missing: content is then empty. A file that exists but
+// cannot be read still throws ReadError.
+void ReadWholeFileIfPresent(const std::string& path, std::string& content);
 // ReadWholeFileInto for a file that may hold at most maxBytes. A larger one is not read: its size
 // is asked before anything is read, and the read stops past maxBytes should it grow meanwhile;
 // content is then empty and the result false.

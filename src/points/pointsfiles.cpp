@@ -6,7 +6,9 @@
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 
-#include <limits>
+#include <algorithm>
+#include <charconv>
+#include <system_error>
 
 namespace {
 
@@ -33,37 +35,18 @@ void SetValues(PointsTable& table, bool pole, bool fastestLap, const std::string
 } // namespace
 
 long long ParseWholeNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
+    // Leading blanks and one sign may come before the digits; nothing may follow them.
+    std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) {
+            ThrowNotWholeNumber(text);
+        }
     }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) {
-        ThrowNotWholeNumber(text);
-    }
-    // Accumulate towards the negative side so that the smallest value fits too.
-    constexpr long long lowest = std::numeric_limits<long long>::min();
     long long value = 0;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c < '0' || c > '9') {
-            ThrowNotWholeNumber(text);
-        }
-        int digit = c - '0';
-        if (value < (lowest + digit) / 10) {
-            ThrowNotWholeNumber(text);
-        }
-        value = value * 10 - digit;
-    }
-    if (!negative) {
-        if (value == lowest) {
-            ThrowNotWholeNumber(text);
-        }
-        value = -value;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        ThrowNotWholeNumber(text);
     }
     return value;
 }

@@ -39,16 +39,9 @@ std::string FindKeyValueInText(std::string_view text, std::string_view key, bool
 }
 
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut) {
+    // Not found is empty; a file that is there but cannot be read is the caller's problem.
     std::string text;
-    try {
-        text = ReadWholeFile(path);
-    } catch (const ReadError&) {
-        // Not found is empty; a file that is there but cannot be read is the caller's problem.
-        if (FileExists(path)) {
-            throw;
-        }
-        return std::string();
-    }
+    ReadWholeFileIfPresent(path, text);
     return FindKeyValueInText(text, key, trim, cut);
 }
 
@@ -88,24 +81,14 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
 }
 
 std::string StripQuotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '"') {
-            out += c;
-        }
-    }
+    std::string out(text);
+    std::erase(out, '"');
     return out;
 }
 
 std::string RemoveSpaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ') {
-            out += c;
-        }
-    }
+    std::string out(text);
+    std::erase(out, ' ');
     return out;
 }
 

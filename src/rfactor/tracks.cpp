@@ -9,22 +9,6 @@
 #include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
-namespace {
-
-// The text of a definition file into text; empty when no file exists at the path. A file that
-// exists but cannot be read throws ReadError.
-void ReadTextIfPresent(const std::string& path, std::string& text) {
-    try {
-        ReadWholeFileInto(path, text);
-    } catch (const ReadError&) {
-        if (FileExists(path)) {
-            throw;
-        }
-    }
-}
-
-} // namespace
-
 std::string LocationsFolder(const std::string& rfactorPath,
                             const LocationsProblemFn& onLocationsProblem) {
     const std::string defaultFolder = rfactorPath + "GameData\\Locations\\";
@@ -84,7 +68,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     std::string text; // one buffer for every track file
     for (const std::string& trackFile : trackFiles) {
         try {
-            ReadTextIfPresent(trackFile, text);
+            ReadWholeFileIfPresent(trackFile, text);
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(trackFile);
@@ -108,6 +92,6 @@ std::string FindFirstGdb(const std::string& folder) {
 
 std::string ReadFirstLine(const std::string& path) {
     std::string text;
-    ReadTextIfPresent(path, text);
+    ReadWholeFileIfPresent(path, text);
     return std::string(FirstLine(text));
 }

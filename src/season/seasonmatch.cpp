@@ -58,10 +58,8 @@ SceneOrderMatch MatchSceneOrder(const std::vector<std::string>& sceneOrder,
 }
 
 int FindNameIgnoringCase(const std::vector<std::string>& names, const std::string& name) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoreCaseLocale(names[i], name)) {
-            return int(i);
-        }
+    if (const int exact = FindIgnoreCaseLocale(names, name); exact >= 0) {
+        return exact;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (EqualsIgnoreCaseLocale(Trim(names[i]), Trim(name))) {

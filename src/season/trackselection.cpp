@@ -7,29 +7,6 @@
 
 namespace {
 
-char LowerAZChar(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-// Whether the text contains the already lowered part, lowering the text's A-Z on the fly so that
-// no copy of the entry is made.
-bool ContainsLowered(std::string_view text, std::string_view loweredPart) {
-    if (loweredPart.size() > text.size()) {
-        return false;
-    }
-    const std::size_t last = text.size() - loweredPart.size();
-    for (std::size_t start = 0; start <= last; ++start) {
-        std::size_t k = 0;
-        while (k < loweredPart.size() && LowerAZChar(text[start + k]) == loweredPart[k]) {
-            ++k;
-        }
-        if (k == loweredPart.size()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ShowsEverything(std::string_view filterText) {
     return filterText.empty() || filterText == "*" || LowerAZ(filterText) == "filter";
 }
@@ -41,12 +18,7 @@ bool TrackNameEquals(std::string_view a, std::string_view b) {
 }
 
 int FindTrack(const TrackList& list, std::string_view name) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (TrackNameEquals(list[i], name)) {
-            return int(i);
-        }
-    }
-    return -1;
+    return FindIgnoreCaseLocale(list, name);
 }
 
 TrackNameIndex::TrackNameIndex(const TrackList& list) {
@@ -133,10 +105,9 @@ TrackList FilterTracks(const TrackList& source, std::string_view filterText) {
     if (ShowsEverything(filterText)) {
         return source;
     }
-    const std::string lowered = LowerAZ(filterText);
     TrackList result;
     for (const std::string& entry : source) {
-        if (ContainsLowered(entry, lowered)) {
+        if (ContainsIgnoreCaseAZ(entry, filterText)) {
             result.push_back(entry);
         }
     }

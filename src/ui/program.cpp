@@ -33,12 +33,12 @@ const char* const PreferredMod = "All Tracks and Vehicles";
 
 // The first line equal to the text, ignoring case as the locale sees it; -1 when none is.
 int FindLine(const QComboBox& list, const char* text) {
+    std::vector<std::string> lines;
+    lines.reserve(std::size_t(list.count()));
     for (int i = 0; i < list.count(); ++i) {
-        if (EqualsIgnoreCaseLocale(A(list.itemText(i)), text)) {
-            return i;
-        }
+        lines.push_back(A(list.itemText(i)));
     }
-    return -1;
+    return FindIgnoreCaseLocale(lines, text);
 }
 
 // Said on a first start in a program folder that cannot be written: the settings chosen in the

@@ -88,7 +88,7 @@ void Tmain1::Button4Click() {
         return;
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
-        return Ui().AskYesNo(Q(State.Messages.at(1)), QString::fromLatin1(AppTitle),
-                             Prompter::Icon::Information);
+        return Ui().AskYesNo(Q(State.Messages.at(OverwritePointsMessage)),
+                             QString::fromLatin1(AppTitle), Prompter::Icon::Information);
     });
 }

@@ -61,7 +61,7 @@ void Tmain1::BitBtn1Click() {
 
     WriteSeasonFile(
         State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
-            return Ui().AskYesNo(Q(State.Messages.at(0)), QStringLiteral("Vexo's Calendora"),
-                                 Prompter::Icon::Information);
+            return Ui().AskYesNo(Q(State.Messages.at(OverwriteSeasonMessage)),
+                                 QStringLiteral("Vexo's Calendora"), Prompter::Icon::Information);
         });
 }

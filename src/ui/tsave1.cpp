@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <string_view>
 
 Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "Tsave1", QString::fromUtf8("Namen wählen"), 392, 83);
@@ -41,31 +42,9 @@ Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
 }
 
 bool Tsave1::IsDroppedNameChar(QChar c) {
-    switch (c.unicode()) {
-    case 0x21: // !
-    case 0x22: // "
-    case 0x23: // #
-    case 0x24: // $
-    case 0x25: // %
-    case 0x27: // '
-    case 0x28: // (
-    case 0x29: // )
-    case 0x2A: // *
-    case 0x2B: // +
-    case 0x2C: // ,
-    case 0x2E: // .
-    case 0x2F: // /
-    case 0x3A: // :
-    case 0x3D: // =
-    case 0x3F: // ?
-    case 0x5E: // ^
-    case 0xA7: // section sign
-    case 0xB0: // degree sign
-    case 0xB4: // acute accent
-        return true;
-    default:
-        return false;
-    }
+    // The characters a typed name loses; the last three are the section, degree and acute signs.
+    static constexpr std::u16string_view dropped = u"!\"#$%'()*+,./:=?^\u00A7\u00B0\u00B4";
+    return dropped.find(c.unicode()) != std::u16string_view::npos;
 }
 
 void Tsave1::Edit1KeyPress(QChar& key) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Compare, LowerAZLowersOnlyAsciiCapitals) {
@@ -114,5 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualsCase{"", "", true}, EqualsCase{"a b", "a  b", false},
                       EqualsCase{"\xDF", "SS", false}, // sharp s has no capital
                       EqualsCase{"English", "English by Vexo", false}));
+
+struct FindCase {
+    std::vector<std::string> List;
+    const char* Text;
+    int Expected;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << Shown(c.Text);
+}
+
+class FindLocaleTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindLocaleTest, GivesTheFirstEntryEqualIgnoringCase) {
+    EXPECT_EQ(FindIgnoreCaseLocale(GetParam().List, GetParam().Text), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindLocaleTest,
+    ::testing::Values(FindCase{{"Alpha", "beta", "BETA"}, "Beta", 1},
+                      FindCase{{"Alpha", "beta"}, "ALPHA", 0},
+                      FindCase{{"M\xFChle", "x"}, "M\xDCHLE", 0}, // Muehle with umlaut
+                      FindCase{{"Alpha", "Alpha "}, "Alpha ", 1}, // blanks count
+                      FindCase{{"Alpha"}, "Alph", -1}, FindCase{{}, "", -1},
+                      FindCase{{"a", ""}, "", 1}));
 
 } // namespace

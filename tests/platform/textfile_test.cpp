@@ -130,6 +130,21 @@ TEST(ReadWholeFileInto, ReusedBufferHoldsOnlyTheLastFile) {
     EXPECT_EQ(content, "");
 }
 
+TEST(ReadWholeFileIfPresent, MissingFileOrFolderIsEmptyAndAFileIsReadWhole) {
+    TempDir dir;
+    dir.WriteFile("there.txt", "a\r\nb");
+    std::string content = "left from before";
+    ReadWholeFileIfPresent(dir / "missing.txt", content);
+    EXPECT_EQ(content, "");
+    ReadWholeFileIfPresent(dir / "there.txt", content);
+    EXPECT_EQ(content, "a\r\nb");
+    ReadWholeFileIfPresent(dir / "nofolder\\missing.txt", content);
+    EXPECT_EQ(content, "");
+    dir.MakeFolder("folder.txt");
+    ReadWholeFileIfPresent(dir / "folder.txt", content);
+    EXPECT_EQ(content, "");
+}
+
 TEST(WriteFileAtomic, CreatesTheFile) {
     TempDir dir;
     WriteFileAtomic(dir / "new.txt", "data\0x"s);

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseWholeNumberValid,
     ::testing::Values(ValidNumber{"0", 0}, ValidNumber{"42", 42}, ValidNumber{"007", 7},
                       ValidNumber{"   7", 7}, ValidNumber{"-3", -3}, ValidNumber{"+5", 5},
-                      ValidNumber{"  -12", -12},
+                      ValidNumber{"  -12", -12}, ValidNumber{"-0", 0}, ValidNumber{"+0", 0},
+                      ValidNumber{"  +08", 8}, ValidNumber{"-007", -7},
                       ValidNumber{"9223372036854775807", 9223372036854775807LL},
                       ValidNumber{"-9223372036854775808", -9223372036854775807LL - 1}));
 
@@ -45,7 +46,10 @@ TEST_P(ParseWholeNumberInvalid, ThrowsConversionErrorNamingTheText) {
 INSTANTIATE_TEST_SUITE_P(Cases, ParseWholeNumberInvalid,
                          ::testing::Values("", "   ", "3 ", "3x", "10 // ten", "- 3", "+", "-",
                                            "1.5", "1 0", "--1", "9223372036854775808",
-                                           "-9223372036854775809", "99999999999999999999999"));
+                                           "-9223372036854775809", "99999999999999999999999",
+                                           "+9223372036854775808", "+-3", "-+3", "++3", "+ 3",
+                                           "\t3", "3\t", "0x10", "1e3", "3-", " - ", "\xB3",
+                                           "\xEF\xBC\x93"));
 
 TEST(ParseWholeNumber, MessageReadsAsASentence) {
     EXPECT_THROW_MSG(ParseWholeNumber("3 "), ConversionError,
