@@ -3,6 +3,7 @@
 #include "points/pointsfiles.h"
 
 #include "support/faultsupport.h"
+#include "support/installation.h"
 #include "support/pointssupport.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
@@ -107,8 +108,8 @@ class LoadPointsFault : public ::testing::TestWithParam<ReadFault> {};
 
 TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     TempDir dir;
-    const std::string mod = "Mod Name = Open\r\nSeasonScoringInfo\r\n{\r\n  FirstPlace = 10\r\n"
-                            "  PolePosition = 3\r\n}\r\n";
+    const std::string mod = Installation::ModText(
+        {.ModName = "Open", .Scoring = {"FirstPlace = 10", "PolePosition = 3"}});
     dir.WriteFile("rFm/Open.rfm", mod);
     const std::string path = dir.ProgramPath() + "rfm\\Open.rfm";
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);

@@ -40,7 +40,9 @@ std::string Installation::ModText(const ModFile& mod) {
     if (!mod.VehiclesDir.empty()) {
         text += "VehiclesDir = " + mod.VehiclesDir + nl;
     }
-    text += "SafetyCar = " + mod.SafetyCar + nl;
+    if (!mod.SafetyCar.empty()) {
+        text += "SafetyCar = " + mod.SafetyCar + nl;
+    }
     text += nl;
     text += "ConfigOverrides" + nl + "{" + nl;
     text += "  //VehiclesDir=GAMEDATA\\VEHICLES\\" + nl;
@@ -48,6 +50,13 @@ std::string Installation::ModText(const ModFile& mod) {
     text += "DefaultScoring" + nl + "{" + nl;
     text += "  FirstPlace = 10" + nl + "  SecondPlace = 8" + nl + "  ThirdPlace = 6" + nl;
     text += "}" + nl + nl;
+    if (!mod.Scoring.empty()) {
+        text += "SeasonScoringInfo" + nl + "{" + nl;
+        for (const std::string& line : mod.Scoring) {
+            text += "  " + line + nl;
+        }
+        text += "}" + nl + nl;
+    }
     text += "Season = Open Season" + nl + "{" + nl;
     text += "  FullSeasonName = Open Season" + nl;
     text += "  Vehicle Filter = OR: Rhez" + nl;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An rFactor-like installation in a temporary folder, laid out the way stock installations are:
 // the mod folder spelled "rFm", mixed-case folder and file names, Config.ini with a comment line
@@ -23,16 +24,21 @@ class Installation {
     // (for example "TracksDir=GAMEDATA\LOCATIONS\").
     void WriteConfigIni(std::string_view tracksDirLine = "TracksDir=GAMEDATA\\LOCATIONS\\") const;
 
+    // A mod file. Written with designated initializers, a test names the parts it sets:
+    // ModText({.ModName = "Alpha", .VehicleFilter = "A", .SafetyCar = ""}).
     struct ModFile {
-        std::string ModName;
+        std::string ModName; // empty: no "Mod Name" line
         std::string VehicleFilter = "OR: Rhez ZR Howston Hammer ";
-        std::string SafetyCar = "Hammer_PC.veh";
+        std::string SafetyCar = "Hammer_PC.veh"; // empty: no SafetyCar line
         // Empty: only the stock commented line "  //VehiclesDir=GAMEDATA\VEHICLES\" inside the
         // ConfigOverrides block; else an own "VehiclesDir = <value>" line at the top.
         std::string VehiclesDir;
+        // The lines of a SeasonScoringInfo block ("FirstPlace = 10"), each written indented;
+        // none: no such block.
+        std::vector<std::string> Scoring;
         std::string LineEnd = "\r\n";
     };
-    // The text of a stock-looking mod file. The mod name line is left out when ModName is empty.
+    // The text of a stock-looking mod file.
     static std::string ModText(const ModFile& mod);
     // Writes rFm/<fileName>.
     void AddMod(std::string_view fileName, const ModFile& mod) const;

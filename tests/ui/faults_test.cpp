@@ -65,8 +65,9 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
   protected:
     // One mod with scoring and its pace car, two tracks, both chosen; on step 3.
     void SetUpSeason() {
-        install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh",
-                                                          {"FirstPlace = 10", "SecondPlace = 8"}));
+        install.AddMod("F1.rfm", {.ModName = "Formula One",
+                                  .VehicleFilter = "F1",
+                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8"}});
         install.AddStockPaceCar();
         install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
                          "Mills Raceway");
@@ -178,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kWriteFaul
 class ModChangeFault : public MainWindowTest {};
 
 TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
-    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "AA"));
-    install.Dir().WriteFile("rFm/B.rfm", ModFileText("Beta", "BB"));
+    install.AddMod("A.rfm", {.ModName = "Alpha", .VehicleFilter = "AA", .SafetyCar = ""});
+    install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
     ASSERT_EQ(main->Edit1->text(), QStringLiteral("AA"));
@@ -202,9 +203,12 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
 
 // A vehicle file that cannot be read fails the pace cars; the points are still the chosen mod's.
 TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints) {
-    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "AA", "", {"FirstPlace = 9"}));
-    install.Dir().WriteFile("rFm/B.rfm",
-                            ModFileText("Beta", "BB", "Hammer_PC.veh", {"FirstPlace = 25"}));
+    install.AddMod("A.rfm", {.ModName = "Alpha",
+                             .VehicleFilter = "AA",
+                             .SafetyCar = "",
+                             .Scoring = {"FirstPlace = 9"}});
+    install.AddMod("B.rfm",
+                   {.ModName = "Beta", .VehicleFilter = "BB", .Scoring = {"FirstPlace = 25"}});
     install.AddStockPaceCar();
     LoadCatalogues();
     ChooseMod(0);

@@ -38,8 +38,10 @@ class KeyboardTest : public MainWindowTest {
         install.AddTrack("B/B1/b1.gdb", "SceneB", "Bravo", "Two");
         install.AddTrack("C/C1/c1.gdb", "SceneC", "Charlie", "Three");
         install.AddTrack("D/D1/d1.gdb", "SceneD", "Delta", "Four");
-        install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha Mod", "OR: A"));
-        install.Dir().WriteFile("rFm/B.rfm", ModFileText("Bravo Mod", "OR: B"));
+        install.AddMod("A.rfm",
+                       {.ModName = "Alpha Mod", .VehicleFilter = "OR: A", .SafetyCar = ""});
+        install.AddMod("B.rfm",
+                       {.ModName = "Bravo Mod", .VehicleFilter = "OR: B", .SafetyCar = ""});
         LoadCatalogues();
         ASSERT_EQ(main->State.AllTracks.size(), 4u);
         ASSERT_EQ(main->ComboBox1->count(), 2);

@@ -18,8 +18,9 @@ const std::string kLongTrack = "Long Track " + std::string(2 << 20, 't') + ", Ve
 class LongTexts : public MainWindowTest {
   protected:
     void SetUp() override {
-        install.Dir().WriteFile("rFm/A.rfm", ModFileText(kLongMod, "AA"));
-        install.Dir().WriteFile("rFm/B.rfm", ModFileText(kLongMod + "b", "BB"));
+        install.AddMod("A.rfm", {.ModName = kLongMod, .VehicleFilter = "AA", .SafetyCar = ""});
+        install.AddMod("B.rfm",
+                       {.ModName = kLongMod + "b", .VehicleFilter = "BB", .SafetyCar = ""});
         install.AddTrack("Long/Long.gdb", "LongScene", kLongTrack.substr(0, kLongTrack.size() - 7),
                          "Venue");
         install.AddTrack("Short/Short.gdb", "ShortScene", "Short", "Venue");

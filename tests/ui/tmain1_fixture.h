@@ -62,26 +62,6 @@ inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF33
     return bytes;
 }
 
-// A mod file with a name, a vehicle filter, an optional SafetyCar line and a scoring block of
-// the given place lines (none: no block).
-inline std::string ModFileText(const std::string& modName, const std::string& filter,
-                               const std::string& safetyCar = "",
-                               const std::vector<std::string>& places = {}) {
-    std::string text = "// Game/Season Info:\r\nMod Name = " + modName + "\r\n";
-    text += "Vehicle Filter = " + filter + "\r\n";
-    if (!safetyCar.empty()) {
-        text += "SafetyCar = " + safetyCar + "\r\n";
-    }
-    if (!places.empty()) {
-        text += "SeasonScoringInfo\r\n{\r\n";
-        for (const std::string& place : places) {
-            text += "  " + place + "\r\n";
-        }
-        text += "}\r\n";
-    }
-    return text;
-}
-
 // Hands the next modal dialog to the answer once it is up and active.
 class NextModal {
   public:

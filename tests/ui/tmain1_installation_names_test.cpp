@@ -19,13 +19,14 @@ TEST_F(InstallationNames, TheListsPassOverWhatNoPathCanNameAndShowCodePageBytesA
     GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
 #endif
     const ScopedCodePage codePage(1251);
-    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "A"));
-    install.Dir().WriteFile("rFm/b\\c.rfm", ModFileText("Backslash", "B"));
-    install.Dir().WriteFile("rFm/old:F1.rfm", ModFileText("Old", "OLD"));
-    install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula", "NEW"));
+    install.AddMod("A.rfm", {.ModName = "Alpha", .VehicleFilter = "A", .SafetyCar = ""});
+    install.AddMod("b\\c.rfm", {.ModName = "Backslash", .VehicleFilter = "B", .SafetyCar = ""});
+    install.AddMod("old:F1.rfm", {.ModName = "Old", .VehicleFilter = "OLD", .SafetyCar = ""});
+    install.AddMod("F1.rfm", {.ModName = "Formula", .VehicleFilter = "NEW", .SafetyCar = ""});
     // "Kubok" as code page 1251 bytes, in its name and in its text.
-    install.Dir().WriteFile("rFm/\xCA\xF3\xE1\xEE\xEA.rfm",
-                            ModFileText("\xCA\xF3\xE1\xEE\xEA", "\xCA\xCB\xC0\xD1\xD1"));
+    install.AddMod("\xCA\xF3\xE1\xEE\xEA.rfm", {.ModName = "\xCA\xF3\xE1\xEE\xEA",
+                                                .VehicleFilter = "\xCA\xCB\xC0\xD1\xD1",
+                                                .SafetyCar = ""});
     ASSERT_TRUE(MakeFileLink("user@host.1:2", install.Dir() / "rFm/.#A.rfm"));
     install.AddTrack("\xD2\xF0\xE0\xF1\xF1\xE0/t.gdb", "Trassa", "\xD2\xF0\xE0\xF1\xF1\xE0",
                      "Park");

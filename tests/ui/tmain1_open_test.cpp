@@ -33,11 +33,11 @@ class OpenSeasonTest : public MainWindowTest {
   protected:
     // Two mods (the first with its pace car and points), three tracks.
     void SetUpInstallation() {
-        install.Dir().WriteFile("rFm/F1.rfm",
-                                ModFileText("Formula One", "F1", "Hammer_PC.veh",
-                                            {"FirstPlace = 10", "SecondPlace = 8",
-                                             "ThirdPlace = 6 // last", "PolePosition = 3"}));
-        install.Dir().WriteFile("rFm/GT.rfm", ModFileText("GT Cars", "GT"));
+        install.AddMod("F1.rfm", {.ModName = "Formula One",
+                                  .VehicleFilter = "F1",
+                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8",
+                                              "ThirdPlace = 6 // last", "PolePosition = 3"}});
+        install.AddMod("GT.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT", .SafetyCar = ""});
         install.AddStockPaceCar();
         install.AddVehicle("GameData/Vehicles/PaceCar/Other_PC/Other_PC.veh", "Other Pace Car");
         install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
@@ -228,8 +228,10 @@ TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
 
 TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     SetUpInstallation();
-    install.Dir().WriteFile(
-        "rFm/Bad.rfm", ModFileText("Bad Mod", "BAD", "", {"FirstPlace = 1", "PolePosition = x"}));
+    install.AddMod("Bad.rfm", {.ModName = "Bad Mod",
+                               .VehicleFilter = "BAD",
+                               .SafetyCar = "",
+                               .Scoring = {"FirstPlace = 1", "PolePosition = x"}});
     main->ClearModCatalogue();
     main->LoadModCatalogue();
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Bad Mod", "", {"Mills_Long"}));

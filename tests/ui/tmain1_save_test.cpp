@@ -16,9 +16,10 @@ class SaveTest : public MainWindowTest {
   protected:
     // One mod with scoring and its pace car, three tracks; K and M chosen; on step 3.
     void SetUpSeason() {
-        install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh",
-                                                          {"FirstPlace = 10", "SecondPlace = 8",
-                                                           "ThirdPlace = 6", "PolePosition = 3"}));
+        install.AddMod("F1.rfm", {.ModName = "Formula One",
+                                  .VehicleFilter = "F1",
+                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8",
+                                              "ThirdPlace = 6", "PolePosition = 3"}});
         install.AddStockPaceCar();
         install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
                          "Mills Raceway");

@@ -17,8 +17,9 @@ namespace {
 class SeasonNames : public MainWindowTest {
   protected:
     SeasonNames() {
-        install.Dir().WriteFile(
-            "rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh", {"FirstPlace = 10"}));
+        install.AddMod(
+            "F1.rfm",
+            {.ModName = "Formula One", .VehicleFilter = "F1", .Scoring = {"FirstPlace = 10"}});
         install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
                          "Mills Raceway");
         LoadCatalogues();

@@ -22,14 +22,16 @@ class Step1Test : public MainWindowTest {
     // older TGA file without the TGA 2.0 footer).
     void WriteMods() {
         const TempDir& dir = install.Dir();
-        dir.WriteFile("rFm/F1.rfm",
-                      ModFileText("Formula One", "F1", "Hammer_PC.veh",
-                                  {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6 // six",
-                                   "PolePosition = 1", "FastestLap = 2"}));
+        install.AddMod("F1.rfm",
+                       {.ModName = "Formula One",
+                        .VehicleFilter = "F1",
+                        .Scoring = {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6 // six",
+                                    "PolePosition = 1", "FastestLap = 2"}});
         dir.WriteFile("rFm/F1.tga", TgaPicture(165, 165));
-        dir.WriteFile("rFm/GT.rfm", ModFileText("GT Cars", "GT"));
-        dir.WriteFile("rFm/GT2.rfm", ModFileText("GT Cars", "GT2"));
-        dir.WriteFile("rFm/Vintage.rfm", ModFileText("Vintage", "OR: Old Timer"));
+        install.AddMod("GT.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT", .SafetyCar = ""});
+        install.AddMod("GT2.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT2", .SafetyCar = ""});
+        install.AddMod("Vintage.rfm",
+                       {.ModName = "Vintage", .VehicleFilter = "OR: Old Timer", .SafetyCar = ""});
         dir.WriteFile("rFm/Vintage_logo.tga", TgaPicture(100, 50, 0xFF00FF00, false));
         install.AddVehicle("GameData/Vehicles/PaceCar/Alpha_PC/Alpha_PC.veh", "Alpha Pace Car");
         install.AddStockPaceCar(); // Hammer_PC, listed after Alpha_PC
@@ -84,9 +86,9 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
 }
 
 TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
-    install.Dir().WriteFile("rFm/A.rfm", ModFileText("Alpha", "A"));
+    install.AddMod("A.rfm", {.ModName = "Alpha", .VehicleFilter = "A", .SafetyCar = ""});
     install.Dir().WriteFile("rFm/B.rfm", "// no name in here\r\nVehicle Filter = B\r\n");
-    install.Dir().WriteFile("rFm/C.rfm", ModFileText("Gamma", "C"));
+    install.AddMod("C.rfm", {.ModName = "Gamma", .VehicleFilter = "C", .SafetyCar = ""});
     main->LoadModCatalogue();
     EXPECT_EQ(ComboLines(main->ComboBox1), QStringList{"Alpha"});
     EXPECT_EQ(select1->CheckListBox1->count(), 1);
@@ -137,7 +139,7 @@ TEST_F(Step1Test, AModWithoutSafetyCarPreselectsTheFirstPaceCar) {
 }
 
 TEST_F(Step1Test, NoPaceCarsLeaveTheListEmptyWithoutSelection) {
-    install.Dir().WriteFile("rFm/F1.rfm", ModFileText("Formula One", "F1", "Hammer_PC.veh"));
+    install.AddMod("F1.rfm", {.ModName = "Formula One", .VehicleFilter = "F1"});
     main->LoadModCatalogue();
     ChooseMod(0);
     EXPECT_EQ(main->ComboBox2->count(), 0);
@@ -282,9 +284,10 @@ TEST_F(Step1Test, LogosOfEveryTgaFormAreShown) {
 }
 
 TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection) {
-    install.Dir().WriteFile(
-        "rFm/Bad.rfm", ModFileText("Bad Points", "B", "Hammer_PC.veh",
-                                   {"FirstPlace = 25", "PolePosition = many", "SecondPlace = 18"}));
+    install.AddMod("Bad.rfm",
+                   {.ModName = "Bad Points",
+                    .VehicleFilter = "B",
+                    .Scoring = {"FirstPlace = 25", "PolePosition = many", "SecondPlace = 18"}});
     install.AddStockPaceCar();
     main->LoadModCatalogue();
     main->ComboBox1->setCurrentIndex(0);
