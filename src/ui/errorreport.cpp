@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 QString ErrorReportText(const QString& errorText) {
-    // The last character decides: one that sorts after "." (letters, digits, quotes that close a
-    // file name...) gets a full stop added; "Done." or a text ending in ")" stays as it is.
+    // The last character decides: one that sorts after "." (letters, digits...) gets a full stop
+    // added; "Done." or a text ending in ")", "!" or a closing quote stays as it is.
     if (!errorText.isEmpty() && errorText.back() > QChar('.')) {
         return errorText + QChar('.');
     }

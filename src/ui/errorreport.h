@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 inline const char* const AppTitle = "Vexo's Calendora";
 
@@ -21,3 +23,27 @@ void ShowReadProblem(const std::string& item);
 // Every event handler runs through this guard: what escapes is shown by the general error report
 // and the program goes on. Start-up uses the same guard before the event loop runs.
 void Guarded(const std::function<void()>& handler);
+
+// Connects a signal to a handler of the window, run through the guard. The handler is a member
+// function of the window or a function; it takes the signal's arguments, or none of them.
+template <typename Sender, typename SignalOwner, typename... SignalArgs, typename Window,
+          typename Handler>
+QMetaObject::Connection ConnectGuarded(const Sender* sender,
+                                       void (SignalOwner::*signal)(SignalArgs...), Window* window,
+                                       Handler handler) {
+    return QObject::connect(sender, signal, window, [window, handler](SignalArgs... args) {
+        Guarded([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler, Window*, SignalArgs...>) {
+                    (window->*handler)(args...);
+                } else {
+                    (window->*handler)();
+                }
+            } else if constexpr (std::is_invocable_v<Handler, SignalArgs...>) {
+                handler(args...);
+            } else {
+                handler();
+            }
+        });
+    });
+}

@@ -31,38 +31,31 @@ constexpr int kSmallestPixels = 8;
 Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
     // The caption is never visible (no title bar); it is kept as the window's title.
     SetUpWindow(this, WindowKind::Frameless, "Tcount1",
-                QString::fromUtf8("Strecken zufällig auswählen"), 449, 75);
+                QStringLiteral(u"Strecken zufällig auswählen"), 449, 75);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 449, 75);
+    Panel1 = Control<QFrame>(this, "Panel1", QRect(0, 0, 449, 75));
     DrawFlatFrame(Panel1);
     Panel1->setAutoFillBackground(true);
 
-    Label1 = new QLabel(QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"),
-                        Panel1);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(8, 13, 373, 19);
+    Label1 =
+        Control<QLabel>(Panel1, "Label1", QRect(8, 13, 373, 19),
+                        QStringLiteral(u"Wieviele Strecken sollen zufällig ausgewählt werden?"));
     Label1->setAlignment(Qt::AlignCenter);
 
-    SpinEdit1 = new QSpinBox(Panel1);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setGeometry(387, 10, 52, 29);
+    SpinEdit1 = Control<QSpinBox>(Panel1, "SpinEdit1", QRect(387, 10, 52, 29));
     SpinEdit1->setRange(1, 125);
     SpinEdit1->setValue(1);
 
-    Button2 = new QPushButton(QString::fromUtf8("Abbrechen"), Panel1);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(16, 40, 129, 25);
+    Button2 = Control<QPushButton>(Panel1, "Button2", QRect(16, 40, 129, 25),
+                                   QStringLiteral(u"Abbrechen"));
 
-    Button1 = new QPushButton(QString::fromUtf8("OK"), Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(304, 40, 135, 25);
+    Button1 =
+        Control<QPushButton>(Panel1, "Button1", QRect(304, 40, 135, 25), QStringLiteral(u"OK"));
     // Enter in the number field confirms; on a focused button it presses that button.
     Button1->setDefault(true);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tcount1::Button1Click);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tcount1::Button2Click);
 }
 
 int Tcount1::RequestedCount() const {

@@ -37,46 +37,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
-
-// The design's font sizes, as the window draws them.
-constexpr DesignFont kFont16 = DesignFont::Normal;
-constexpr DesignFont kFont13 = DesignFont::Small;
-constexpr DesignFont kFont11 = DesignFont::Tiny;
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
-                    int width, int height) {
-    auto* button = Named(new QPushButton(U(caption), parent), name);
-    button->setGeometry(left, top, width, height);
-    return button;
-}
-
-QGroupBox* Page(QWidget* parent, const char* name, const char* caption) {
-    auto* page = Named(new QGroupBox(U(caption), parent), name);
-    page->setGeometry(0, 0, 537, 201);
-    return page;
-}
-
-QAction* MenuItem(QMenu* menu, const char* name, const char* caption) {
-    auto* action = Named(menu->addAction(U(caption)), name);
-    return action;
-}
-
-QAction* Separator(QMenu* menu, const char* name) {
-    return Named(menu->addSeparator(), name);
-}
-
-} // namespace
-
 Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, WindowKind::Main, "Tmain1",
                 QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
@@ -85,136 +45,141 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     }
 
     // The three step pages, on top of each other.
-    GroupBox2 = Page(this, "GroupBox2", "Schritt 1 von 3: Mod, Fahrzeuge und Pacecar auswählen");
-    GroupBox5 = Page(this, "GroupBox5", "Schritt 2 von 3: Punktesystem anpassen");
+    const QRect pagePlace(0, 0, 537, 201);
+    GroupBox2 = Control<QGroupBox>(
+        this, "GroupBox2", pagePlace,
+        QStringLiteral(u"Schritt 1 von 3: Mod, Fahrzeuge und Pacecar auswählen"));
+    GroupBox5 = Control<QGroupBox>(this, "GroupBox5", pagePlace,
+                                   QStringLiteral(u"Schritt 2 von 3: Punktesystem anpassen"));
     GroupBox5->hide();
-    GroupBox6 = Page(this, "GroupBox6", "Schritt 3 von 3: Strecken auswählen");
+    GroupBox6 = Control<QGroupBox>(this, "GroupBox6", pagePlace,
+                                   QStringLiteral(u"Schritt 3 von 3: Strecken auswählen"));
     GroupBox6->hide();
 
     // Navigation and the buttons below the separator.
-    BitBtn4 = Button(this, "BitBtn4", "<< Zurück", 8, 215, 153, 26);
+    BitBtn4 =
+        Control<QPushButton>(this, "BitBtn4", QRect(8, 215, 153, 26), QStringLiteral(u"<< Zurück"));
     BitBtn4->setEnabled(false);
-    BitBtn3 = Button(this, "BitBtn3", "Weiter >>", 376, 215, 153, 26);
-    BitBtn1 = Button(this, "BitBtn1", "Saison speichern", 167, 215, 362, 26);
+    BitBtn3 = Control<QPushButton>(this, "BitBtn3", QRect(376, 215, 153, 26),
+                                   QStringLiteral(u"Weiter >>"));
+    BitBtn1 = Control<QPushButton>(this, "BitBtn1", QRect(167, 215, 362, 26),
+                                   QStringLiteral(u"Saison speichern"));
     BitBtn1->hide();
 
-    Panel3 = Named(new QFrame(this), "Panel3");
-    Panel3->setGeometry(0, 254, 537, 3);
+    Panel3 = Control<QFrame>(this, "Panel3", QRect(0, 254, 537, 3));
     Panel3->setFrameShape(QFrame::HLine);
     Panel3->setFrameShadow(QFrame::Sunken);
 
-    BitBtn2 = Button(this, "BitBtn2", "Optionen", 8, 263, 153, 34);
-    BitBtn2->setFont(Tahoma(kFont13));
+    BitBtn2 =
+        Control<QPushButton>(this, "BitBtn2", QRect(8, 263, 153, 34), QStringLiteral(u"Optionen"));
+    BitBtn2->setFont(DesignFont(13));
     BitBtn2->setIcon(QIcon(QStringLiteral(":/pictures/options.png")));
     BitBtn2->setIconSize(QSize(24, 24));
-    BitBtn6 = Button(this, "BitBtn6", "ReadMe", 8, 303, 153, 25);
-    BitBtn6->setFont(Tahoma(kFont13));
-    BitBtn5 = Button(this, "BitBtn5", "Beenden", 8, 334, 153, 25);
-    BitBtn5->setFont(Tahoma(kFont13));
+    BitBtn6 =
+        Control<QPushButton>(this, "BitBtn6", QRect(8, 303, 153, 25), QStringLiteral(u"ReadMe"));
+    BitBtn6->setFont(DesignFont(13));
+    BitBtn5 =
+        Control<QPushButton>(this, "BitBtn5", QRect(8, 334, 153, 25), QStringLiteral(u"Beenden"));
+    BitBtn5->setFont(DesignFont(13));
 
-    Image3 = Named(new QLabel(this), "Image3");
-    Image3->setGeometry(176, 271, 361, 84);
+    Image3 = Control<QLabel>(this, "Image3", QRect(176, 271, 361, 84));
     Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
     Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->installEventFilter(this);
 
     // Step 1: mod, allowed vehicle classes, pace car.
-    ComboBox1 = Named(new QComboBox(GroupBox2), "ComboBox1");
-    ComboBox1->setGeometry(8, 24, 346, 27);
+    ComboBox1 = Control<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 24, 346, 27));
     ComboBox1->setEditable(false);
     ComboBox1->setItemDelegate(new LineHeightDelegate(19, ComboBox1));
 
-    GroupBox3 = Named(new QGroupBox(U("Erlaubte Fahrzeugklassen"), GroupBox2), "GroupBox3");
-    GroupBox3->setGeometry(8, 64, 345, 65);
-    GroupBox3->setFont(Tahoma(kFont13));
-    Edit1 = Named(new QLineEdit(GroupBox3), "Edit1");
-    Edit1->setGeometry(8, 24, 298, 24);
-    Button1 = Button(GroupBox3, "Button1", "+", 312, 25, 25, 25);
+    GroupBox3 = Control<QGroupBox>(GroupBox2, "GroupBox3", QRect(8, 64, 345, 65),
+                                   QStringLiteral(u"Erlaubte Fahrzeugklassen"));
+    GroupBox3->setFont(DesignFont(13));
+    Edit1 = Control<QLineEdit>(GroupBox3, "Edit1", QRect(8, 24, 298, 24));
+    Button1 =
+        Control<QPushButton>(GroupBox3, "Button1", QRect(312, 25, 25, 25), QStringLiteral(u"+"));
 
-    Panel1 = Named(new QFrame(GroupBox2), "Panel1");
-    Panel1->setGeometry(360, 22, 169, 169);
+    Panel1 = Control<QFrame>(GroupBox2, "Panel1", QRect(360, 22, 169, 169));
     DrawFlatFrame(Panel1);
     Panel1->setAutoFillBackground(true);
-    Image1 = Named(new QLabel(Panel1), "Image1");
     // The design's place is inside the panel's frame; at the panel's own 0,0 the logo would
     // cover the frame's top and left lines.
-    Image1->setGeometry(QRect(0, 0, 165, 165).translated(Panel1->contentsRect().topLeft()));
+    Image1 = Control<QLabel>(Panel1, "Image1",
+                             QRect(0, 0, 165, 165).translated(Panel1->contentsRect().topLeft()));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(false);
 
-    GroupBox4 = Named(new QGroupBox(U("Pacecar auswählen"), GroupBox2), "GroupBox4");
-    GroupBox4->setGeometry(8, 136, 345, 57);
-    GroupBox4->setFont(Tahoma(kFont13));
-    ComboBox2 = Named(new QComboBox(GroupBox4), "ComboBox2");
-    ComboBox2->setGeometry(8, 24, 329, 24);
+    GroupBox4 = Control<QGroupBox>(GroupBox2, "GroupBox4", QRect(8, 136, 345, 57),
+                                   QStringLiteral(u"Pacecar auswählen"));
+    GroupBox4->setFont(DesignFont(13));
+    ComboBox2 = Control<QComboBox>(GroupBox4, "ComboBox2", QRect(8, 24, 329, 24));
     ComboBox2->setEditable(false);
     ComboBox2->setItemDelegate(new LineHeightDelegate(16, ComboBox2));
 
     // Step 2: the points system.
-    ListView1 = Named(new QTreeWidget(GroupBox5), "ListView1");
-    ListView1->setGeometry(16, 24, 193, 163);
+    ListView1 = Control<QTreeWidget>(GroupBox5, "ListView1", QRect(16, 24, 193, 163));
     ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({U("Platz"), U("Punkte")});
+    ListView1->setHeaderLabels({QStringLiteral(u"Platz"), QStringLiteral(u"Punkte")});
     ListView1->setColumnWidth(0, 85);
     ListView1->setColumnWidth(1, 85);
     ListView1->setRootIsDecorated(false);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->header()->setStretchLastSection(false);
 
-    Button2 = Button(GroupBox5, "Button2", "Punktesystem laden", 224, 103, 301, 23);
-    Button2->setFont(Tahoma(kFont13));
-    Button3 = Button(GroupBox5, "Button3", "Punktesystem editieren", 224, 132, 301, 23);
-    Button3->setFont(Tahoma(kFont13));
-    Button4 = Button(GroupBox5, "Button4", "Punktesystem speichern", 224, 161, 301, 23);
-    Button4->setFont(Tahoma(kFont13));
+    Button2 = Control<QPushButton>(GroupBox5, "Button2", QRect(224, 103, 301, 23),
+                                   QStringLiteral(u"Punktesystem laden"));
+    Button2->setFont(DesignFont(13));
+    Button3 = Control<QPushButton>(GroupBox5, "Button3", QRect(224, 132, 301, 23),
+                                   QStringLiteral(u"Punktesystem editieren"));
+    Button3->setFont(DesignFont(13));
+    Button4 = Control<QPushButton>(GroupBox5, "Button4", QRect(224, 161, 301, 23),
+                                   QStringLiteral(u"Punktesystem speichern"));
+    Button4->setFont(DesignFont(13));
 
-    SpinEdit1 = Named(new QSpinBox(GroupBox5), "SpinEdit1");
-    SpinEdit1->setGeometry(215, 29, 40, 29);
+    SpinEdit1 = Control<QSpinBox>(GroupBox5, "SpinEdit1", QRect(215, 29, 40, 29));
     SpinEdit1->setRange(PointsTable::MinPoints, PointsTable::MaxPoints);
     SpinEdit1->setValue(0);
     SpinEdit1->hide();
-    Label1 = Named(new QLabel(U("Punkt(e) für die Pole-Position"), GroupBox5), "Label1");
+    Label1 = Control<QLabel>(GroupBox5, "Label1", Unplaced,
+                             QStringLiteral(u"Punkt(e) für die Pole-Position"));
     Label1->move(261, 32);
     Label1->adjustSize();
     Label1->hide();
-    SpinEdit2 = Named(new QSpinBox(GroupBox5), "SpinEdit2");
-    SpinEdit2->setGeometry(215, 64, 40, 29);
+    SpinEdit2 = Control<QSpinBox>(GroupBox5, "SpinEdit2", QRect(215, 64, 40, 29));
     SpinEdit2->setRange(PointsTable::MinPoints, PointsTable::MaxPoints);
     SpinEdit2->setValue(0);
     SpinEdit2->hide();
-    Label2 = Named(new QLabel(U("Punkt(e) für die schnellste Rennrunde"), GroupBox5), "Label2");
+    Label2 = Control<QLabel>(GroupBox5, "Label2", Unplaced,
+                             QStringLiteral(u"Punkt(e) für die schnellste Rennrunde"));
     Label2->move(261, 67);
     Label2->adjustSize();
     Label2->hide();
 
     // Step 3: the track page.
-    AdvOfficeTabSet1 = Named(new QTabBar(GroupBox6), "AdvOfficeTabSet1");
-    AdvOfficeTabSet1->setGeometry(3, 18, 311, 27);
-    AdvOfficeTabSet1->addTab(U("Alle Strecken"));
-    AdvOfficeTabSet1->addTab(U("Ausgewählte Strecken"));
+    AdvOfficeTabSet1 = Control<QTabBar>(GroupBox6, "AdvOfficeTabSet1", QRect(3, 18, 311, 27));
+    AdvOfficeTabSet1->addTab(QStringLiteral(u"Alle Strecken"));
+    AdvOfficeTabSet1->addTab(QStringLiteral(u"Ausgewählte Strecken"));
     AdvOfficeTabSet1->setTabsClosable(false);
     AdvOfficeTabSet1->setCurrentIndex(0);
 
-    Edit2 = Named(new QLineEdit(U("Filter"), GroupBox6), "Edit2");
-    Edit2->setGeometry(320, 27, 214, 24);
-    Edit2->setFont(Tahoma(kFont13));
+    Edit2 =
+        Control<QLineEdit>(GroupBox6, "Edit2", QRect(320, 27, 214, 24), QStringLiteral(u"Filter"));
+    Edit2->setFont(DesignFont(13));
     QPalette grey = Edit2->palette();
     grey.setColor(QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
     Edit2->setPalette(grey);
     Edit2->installEventFilter(this);
 
-    GroupBox7 = Named(new QGroupBox(GroupBox6), "GroupBox7");
-    GroupBox7->setGeometry(8, 51, 526, 147);
-    Label3 = Named(new QLabel(U("(rechtsklick für mehr Optionen)"), GroupBox7), "Label3");
-    Label3->setGeometry(8, 126, 509, 18);
+    GroupBox7 = Control<QGroupBox>(GroupBox6, "GroupBox7", QRect(8, 51, 526, 147));
+    Label3 = Control<QLabel>(GroupBox7, "Label3", QRect(8, 126, 509, 18),
+                             QStringLiteral(u"(rechtsklick für mehr Optionen)"));
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(Tahoma(kFont11));
+    Label3->setFont(DesignFont(11));
     Label3->installEventFilter(this);
 
-    ListBox1 = Named(new QListWidget(GroupBox6), "ListBox1");
-    ListBox1->setGeometry(16, 57, 509, 114);
-    ListBox1->setFont(Tahoma(kFont13));
+    ListBox1 = Control<QListWidget>(GroupBox6, "ListBox1", QRect(16, 57, 509, 114));
+    ListBox1->setFont(DesignFont(13));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->setUniformItemSizes(true);
@@ -222,22 +187,23 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     ListBox1->viewport()->installEventFilter(this);
     ListBox1->raise();
 
-    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-    Streckeauswhlen1 = MenuItem(PopupMenu1, "Streckeauswhlen1", "Strecke auswählen");
-    Streckeabwhlen1 = MenuItem(PopupMenu1, "Streckeabwhlen1", "Strecke abwählen");
+    PopupMenu1 = Control<QMenu>(this, "PopupMenu1", Unplaced);
+    Streckeauswhlen1 =
+        MenuItem(PopupMenu1, "Streckeauswhlen1", QStringLiteral(u"Strecke auswählen"));
+    Streckeabwhlen1 = MenuItem(PopupMenu1, "Streckeabwhlen1", QStringLiteral(u"Strecke abwählen"));
     N2 = Separator(PopupMenu1, "N2");
-    Streckenachobenschieben1 =
-        MenuItem(PopupMenu1, "Streckenachobenschieben1", "Strecke nach oben schieben");
+    Streckenachobenschieben1 = MenuItem(PopupMenu1, "Streckenachobenschieben1",
+                                        QStringLiteral(u"Strecke nach oben schieben"));
     Streckenachobenschieben1->setEnabled(false);
-    Streckenachuntenschieben1 =
-        MenuItem(PopupMenu1, "Streckenachuntenschieben1", "Strecke nach unten schieben");
+    Streckenachuntenschieben1 = MenuItem(PopupMenu1, "Streckenachuntenschieben1",
+                                         QStringLiteral(u"Strecke nach unten schieben"));
     Streckenachuntenschieben1->setEnabled(false);
     N4 = Separator(PopupMenu1, "N4");
-    Alleauswhlen1 = MenuItem(PopupMenu1, "Alleauswhlen1", "Alle auswählen");
-    Alleabwhlen1 = MenuItem(PopupMenu1, "Alleabwhlen1", "Alle abwählen");
+    Alleauswhlen1 = MenuItem(PopupMenu1, "Alleauswhlen1", QStringLiteral(u"Alle auswählen"));
+    Alleabwhlen1 = MenuItem(PopupMenu1, "Alleabwhlen1", QStringLiteral(u"Alle abwählen"));
     N1 = Separator(PopupMenu1, "N1");
-    Streckenzuflligauswhlen1 =
-        MenuItem(PopupMenu1, "Streckenzuflligauswhlen1", "Strecken zufällig auswählen");
+    Streckenzuflligauswhlen1 = MenuItem(PopupMenu1, "Streckenzuflligauswhlen1",
+                                        QStringLiteral(u"Strecken zufällig auswählen"));
 
     // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
     const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
@@ -270,39 +236,36 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     ComboBox1->setFocus(); // the window opens with the keyboard in the mod list
 
     // Every handler that an event runs goes through the general error guard.
-    const auto guard = [this](void (Tmain1::*handler)()) {
-        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(BitBtn3, &QPushButton::clicked, this, guard(&Tmain1::BitBtn3Click));
-    connect(BitBtn4, &QPushButton::clicked, this, guard(&Tmain1::BitBtn4Click));
-    connect(BitBtn1, &QPushButton::clicked, this, guard(&Tmain1::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, guard(&Tmain1::BitBtn2Click));
-    connect(BitBtn6, &QPushButton::clicked, this, guard(&Tmain1::BitBtn6Click));
-    connect(BitBtn5, &QPushButton::clicked, this, guard(&Tmain1::BitBtn5Click));
+    ConnectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmain1::BitBtn3Click);
+    ConnectGuarded(BitBtn4, &QPushButton::clicked, this, &Tmain1::BitBtn4Click);
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmain1::BitBtn1Click);
+    ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmain1::BitBtn2Click);
+    ConnectGuarded(BitBtn6, &QPushButton::clicked, this, &Tmain1::BitBtn6Click);
+    ConnectGuarded(BitBtn5, &QPushButton::clicked, this, &Tmain1::BitBtn5Click);
     // Only a choice by the user runs the mod change; start-up and the options dialog run it
     // themselves after selecting a line.
-    connect(ComboBox1, &QComboBox::activated, this, guard(&Tmain1::ComboBox1Change));
-    connect(Button1, &QPushButton::clicked, this, guard(&Tmain1::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guard(&Tmain1::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, guard(&Tmain1::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, guard(&Tmain1::Button4Click));
-    connect(AdvOfficeTabSet1, &QTabBar::currentChanged, this,
-            guard(&Tmain1::AdvOfficeTabSet1Change));
-    connect(Edit2, &QLineEdit::textChanged, this, guard(&Tmain1::Edit2Change));
+    ConnectGuarded(ComboBox1, &QComboBox::activated, this, &Tmain1::ComboBox1Change);
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tmain1::Button1Click);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tmain1::Button2Click);
+    ConnectGuarded(Button3, &QPushButton::clicked, this, &Tmain1::Button3Click);
+    ConnectGuarded(Button4, &QPushButton::clicked, this, &Tmain1::Button4Click);
+    ConnectGuarded(AdvOfficeTabSet1, &QTabBar::currentChanged, this,
+                   &Tmain1::AdvOfficeTabSet1Change);
+    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, &Tmain1::Edit2Change);
     // The click rule: a selection by mouse or keyboard, and a click on the selected line. The
     // handlers that refill or select lines themselves block these signals.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, guard(&Tmain1::CheckListBox1Click));
-    connect(ListBox1, &QListWidget::itemClicked, this, guard(&Tmain1::CheckListBox1Click));
-    connect(Streckeauswhlen1, &QAction::triggered, this, guard(&Tmain1::Streckeauswhlen1Click));
-    connect(Streckeabwhlen1, &QAction::triggered, this, guard(&Tmain1::Streckeabwhlen1Click));
-    connect(Streckenachobenschieben1, &QAction::triggered, this,
-            guard(&Tmain1::Streckenachobenschieben1Click));
-    connect(Streckenachuntenschieben1, &QAction::triggered, this,
-            guard(&Tmain1::Streckenachuntenschieben1Click));
-    connect(Alleauswhlen1, &QAction::triggered, this, guard(&Tmain1::Alleauswhlen1Click));
-    connect(Alleabwhlen1, &QAction::triggered, this, guard(&Tmain1::Alleabwhlen1Click));
-    connect(Streckenzuflligauswhlen1, &QAction::triggered, this,
-            guard(&Tmain1::Streckenzuflligauswhlen1Click));
+    ConnectGuarded(ListBox1, &QListWidget::itemSelectionChanged, this, &Tmain1::CheckListBox1Click);
+    ConnectGuarded(ListBox1, &QListWidget::itemClicked, this, &Tmain1::CheckListBox1Click);
+    ConnectGuarded(Streckeauswhlen1, &QAction::triggered, this, &Tmain1::Streckeauswhlen1Click);
+    ConnectGuarded(Streckeabwhlen1, &QAction::triggered, this, &Tmain1::Streckeabwhlen1Click);
+    ConnectGuarded(Streckenachobenschieben1, &QAction::triggered, this,
+                   &Tmain1::Streckenachobenschieben1Click);
+    ConnectGuarded(Streckenachuntenschieben1, &QAction::triggered, this,
+                   &Tmain1::Streckenachuntenschieben1Click);
+    ConnectGuarded(Alleauswhlen1, &QAction::triggered, this, &Tmain1::Alleauswhlen1Click);
+    ConnectGuarded(Alleabwhlen1, &QAction::triggered, this, &Tmain1::Alleabwhlen1Click);
+    ConnectGuarded(Streckenzuflligauswhlen1, &QAction::triggered, this,
+                   &Tmain1::Streckenzuflligauswhlen1Click);
     SetUpSeasonOpening();
 }
 

@@ -98,7 +98,7 @@ void Tmain1::SetUpSeasonOpening() {
     }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
-    connect(open, &QShortcut::activated, this, [this] { Guarded([this] { OpenSeasonClick(); }); });
+    ConnectGuarded(open, &QShortcut::activated, this, &Tmain1::OpenSeasonClick);
 }
 
 void Tmain1::OpenSeasonClick() {

@@ -19,82 +19,67 @@ Tp1::Tp1(QWidget* parent) : QDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "Tp1", QStringLiteral("Punktesystem editieren..."), 273,
                 273);
 
-    ValueListEditor1 = new ValueListEditor(this);
-    ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
-    ValueListEditor1->setGeometry(0, 0, 273, 228);
-    ValueListEditor1->setFont(Tahoma(DesignFont::Small));
+    ValueListEditor1 = Control<ValueListEditor>(this, "ValueListEditor1", QRect(0, 0, 273, 228));
+    ValueListEditor1->setFont(DesignFont(13));
     ValueListEditor1->setHorizontalHeaderLabels(
-        {QStringLiteral("Platz"), QStringLiteral("Punkte")});
+        {QStringLiteral(u"Platz"), QStringLiteral(u"Punkte")});
     ValueListEditor1->setColumnWidth(0, 150);
     ValueListEditor1->setColumnWidth(1, 117);
     ValueListEditor1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ValueListEditor1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) {
-                // Positions of a scroll area's custom menu request are in its viewport.
-                ShowPopupMenu(ValueListEditor1->viewport(), position);
-            });
+    ConnectGuarded(ValueListEditor1, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& position) {
+                       // Positions of a scroll area's custom menu request are in its viewport.
+                       ShowPopupMenu(ValueListEditor1->viewport(), position);
+                   });
 
-    Label3 = new QLabel(QStringLiteral("(rechtsklick für mehr Optionen)"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(0, 229, 273, 13);
+    Label3 = Control<QLabel>(this, "Label3", QRect(0, 229, 273, 13),
+                             QStringLiteral(u"(rechtsklick für mehr Optionen)"));
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(Tahoma(DesignFont::Tiny));
+    Label3->setFont(DesignFont(11));
     Label3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Label3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { ShowPopupMenu(Label3, position); });
+    ConnectGuarded(Label3, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& position) { ShowPopupMenu(Label3, position); });
 
-    Button1 = new QPushButton(QStringLiteral("<< Zurück"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 =
+        Control<QPushButton>(this, "Button1", QRect(0, 248, 113, 25), QStringLiteral(u"<< Zurück"));
     Button1->setAutoDefault(false);
-    Button1->setGeometry(0, 248, 113, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { reject(); }); });
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tp1::reject);
 
-    Button2 = new QPushButton(QStringLiteral("Übernehmen >>"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Control<QPushButton>(this, "Button2", QRect(130, 248, 143, 25),
+                                   QStringLiteral(u"Übernehmen >>"));
     Button2->setAutoDefault(false);
-    Button2->setGeometry(130, 248, 143, 25);
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            // A cell still being typed in belongs to what is confirmed; an empty row the cursor
-            // is in goes, as it would when the cursor left it.
-            ValueListEditor1->CommitEdit();
-            ValueListEditor1->LeaveCurrentRow();
-            accept();
-        });
-    });
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tp1::Button2Click);
 
-    Label1 = new QLabel(QStringLiteral("Punkt(e) für die Pole-Position"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Control<QLabel>(this, "Label1", Unplaced,
+                             QStringLiteral(u"Punkt(e) für die Pole-Position"));
     Label1->hide();
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = Control<QSpinBox>(this, "SpinEdit1", Unplaced);
     SpinEdit1->setRange(0, 50);
     SpinEdit1->hide();
 
-    Label2 = new QLabel(QStringLiteral("Punkt(e) für die schnellste Rennrunde"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Control<QLabel>(this, "Label2", Unplaced,
+                             QStringLiteral(u"Punkt(e) für die schnellste Rennrunde"));
     Label2->hide();
-    SpinEdit2 = new QSpinBox(this);
-    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2 = Control<QSpinBox>(this, "SpinEdit2", Unplaced);
     SpinEdit2->setRange(0, 50);
     SpinEdit2->hide();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Zeilehinzufgen1 = new QAction(QStringLiteral("Zeile hinzufügen"), this);
-    Zeilehinzufgen1->setObjectName(QStringLiteral("Zeilehinzufgen1"));
-    connect(Zeilehinzufgen1, &QAction::triggered, this,
-            [this] { Guarded([this] { Zeilehinzufgen1Click(); }); });
-    N1 = new QAction(this);
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setSeparator(true);
-    LetzteZeileentfernen1 = new QAction(QStringLiteral("Letzte Zeile entfernen"), this);
-    LetzteZeileentfernen1->setObjectName(QStringLiteral("LetzteZeileentfernen1"));
-    connect(LetzteZeileentfernen1, &QAction::triggered, this,
-            [this] { Guarded([this] { LetzteZeileentfernen1Click(); }); });
-    PopupMenu1->addAction(Zeilehinzufgen1);
-    PopupMenu1->addAction(N1);
-    PopupMenu1->addAction(LetzteZeileentfernen1);
+    PopupMenu1 = Control<QMenu>(this, "PopupMenu1", Unplaced);
+    Zeilehinzufgen1 = MenuItem(PopupMenu1, "Zeilehinzufgen1", QStringLiteral(u"Zeile hinzufügen"));
+    N1 = Separator(PopupMenu1, "N1");
+    LetzteZeileentfernen1 =
+        MenuItem(PopupMenu1, "LetzteZeileentfernen1", QStringLiteral(u"Letzte Zeile entfernen"));
+    ConnectGuarded(Zeilehinzufgen1, &QAction::triggered, this, &Tp1::Zeilehinzufgen1Click);
+    ConnectGuarded(LetzteZeileentfernen1, &QAction::triggered, this,
+                   &Tp1::LetzteZeileentfernen1Click);
+}
+
+void Tp1::Button2Click() {
+    // A cell still being typed in belongs to what is confirmed; an empty row the cursor is in
+    // goes, as it would when the cursor left it.
+    ValueListEditor1->CommitEdit();
+    ValueListEditor1->LeaveCurrentRow();
+    accept();
 }
 
 void Tp1::Zeilehinzufgen1Click() {

@@ -35,6 +35,8 @@ class Tp1 : public QDialog {
     void Zeilehinzufgen1Click();
     // Removes the last row; nothing happens without rows.
     void LetzteZeileentfernen1Click();
+    // Confirms the grid, with a cell still being typed in taken and an empty current row dropped.
+    void Button2Click();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -12,33 +12,26 @@
 #include <string_view>
 
 Tsave1::Tsave1(QWidget* parent) : QDialog(parent) {
-    SetUpWindow(this, WindowKind::Dialog, "Tsave1", QString::fromUtf8("Namen wählen"), 392, 83);
+    SetUpWindow(this, WindowKind::Dialog, "Tsave1", QStringLiteral(u"Namen wählen"), 392, 83);
 
-    Label1 =
-        new QLabel(QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"), this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(0, 0, 374, 19);
+    Label1 = Control<QLabel>(this, "Label1", QRect(0, 0, 374, 19),
+                             QStringLiteral(u"Bitte geben Sie einen Namen für die Saison/MOD an:"));
 
-    Edit1 = new QLineEdit(QStringLiteral("Meine"), this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(0, 25, 392, 27);
+    Edit1 = Control<QLineEdit>(this, "Edit1", QRect(0, 25, 392, 27), QStringLiteral(u"Meine"));
     Edit1->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(0, 58, 145, 25);
+    Button1 =
+        Control<QPushButton>(this, "Button1", QRect(0, 58, 145, 25), QStringLiteral(u"Abbrechen"));
 
-    Button2 = new QPushButton(QString::fromUtf8("Speichern als Saison für"), this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(151, 58, 241, 25);
+    Button2 = Control<QPushButton>(this, "Button2", QRect(151, 58, 241, 25),
+                                   QStringLiteral(u"Speichern als Saison für"));
     // Enter in the name box saves; Enter on a focused button presses that button.
     Button2->setDefault(true);
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tsave1::reject);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tsave1::accept);
     // Pasting (keys or context menu), dragging and undo bypass the key filter.
-    connect(Edit1, &QLineEdit::textEdited, this,
-            [this] { Guarded([this] { RemoveDroppedChars(); }); });
+    ConnectGuarded(Edit1, &QLineEdit::textEdited, this, &Tsave1::RemoveDroppedChars);
 }
 
 bool Tsave1::IsDroppedNameChar(QChar c) {

@@ -9,27 +9,23 @@
 #include <QPushButton>
 
 Tsave2::Tsave2(QWidget* parent) : QDialog(parent) {
-    SetUpWindow(this, WindowKind::Dialog, "Tsave2", QStringLiteral("Punktesystem speichern"), 387,
+    SetUpWindow(this, WindowKind::Dialog, "Tsave2", QStringLiteral(u"Punktesystem speichern"), 387,
                 83);
 
     Label1 =
-        new QLabel(QStringLiteral("Bitte geben Sie einen Namen für das Punktesystem an:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, 0, 387, 19);
+        Control<QLabel>(this, "Label1", QRect(0, 0, 387, 19),
+                        QStringLiteral(u"Bitte geben Sie einen Namen für das Punktesystem an:"));
 
-    Edit1 = new QLineEdit(QStringLiteral("Mein Punktesystem"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(0, 25, 387, 27);
+    Edit1 = Control<QLineEdit>(this, "Edit1", QRect(0, 25, 387, 27),
+                               QStringLiteral(u"Mein Punktesystem"));
 
-    Button1 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(0, 58, 153, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { reject(); }); });
+    Button1 =
+        Control<QPushButton>(this, "Button1", QRect(0, 58, 153, 25), QStringLiteral(u"Abbrechen"));
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tsave2::reject);
 
-    Button2 = new QPushButton(QStringLiteral("Speichern"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Control<QPushButton>(this, "Button2", QRect(234, 58, 153, 25),
+                                   QStringLiteral(u"Speichern"));
     // Enter in the name box saves; Enter on a focused button presses that button.
     Button2->setDefault(true);
-    Button2->setGeometry(234, 58, 153, 25);
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { accept(); }); });
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tsave2::accept);
 }

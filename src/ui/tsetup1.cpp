@@ -34,12 +34,6 @@
 
 namespace {
 
-template <typename T> T* Named(QWidget* parent, const char* name) {
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // The busy cursor while the catalogues are read, restored however the reload ends.
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -74,49 +68,39 @@ void TakeTrackList(Tmain1& main) {
 }
 
 Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
-    SetUpWindow(this, WindowKind::Dialog, "Tsetup1", Q("Optionen..."), 313, 160);
+    SetUpWindow(this, WindowKind::Dialog, "Tsetup1", QStringLiteral(u"Optionen..."), 313, 160);
     setModal(true);
 
-    general = Named<QFrame>(this, "general");
-    general->setGeometry(0, 0, 313, 126);
+    general = Control<QFrame>(this, "general", QRect(0, 0, 313, 126));
     general->setAutoFillBackground(true);
 
-    GroupBox1 = Named<QGroupBox>(general, "GroupBox1");
-    GroupBox1->setGeometry(8, 4, 297, 56);
-    GroupBox1->setTitle(Q("Sprache w\xE4hlen"));
-    ComboBox2 = Named<QComboBox>(GroupBox1, "ComboBox2");
-    ComboBox2->setGeometry(8, 22, 281, 24);
+    GroupBox1 = Control<QGroupBox>(general, "GroupBox1", QRect(8, 4, 297, 56),
+                                   QStringLiteral(u"Sprache wählen"));
+    ComboBox2 = Control<QComboBox>(GroupBox1, "ComboBox2", QRect(8, 22, 281, 24));
     ComboBox2->setEditable(false);
     WheelOnlyWhenFocused(ComboBox2);
 
-    GroupBox2 = Named<QGroupBox>(general, "GroupBox2");
-    GroupBox2->setGeometry(8, 64, 297, 56);
-    GroupBox2->setTitle(Q("rFactor-Pfad"));
-    ComboBox1 = Named<QComboBox>(GroupBox2, "ComboBox1");
-    ComboBox1->setGeometry(8, 22, 248, 24);
+    GroupBox2 = Control<QGroupBox>(general, "GroupBox2", QRect(8, 64, 297, 56),
+                                   QStringLiteral(u"rFactor-Pfad"));
+    ComboBox1 = Control<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 22, 248, 24));
     ComboBox1->setEditable(true);
     // The text is taken exactly as typed: Enter adds no line, nothing is completed.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);
     WheelOnlyWhenFocused(ComboBox1);
-    Button1 = Named<QPushButton>(GroupBox2, "Button1");
-    Button1->setGeometry(262, 22, 27, 24);
-    Button1->setText(QStringLiteral("..."));
+    Button1 =
+        Control<QPushButton>(GroupBox2, "Button1", QRect(262, 22, 27, 24), QStringLiteral(u"..."));
 
-    BitBtn2 = Named<QPushButton>(this, "BitBtn2");
-    BitBtn2->setGeometry(8, 131, 97, 25);
-    BitBtn2->setText(Q("Abbrechen"));
-    BitBtn1 = Named<QPushButton>(this, "BitBtn1");
-    BitBtn1->setGeometry(208, 131, 97, 25);
-    BitBtn1->setText(Q("OK"));
+    BitBtn2 =
+        Control<QPushButton>(this, "BitBtn2", QRect(8, 131, 97, 25), QStringLiteral(u"Abbrechen"));
+    BitBtn1 = Control<QPushButton>(this, "BitBtn1", QRect(208, 131, 97, 25), QStringLiteral(u"OK"));
     BitBtn1->setDefault(true);
 
-    connect(ComboBox1, &QComboBox::editTextChanged, this,
-            [this] { Guarded([this] { ComboBox1Change(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    // OK guards its own body: the dialog closes whatever happened inside.
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+    ConnectGuarded(ComboBox1, &QComboBox::editTextChanged, this, &Tsetup1::ComboBox1Change);
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tsetup1::Button1Click);
+    // OK guards its own body as well: the dialog closes whatever happened inside.
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &Tsetup1::BitBtn1Click);
+    ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &Tsetup1::BitBtn2Click);
 }
 
 void Tsetup1::CentreOnDesktop() {

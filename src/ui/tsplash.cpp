@@ -1,5 +1,7 @@
 #include "ui/tsplash.h"
 
+#include "ui/windowstyle.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,12 +43,9 @@ QPixmap WithoutWhite(const QString& resource) {
     return QPixmap::fromImage(image);
 }
 
-QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, int left, int top,
-                int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& place) {
+    auto* label = Control<QLabel>(parent, name, place);
     label->setPixmap(pixmap);
-    label->setGeometry(left, top, width, height);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -67,17 +66,15 @@ Tsplash::Tsplash(MillisecondClock clock)
     setAutoFillBackground(true);
     setWindowOpacity(175.0 / 255.0);
 
-    Image1 = Picture(this, "Image1", QPixmap(QStringLiteral(":/pictures/splash_left.png")), 0, 0,
-                     128, 106);
-    Image2 = Picture(this, "Image2", QPixmap(QStringLiteral(":/pictures/splash_right.png")), 395, 0,
-                     128, 106);
-    Image3 = Picture(this, "Image3", WithoutWhite(QStringLiteral(":/pictures/logo.png")), 55, 8,
-                     380, 96);
+    Image1 = Picture(this, "Image1", QPixmap(QStringLiteral(":/pictures/splash_left.png")),
+                     QRect(0, 0, 128, 106));
+    Image2 = Picture(this, "Image2", QPixmap(QStringLiteral(":/pictures/splash_right.png")),
+                     QRect(395, 0, 128, 106));
+    Image3 = Picture(this, "Image3", WithoutWhite(QStringLiteral(":/pictures/logo.png")),
+                     QRect(55, 8, 380, 96));
     Image3->raise();
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(128, 92, 267, 14);
+    Label1 = Control<QLabel>(this, "Label1", QRect(128, 92, 267, 14));
     QFont small = Label1->font();
     small.setPixelSize(11);
     Label1->setFont(small);

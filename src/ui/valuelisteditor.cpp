@@ -1,5 +1,6 @@
 #include "ui/valuelisteditor.h"
 
+#include "ui/errorreport.h"
 #include "ui/qtext.h"
 
 #include <QHeaderView>
@@ -34,10 +35,10 @@ ValueListEditor::ValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent) {
     });
     setSelectionMode(QAbstractItemView::SingleSelection);
     FitRowHeight();
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int currentRow, int currentColumn, int, int) {
-                CurrentCellChanged(currentRow, currentColumn);
-            });
+    ConnectGuarded(this, &QTableWidget::currentCellChanged, this,
+                   [this](int currentRow, int currentColumn, int, int) {
+                       CurrentCellChanged(currentRow, currentColumn);
+                   });
 }
 
 void ValueListEditor::changeEvent(QEvent* event) {

@@ -2,21 +2,26 @@
 
 #include "ui/dialogplace.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QMenu>
 #include <QPalette>
 #include <QWidget>
 
-int DesignPixelSize(DesignFont size, bool tahomaInstalled) {
-    switch (size) {
-    case DesignFont::Normal:
-        return tahomaInstalled ? 16 : 13;
-    case DesignFont::Small:
-        return tahomaInstalled ? 13 : 11;
-    case DesignFont::Tiny:
-        return tahomaInstalled ? 11 : 10;
+int DrawnPixelSize(DesignPixels designPixels, bool tahomaInstalled) {
+    const int pixels = designPixels.Pixels();
+    if (tahomaInstalled) {
+        return pixels;
     }
-    return 0;
+    switch (pixels) {
+    case 16:
+        return 13;
+    case 13:
+        return 11;
+    default:
+        return 10; // designed at 11
+    }
 }
 
 bool TahomaInstalled() {
@@ -25,17 +30,25 @@ bool TahomaInstalled() {
     return installed;
 }
 
-QFont Tahoma(int pixelSize) {
+QFont DesignFont(DesignPixels designPixels) {
     QFont font(QStringLiteral("Tahoma"));
     // Where Tahoma is missing, the common sans font that the smaller sizes are made for, on every
     // system alike (Linux's own fallback for Tahoma; under Wine the font list has no such rule).
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(DrawnPixelSize(designPixels, TahomaInstalled()));
     return font;
 }
 
-QFont Tahoma(DesignFont size) {
-    return Tahoma(DesignPixelSize(size, TahomaInstalled()));
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+QAction* Separator(QMenu* menu, const char* name) {
+    QAction* line = menu->addSeparator();
+    line->setObjectName(QLatin1String(name));
+    return line;
 }
 
 void MakeWhite(QWidget* widget) {
@@ -71,5 +84,5 @@ void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const
     window->setWindowTitle(title);
     window->setFixedSize(width, height);
     MakeWhite(window);
-    window->setFont(Tahoma(DesignFont::Normal));
+    window->setFont(DesignFont(16));
 }

@@ -93,8 +93,7 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
     EXPECT_EQ(grid.font().family(), "Tahoma");
     EXPECT_EQ(grid.font().pixelSize(),
-              DesignPixelSize(DesignFont::Small,
-                              TahomaInstalled())); // designed at 13, as in every window
+              DrawnPixelSize(13, TahomaInstalled())); // designed at 13, as in every window
     EXPECT_EQ(grid.columnCount(), 2);
     EXPECT_EQ(grid.columnWidth(0), 150);
     EXPECT_EQ(grid.columnWidth(1), 117);
@@ -106,7 +105,7 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(editor.Label3->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
     EXPECT_TRUE(editor.Label3->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(editor.Label3->font().pixelSize(),
-              DesignPixelSize(DesignFont::Tiny, TahomaInstalled())); // designed at 11
+              DrawnPixelSize(11, TahomaInstalled())); // designed at 11
 
     EXPECT_EQ(editor.findChild<QPushButton*>("Button1"), editor.Button1);
     EXPECT_EQ(editor.Button1->geometry(), QRect(0, 248, 113, 25));

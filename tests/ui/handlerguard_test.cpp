@@ -1,0 +1,117 @@
+// What a handler throws, however an event reaches it, ends in the general error report, and the
+// window goes on working.
+
+#include "fakeprompter.h"
+
+#include "ui/errorreport.h"
+#include "ui/tmain1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A shell that refuses everything, as one without a program for web pages does.
+class RefusingShell : public FakePrompter {
+  public:
+    void ShellOpen(const QString& target, const QString& workingFolder) override {
+        FakePrompter::ShellOpen(target, workingFolder);
+        throw std::runtime_error("No program opens " + target.toStdString());
+    }
+};
+
+void ClickBanner(Tmain1& main) {
+    const QPointF inside(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, main.Image3->mapToGlobal(inside),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, main.Image3->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main.Image3, &press);
+    QApplication::sendEvent(main.Image3, &release);
+}
+
+struct WayIn {
+    const char* Name;
+    std::function<void(Tmain1&)> Reach;
+};
+
+const WayIn kWaysIn[] = {
+    {"ReadmeButton", [](Tmain1& main) { main.BitBtn6->click(); }},
+    {"Banner", ClickBanner},
+};
+
+TEST(HandlerGuard, WhatAWindowHandlerThrowsIsReportedAndTheWindowGoesOn) {
+    for (const WayIn& way : kWaysIn) {
+        SCOPED_TRACE(way.Name);
+        RefusingShell prompts;
+        Tmain1 main;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            way.Reach(main);
+            ASSERT_EQ(prompts.ShellOpens.size(), size_t(attempt));
+            EXPECT_TRUE(prompts.ShellOpens.back().Target.endsWith(
+                QStringLiteral("Vexo Calendora - readme.htm")));
+            ASSERT_EQ(prompts.Messages.size(), size_t(attempt));
+            const FakePrompter::Shown& shown = prompts.Messages.back();
+            EXPECT_FALSE(shown.Question);
+            EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+            EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
+            EXPECT_TRUE(shown.Text.startsWith(QStringLiteral("No program opens ")))
+                << shown.Text.toStdString();
+            EXPECT_TRUE(shown.Text.endsWith(QLatin1Char('.'))) << shown.Text.toStdString();
+        }
+    }
+}
+
+// A small window whose handlers take the signal's argument or none, and throw on request.
+class Probe : public QWidget {
+  public:
+    Probe() {
+        button = new QPushButton(this);
+        edit = new QLineEdit(this);
+        ConnectGuarded(button, &QPushButton::clicked, this, &Probe::Pressed);
+        ConnectGuarded(edit, &QLineEdit::textEdited, this, &Probe::Typed);
+        ConnectGuarded(edit, &QLineEdit::returnPressed, this, [this] {
+            ++entered;
+            throw 42; // not an exception of the library
+        });
+    }
+    void Pressed() {
+        ++pressed;
+        throw std::runtime_error("Pressed");
+    }
+    void Typed(const QString& text) {
+        typed = text;
+        throw std::runtime_error("Typed \"" + text.toStdString() + "\"");
+    }
+
+    QPushButton* button = nullptr;
+    QLineEdit* edit = nullptr;
+    int pressed = 0;
+    int entered = 0;
+    QString typed;
+};
+
+TEST(HandlerGuard, ConnectedHandlersGetTheSignalsArgumentsAndAreGuarded) {
+    FakePrompter prompts;
+    Probe probe;
+    probe.button->click();
+    probe.button->click();
+    emit probe.edit->textEdited(QStringLiteral("Monza"));
+    emit probe.edit->returnPressed();
+    EXPECT_EQ(probe.pressed, 2);
+    EXPECT_EQ(probe.typed, QStringLiteral("Monza"));
+    EXPECT_EQ(probe.entered, 1);
+    EXPECT_EQ(prompts.MessageTexts(),
+              (QStringList{QStringLiteral("Pressed."), QStringLiteral("Pressed."),
+                           QStringLiteral("Typed \"Monza\""), QStringLiteral("Unknown error.")}));
+}
+
+} // namespace
