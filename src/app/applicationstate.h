@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-struct LanguageEntry {
-    std::string FileName; // full path of the language file
-    std::string Name;     // its display name ("No Name" when the file names none)
-};
-
 // The main window's data for the whole run. Parallel arrays: ModFiles to the mod list,
 // PaceCarFiles to the pace car list, TrackSceneNames to AllTracks.
 struct ApplicationState {

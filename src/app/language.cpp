@@ -1,6 +1,8 @@
 #include "app/language.h"
 
+#include "app/programfolder.h"
 #include "platform/ini.h"
+#include "rfactor/listing.h"
 
 #include <algorithm>
 #include <optional>
@@ -106,6 +108,16 @@ const std::vector<LanguageKey>& LanguageKeyTable() {
 
 std::string ReadLanguageName(const std::string& path) {
     return IniReadString(path, "main", "name", "No Name");
+}
+
+std::vector<LanguageEntry> ListLanguages(const std::string& appDir) {
+    std::vector<std::string> files;
+    ListFiles(LanguageFolder(appDir), "*.txt", files, true);
+    std::vector<LanguageEntry> languages;
+    for (const std::string& file : files) {
+        languages.push_back({file, ReadLanguageName(file)});
+    }
+    return languages;
 }
 
 LanguageTexts ReadLanguageTexts(const std::string& path) {

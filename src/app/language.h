@@ -33,6 +33,15 @@ std::string ReadLanguageName(const std::string& path);
 // section msg.
 enum MessagePlace : std::size_t { OverwriteSeasonMessage, OverwritePointsMessage, MessageCount };
 
+struct LanguageEntry {
+    std::string FileName; // full path of the language file
+    std::string Name;     // its display name ("No Name" when the file names none)
+};
+
+// One entry for each "*.txt" file in the program folder's language folder, in the order the
+// folder lists them; a file that cannot be read is named "No Name".
+std::vector<LanguageEntry> ListLanguages(const std::string& appDir);
+
 // Everything ApplyLanguage sets, read from one language file (an empty path or a missing file
 // gives every built-in default). Texts[i] belongs to LanguageKeyTable()[i].
 struct LanguageTexts {

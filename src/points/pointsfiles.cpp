@@ -129,8 +129,12 @@ std::vector<std::string> PointsFileLines(const PointsTable& table) {
     return lines;
 }
 
+std::string PointsFolder(const std::string& appDir) {
+    return appDir + "points\\";
+}
+
 void SavePointsFile(const std::string& appDir, const std::string& fileName,
                     const PointsTable& table, const ConfirmOverwriteFn& confirmOverwrite) {
-    SaveFileInFolder(appDir + "points\\", fileName, ".points", PointsFileLines(table),
+    SaveFileInFolder(PointsFolder(appDir), fileName, ".points", PointsFileLines(table),
                      confirmOverwrite);
 }

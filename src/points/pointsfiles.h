@@ -23,7 +23,11 @@ void LoadPointsFile(const std::string& path, PointsTable& table);
 // The lines of the points file for the table.
 std::vector<std::string> PointsFileLines(const PointsTable& table);
 
-// Writes appDir + "points\" + fileName atomically, asking first when the file exists.
+// The folder of the points files in the program folder appDir (which ends with a separator),
+// ending with "\".
+std::string PointsFolder(const std::string& appDir);
+
+// Writes PointsFolder(appDir) + fileName atomically, asking first when the file exists.
 // Throws FileCreateError (nothing written) when the file cannot be created.
 void SavePointsFile(const std::string& appDir, const std::string& fileName,
                     const PointsTable& table, const ConfirmOverwriteFn& confirmOverwrite);

@@ -6,7 +6,6 @@
 #include "platform/filesystem.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
-#include "rfactor/listing.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
 #include "ui/prompter.h"
@@ -20,10 +19,6 @@
 #include "ui/tsetup1.h"
 #include "ui/tsplash.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QSpinBox>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -31,14 +26,14 @@ namespace {
 const char* const PreferredLanguage = "English by Vexo";
 const char* const PreferredMod = "All Tracks and Vehicles";
 
-// The first line equal to the text, ignoring case as the locale sees it; -1 when none is.
-int FindLine(const QComboBox& list, const char* text) {
-    std::vector<std::string> lines;
-    lines.reserve(std::size_t(list.count()));
-    for (int i = 0; i < list.count(); ++i) {
-        lines.push_back(A(list.itemText(i)));
+// The first language with the name, ignoring case as the locale sees it; -1 when none has it.
+int LanguageNamed(const std::vector<LanguageEntry>& languages, const char* name) {
+    std::vector<std::string> names;
+    names.reserve(languages.size());
+    for (const LanguageEntry& language : languages) {
+        names.push_back(language.Name);
     }
-    return FindIgnoreCaseLocale(lines, text);
+    return FindIgnoreCaseLocale(names, name);
 }
 
 // Said on a first start in a program folder that cannot be written: the settings chosen in the
@@ -74,17 +69,6 @@ void Program::CreateWindows() {
     windows_.Setup1->SetWindows(&windows_);
 }
 
-void Program::ListLanguages() {
-    ApplicationState& state = main_->State;
-    std::vector<std::string> files;
-    ListFiles(state.AppDir + "langs\\", "*.txt", files, true);
-    state.Languages.clear();
-    for (const std::string& file : files) {
-        state.Languages.push_back({file, ReadLanguageName(file)});
-        windows_.Setup1->ComboBox2->addItem(Q(state.Languages.back().Name));
-    }
-}
-
 ScanProgressFn Program::SplashProgress() {
     return [this](const ScanProgress& progress) {
         if (splash_) {
@@ -93,36 +77,20 @@ ScanProgressFn Program::SplashProgress() {
     };
 }
 
-void Program::LoadMods() {
-    Tmain1& main = *main_;
-    Guarded([&] { main.LoadModCatalogue(SplashProgress()); });
-    if (main.ComboBox1->count() > 0) {
-        const int preferred = FindLine(*main.ComboBox1, PreferredMod);
-        Guarded([&] { SelectModLine(main, std::max(preferred, 0)); });
-    }
-}
-
-void Program::LoadTracks() {
-    Tmain1& main = *main_;
-    main.State.AllTracks.clear();
-    main.State.ChosenTracks.clear();
-    Guarded([&] { main.LoadTrackCatalogue(SplashProgress()); });
-    Guarded([&] { TakeTrackList(main); });
+void Program::LoadCatalogues() {
+    Tmain1::CatalogueLoad load;
+    load.OnProgress = SplashProgress();
+    load.PreferredMod = PreferredMod;
+    load.GoOnAfterAFailedStep = true;
+    main_->LoadCatalogues(load);
 }
 
 void Program::FinishStart() {
     Tmain1& main = *main_;
     Guarded([&] { windows_.Setup1->LoadOptions(); });
-    const int language = windows_.Setup1->ComboBox2->currentIndex();
-    if (language >= 0 && language < static_cast<int>(main.State.Languages.size())) {
-        Guarded([&] { ApplyLanguage(windows_, main.State.Languages[language].FileName); });
-    } // with no language selected the built-in texts stay
+    Guarded([&] { windows_.Setup1->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
-    // The count dialog accepts up to one count per catalogue track. A spin box cannot hold a
-    // maximum below its minimum of 1, so an empty catalogue leaves the range at 1..1; a random
-    // choice from an empty catalogue adds nothing anyway.
-    const int tracks = main.ListBox1->count();
-    windows_.Count1->SpinEdit1->setRange(1, std::max(1, tracks));
+    windows_.Count1->SetCatalogueSize(int(main.State.AllTracks.size()));
 }
 
 bool Program::Start() {
@@ -134,11 +102,9 @@ bool Program::Start() {
     state.Starting = true;
     state.AppDir = appDir_;
 
-    Guarded([&] { ListLanguages(); });
-    {
-        QComboBox& languages = *windows_.Setup1->ComboBox2;
-        languages.setCurrentIndex(FindLine(languages, PreferredLanguage));
-    }
+    Guarded([&] { state.Languages = ListLanguages(state.AppDir); });
+    windows_.Setup1->ShowLanguages(state.Languages);
+    windows_.Setup1->SelectLanguage(LanguageNamed(state.Languages, PreferredLanguage));
     Guarded([&] { ApplyLanguage(windows_, std::string()); });
 
     state.RFactorPath = NoPath;
@@ -154,7 +120,7 @@ bool Program::Start() {
         state.SetupCancelled = true;
         setup.exec();
         if (!state.SetupCancelled) {
-            state.RFactorPath = A(setup.ComboBox1->currentText());
+            state.RFactorPath = setup.FolderText();
         }
     }
     state.RFactorPath = FolderPart(state.RFactorPath);
@@ -163,8 +129,7 @@ bool Program::Start() {
         return false;
     }
 
-    LoadMods();
-    LoadTracks();
+    LoadCatalogues();
     FinishStart();
     state.Starting = false;
 

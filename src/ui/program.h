@@ -33,10 +33,8 @@ class Program {
 
   private:
     void CreateWindows();
-    void ListLanguages();
     ScanProgressFn SplashProgress(); // shows the scan on the splash window while it exists
-    void LoadMods();
-    void LoadTracks();
+    void LoadCatalogues();
     void FinishStart();
 
     std::string appDir_;

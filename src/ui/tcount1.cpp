@@ -13,12 +13,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTabBar>
 
 namespace {
 
@@ -58,6 +55,22 @@ Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
     ConnectGuarded(Button2, &QPushButton::clicked, this, &Tcount1::Button2Click);
 }
 
+void Tcount1::ShowOverMainWindow() {
+    show();
+    main_->setEnabled(false);
+    // Disabling the main window disables its child windows too; the dialog must stay usable.
+    setEnabled(true);
+    raise();
+    activateWindow();
+    SpinEdit1->setFocus();
+    SpinEdit1->selectAll();
+}
+
+void Tcount1::SetCatalogueSize(int tracks) {
+    // A spin box cannot hold a maximum below its minimum of 1.
+    SpinEdit1->setRange(1, std::max(1, tracks));
+}
+
 int Tcount1::RequestedCount() const {
     bool ok = false;
     const int typed = SpinEdit1->cleanText().trimmed().toInt(&ok);
@@ -68,17 +81,9 @@ int Tcount1::RequestedCount() const {
 }
 
 void Tcount1::Button1Click() {
-    const int n = RequestedCount();
-    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, n);
+    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, RequestedCount());
     ReturnToMainWindow();
-    if (main_->AdvOfficeTabSet1->currentIndex() == 1) {
-        main_->FillTrackList(main_->State.ChosenTracks);
-        if (main_->ListBox1->count() > 0) {
-            const QSignalBlocker blocker(main_->ListBox1);
-            main_->ListBox1->setCurrentRow(0);
-        }
-    }
-    main_->CheckListBox1Click();
+    main_->ShowChosenTracks();
 }
 
 void Tcount1::Button2Click() {
@@ -90,7 +95,7 @@ void Tcount1::ReturnToMainWindow() {
     hide();
     // The keyboard goes back to where the command came from.
     main_->activateWindow();
-    main_->ListBox1->setFocus();
+    main_->FocusTrackList();
 }
 
 void Tcount1::showEvent(QShowEvent* event) {

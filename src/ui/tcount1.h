@@ -22,6 +22,12 @@ class Tcount1 : public QDialog {
     QPushButton* Button2 = nullptr; // cancel
     QPushButton* Button1 = nullptr; // OK
 
+    // Shows the dialog and disables the main window until OK or Cancel; the keyboard starts in
+    // the number field, its text ready to be typed over.
+    void ShowOverMainWindow();
+    // Up to one count per catalogue track (at least 1: an empty catalogue takes no count anyway).
+    void SetCatalogueSize(int tracks);
+
     // The count the user asked for: the field's text as a whole number within its range, the
     // minimum when the text is not a whole number.
     int RequestedCount() const;

@@ -2,6 +2,7 @@
 
 #include "ui/windowstyle.h"
 
+#include "app/programfolder.h"
 #include "ui/errorreport.h"
 #include "ui/keyrules.h"
 #include "ui/makeraddress.h"
@@ -335,7 +336,7 @@ void Tmain1::BitBtn2Click() {
 }
 
 void Tmain1::BitBtn6Click() {
-    Ui().ShellOpen(Q(State.AppDir + "Vexo Calendora - readme.htm"), Q(State.RFactorPath));
+    Ui().ShellOpen(Q(ReadmePath(State.AppDir)), Q(State.RFactorPath));
 }
 
 void Tmain1::BitBtn5Click() {

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -88,8 +89,22 @@ class Tmain1 : public QWidget {
     QAction* N1 = nullptr;
     QAction* Streckenzuflligauswhlen1 = nullptr;
 
-    // Catalogue routines used by start-up and by the options dialog's OK; start-up passes the
-    // splash window's progress display.
+    // Reading the catalogues at start-up and again after the options dialog's OK.
+    struct CatalogueLoad {
+        ScanProgressFn OnProgress; // start-up shows the scan on the splash window
+        // The folder stayed: the chosen mod with its ticks and the chosen tracks that the
+        // catalogue still holds stay too. Otherwise the season starts afresh.
+        bool KeepSeason = false;
+        // Chosen when no mod stays and a line has this name (ignoring case); else line 0.
+        std::string PreferredMod;
+        // Start-up reports a step that fails and goes on with the next; the options dialog's OK
+        // ends at it (and reports it itself).
+        bool GoOnAfterAFailedStep = false;
+    };
+    // The mods, the mod chosen with its whole mod change, the tracks: one sequence.
+    void LoadCatalogues(const CatalogueLoad& load);
+
+    // The parts of that sequence.
     // LoadMods appended to ComboBox1 and Tselect1's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
@@ -97,6 +112,11 @@ class Tmain1 : public QWidget {
     // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
     void RedrawPoints(); // ListView1 and the hidden fields from Points
+
+    // The chosen tracks changed by a command outside the list: the chosen tracks' tab shows them
+    // again with line 0 selected, and the menu follows the selection on either tab.
+    void ShowChosenTracks();
+    void FocusTrackList(); // the keyboard to the track list
 
     // Handlers.
     void BitBtn3Click();
@@ -142,8 +162,13 @@ class Tmain1 : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    friend class Tcount1; // its OK refills the track list like the page's own commands
     void ShowStepPage();
+    // Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
+    void SelectModLine(int line);
+    // AllTracks := the lines of the track list box; then, when there is one, line 0 is selected
+    // and CheckListBox1Click runs.
+    void TakeTrackList();
+    int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
     void ShowTrackMenuAtSelection();
     bool CountDialogUp() const;
     void BringCountDialogBack();

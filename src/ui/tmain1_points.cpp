@@ -18,7 +18,7 @@
 
 void Tmain1::Button2Click() {
     Prompter::OpenFileRequest request;
-    request.StartFolder = Q(State.AppDir + "points\\");
+    request.StartFolder = Q(PointsFolder(State.AppDir));
     request.FilterLabel = QStringLiteral("Points");
     request.FilterPattern = QStringLiteral("*.points");
     request.MustExist = true;

@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QStringList>
@@ -92,12 +91,7 @@ void Tmain1::ComboBox1Change() {
               [&] { Edit1->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
-    const std::string modName = WholeText(ComboBox1, i);
-    QListWidget* ticks = windows_->Select1->CheckListBox1;
-    for (int line = 0; line < ticks->count(); ++line) {
-        QListWidgetItem* item = ticks->item(line);
-        item->setCheckState(WholeText(item) == modName ? Qt::Checked : Qt::Unchecked);
-    }
+    windows_->Select1->TickOnly(WholeText(ComboBox1, i));
 
     // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
     // vehicle file cannot be read: both are then left empty.
@@ -143,35 +137,25 @@ void Tmain1::Button1Click() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    std::vector<bool> ticked;
-    for (int line = 0; line < dialog->CheckListBox1->count(); ++line) {
-        ticked.push_back(dialog->CheckListBox1->item(line)->checkState() == Qt::Checked);
-    }
-    Edit1->setText(Q(JoinVehicleFilters(State.RFactorPath, State.ModFiles, ticked)));
+    Edit1->setText(Q(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
 }
 
 void Tmain1::LoadModCatalogue(const ScanProgressFn& onProgress) {
     std::vector<std::string> names;
     LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
-    const QStringList lines = ShownLines(names);
     const int firstMod = ComboBox1->count();
-    QListWidget* ticks = windows_->Select1->CheckListBox1;
-    const int firstTick = ticks->count();
-    for (const QString& line : lines) {
+    for (const QString& line : ShownLines(names)) {
         ComboBox1->addItem(line);
-        auto* item = new QListWidgetItem(line, ticks);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
     }
     KeepWholeTexts(ComboBox1, firstMod, names);
-    KeepWholeTexts(ticks, firstTick, names);
+    windows_->Select1->AddMods(names);
     // The caller chooses the line; loading selects none.
     ComboBox1->setCurrentIndex(-1);
 }
 
 void Tmain1::ClearModCatalogue() {
     ComboBox1->clear();
-    windows_->Select1->CheckListBox1->clear();
+    windows_->Select1->ClearMods();
 }
 
 void Tmain1::ShowNoMod() {

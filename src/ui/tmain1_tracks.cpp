@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStringList>
 #include <QTabBar>
 
@@ -177,6 +176,10 @@ void Tmain1::Streckenachuntenschieben1Click() {
 
 void Tmain1::Alleauswhlen1Click() {
     ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    ShowChosenTracks();
+}
+
+void Tmain1::ShowChosenTracks() {
     if (AdvOfficeTabSet1->currentIndex() == 1) {
         FillTrackList(State.ChosenTracks);
         if (ListBox1->count() > 0) {
@@ -184,6 +187,10 @@ void Tmain1::Alleauswhlen1Click() {
         }
     }
     CheckListBox1Click();
+}
+
+void Tmain1::FocusTrackList() {
+    ListBox1->setFocus();
 }
 
 void Tmain1::Alleabwhlen1Click() {
@@ -194,16 +201,7 @@ void Tmain1::Alleabwhlen1Click() {
 }
 
 void Tmain1::Streckenzuflligauswhlen1Click() {
-    Tcount1* dialog = windows_->Count1;
-    dialog->show();
-    setEnabled(false);
-    // Disabling the main window disables its child windows too; the dialog must stay usable.
-    dialog->setEnabled(true);
-    dialog->raise();
-    dialog->activateWindow();
-    // The keyboard starts in the number field, its text ready to be typed over.
-    dialog->SpinEdit1->setFocus();
-    dialog->SpinEdit1->selectAll();
+    windows_->Count1->ShowOverMainWindow();
 }
 
 bool Tmain1::DragOnTrackList(QEvent* event) {

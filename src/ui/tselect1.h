@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -15,6 +17,16 @@ class Tselect1 : public QDialog {
     QListWidget* CheckListBox1 = nullptr;
     QPushButton* Button1 = nullptr; // apply: closes the dialog as accepted
     QPushButton* Button2 = nullptr;
+
+    // The mod lines: appended unticked, in order, each keeping its whole name.
+    void AddMods(const std::vector<std::string>& names);
+    void ClearMods();
+    // Ticks exactly the lines that carry the mod name.
+    void TickOnly(const std::string& modName);
+    // Whether each line is ticked, in line order.
+    std::vector<bool> Ticked() const;
+    // Ticks line i as ticked[i] says; lines past the end stay as they are.
+    void SetTicked(const std::vector<bool>& ticked);
 
   protected:
     // Enter presses the focused button; Enter in the list confirms nothing.

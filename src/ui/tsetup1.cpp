@@ -5,16 +5,13 @@
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
-#include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
 #include "ui/keyrules.h"
 #include "ui/languageapply.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/shownitems.h"
 #include "ui/tmain1.h"
-#include "ui/tselect1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,15 +19,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTabBar>
-
-#include <algorithm>
-#include <set>
 
 namespace {
 
@@ -43,29 +35,6 @@ struct BusyCursor {
 };
 
 } // namespace
-
-void SelectModLine(Tmain1& main, int line) {
-    {
-        // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
-        const QSignalBlocker blocker(main.ComboBox1);
-        main.ComboBox1->setCurrentIndex(line);
-    }
-    main.ComboBox1Change();
-}
-
-void TakeTrackList(Tmain1& main) {
-    main.State.AllTracks.clear();
-    for (int i = 0; i < main.ListBox1->count(); ++i) {
-        main.State.AllTracks.push_back(WholeText(main.ListBox1->item(i)));
-    }
-    if (main.ListBox1->count() > 0) {
-        {
-            const QSignalBlocker blocker(main.ListBox1);
-            main.ListBox1->setCurrentRow(0);
-        }
-        main.CheckListBox1Click();
-    }
-}
 
 Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
     SetUpWindow(this, WindowKind::Dialog, "Tsetup1", QStringLiteral(u"Optionen..."), 313, 160);
@@ -217,57 +186,31 @@ void Tsetup1::Button1Click() {
     }
 }
 
-void Tsetup1::ReloadCatalogues(bool sameFolder) {
-    const BusyCursor busy;
-    Tmain1& main = *main_;
-    ApplicationState& state = main.State;
+void Tsetup1::ShowLanguages(const std::vector<LanguageEntry>& languages) {
+    for (const LanguageEntry& language : languages) {
+        ComboBox2->addItem(Q(language.Name));
+    }
+}
 
-    // The season built so far, kept when the folder stays: the chosen mod file and the ticks by
-    // mod file, the chosen tracks.
-    std::string modFile;
-    std::set<std::string> tickedFiles;
-    const int modLine = main.ComboBox1->currentIndex();
-    if (modLine >= 0 && modLine < int(state.ModFiles.size())) {
-        modFile = state.ModFiles[std::size_t(modLine)];
-    }
-    const QListWidget* ticks =
-        windows_ && windows_->Select1 ? windows_->Select1->CheckListBox1 : nullptr;
-    for (int i = 0; ticks && i < ticks->count() && i < int(state.ModFiles.size()); ++i) {
-        if (ticks->item(i)->checkState() == Qt::Checked) {
-            tickedFiles.insert(state.ModFiles[std::size_t(i)]);
-        }
-    }
-    const TrackList chosen = state.ChosenTracks;
+void Tsetup1::SelectLanguage(int line) {
+    ComboBox2->setCurrentIndex(line);
+}
 
-    main.ClearModCatalogue();
-    main.LoadModCatalogue();
-    const auto sameMod = std::find(state.ModFiles.begin(), state.ModFiles.end(), modFile);
-    if (sameFolder && !modFile.empty() && sameMod != state.ModFiles.end()) {
-        // The mod stays, and with it the classes, the pace car, the points and the logo.
-        const QSignalBlocker blocker(main.ComboBox1);
-        main.ComboBox1->setCurrentIndex(int(sameMod - state.ModFiles.begin()));
-        for (int i = 0; ticks && i < ticks->count() && i < int(state.ModFiles.size()); ++i) {
-            ticks->item(i)->setCheckState(tickedFiles.count(state.ModFiles[std::size_t(i)]) > 0
-                                              ? Qt::Checked
-                                              : Qt::Unchecked);
-        }
-    } else if (main.ComboBox1->count() > 0) {
-        SelectModLine(main, 0);
-    } else {
-        main.ShowNoMod(); // a folder without mods keeps nothing of the previous folder's mod
-    }
+int Tsetup1::SelectedLanguage() const {
+    const int line = ComboBox2->currentIndex();
+    return line < int(main_->State.Languages.size()) ? line : -1;
+}
 
-    main.LoadTrackCatalogue();
-    state.ChosenTracks.clear();
-    TakeTrackList(main);
-    if (sameFolder) {
-        state.ChosenTracks = KeepTracksInCatalogue(chosen, state.AllTracks);
-    } else {
-        main.OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
+void Tsetup1::ApplySelectedLanguage() {
+    // With no language selected the texts in place stay.
+    const int language = SelectedLanguage();
+    if (language >= 0 && windows_) {
+        ApplyLanguage(*windows_, main_->State.Languages[std::size_t(language)].FileName);
     }
-    if (main.AdvOfficeTabSet1->currentIndex() == 1) {
-        main.AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue
-    }
+}
+
+std::string Tsetup1::FolderText() const {
+    return A(ComboBox1->currentText());
 }
 
 void Tsetup1::BitBtn1Click() {
@@ -277,23 +220,21 @@ void Tsetup1::BitBtn1Click() {
     }
     Guarded([this, &typedFolder] {
         ApplicationState& state = main_->State;
-        const int language = ComboBox2->currentIndex();
-        const bool languageSelected =
-            language >= 0 && language < static_cast<int>(state.Languages.size());
-        const std::string lang = languageSelected ? state.Languages[language].Name
-                                                  : StoredLanguageOr(state.AppDir, "English");
+        const int language = SelectedLanguage();
+        const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
+                                               : StoredLanguageOr(state.AppDir, "English");
         const std::string& path = *typedFolder;
         SaveSettings(state.AppDir, lang, path);
         state.SetupCancelled = false;
         const bool sameFolder = path == state.RFactorPath;
         state.RFactorPath = path;
         if (!state.Starting) {
-            ReloadCatalogues(sameFolder);
+            const BusyCursor busy;
+            Tmain1::CatalogueLoad reload;
+            reload.KeepSeason = sameFolder;
+            main_->LoadCatalogues(reload);
         }
-        // With no language selected the texts in place stay.
-        if (languageSelected && windows_) {
-            ApplyLanguage(*windows_, state.Languages[language].FileName);
-        }
+        ApplySelectedLanguage();
     });
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/windows.h"
 
+#include "app/language.h"
 #include "app/settings.h"
 
 #include <QDialog>
@@ -40,6 +41,15 @@ class Tsetup1 : public QDialog {
     // paths.rF and settings.ini (once, at start-up).
     void LoadOptions();
 
+    // The language list: one line per language, in order; the line selected (-1: none).
+    void ShowLanguages(const std::vector<LanguageEntry>& languages);
+    void SelectLanguage(int line);
+    int SelectedLanguage() const;
+    // Applies the selected language to every window; with none selected the texts stay.
+    void ApplySelectedLanguage();
+
+    std::string FolderText() const; // the path box's text
+
     // Handlers.
     void FormShow();
     void ComboBox1Change();
@@ -57,8 +67,6 @@ class Tsetup1 : public QDialog {
     void PlaceOnDesktop();
     void UpdateOkButton();
     void ShowHistory();
-    // With the same folder the season built so far stays; with another it starts afresh.
-    void ReloadCatalogues(bool sameFolder);
 
     Tmain1* main_;
     const Windows* windows_ = nullptr;
@@ -66,11 +74,3 @@ class Tsetup1 : public QDialog {
     std::vector<std::string> history_;                  // the lines of the path box, in order
     HistoryState historyState_ = HistoryState::NotRead; // history_ and paths.rF
 };
-
-// The catalogue steps that start-up and the options dialog's OK share.
-
-// Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
-void SelectModLine(Tmain1& main, int line);
-// AllTracks := the lines of the track list box; then, when there is one, line 0 is selected and
-// CheckListBox1Click runs.
-void TakeTrackList(Tmain1& main);

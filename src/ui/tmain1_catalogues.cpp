@@ -1,0 +1,119 @@
+// Reading the catalogues into the main window, at start-up and again after the options dialog's
+// OK: the mods, the mod chosen with its whole mod change, then the tracks.
+#include "ui/tmain1.h"
+
+#include "platform/compare.h"
+#include "season/trackselection.h"
+#include "ui/errorreport.h"
+#include "ui/shownitems.h"
+#include "ui/tselect1.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
+    const auto step = [&load](const std::function<void()>& body) {
+        if (load.GoOnAfterAFailedStep) {
+            Guarded(body);
+        } else {
+            body();
+        }
+    };
+
+    // The season built so far, kept when the folder stays: the chosen mod file and the ticks by
+    // mod file, the chosen tracks.
+    std::string modFile;
+    std::set<std::string> tickedFiles;
+    TrackList chosen;
+    if (load.KeepSeason) {
+        const int modLine = ComboBox1->currentIndex();
+        if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
+            modFile = State.ModFiles[std::size_t(modLine)];
+        }
+        const std::vector<bool> ticked = windows_->Select1->Ticked();
+        for (std::size_t i = 0; i < ticked.size() && i < State.ModFiles.size(); ++i) {
+            if (ticked[i]) {
+                tickedFiles.insert(State.ModFiles[i]);
+            }
+        }
+        chosen = State.ChosenTracks;
+    }
+
+    step([&] {
+        ClearModCatalogue();
+        LoadModCatalogue(load.OnProgress);
+    });
+    step([&] {
+        const auto sameMod = std::find(State.ModFiles.begin(), State.ModFiles.end(), modFile);
+        if (!modFile.empty() && sameMod != State.ModFiles.end()) {
+            // The mod stays, and with it the classes, the pace car, the points and the logo.
+            {
+                const QSignalBlocker blocker(ComboBox1);
+                ComboBox1->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
+            }
+            std::vector<bool> ticked;
+            for (const std::string& file : State.ModFiles) {
+                ticked.push_back(tickedFiles.count(file) > 0);
+            }
+            windows_->Select1->SetTicked(ticked);
+        } else if (ComboBox1->count() > 0) {
+            SelectModLine(std::max(ModLineNamed(load.PreferredMod), 0));
+        } else {
+            ShowNoMod(); // a folder without mods keeps nothing of the previous folder's mod
+        }
+    });
+
+    step([&] { LoadTrackCatalogue(load.OnProgress); });
+    step([&] {
+        State.ChosenTracks.clear();
+        TakeTrackList();
+        if (load.KeepSeason) {
+            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
+        } else {
+            OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
+        }
+        if (AdvOfficeTabSet1->currentIndex() == 1) {
+            AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue
+        }
+    });
+}
+
+int Tmain1::ModLineNamed(const std::string& name) const {
+    if (name.empty()) {
+        return -1;
+    }
+    std::vector<std::string> names;
+    for (int line = 0; line < ComboBox1->count(); ++line) {
+        names.push_back(WholeText(ComboBox1, line));
+    }
+    return FindIgnoreCaseLocale(names, name);
+}
+
+void Tmain1::SelectModLine(int line) {
+    {
+        // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
+        const QSignalBlocker blocker(ComboBox1);
+        ComboBox1->setCurrentIndex(line);
+    }
+    ComboBox1Change();
+}
+
+void Tmain1::TakeTrackList() {
+    State.AllTracks.clear();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        State.AllTracks.push_back(WholeText(ListBox1->item(i)));
+    }
+    if (ListBox1->count() > 0) {
+        {
+            const QSignalBlocker blocker(ListBox1);
+            ListBox1->setCurrentRow(0);
+        }
+        CheckListBox1Click();
+    }
+}
