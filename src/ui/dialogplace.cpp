@@ -1,7 +1,9 @@
 #include "ui/dialogplace.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -22,6 +24,19 @@ class CentreOnShow : public QObject {
 
 } // namespace
 
+QPoint CentredIn(const QRect& area, const QSize& box) {
+    QRect placed(QPoint(0, 0), box);
+    placed.moveCenter(area.center());
+    return placed.topLeft();
+}
+
+void CentreOnScreen(QWidget* window, const QSize& box, ScreenArea area) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(CentredIn(
+            area == ScreenArea::Whole ? screen->geometry() : screen->availableGeometry(), box));
+    }
+}
+
 void CentreOnOwner(QWidget* dialog) {
     const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible()) {
@@ -36,11 +51,9 @@ void CentreOnOwner(QWidget* dialog) {
         frame += ownerFrame.size() - owner->size();
         clientInFrame = owner->geometry().topLeft() - ownerFrame.topLeft();
     }
-    QRect placed(QPoint(0, 0), frame);
-    placed.moveCenter(ownerFrame.center());
     // The client area is placed, not the frame: a window not yet shown has no frame to place,
     // and a frame position given then lands the client area there instead.
-    dialog->setGeometry(QRect(placed.topLeft() + clientInFrame, dialog->size()));
+    dialog->setGeometry(QRect(CentredIn(ownerFrame, frame) + clientInFrame, dialog->size()));
 }
 
 void CentreOnOwnerWhenShown(QWidget* dialog) {

@@ -1,6 +1,18 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
+
+// The top left corner at which a box of the given size is centred in the area.
+QPoint CentredIn(const QRect& area, const QSize& box);
+
+// Moves the window so that a box of the given size at its position (its client area, or its
+// frame) is centred on the primary screen: on all of it, or on what the task bars leave free.
+enum class ScreenArea { Whole, Available };
+void CentreOnScreen(QWidget* window, const QSize& box, ScreenArea area);
 
 // Each showing of the dialog centres it on the window it belongs to, frame included. The toolkit's
 // own first placement takes a frame position before the window manager has drawn a frame, and

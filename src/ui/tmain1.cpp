@@ -3,6 +3,7 @@
 #include "ui/windowstyle.h"
 
 #include "app/programfolder.h"
+#include "ui/dialogplace.h"
 #include "ui/errorreport.h"
 #include "ui/keyrules.h"
 #include "ui/makeraddress.h"
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -31,19 +31,39 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// A points field of step 2 with its label on the right, both never shown: the pole-position and
+// fastest-lap points travel through them.
+std::pair<QSpinBox*, QLabel*> HiddenPointsField(QWidget* page, const char* fieldName,
+                                                const char* labelName, int top,
+                                                const QString& caption) {
+    auto* field = Control<QSpinBox>(page, fieldName, QRect(215, top, 40, 29));
+    field->setRange(PointsTable::MinPoints, PointsTable::MaxPoints);
+    field->setValue(0);
+    field->hide();
+    auto* label = Control<QLabel>(page, labelName, Unplaced, caption);
+    label->move(261, top + 3);
+    label->adjustSize();
+    label->hide();
+    return {field, label};
+}
+
+} // namespace
+
 Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, WindowKind::Main, "Tmain1",
                 QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this, size(), ScreenArea::Available);
 
     // The three step pages, on top of each other.
     const QRect pagePlace(0, 0, 537, 201);
@@ -138,24 +158,11 @@ Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
                                    QStringLiteral(u"Punktesystem speichern"));
     Button4->setFont(DesignFont(13));
 
-    SpinEdit1 = Control<QSpinBox>(GroupBox5, "SpinEdit1", QRect(215, 29, 40, 29));
-    SpinEdit1->setRange(PointsTable::MinPoints, PointsTable::MaxPoints);
-    SpinEdit1->setValue(0);
-    SpinEdit1->hide();
-    Label1 = Control<QLabel>(GroupBox5, "Label1", Unplaced,
-                             QStringLiteral(u"Punkt(e) für die Pole-Position"));
-    Label1->move(261, 32);
-    Label1->adjustSize();
-    Label1->hide();
-    SpinEdit2 = Control<QSpinBox>(GroupBox5, "SpinEdit2", QRect(215, 64, 40, 29));
-    SpinEdit2->setRange(PointsTable::MinPoints, PointsTable::MaxPoints);
-    SpinEdit2->setValue(0);
-    SpinEdit2->hide();
-    Label2 = Control<QLabel>(GroupBox5, "Label2", Unplaced,
-                             QStringLiteral(u"Punkt(e) für die schnellste Rennrunde"));
-    Label2->move(261, 67);
-    Label2->adjustSize();
-    Label2->hide();
+    std::tie(SpinEdit1, Label1) = HiddenPointsField(
+        GroupBox5, "SpinEdit1", "Label1", 29, QStringLiteral(u"Punkt(e) für die Pole-Position"));
+    std::tie(SpinEdit2, Label2) =
+        HiddenPointsField(GroupBox5, "SpinEdit2", "Label2", 64,
+                          QStringLiteral(u"Punkt(e) für die schnellste Rennrunde"));
 
     // Step 3: the track page.
     AdvOfficeTabSet1 = Control<QTabBar>(GroupBox6, "AdvOfficeTabSet1", QRect(3, 18, 311, 27));

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
+#include "ui/dialogplace.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
 #include "ui/keyrules.h"
@@ -17,11 +18,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -77,12 +76,9 @@ void Tsetup1::CentreOnDesktop() {
 }
 
 void Tsetup1::PlaceOnDesktop() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The whole window, frame included; the frame is known once the window has been shown.
-        QRect frame(QPoint(0, 0), frameGeometry().size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft()); // an explicit place: the dialog no longer centres on its parent
-    }
+    // The whole window, frame included; the frame is known once the window has been shown. An
+    // explicit place: the dialog no longer centres on its parent.
+    CentreOnScreen(this, frameGeometry().size(), ScreenArea::Available);
 }
 
 void Tsetup1::setVisible(bool visible) {

@@ -1,5 +1,6 @@
 #include "ui/tsplash.h"
 
+#include "ui/dialogplace.h"
 #include "ui/windowstyle.h"
 
 #include <QColor>
@@ -7,12 +8,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <utility>
@@ -86,11 +85,7 @@ Tsplash::Tsplash(MillisecondClock clock)
 }
 
 void Tsplash::ShowNow() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this, size(), ScreenArea::Whole);
     show();
     QElapsedTimer waited;
     waited.start();
