@@ -2,7 +2,6 @@
 
 #include "ui/tmain1.h"
 
-#include "points/editedrows.h"
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
@@ -10,11 +9,8 @@
 #include "ui/tp1.h"
 #include "ui/tsave2.h"
 #include "ui/typedname.h"
-#include "ui/valuelisteditor.h"
 
 #include <QDir>
-#include <QLineEdit>
-#include <QSpinBox>
 
 void Tmain1::Button2Click() {
     Prompter::OpenFileRequest request;
@@ -51,39 +47,21 @@ void Tmain1::Button2Click() {
 
 void Tmain1::Button3Click() {
     Tp1& editor = *windows_->P1;
-    ValueListEditor& grid = *editor.ValueListEditor1;
-    grid.Clear();
-    for (const PointsRow& row : Points.Rows) {
-        grid.AppendRow(row.PositionLabel, row.PointsText);
-    }
-    editor.SpinEdit1->setValue(Points.PolePositionPoints());
-    editor.SpinEdit2->setValue(Points.FastestLapPoints());
+    editor.ShowTable(Points);
     if (editor.exec() != QDialog::Accepted) {
         return;
     }
-
-    Points.Rows.clear();
-    Points.SetPolePositionPoints(editor.SpinEdit1->value());
-    Points.SetFastestLapPoints(editor.SpinEdit2->value());
-    std::vector<std::string> keys;
-    std::vector<std::string> values;
-    keys.reserve(std::size_t(grid.RowCount()));
-    values.reserve(std::size_t(grid.RowCount()));
-    for (int i = 0; i < grid.RowCount(); ++i) {
-        keys.push_back(grid.Key(i));
-        values.push_back(grid.Value(i));
-    }
-    Points.Rows = RowsFromEditedGrid(keys, values);
+    Points = editor.EditedTable();
     RedrawPoints();
 }
 
 void Tmain1::Button4Click() {
     Tsave2& dialog = *windows_->Save2;
-    dialog.Edit1->setText(Q(State.DefaultPointsName));
+    dialog.OfferName(Q(State.DefaultPointsName));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const std::optional<std::string> name = TypedFileName(dialog.Edit1->text());
+    const std::optional<std::string> name = TypedFileName(dialog.TypedName());
     if (!name) {
         return;
     }

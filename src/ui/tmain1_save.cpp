@@ -28,15 +28,14 @@ void Tmain1::BitBtn1Click() {
 
     Tsave1* dialog = windows_->Save1;
     // An opened season offers its own name; the overwrite question comes before it is replaced.
-    dialog->Edit1->setText(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
-                                                    : Q(OpenedSeasonName));
-    dialog->Edit1->selectAll(); // typing replaces the name offered
+    dialog->OfferName(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
+                                               : Q(OpenedSeasonName));
     std::string name;
     for (;;) {
         if (dialog->exec() != QDialog::Accepted) {
             return;
         }
-        std::optional<std::string> typed = TypedFileName(dialog->Edit1->text());
+        std::optional<std::string> typed = TypedFileName(dialog->TypedName());
         if (!typed) {
             return;
         }

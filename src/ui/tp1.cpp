@@ -2,6 +2,7 @@
 
 #include "ui/windowstyle.h"
 
+#include "points/editedrows.h"
 #include "ui/errorreport.h"
 #include "ui/keyrules.h"
 #include "ui/valuelisteditor.h"
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 
 #include <string>
+#include <vector>
 
 Tp1::Tp1(QWidget* parent) : QDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "Tp1", QStringLiteral("Punktesystem editieren..."), 273,
@@ -80,6 +82,31 @@ void Tp1::Button2Click() {
     ValueListEditor1->CommitEdit();
     ValueListEditor1->LeaveCurrentRow();
     accept();
+}
+
+void Tp1::ShowTable(const PointsTable& table) {
+    ValueListEditor1->Clear();
+    for (const PointsRow& row : table.Rows) {
+        ValueListEditor1->AppendRow(row.PositionLabel, row.PointsText);
+    }
+    SpinEdit1->setValue(table.PolePositionPoints());
+    SpinEdit2->setValue(table.FastestLapPoints());
+}
+
+PointsTable Tp1::EditedTable() const {
+    PointsTable table;
+    table.SetPolePositionPoints(SpinEdit1->value());
+    table.SetFastestLapPoints(SpinEdit2->value());
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    keys.reserve(std::size_t(ValueListEditor1->RowCount()));
+    values.reserve(std::size_t(ValueListEditor1->RowCount()));
+    for (int i = 0; i < ValueListEditor1->RowCount(); ++i) {
+        keys.push_back(ValueListEditor1->Key(i));
+        values.push_back(ValueListEditor1->Value(i));
+    }
+    table.Rows = RowsFromEditedGrid(keys, values);
+    return table;
 }
 
 void Tp1::Zeilehinzufgen1Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "points/pointstable.h"
+
 #include <QDialog>
 
 class QAction;
@@ -30,6 +32,12 @@ class Tp1 : public QDialog {
     QAction* Zeilehinzufgen1 = nullptr;
     QAction* N1 = nullptr;
     QAction* LetzteZeileentfernen1 = nullptr;
+
+    // Puts the table into the grid and the two hidden fields.
+    void ShowTable(const PointsTable& table);
+    // The table as edited: the grid's rows in order, a key that repeats an earlier one taking the
+    // first one's value, and the two values from the hidden fields.
+    PointsTable EditedTable() const;
 
     // Appends a row keyed with the row count after the addition, with an empty value.
     void Zeilehinzufgen1Click();

@@ -80,3 +80,12 @@ void Tsave1::RemoveDroppedChars() {
         Edit1->setCursorPosition(cursor);
     }
 }
+
+void Tsave1::OfferName(const QString& name) {
+    Edit1->setText(name);
+    Edit1->selectAll();
+}
+
+QString Tsave1::TypedName() const {
+    return Edit1->text();
+}

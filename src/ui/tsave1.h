@@ -18,6 +18,10 @@ class Tsave1 : public QDialog {
     QPushButton* Button1 = nullptr; // abort
     QPushButton* Button2 = nullptr; // save: closes the dialog as accepted
 
+    // The name box offers the name selected, so that typing replaces it.
+    void OfferName(const QString& name);
+    QString TypedName() const; // the name box's text
+
     // True for the twenty characters that may not stand in a season name.
     static bool IsDroppedNameChar(QChar c);
     // The key filter of the name box: a dropped character becomes the null character.

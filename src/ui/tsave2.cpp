@@ -29,3 +29,11 @@ Tsave2::Tsave2(QWidget* parent) : QDialog(parent) {
     Button2->setDefault(true);
     ConnectGuarded(Button2, &QPushButton::clicked, this, &Tsave2::accept);
 }
+
+void Tsave2::OfferName(const QString& name) {
+    Edit1->setText(name);
+}
+
+QString Tsave2::TypedName() const {
+    return Edit1->text();
+}

@@ -17,4 +17,7 @@ class Tsave2 : public QDialog {
     QLineEdit* Edit1 = nullptr;     // the name, without extension
     QPushButton* Button1 = nullptr; // cancel
     QPushButton* Button2 = nullptr; // save, confirms; the default button
+
+    void OfferName(const QString& name);
+    QString TypedName() const; // the name box's text
 };

@@ -377,4 +377,45 @@ TEST_F(Tp1Grid, KeysAndValuesKeepCodePage1252Text) {
     EXPECT_EQ(Contents(), (Rows{{"\xE4", "\x80 10"}}));
 }
 
+// The table goes into the grid and the hidden fields and comes back as edited: the rows in grid
+// order, a repeated key with its first row's value, the two values as the fields hold them.
+TEST_F(Tp1Grid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) {
+    PointsTable shown;
+    shown.Rows = {{"1", "10"}, {"2", "8"}};
+    shown.SetPolePositionPoints(3);
+    shown.SetFastestLapPoints(50);
+    Fill({{"left", "over"}});
+    editor.ShowTable(shown);
+    EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
+    EXPECT_EQ(editor.SpinEdit1->value(), 3);
+    EXPECT_EQ(editor.SpinEdit2->value(), 50);
+
+    const struct {
+        Rows Grid;
+        int Pole;
+        int FastestLap;
+        Rows Edited;
+    } cases[] = {
+        {{{"1", "10"}, {"2", "8"}}, 3, 50, {{"1", "10"}, {"2", "8"}}},
+        {{{"1", "10"}, {"\xC4", "7"}, {"1", "9"}, {"\xE4", "6"}},
+         0,
+         1,
+         {{"1", "10"}, {"\xC4", "7"}, {"1", "10"}, {"\xE4", "7"}}},
+        {{}, 50, 0, {}},
+    };
+    for (const auto& c : cases) {
+        Fill(c.Grid);
+        editor.SpinEdit1->setValue(c.Pole);
+        editor.SpinEdit2->setValue(c.FastestLap);
+        const PointsTable edited = editor.EditedTable();
+        Rows rows;
+        for (const PointsRow& row : edited.Rows) {
+            rows.emplace_back(row.PositionLabel, row.PointsText);
+        }
+        EXPECT_EQ(rows, c.Edited);
+        EXPECT_EQ(edited.PolePositionPoints(), c.Pole);
+        EXPECT_EQ(edited.FastestLapPoints(), c.FastestLap);
+    }
+}
+
 } // namespace

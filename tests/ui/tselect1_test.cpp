@@ -1,6 +1,7 @@
 // The allowed-mods dialog: its layout and how it closes.
 
 #include "fakeprompter.h"
+#include "app/showntext.h"
 #include "ui/tselect1.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,4 +77,42 @@ TEST_F(Tselect1Test, OnlyTheApplyButtonConfirms) {
                   QApplication::sendEvent(dialog, &escape);
               }),
               QDialog::Rejected);
+}
+
+// The mod lines: appended unticked with their whole names, ticked by name or line by line, and
+// read back in line order.
+TEST_F(Tselect1Test, ModLinesAreAddedTickedByNameAndReadInOrder) {
+    const std::string longName(MaxShownLength + 200, 'L');
+    dialog->AddMods({"Alpha", "GT Cars"});
+    dialog->AddMods({"GT Cars", longName});
+    ASSERT_EQ(dialog->CheckListBox1->count(), 4);
+    for (int line = 0; line < 4; ++line) {
+        QListWidgetItem* item = dialog->CheckListBox1->item(line);
+        EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(item->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(dialog->Ticked(), (std::vector<bool>{false, false, false, false}));
+
+    const struct {
+        std::string Name;
+        std::vector<bool> Ticked;
+    } byName[] = {
+        {"GT Cars", {false, true, true, false}}, {"Alpha", {true, false, false, false}},
+        {longName, {false, false, false, true}}, // the whole name, not the one shown
+        {"alpha", {false, false, false, false}}, // as written
+        {"", {false, false, false, false}},
+    };
+    for (const auto& c : byName) {
+        dialog->TickOnly(c.Name);
+        EXPECT_EQ(dialog->Ticked(), c.Ticked) << c.Name;
+    }
+
+    dialog->SetTicked({true, false, true, true});
+    EXPECT_EQ(dialog->Ticked(), (std::vector<bool>{true, false, true, true}));
+    dialog->SetTicked({false}); // lines past the end stay
+    EXPECT_EQ(dialog->Ticked(), (std::vector<bool>{false, false, true, true}));
+
+    dialog->ClearMods();
+    EXPECT_EQ(dialog->CheckListBox1->count(), 0);
+    EXPECT_TRUE(dialog->Ticked().empty());
 }
