@@ -185,31 +185,40 @@ def run_length_packets(pixels):
     return out
 
 
-def all_cars_small():
-    p = Picture(165, 165)
+def framed_picture(width, height, radius, colour, margin):
+    """A picture filled by a box with rounded corners, and the clip of the points more than margin
+    inside its edges."""
+    p = Picture(width, height)
+    p.rounded_box(radius, colour)
+    inside = lambda x, y: (1.0 if margin < x < width - margin and margin < y < height - margin
+                           else 0.0)
+    return p, inside
+
+
+def all_cars(size, radius, margin, angle, stripes, texts, chequers):
+    """The logo of the mod of all tracks and vehicles, in either size: a navy box crossed by a red
+    and a white stripe (offset, half width), white texts (text, top, scale, shadowed) and a strip
+    of chequers (left, top, columns, rows, size)."""
     navy, red, white = hex_colour("1d2b4f"), hex_colour("c8102e"), hex_colour("ffffff")
-    p.rounded_box(18, navy)
-    inside = lambda x, y: 1.0 if 4 < x < 161 and 4 < y < 161 else 0.0
-    p.band(-35, 10, 14, red, inside)
-    p.band(-35, 34, 4, white, inside)
-    p.centred_text("ALL", 22, 8, white, shadow=hex_colour("0b1228"))
-    p.centred_text("TRACKS", 92, 3, white)
-    p.centred_text("VEHICLES", 120, 3, white)
-    p.chequers(34, 146, 16, 2, 6, hex_colour("101010"), white)
+    p, inside = framed_picture(*size, radius, navy, margin)
+    for (offset, half_width), colour in zip(stripes, (red, white)):
+        p.band(angle, offset, half_width, colour, inside)
+    for text, top, scale, shadowed in texts:
+        p.centred_text(text, top, scale, white, shadow=hex_colour("0b1228") if shadowed else None)
+    p.chequers(*chequers, hex_colour("101010"), white)
     return p
+
+
+def all_cars_small():
+    return all_cars((165, 165), 18, 4, -35, [(10, 14), (34, 4)],
+                    [("ALL", 22, 8, True), ("TRACKS", 92, 3, False), ("VEHICLES", 120, 3, False)],
+                    (34, 146, 16, 2, 6))
 
 
 def all_cars_wide():
-    p = Picture(640, 310)
-    navy, red, white = hex_colour("1d2b4f"), hex_colour("c8102e"), hex_colour("ffffff")
-    p.rounded_box(30, navy)
-    inside = lambda x, y: 1.0 if 8 < x < 632 and 8 < y < 302 else 0.0
-    p.band(-20, 40, 30, red, inside)
-    p.band(-20, 88, 7, white, inside)
-    p.centred_text("ALL TRACKS", 50, 9, white, shadow=hex_colour("0b1228"))
-    p.centred_text("AND VEHICLES", 150, 6, white, shadow=hex_colour("0b1228"))
-    p.chequers(120, 250, 40, 2, 10, hex_colour("101010"), white)
-    return p
+    return all_cars((640, 310), 30, 8, -20, [(40, 30), (88, 7)],
+                    [("ALL TRACKS", 50, 9, True), ("AND VEHICLES", 150, 6, True)],
+                    (120, 250, 40, 2, 10))
 
 
 def open_wheel():
@@ -226,10 +235,8 @@ def open_wheel():
 
 
 def gt_masters():
-    p = Picture(640, 310)
     green, white, gold = hex_colour("0d4d2c"), hex_colour("ffffff"), hex_colour("d4a017")
-    p.rounded_box(24, green)
-    inside = lambda x, y: 1.0 if 6 < x < 634 and 6 < y < 304 else 0.0
+    p, inside = framed_picture(640, 310, 24, green, 6)
     p.band(0, -118, 5, gold, inside)
     p.band(0, 118, 5, gold, inside)
     p.band(60, 0, 44, hex_colour("135e37"), inside)
