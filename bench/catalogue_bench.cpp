@@ -98,25 +98,13 @@ struct Options {
     std::optional<fs::path> ScanOnce; // internal: the child of --peak-memory
 };
 
-bool TakeInt(const std::string& arg, const char* name, int& value) {
-    const std::string prefix = std::string(name) + "=";
-    if (arg.rfind(prefix, 0) != 0) {
-        return false;
-    }
-    value = std::atoi(arg.c_str() + prefix.size());
-    return true;
-}
-
 // Takes this program's own flags out of argv; the rest is for the benchmark library.
 Options ParseOptions(int& argc, char** argv) {
     Options o;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInt(arg, "--mods", o.Installation.ModCount) ||
-            TakeInt(arg, "--tracks", o.Installation.TrackCount) ||
-            TakeInt(arg, "--venues", o.Installation.VenueCount) ||
-            TakeInt(arg, "--pacecars", o.Installation.PaceCarCount)) {
+        if (TakeInstallationOption(arg, o.Installation)) {
             continue;
         }
         if (arg == "--keep") {
@@ -239,8 +227,9 @@ void BM_ModChange(benchmark::State& state) {
     }
 }
 
-void BM_IoFloor(benchmark::State& state) {
-    PosixReader reader;
+// The floor with the given way of reading files, and what it read.
+template <typename Reader> void MeasureIoFloor(benchmark::State& state) {
+    Reader reader;
     FloorResult r;
     for (auto _ : state) {
         r = IoFloor(shared->Root, reader);
@@ -249,6 +238,10 @@ void BM_IoFloor(benchmark::State& state) {
     state.counters["files"] = r.Files;
     state.counters["folders"] = r.Folders;
     state.counters["MiB"] = r.Bytes / 1048576.0;
+}
+
+void BM_IoFloor(benchmark::State& state) {
+    MeasureIoFloor<PosixReader>(state);
 }
 
 // The scan and the floor in turns, iteration by iteration (which one goes first alternates), so
@@ -292,13 +285,7 @@ void BM_ScanAgainstFloor(benchmark::State& state) {
 }
 
 void BM_IoFloorIfstream(benchmark::State& state) {
-    StreamReader reader;
-    FloorResult r;
-    for (auto _ : state) {
-        r = IoFloor(shared->Root, reader);
-        benchmark::DoNotOptimize(r.Sum);
-    }
-    state.counters["files"] = r.Files;
+    MeasureIoFloor<StreamReader>(state);
 }
 
 void BM_FilterTracks(benchmark::State& state, const char* filterText) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -619,4 +620,20 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
         ++result.Mods;
     }
     return result;
+}
+
+bool TakeIntOption(const std::string& arg, std::string_view name, int& value) {
+    const std::string prefix = std::string(name) + "=";
+    if (arg.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    value = std::atoi(arg.c_str() + prefix.size());
+    return true;
+}
+
+bool TakeInstallationOption(const std::string& arg, InstallationOptions& options) {
+    return TakeIntOption(arg, "--mods", options.ModCount) ||
+           TakeIntOption(arg, "--tracks", options.TrackCount) ||
+           TakeIntOption(arg, "--venues", options.VenueCount) ||
+           TakeIntOption(arg, "--pacecars", options.PaceCarCount);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Writes a large rFactor-like installation for the benchmarks: Config.ini, a mod folder spelled
 // "rFm", track folders two and three deep below GameData\Locations, and pace cars one per
@@ -36,3 +37,9 @@ struct GeneratedInstallation {
 // Throws std::filesystem::filesystem_error or std::runtime_error when a file cannot be written.
 GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
                                            const InstallationOptions& options);
+
+// Reads "<name>=<number>" (name such as "--reps") into value; false when the argument is another.
+bool TakeIntOption(const std::string& arg, std::string_view name, int& value);
+// Reads one of "--mods=", "--tracks=", "--venues=" and "--pacecars=" with its number into the
+// options; false when the argument is none of them.
+bool TakeInstallationOption(const std::string& arg, InstallationOptions& options);

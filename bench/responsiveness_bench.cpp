@@ -177,26 +177,13 @@ struct Options {
     bool Wants(const char* name) const { return Only.empty() || Only.count(name) > 0; }
 };
 
-bool TakeInt(const std::string& arg, const char* name, int& value) {
-    const std::string prefix = std::string(name) + "=";
-    if (arg.rfind(prefix, 0) != 0) {
-        return false;
-    }
-    value = std::atoi(arg.c_str() + prefix.size());
-    return true;
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options o;
     o.Installation.TrackCount = 20000;
     o.Installation.ModCount = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInt(arg, "--mods", o.Installation.ModCount) ||
-            TakeInt(arg, "--tracks", o.Installation.TrackCount) ||
-            TakeInt(arg, "--venues", o.Installation.VenueCount) ||
-            TakeInt(arg, "--pacecars", o.Installation.PaceCarCount) ||
-            TakeInt(arg, "--reps", o.Reps)) {
+        if (TakeInstallationOption(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
             continue;
         }
         if (arg == "--keep") {
