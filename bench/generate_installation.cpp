@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -128,8 +129,43 @@ class Writer {
         File(path, bytes, result_.OtherBytes);
     }
 
+    // A file that some folders hold beside their main file, named <stem><Suffix>: one in Percent
+    // of them (100: every one), of Least to Most bytes that begin with Magic.
+    struct Companion {
+        const char* Suffix;
+        int Percent;
+        int Least;
+        int Most;
+        std::string_view Magic;
+    };
+    template <std::size_t N>
+    void Companions(const fs::path& folder, const std::string& stem,
+                    const Companion (&companions)[N], Dice& dice) {
+        for (const Companion& c : companions) {
+            if (c.Percent == 100 || dice.Chance(c.Percent)) {
+                Blob(folder / (stem + c.Suffix), std::size_t(dice.Between(c.Least, c.Most)),
+                     std::string(c.Magic));
+            }
+        }
+    }
+
   private:
     GeneratedInstallation& result_;
+};
+
+constexpr std::string_view kJpegStart = "\xFF\xD8\xFF\xE0";
+// The companion files of a pace car, of a venue folder and of a track; listings see them, the
+// catalogues read none.
+const Writer::Companion kPaceCarFiles[] = {{".gen", 100, 300, 900, "// gen"},
+                                           {".dds", 100, 2000, 6000, "DDS "}};
+const Writer::Companion kVenueFiles[] = {{".mas", 60, 1000, 8000, "GMOTOR_MAS_2.90"},
+                                         {"_loading.jpg", 40, 2000, 9000, kJpegStart}};
+const Writer::Companion kTrackFiles[] = {
+    {".aiw", 100, 400, 1500, "[Waypoint]"},
+    {".cam", 100, 300, 900, "//[[gMat3]]"},
+    {".scn", 100, 300, 1200, "SearchPath="},
+    {"_loading.jpg", 50, 2000, 9000, kJpegStart},
+    {"mini.tga", 30, 500, 2000, std::string_view("\0\0\x02", 3)},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -482,8 +518,7 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
         }
         const std::string veh = VehicleFile(stem, brand, dice, dice.Chance(70));
         writer.File(folder / vehName, veh, result.VehicleBytes);
-        writer.Blob(folder / (stem + ".gen"), std::size_t(dice.Between(300, 900)), "// gen");
-        writer.Blob(folder / (stem + ".dds"), std::size_t(dice.Between(2000, 6000)), "DDS ");
+        writer.Companions(folder, stem, kPaceCarFiles, dice);
         ++result.PaceCars;
     }
 
@@ -506,14 +541,7 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
         }
         const fs::path venuePath = locations / venueFolder;
         writer.Folder(venuePath);
-        if (dice.Chance(60)) {
-            writer.Blob(venuePath / (venueFolder + ".mas"), std::size_t(dice.Between(1000, 8000)),
-                        "GMOTOR_MAS_2.90");
-        }
-        if (dice.Chance(40)) {
-            writer.Blob(venuePath / (venueFolder + "_loading.jpg"),
-                        std::size_t(dice.Between(2000, 9000)), "\xFF\xD8\xFF\xE0");
-        }
+        writer.Companions(venuePath, venueFolder, kVenueFiles, dice);
         if (dice.Chance(10)) {
             writer.File(venuePath / "readme.txt",
                         JoinText({venue + " for rFactor", "Install into GameData\\Locations\\."},
@@ -563,21 +591,7 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
             writer.File(trackPath / (stem + extension),
                         TrackFile(venue, track, Upper(track.Folder), dice, dice.Chance(60)),
                         result.TrackBytes);
-            // The companion files of a track; listings see them, the catalogue reads none.
-            writer.Blob(trackPath / (stem + ".aiw"), std::size_t(dice.Between(400, 1500)),
-                        "[Waypoint]");
-            writer.Blob(trackPath / (stem + ".cam"), std::size_t(dice.Between(300, 900)),
-                        "//[[gMat3]]");
-            writer.Blob(trackPath / (stem + ".scn"), std::size_t(dice.Between(300, 1200)),
-                        "SearchPath=");
-            if (dice.Chance(50)) {
-                writer.Blob(trackPath / (stem + "_loading.jpg"),
-                            std::size_t(dice.Between(2000, 9000)), "\xFF\xD8\xFF\xE0");
-            }
-            if (dice.Chance(30)) {
-                writer.Blob(trackPath / (stem + "mini.tga"), std::size_t(dice.Between(500, 2000)),
-                            std::string("\0\0\x02", 3));
-            }
+            writer.Companions(trackPath, stem, kTrackFiles, dice);
             allTracks.push_back(std::move(track));
             ++result.Tracks;
         }
