@@ -12,13 +12,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
+# shellcheck source=windows-toolchain.sh
+source "$root/scripts/windows-toolchain.sh"
 
 exec 3>&1 1>&2
 
 qt_version=6.4.2
 # The Debian release whose qt6-base source and host tools are this version.
 debian_suite=bookworm
-mingw=x86_64-w64-mingw32
 
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev xz-utils \
     perl
@@ -34,21 +35,13 @@ fi
 # Only what the program uses: Core, Gui and Widgets with the Windows platform plugin and the
 # Windows styles. OpenGL stays on: without it 6.4.2's Windows platform plugin does not build.
 # Tablet support is off because Debian's source leaves out the headers it needs.
-options=(
-    -DCMAKE_BUILD_TYPE=Release
-    -DBUILD_SHARED_LIBS=ON
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_network=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_testlib=OFF
-    -DFEATURE_tabletevent=OFF
-)
+options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON)
+for part in EXAMPLES TESTS BENCHMARKS; do
+    options+=("-DQT_BUILD_$part=OFF")
+done
+for feature in sql network dbus printsupport concurrent xml testlib tabletevent; do
+    options+=("-DFEATURE_$feature=OFF")
+done
 compiler_version=$("$mingw-g++-posix" -dumpfullversion)
 key=$(printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" | sha256sum | cut -c1-10)
 
@@ -106,10 +99,7 @@ cp "$root/cmake/toolchain-mingw64.cmake" "$prefix/toolchain-mingw64.cmake"
 echo "== configuring Qt $qt_version for Windows"
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_host_options[@]}" "${options[@]}"
 
 echo "== building Qt $qt_version for Windows with $jobs jobs"
 cmake --build "$work/build" --parallel "$jobs"

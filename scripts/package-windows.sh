@@ -10,23 +10,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
+# shellcheck source=windows-toolchain.sh
+source "$root/scripts/windows-toolchain.sh"
 
 exec 3>&1 1>&2
 
-mingw=x86_64-w64-mingw32
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip
 qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
 
 # A folder of its own: the Windows tests build in build-windows/ with other options.
 build=$root/build-windows-release
 echo "== building calendora.exe with Qt from $qt"
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCALENDORA_BUILD_TESTS=OFF >/dev/null
+configure_for_windows "$build" "$qt" -DCMAKE_BUILD_TYPE=Release -DCALENDORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -1,4 +1,6 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts: sets jobs from "[--parallel N]" (default: every core).
+# shellcheck disable=SC2034 # read by the scripts that source this file
 jobs=$(nproc)
 while [ $# -gt 0 ]; do
     case "$1" in

@@ -10,19 +10,17 @@ root=$(pwd)
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
+# shellcheck source=windows-toolchain.sh
+source "$root/scripts/windows-toolchain.sh"
 
-mingw=x86_64-w64-mingw32
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-dejavu-core
 
 echo "== Qt for Windows"
 qt=$(scripts/build-qt-windows.sh --parallel "$jobs" | tail -n 1)
 
 echo "== tests for Windows (build-windows/)"
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDORA_BUILD_TESTS=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
+configure_for_windows build-windows "$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCALENDORA_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
 cmake --build build-windows --parallel "$jobs"
 
 # A Windows path of a folder on this machine (Wine's drive Z: is the root).
@@ -63,7 +61,8 @@ wine cmd /c exit >/dev/null 2>&1 || true
 # The DLLs the test programs load: Qt's and the MinGW runtime; Qt's plugins from its prefix.
 runtime=$(dirname "$("$mingw-g++-posix" -print-file-name=libstdc++-6.dll)")
 threads=$(dirname "$("$mingw-g++-posix" -print-file-name=libwinpthread-1.dll)")
-export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+export WINEPATH
 # Qt finds its plugins in its own prefix, and the window tests choose the offscreen platform
 # themselves.
 

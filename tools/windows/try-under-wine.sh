@@ -130,7 +130,7 @@ printf '[vexo]\r\nlang=English by Vexo\r\nrfpath=%s/sample-linux/\r\n' "$tmp" \
     >"$tmp/linux-program/settings.ini"
 QT_QPA_PLATFORM=xcb "$tmp/linux-program/calendora" >"$tmp/linux.log" 2>&1 &
 linux=$!
-pids+=($linux)
+pids+=("$linux")
 save_season "$(window "$main_title")"
 wait_for_file "$tmp/sample-linux/rFm/Wine Season.aos"
 kill "$linux"
