@@ -227,6 +227,19 @@ void EnsureExamined(const Listing& listing, Item& item) {
     fs_detail::ExamineItem(listing, item);
 }
 
+// Whether "." or ".." matches the mask; a matching one is examined, and its leading dot gives it
+// no hidden bit.
+bool DotsMatch(const Listing& listing, Item& dots, std::string_view mask) {
+    if (!MatchesMask(listing.Text(dots.Name), mask)) {
+        return false;
+    }
+    if (!dots.Examined) {
+        EnsureExamined(listing, dots);
+        dots.Attr &= ~faHidden; // named with a dot, but never hidden
+    }
+    return true;
+}
+
 // The items whose order key is key: a run of the sorted listing, first in folder order.
 std::pair<std::pmr::vector<Item>::const_iterator, std::pmr::vector<Item>::const_iterator>
 SameNameIgnoringCase(const Listing& listing, std::string_view key) {
@@ -474,14 +487,8 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
     }
     if ((attrRequest & faDirectory) != 0) {
         for (Item& dots : listing->Dots) {
-            if (!MatchesMask(listing->Text(dots.Name), mask)) {
-                continue;
-            }
-            if (!dots.Examined) {
-                EnsureExamined(*listing, dots);
-                dots.Attr &= ~faHidden; // named with a dot, but never hidden
-            }
-            if (dots.Exists && !IsExcluded(dots.Attr, attrRequest)) {
+            if (DotsMatch(*listing, dots, mask) && dots.Exists &&
+                !IsExcluded(dots.Attr, attrRequest)) {
                 entries.push_back({std::string(listing->Text(dots.Name)), dots.Attr, dots.Id});
             }
         }
@@ -508,14 +515,7 @@ std::vector<std::string> FileNamesIn(Listing* listing, std::string_view mask, bo
         return names;
     }
     for (Item& dots : listing->Dots) {
-        if (!MatchesMask(listing->Text(dots.Name), mask)) {
-            continue;
-        }
-        if (!dots.Examined) {
-            EnsureExamined(*listing, dots);
-            dots.Attr &= ~faHidden; // named with a dot, but never hidden
-        }
-        if (dots.Exists && dots.Attr != faDirectory) {
+        if (DotsMatch(*listing, dots, mask) && dots.Exists && dots.Attr != faDirectory) {
             names.emplace_back(listing->Text(dots.Name));
             if (first) {
                 return names;

@@ -5,14 +5,7 @@
 #include "platform/filesystem.h"
 #include "platform/filesystem_native.h"
 #include "platform/native_windows.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsapi.h"
 
 namespace {
 

@@ -1,14 +1,7 @@
 #include "platform/native_windows.h"
 
 #include "platform/codepage.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsapi.h"
 
 #include <climits>
 

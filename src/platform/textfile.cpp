@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -115,6 +116,19 @@ std::string_view FirstLine(std::string_view text) {
 std::vector<std::string> SplitLines(std::string_view text) {
     const std::vector<std::string_view> views = SplitLineViews(text);
     return std::vector<std::string>(views.begin(), views.end());
+}
+
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+    try {
+        return textfile_detail::ReadFileUpTo(path, maxBytes, content);
+    } catch (...) {
+        content.clear();
+        throw;
+    }
+}
+
+void ReadWholeFileInto(const std::string& path, std::string& content) {
+    ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
 
 std::string ReadWholeFile(const std::string& path) {

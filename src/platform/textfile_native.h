@@ -1,8 +1,9 @@
 #pragma once
 
-// Inside the platform layer only: the errors that textfile_posix.cpp and textfile_windows.cpp
-// raise, worded alike on every system.
+// Inside the platform layer only: what textfile_posix.cpp and textfile_windows.cpp give
+// textfile.cpp, and the errors they raise, worded alike on every system.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace textfile_detail {
 [[noreturn]] void ThrowRead(const std::string& path, const std::string& reason);
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
+
+// ReadWholeFileUpTo in the system's calls; a throw may leave anything in content.
+bool ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
 
 // The name of the temporary file that an atomic write of process pid creates first: short and
 // of one length whatever the target's name, so that any name the folder takes can be written.

@@ -29,7 +29,7 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-[[noreturn]] void ThrowRead(const std::string& path, int error) {
+[[noreturn]] void ThrowReadErrno(const std::string& path, int error) {
     textfile_detail::ThrowRead(path, Reason(error));
 }
 
@@ -124,26 +124,28 @@ void RemoveStaleTempFiles(const std::string& folder) {
     closedir(dir);
 }
 
-// ReadWholeFileUpTo, but a throw may leave anything in content.
-bool ReadFileInto(const std::string& path, std::size_t maxBytes, std::string& content) {
+} // namespace
+
+bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
+                                   std::string& content) {
     const std::string native = NativePath(path);
     if (native.empty()) {
-        ThrowRead(path, ENOENT);
+        ThrowReadErrno(path, ENOENT);
     }
     if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
-        ThrowRead(path, fault);
+        ThrowReadErrno(path, fault);
     }
     // Non-blocking, so that a FIFO posing as a file cannot hold the open; only plain files are
     // read, so that neither a FIFO nor a device (an endless /dev/zero) can hold the read.
     const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        ThrowRead(path, errno);
+        ThrowReadErrno(path, errno);
     }
     struct stat st {};
     if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         close(fd);
         if (S_ISDIR(st.st_mode)) {
-            ThrowRead(path, EISDIR);
+            ThrowReadErrno(path, EISDIR);
         }
         throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
     }
@@ -175,7 +177,7 @@ bool ReadFileInto(const std::string& path, std::size_t maxBytes, std::string& co
             }
             const int error = errno;
             close(fd);
-            ThrowRead(path, error);
+            ThrowReadErrno(path, error);
         }
         if (got == 0) {
             break;
@@ -195,21 +197,6 @@ bool ReadFileInto(const std::string& path, std::size_t maxBytes, std::string& co
     content.resize(size);
     close(fd);
     return true;
-}
-
-} // namespace
-
-bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
-    try {
-        return ReadFileInto(path, maxBytes, content);
-    } catch (...) {
-        content.clear();
-        throw;
-    }
-}
-
-void ReadWholeFileInto(const std::string& path, std::string& content) {
-    ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -7,14 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/native_windows.h"
 #include "platform/textfile_native.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsapi.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -182,7 +175,8 @@ class TempFile {
 
 } // namespace
 
-bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
+                                   std::string& content) {
     content.clear();
     const std::string native = NativePath(path);
     if (native.empty()) {
@@ -233,10 +227,6 @@ bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::strin
         }
     }
     return true;
-}
-
-void ReadWholeFileInto(const std::string& path, std::string& content) {
-    ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

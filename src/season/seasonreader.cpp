@@ -119,6 +119,13 @@ SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& file
     bool awaitingBrace = false; // the header was seen, its "{" not yet
     std::vector<std::string>* target = nullptr;
     std::vector<std::string> ignored; // a second block of a kind already read
+    // After a block's header: the first block of its kind fills the lines, a later one is ignored.
+    auto openBlock = [&](Block kind, std::vector<std::string>& lines, bool& kindRead) {
+        block = kind;
+        target = kindRead ? &ignored : &lines;
+        kindRead = true;
+        awaitingBrace = true;
+    };
 
     LineReader reader(text);
     std::string_view line;
@@ -164,17 +171,11 @@ SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& file
             continue;
         }
         if (IsWord(line, "SeasonScoringInfo")) {
-            block = Block::Scoring;
-            target = scoringRead ? &ignored : &content.PlacePoints;
-            scoringRead = true;
-            awaitingBrace = true;
+            openBlock(Block::Scoring, content.PlacePoints, scoringRead);
             continue;
         }
         if (IsWord(line, "SceneOrder")) {
-            block = Block::Scenes;
-            target = scenesRead ? &ignored : &content.SceneNames;
-            scenesRead = true;
-            awaitingBrace = true;
+            openBlock(Block::Scenes, content.SceneNames, scenesRead);
             continue;
         }
         TakeKey(line, keys);

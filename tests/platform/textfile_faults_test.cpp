@@ -263,6 +263,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFault{"SecondChunkIoError", FileOperation::Read, EIO, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(ReadFault, AReadFailingAfterTheFirstChunkLeavesTheBufferEmpty) {
+    TempDir dir;
+    dir.WriteFile("big.txt", std::string(200000, 'z'));
+    int calls = 0;
+    ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Read && ++calls == 2 ? EIO : 0;
+    });
+    std::string content = "left from before";
+    EXPECT_THROW(ReadWholeFileInto(ProgramPath(dir, "big.txt"), content), ReadError);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(content, "");
+}
+
 TEST(ReadFault, InterruptedReadIsRetried) {
 #ifdef _WIN32
     GTEST_SKIP() << "reads on Windows are not interrupted by signals: there is no EINTR to retry";

@@ -1,14 +1,8 @@
 #include "support/systemfixtures.h"
 
-#include <gtest/gtest.h>
+#include "platform/windowsapi.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
