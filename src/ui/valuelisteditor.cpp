@@ -28,7 +28,7 @@ ValueListEditor::ValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Nor does it ever scroll sideways: with the vertical bar shown, a cell scrolled into view
     // would leave the grid shifted with no bar to scroll it back.
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    ConnectGuarded(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value != 0) {
             horizontalScrollBar()->setValue(0);
         }
