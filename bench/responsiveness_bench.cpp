@@ -482,7 +482,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
         ScriptedPrompter prompts;
-        SetUi(&prompts);
+        SetPrompts(&prompts);
 
         Folders folders(options);
         std::printf("installation %s, program folder %s, %d repetitions, %ld processors online\n",
@@ -559,7 +559,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%zu messages were shown, the first: %s\n", prompts.Shown.size(),
                          prompts.Shown.front().toUtf8().constData());
         }
-        SetUi(nullptr);
+        SetPrompts(nullptr);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "responsiveness_bench: %s\n", e.what());

@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("calendora"));
 
     QtPrompter prompter;
-    SetUi(&prompter);
+    SetPrompts(&prompter);
 
     UseSystemCodePage();
     const std::optional<std::string> appDir = ProgramFolderOrSay(ExecutableNativeFolder());
     if (!appDir) {
-        SetUi(nullptr);
+        SetPrompts(nullptr);
         return 1;
     }
     Program program(*appDir);
@@ -48,6 +48,6 @@ int main(int argc, char** argv) {
         Guarded([main] { main->OpenSeasonArguments(QCoreApplication::arguments()); });
     });
     const int result = app.exec();
-    SetUi(nullptr);
+    SetPrompts(nullptr);
     return result;
 }

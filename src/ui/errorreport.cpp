@@ -15,13 +15,13 @@ QString ErrorReportText(const QString& errorText) {
 }
 
 void ShowErrorReport(const std::exception& error) {
-    Ui().ShowMessage(ErrorReportText(Q(error.what())), QString::fromLatin1(AppTitle),
-                     Prompter::Icon::Error);
+    Prompts().ShowMessage(ErrorReportText(QStringFromAnsi(error.what())),
+                          QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
 void ShowReadProblem(const std::string& item) {
-    Ui().ShowMessage(Q("Problem while reading \"" + item + "\"!"), QStringLiteral("Vexo Calendora"),
-                     Prompter::Icon::Error);
+    Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + item + "\"!"),
+                          QStringLiteral("Vexo Calendora"), Prompter::Icon::Error);
 }
 
 void Guarded(const std::function<void()>& handler) {

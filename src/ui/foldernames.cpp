@@ -18,7 +18,7 @@ QString AllowedCharacters() {
 }
 
 void Say(const QString& text) {
-    Ui().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
 void SayRFactorFolderRefused(const QString& shownFolder) {
@@ -63,5 +63,5 @@ std::optional<std::string> TypedFolderOrSay(const QString& typedFolder) {
         SayRFactorFolderRefused(typedFolder);
         return std::nullopt;
     }
-    return A(typedFolder);
+    return AnsiFromQString(typedFolder);
 }

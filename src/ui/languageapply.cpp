@@ -101,7 +101,7 @@ bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string&
     if (!window) {
         return false;
     }
-    const QString text = Q(value);
+    const QString text = QStringFromAnsi(value);
     if (row.Kind == TextKind::WindowTitle) {
         window->setWindowTitle(text);
         return true;

@@ -39,12 +39,12 @@ int LanguageNamed(const std::vector<LanguageEntry>& languages, const char* name)
 // Said on a first start in a program folder that cannot be written: the settings chosen in the
 // options dialog could not be kept there.
 void ReportUnwritableProgramFolder(const std::string& appDir) {
-    Ui().ShowMessage(
+    Prompts().ShowMessage(
         QStringLiteral("The program folder \"%1\" cannot be written to. Calendora keeps its "
                        "settings in its own folder, so it cannot be used from there.\n\nCopy the "
                        "whole program folder to a place where you can write (for example your "
                        "Documents folder) and start it from there.")
-            .arg(Q(appDir)),
+            .arg(QStringFromAnsi(appDir)),
         QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 

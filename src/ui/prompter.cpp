@@ -6,11 +6,11 @@ namespace {
 Prompter* current = nullptr;
 }
 
-Prompter& Ui() {
-    assert(current && "SetUi must be called before any window asks");
+Prompter& Prompts() {
+    assert(current && "SetPrompts must be called before any window asks");
     return *current;
 }
 
-void SetUi(Prompter* prompter) {
+void SetPrompts(Prompter* prompter) {
     current = prompter;
 }

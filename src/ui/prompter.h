@@ -29,5 +29,5 @@ class Prompter {
 };
 
 // The one instance the windows use; set once at start-up (tests set a scripted fake).
-Prompter& Ui();
-void SetUi(Prompter* prompter);
+Prompter& Prompts();
+void SetPrompts(Prompter* prompter);

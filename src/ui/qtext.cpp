@@ -2,7 +2,7 @@
 
 #include "platform/codepage.h"
 
-QString Q(std::string_view text) {
+QString QStringFromAnsi(std::string_view text) {
     const std::string utf8 = Utf8FromAnsi(text);
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
@@ -24,7 +24,7 @@ QStringList Unexpressible(const QString& text) {
     return missing;
 }
 
-std::string A(const QString& text) {
+std::string AnsiFromQString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return AnsiFromUtf8(std::string_view(utf8.constData(), size_t(utf8.size())));
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 // The border between the program's text in the active code page and Qt's strings.
-QString Q(std::string_view text);
-std::string A(const QString& text);
-// The characters of the text that the code page cannot express (A turns them into "?"), each
-// once, in the order they first appear; empty when A keeps the text whole.
+QString QStringFromAnsi(std::string_view text);
+std::string AnsiFromQString(const QString& text);
+// The characters of the text that the code page cannot express (AnsiFromQString turns them
+// into "?"), each once, in the order they first appear; empty when it keeps the text whole.
 QStringList Unexpressible(const QString& text);

@@ -86,7 +86,8 @@ void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& req
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
     if (!request.StartFolder.isEmpty()) {
-        dialog.setDirectory(QString::fromStdString(NativePath(A(request.StartFolder))));
+        dialog.setDirectory(
+            QString::fromStdString(NativePath(AnsiFromQString(request.StartFolder))));
     }
 }
 
@@ -109,6 +110,6 @@ void QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder
         QDesktopServices::openUrl(url);
     } else {
         QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QString::fromStdString(NativePath(A(target)))));
+            QUrl::fromLocalFile(QString::fromStdString(NativePath(AnsiFromQString(target)))));
     }
 }

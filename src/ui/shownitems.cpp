@@ -17,7 +17,8 @@ QStringList ShownLines(const std::vector<std::string>& texts) {
     QStringList lines;
     lines.reserve(qsizetype(texts.size()));
     for (const std::string& text : texts) {
-        lines << (text.size() > MaxShownLength ? Q(ShownText(text)) : Q(text));
+        lines << (text.size() > MaxShownLength ? QStringFromAnsi(ShownText(text))
+                                               : QStringFromAnsi(text));
     }
     return lines;
 }
@@ -25,7 +26,7 @@ QStringList ShownLines(const std::vector<std::string>& texts) {
 void KeepWholeTexts(QListWidget* list, int first, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].size() > MaxShownLength) {
-            list->item(first + int(i))->setData(WholeTextRole, Q(texts[i]));
+            list->item(first + int(i))->setData(WholeTextRole, QStringFromAnsi(texts[i]));
         }
     }
 }
@@ -33,17 +34,17 @@ void KeepWholeTexts(QListWidget* list, int first, const std::vector<std::string>
 void KeepWholeTexts(QComboBox* box, int first, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].size() > MaxShownLength) {
-            box->setItemData(first + int(i), Q(texts[i]), WholeTextRole);
+            box->setItemData(first + int(i), QStringFromAnsi(texts[i]), WholeTextRole);
         }
     }
 }
 
 std::string WholeText(const QListWidgetItem* item) {
     const QVariant whole = item->data(WholeTextRole);
-    return A(whole.isValid() ? whole.toString() : item->text());
+    return AnsiFromQString(whole.isValid() ? whole.toString() : item->text());
 }
 
 std::string WholeText(const QComboBox* box, int index) {
     const QVariant whole = box->itemData(index, WholeTextRole);
-    return A(whole.isValid() ? whole.toString() : box->itemText(index));
+    return AnsiFromQString(whole.isValid() ? whole.toString() : box->itemText(index));
 }

@@ -343,7 +343,8 @@ void Tmain1::BitBtn2Click() {
 }
 
 void Tmain1::BitBtn6Click() {
-    Ui().ShellOpen(Q(ReadmePath(State.AppDir)), Q(State.RFactorPath));
+    Prompts().ShellOpen(QStringFromAnsi(ReadmePath(State.AppDir)),
+                        QStringFromAnsi(State.RFactorPath));
 }
 
 void Tmain1::BitBtn5Click() {
@@ -351,7 +352,7 @@ void Tmain1::BitBtn5Click() {
 }
 
 void Tmain1::Image3Click() {
-    Ui().ShellOpen(Q(State.AppDir + MakerWebAddress), QString());
+    Prompts().ShellOpen(QStringFromAnsi(State.AppDir + MakerWebAddress), QString());
 }
 
 bool Tmain1::CountDialogUp() const {

@@ -42,7 +42,7 @@ QString SeasonFileOf(const QMimeData* data) {
 }
 
 void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Icon::Information) {
-    Ui().ShowMessage(Q(text), QString::fromLatin1(AppTitle), icon);
+    Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle), icon);
 }
 
 // Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
@@ -65,7 +65,7 @@ bool TakeSeasonDrag(Tmain1& main, QEvent* event) {
             return false;
         }
         drop->acceptProposedAction();
-        Guarded([&main, &path] { main.OpenSeasonFile(A(path)); });
+        Guarded([&main, &path] { main.OpenSeasonFile(AnsiFromQString(path)); });
         return true;
     }
     default:
@@ -103,13 +103,13 @@ void Tmain1::SetUpSeasonOpening() {
 
 void Tmain1::OpenSeasonClick() {
     Prompter::OpenFileRequest request;
-    request.StartFolder = Q(State.RFactorPath + "rfm\\");
-    request.FilterLabel = Q(State.OpenTexts.FileFilter);
+    request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
+    request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
     request.FilterPattern = QStringLiteral("*.aos");
     request.MustExist = true;
-    const std::optional<QString> path = Ui().OpenFile(request);
+    const std::optional<QString> path = Prompts().OpenFile(request);
     if (path) {
-        OpenSeasonFile(A(*path));
+        OpenSeasonFile(AnsiFromQString(*path));
     }
 }
 
@@ -117,7 +117,7 @@ void Tmain1::OpenSeasonArguments(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
         return;
     }
-    OpenSeasonFile(A(QFileInfo(arguments.at(1)).absoluteFilePath()));
+    OpenSeasonFile(AnsiFromQString(QFileInfo(arguments.at(1)).absoluteFilePath()));
 }
 
 void Tmain1::dragEnterEvent(QDragEnterEvent* event) {
@@ -169,7 +169,7 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
     }
 
     // 2. The classes exactly as the season has them.
-    Edit1->setText(Q(season.VehicleFilter));
+    Edit1->setText(QStringFromAnsi(season.VehicleFilter));
 
     // 3. The pace car by its vehicle file; a season saved without one selects none.
     if (season.SafetyCar.empty()) {

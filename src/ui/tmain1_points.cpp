@@ -14,28 +14,29 @@
 
 void Tmain1::Button2Click() {
     Prompter::OpenFileRequest request;
-    request.StartFolder = Q(PointsFolder(State.AppDir));
+    request.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir));
     request.FilterLabel = QStringLiteral("Points");
     request.FilterPattern = QStringLiteral("*.points");
     request.MustExist = true;
-    const std::optional<QString> path = Ui().OpenFile(request);
+    const std::optional<QString> path = Prompts().OpenFile(request);
     if (!path) {
         return;
     }
     // A file copied in by hand may hold characters that no program path can hold: the table
     // stays as it is.
     if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
-        Ui().ShowMessage(ErrorReportText(QStringLiteral("The points file \"%1\" cannot be loaded: "
-                                                        "its name holds characters (%2) that "
-                                                        "cannot be written in the code page of "
-                                                        "this system")
-                                             .arg(QDir::toNativeSeparators(*path),
-                                                  missing.join(QLatin1Char(' ')))),
-                         QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+        Prompts().ShowMessage(
+            ErrorReportText(
+                QStringLiteral("The points file \"%1\" cannot be loaded: "
+                               "its name holds characters (%2) that "
+                               "cannot be written in the code page of "
+                               "this system")
+                    .arg(QDir::toNativeSeparators(*path), missing.join(QLatin1Char(' ')))),
+            QString::fromLatin1(AppTitle), Prompter::Icon::Error);
         return;
     }
     try {
-        LoadPointsFile(A(*path), Points);
+        LoadPointsFile(AnsiFromQString(*path), Points);
     } catch (...) {
         // A load that fails part way keeps the rows read before the failing line; the list
         // shows them before the error is reported.
@@ -57,7 +58,7 @@ void Tmain1::Button3Click() {
 
 void Tmain1::Button4Click() {
     Tsave2& dialog = *windows_->Save2;
-    dialog.OfferName(Q(State.DefaultPointsName));
+    dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -66,7 +67,7 @@ void Tmain1::Button4Click() {
         return;
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
-        return Ui().AskYesNo(Q(State.Messages.at(OverwritePointsMessage)),
-                             QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+        return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)),
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
     });
 }

@@ -29,7 +29,7 @@ void Tmain1::BitBtn1Click() {
     Tsave1* dialog = windows_->Save1;
     // An opened season offers its own name; the overwrite question comes before it is replaced.
     dialog->OfferName(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
-                                               : Q(OpenedSeasonName));
+                                               : QStringFromAnsi(OpenedSeasonName));
     std::string name;
     for (;;) {
         if (dialog->exec() != QDialog::Accepted) {
@@ -44,13 +44,13 @@ void Tmain1::BitBtn1Click() {
         // name there all the same, so a longer one is saved only when the user says so. No
         // shows the dialog again with the name as typed.
         if (name.size() <= kLongestSeasonName ||
-            Ui().AskYesNo(Q(State.LongSeasonNameQuestion), QString::fromLatin1(AppTitle),
-                          Prompter::Icon::Information)) {
+            Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
             break;
         }
     }
     season.SeasonName = name;
-    season.VehicleFilter = A(Edit1->text());
+    season.VehicleFilter = AnsiFromQString(Edit1->text());
     const int paceCar = ComboBox2->currentIndex();
     if (paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())) {
         season.SafetyCarPath = State.PaceCarFiles[std::size_t(paceCar)];
@@ -60,7 +60,8 @@ void Tmain1::BitBtn1Click() {
 
     WriteSeasonFile(
         State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
-            return Ui().AskYesNo(Q(State.Messages.at(OverwriteSeasonMessage)),
-                                 QStringLiteral("Vexo's Calendora"), Prompter::Icon::Information);
+            return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                                      QStringLiteral("Vexo's Calendora"),
+                                      Prompter::Icon::Information);
         });
 }

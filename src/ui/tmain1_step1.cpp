@@ -51,13 +51,13 @@ class ModChangeSteps {
     // steps with the same message).
     void ReportProblems() const {
         if (!problems_.isEmpty()) {
-            throw Error(A(problems_.join(QChar('\n'))));
+            throw Error(AnsiFromQString(problems_.join(QChar('\n'))));
         }
     }
 
   private:
     void Note(const char* text) {
-        const QString problem = ErrorReportText(Q(text));
+        const QString problem = ErrorReportText(QStringFromAnsi(text));
         if (!problems_.contains(problem)) {
             problems_.append(problem);
         }
@@ -87,8 +87,9 @@ void Tmain1::ComboBox1Change() {
         [&] { Image1->clear(); });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
-    steps.Run([&] { Edit1->setText(Q(ReadVehicleFilter(State.RFactorPath, modFile))); },
-              [&] { Edit1->clear(); });
+    steps.Run(
+        [&] { Edit1->setText(QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile))); },
+        [&] { Edit1->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     windows_->Select1->TickOnly(WholeText(ComboBox1, i));
@@ -137,7 +138,8 @@ void Tmain1::Button1Click() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    Edit1->setText(Q(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
+    Edit1->setText(
+        QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
 }
 
 void Tmain1::LoadModCatalogue(const ScanProgressFn& onProgress) {
@@ -170,7 +172,8 @@ void Tmain1::ShowNoMod() {
 void Tmain1::RedrawPoints() {
     ListView1->clear();
     for (const PointsRow& row : Points.Rows) {
-        new QTreeWidgetItem(ListView1, {Q(row.PositionLabel), Q(row.PointsText)});
+        new QTreeWidgetItem(ListView1,
+                            {QStringFromAnsi(row.PositionLabel), QStringFromAnsi(row.PointsText)});
     }
     SpinEdit1->setValue(Points.PolePositionPoints());
     SpinEdit2->setValue(Points.FastestLapPoints());

@@ -43,7 +43,7 @@ void Tmain1::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     LoadTracks(
         State.RFactorPath, names, State.TrackSceneNames,
         [] {
-            Ui().ShowMessage(
+            Prompts().ShowMessage(
                 QStringLiteral(
                     "Failed to locate locations path from config.ini. Using default one."),
                 QStringLiteral("Fehler"), Prompter::Icon::Error);
@@ -107,7 +107,7 @@ void Tmain1::AdvOfficeTabSet1Change() {
 }
 
 void Tmain1::Edit2Change() {
-    FillTrackList(FilterTracks(State.AllTracks, A(Edit2->text())));
+    FillTrackList(FilterTracks(State.AllTracks, AnsiFromQString(Edit2->text())));
 }
 
 void Tmain1::Edit2Click() {

@@ -121,7 +121,7 @@ void Tsetup1::ShowHistory() {
     const QSignalBlocker blocker(ComboBox1);
     ComboBox1->clear();
     for (const std::string& folder : history_) {
-        ComboBox1->addItem(Q(folder));
+        ComboBox1->addItem(QStringFromAnsi(folder));
     }
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(text);
@@ -136,7 +136,7 @@ void Tsetup1::LoadOptions() {
     const OptionsFromSettings options =
         LoadOptionsFromSettings(state.AppDir, state.RFactorPath, names);
 
-    ComboBox1->setEditText(Q(options.PathText));
+    ComboBox1->setEditText(QStringFromAnsi(options.PathText));
     if (options.History) {
         history_ = *options.History;
         historyState_ = HistoryState::Read;
@@ -156,7 +156,7 @@ void Tsetup1::LoadOptions() {
 }
 
 void Tsetup1::Button1Click() {
-    const std::optional<QString> chosen = Ui().OpenFile(
+    const std::optional<QString> chosen = Prompts().OpenFile(
         {QString(), QStringLiteral("rfactor.exe"), QStringLiteral("rFactor.exe"), false});
     if (!chosen) {
         return;
@@ -166,7 +166,7 @@ void Tsetup1::Button1Click() {
         return; // told; the path box and the history stay as they were
     }
     const std::string& folder = *chosenFolder;
-    ComboBox1->setEditText(Q(folder));
+    ComboBox1->setEditText(QStringFromAnsi(folder));
     BitBtn1->setEnabled(true);
 
     bool changed = false;
@@ -184,7 +184,7 @@ void Tsetup1::Button1Click() {
 
 void Tsetup1::ShowLanguages(const std::vector<LanguageEntry>& languages) {
     for (const LanguageEntry& language : languages) {
-        ComboBox2->addItem(Q(language.Name));
+        ComboBox2->addItem(QStringFromAnsi(language.Name));
     }
 }
 
@@ -206,7 +206,7 @@ void Tsetup1::ApplySelectedLanguage() {
 }
 
 std::string Tsetup1::FolderText() const {
-    return A(ComboBox1->currentText());
+    return AnsiFromQString(ComboBox1->currentText());
 }
 
 void Tsetup1::BitBtn1Click() {

@@ -17,12 +17,12 @@ std::optional<std::string> TypedFileName(const QString& typed) {
                        : QStringLiteral("the characters %1 cannot be written in the code page of "
                                         "this system"))
                       .arg(characters.join(QLatin1Char(' ')));
-    } else if (const std::string rule = BrokenFileNameRule(A(typed)); !rule.empty()) {
-        problem = Q(rule);
+    } else if (const std::string rule = BrokenFileNameRule(AnsiFromQString(typed)); !rule.empty()) {
+        problem = QStringFromAnsi(rule);
     } else {
-        return A(typed);
+        return AnsiFromQString(typed);
     }
-    Ui().ShowMessage(
+    Prompts().ShowMessage(
         ErrorReportText(
             QStringLiteral("\"%1\" cannot be used as a file name: %2").arg(typed, problem)),
         QString::fromLatin1(AppTitle), Prompter::Icon::Error);

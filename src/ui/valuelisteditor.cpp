@@ -60,19 +60,19 @@ QString ValueListEditor::CellText(int row, int column) const {
 }
 
 std::string ValueListEditor::Key(int row) const {
-    return A(CellText(row, 0));
+    return AnsiFromQString(CellText(row, 0));
 }
 
 std::string ValueListEditor::Value(int row) const {
-    return A(CellText(row, 1));
+    return AnsiFromQString(CellText(row, 1));
 }
 
 void ValueListEditor::AppendRow(const std::string& key, const std::string& value) {
     adjusting_ = true;
     const int row = rowCount();
     insertRow(row);
-    setItem(row, 0, new QTableWidgetItem(Q(key)));
-    setItem(row, 1, new QTableWidgetItem(Q(value)));
+    setItem(row, 0, new QTableWidgetItem(QStringFromAnsi(key)));
+    setItem(row, 1, new QTableWidgetItem(QStringFromAnsi(value)));
     adjusting_ = false;
     SnapshotIfCursorMoved();
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 // A scripted stand-in for message boxes, file dialogs and the shell. Tests queue the answers
-// and read back what would have been shown. Installed with SetUi for the lifetime of the object.
+// and read back what would have been shown. Installed with SetPrompts for the lifetime of the
+// object.
 class FakePrompter : public Prompter {
   public:
     struct Shown {
@@ -23,8 +24,8 @@ class FakePrompter : public Prompter {
         QString WorkingFolder;
     };
 
-    FakePrompter() { SetUi(this); }
-    ~FakePrompter() override { SetUi(nullptr); }
+    FakePrompter() { SetPrompts(this); }
+    ~FakePrompter() override { SetPrompts(nullptr); }
 
     // Answers for AskYesNo, in order; when none is queued the answer is No.
     std::deque<bool> YesNoAnswers;

@@ -54,7 +54,8 @@ void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(shown.Text.contains(Q("\"" + path + "\""))) << shown.Text.toStdString();
+    EXPECT_TRUE(shown.Text.contains(QStringFromAnsi("\"" + path + "\"")))
+        << shown.Text.toStdString();
     EXPECT_TRUE(shown.Text.contains(QString::fromLocal8Bit(std::strerror(error))))
         << shown.Text.toStdString();
 }
@@ -247,7 +248,7 @@ class OptionsOkFault : public ::testing::TestWithParam<WriteFault> {
     // Shows the dialog, types the folder, picks the first language and presses OK.
     void Confirm(const std::string& folder) {
         ModalAnswer modal([&](QWidget*) {
-            setup->ComboBox1->setEditText(Q(folder));
+            setup->ComboBox1->setEditText(QStringFromAnsi(folder));
             setup->ComboBox2->setCurrentIndex(0);
             setup->BitBtn1->click();
             if (setup->isVisible()) {

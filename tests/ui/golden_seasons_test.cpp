@@ -250,7 +250,7 @@ const std::vector<SeasonCase>& Cases() {
          {},
          [](SampleRun& run) {
              run.prompts.FileAnswers = {
-                 Q(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
+                 QStringFromAnsi(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
              run.Main().Button2->click();
          },
          AllTracks},

@@ -60,7 +60,7 @@ QWidget* WindowOf(const Windows& windows, const char* name) {
 // The text that the user reads at the row's target, as the widget draws it.
 QString ShownText(const Windows& windows, const LanguageKey& row) {
     if (row.Kind == TextKind::State) {
-        return Q(windows.Main->State.DefaultPointsName);
+        return QStringFromAnsi(windows.Main->State.DefaultPointsName);
     }
     QWidget* window = WindowOf(windows, row.Window);
     if (!window) {
@@ -109,7 +109,7 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
 
 // What a row's value shows: captions follow the "&" rule, other texts stand as they are.
 QString ExpectedShown(const LanguageKey& row, const std::string& value) {
-    const QString text = Q(value);
+    const QString text = QStringFromAnsi(value);
     return row.Kind == TextKind::Caption || row.Kind == TextKind::TabCaption
                ? WithoutShortcutMarks(text)
                : text;
@@ -263,8 +263,8 @@ TEST_F(Languages, AValueIsCutAt2047Characters) {
     folders.WriteLanguage("Long.txt", "[main]\r\nname=Long\r\nsave2=" + lengthy +
                                           "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
     Start("Long");
-    EXPECT_EQ(windows->Setup1->windowTitle(), Q(lengthy.substr(0, 2047)));
-    EXPECT_EQ(windows->Main->Button4->text(), Q(lengthy.substr(0, 2047)));
+    EXPECT_EQ(windows->Setup1->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(windows->Main->Button4->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
 }
 
 TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {

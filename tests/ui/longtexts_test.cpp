@@ -32,11 +32,11 @@ class LongTexts : public MainWindowTest {
 
 TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
     ASSERT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(A(main->ComboBox1->itemText(0)), ShownText(kLongMod));
+    EXPECT_EQ(AnsiFromQString(main->ComboBox1->itemText(0)), ShownText(kLongMod));
     EXPECT_EQ(main->ComboBox1->itemText(0).size(), qsizetype(MaxShownLength));
-    EXPECT_EQ(A(select1->CheckListBox1->item(1)->text()), ShownText(kLongMod + "b"));
+    EXPECT_EQ(AnsiFromQString(select1->CheckListBox1->item(1)->text()), ShownText(kLongMod + "b"));
     ASSERT_EQ(main->ListBox1->count(), 2);
-    EXPECT_EQ(A(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
+    EXPECT_EQ(AnsiFromQString(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
     EXPECT_EQ(main->ListBox1->item(1)->text(), "Short, Venue");
     EXPECT_TRUE(main->State.AllTracks[0] == kLongTrack); // (no printing of megabytes)
 }
@@ -57,7 +57,7 @@ TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
     ASSERT_TRUE(main->State.ChosenTracks == std::vector<std::string>{kLongTrack});
     main->AdvOfficeTabSet1->setCurrentIndex(1);
     ASSERT_EQ(main->ListBox1->count(), 1);
-    EXPECT_EQ(A(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
+    EXPECT_EQ(AnsiFromQString(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
 
     main->BitBtn3Click();
     main->BitBtn3Click();

@@ -92,7 +92,7 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     EXPECT_EQ(folders.Settings(), withNul);
     const QStringList messages = folders.Prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(Q(folders.AppDir() + "settings.ini")))
+    EXPECT_TRUE(messages[0].contains(QStringFromAnsi(folders.AppDir() + "settings.ini")))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("NUL byte"))) << messages[0].toStdString();
 }
@@ -127,16 +127,17 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
         ASSERT_TRUE(program.Start());
     }
     Tsetup1& setup = *program.windows().Setup1;
-    EXPECT_EQ(setup.ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_EQ(setup.ComboBox1->currentText(), QStringFromAnsi(folders.RFactorPath()));
     EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
     EXPECT_EQ(setup.windowTitle(), QStringLiteral("Einstellungen"));
     const QStringList messages =
-        folders.Prompts.MessageTexts().filter(Q(folders.AppDir() + "paths.rF"));
+        folders.Prompts.MessageTexts().filter(QStringFromAnsi(folders.AppDir() + "paths.rF"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("does not grow"))) << messages[0].toStdString();
 
     // Browsing adds nothing to a history that could not be read, and says nothing more.
-    folders.Prompts.FileAnswers = {Q("E:\\rF\\rFactor.exe"), Q("F:\\rF\\rFactor.exe")};
+    folders.Prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
+                                   QStringFromAnsi("F:\\rF\\rFactor.exe")};
     setup.Button1->click();
     setup.Button1->click();
     EXPECT_EQ(setup.ComboBox1->currentText(), QStringLiteral("F:\\rF\\"));
@@ -148,9 +149,9 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
 TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
     const std::string history = "C:\\one\\\r\nD:\\two\\\r\n";
     folders.App.WriteFile("paths.rF", history);
-    folders.Prompts.FileAnswers = {Q(folders.RFactorPath() + "rFactor.exe"),
-                                   Q("E:\\rF\\rFactor.exe"),
-                                   Q(folders.RFactorPath() + "rFactor.exe")};
+    folders.Prompts.FileAnswers = {QStringFromAnsi(folders.RFactorPath() + "rFactor.exe"),
+                                   QStringFromAnsi("E:\\rF\\rFactor.exe"),
+                                   QStringFromAnsi(folders.RFactorPath() + "rFactor.exe")};
     Program program(folders.AppDir());
     {
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
@@ -168,7 +169,7 @@ TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
     EXPECT_EQ(folders.App.ReadFile("paths.rF"), history);
     const QStringList messages = folders.Prompts.MessageTexts();
     ASSERT_GE(messages.size(), 1);
-    EXPECT_EQ(messages.filter(Q(folders.AppDir() + "paths.rF")).size(), 1)
+    EXPECT_EQ(messages.filter(QStringFromAnsi(folders.AppDir() + "paths.rF")).size(), 1)
         << messages.join("|").toStdString();
     EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
 }

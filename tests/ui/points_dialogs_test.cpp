@@ -89,7 +89,7 @@ class PointsDialogs : public ::testing::Test {
         Rows rows;
         for (int i = 0; i < main.ListView1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* line = main.ListView1->topLevelItem(i);
-            rows.emplace_back(A(line->text(0)), A(line->text(1)));
+            rows.emplace_back(AnsiFromQString(line->text(0)), AnsiFromQString(line->text(1)));
         }
         return rows;
     }
@@ -439,7 +439,7 @@ TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
     main.Button2->click();
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(prompts.FileRequests[0].StartFolder, Q(main.State.AppDir + "points\\"));
+    EXPECT_EQ(prompts.FileRequests[0].StartFolder, QStringFromAnsi(main.State.AppDir + "points\\"));
     EXPECT_EQ(prompts.FileRequests[0].FilterLabel, "Points");
     EXPECT_EQ(prompts.FileRequests[0].FilterPattern, "*.points");
     EXPECT_TRUE(prompts.FileRequests[0].MustExist);
@@ -453,7 +453,7 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
     dir.WriteFile("points/F1.points",
                   "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
-    prompts.FileAnswers = {Q(dir / "points/F1.points")};
+    prompts.FileAnswers = {QStringFromAnsi(dir / "points/F1.points")};
     main.Button2->click();
     const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
     EXPECT_EQ(Table(), loaded);
@@ -473,7 +473,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     SetTable({{"9", "99"}}, 2, 1);
     dir.WriteFile("points/Bad.points",
                   "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
-    prompts.FileAnswers = {Q(dir / "points/Bad.points")};
+    prompts.FileAnswers = {QStringFromAnsi(dir / "points/Bad.points")};
     main.Button2->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);

@@ -29,7 +29,7 @@ namespace {
 std::vector<std::string> Lines(const QListWidget& list) {
     std::vector<std::string> lines;
     for (int i = 0; i < list.count(); ++i) {
-        lines.push_back(A(list.item(i)->text()));
+        lines.push_back(AnsiFromQString(list.item(i)->text()));
     }
     return lines;
 }
@@ -100,7 +100,7 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         {"close box", [](Tsetup1& setup) { setup.close(); }},
         {"close box after typing a folder",
          [this](Tsetup1& setup) {
-             setup.ComboBox1->setEditText(Q(folders.RFactorPath()));
+             setup.ComboBox1->setEditText(QStringFromAnsi(folders.RFactorPath()));
              setup.close();
          }},
     };
@@ -132,7 +132,7 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     const std::string typed = folders.RFactorPath();
 
     const bool started = StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(Q(typed));
+        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
         EXPECT_TRUE(setup.BitBtn1->isEnabled());
         setup.BitBtn1->click();
     });
@@ -156,7 +156,7 @@ TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
     folders.AddMod("A.rfm", "Alpha");
     const std::string typed = folders.RFactorPath() + "rFactor.exe";
     ASSERT_TRUE(StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(Q(typed));
+        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
         setup.BitBtn1->click();
     }));
     EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
@@ -213,8 +213,8 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(dialogShown);
     ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
     const FakePrompter::Shown& shown = folders.Prompts.Messages[0];
-    EXPECT_TRUE(
-        shown.Text.contains(QStringLiteral("\"%1\" cannot be written").arg(Q(folders.AppDir()))))
+    EXPECT_TRUE(shown.Text.contains(
+        QStringLiteral("\"%1\" cannot be written").arg(QStringFromAnsi(folders.AppDir()))))
         << shown.Text.toStdString();
     EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
@@ -256,7 +256,7 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_TRUE(program.Start());
         EXPECT_FALSE(dialogShown);
         EXPECT_EQ(program.windows().Main->State.RFactorPath, c.Folder);
-        EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), Q(c.Folder));
+        EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), QStringFromAnsi(c.Folder));
         EXPECT_FALSE(program.windows().Main->State.SetupCancelled);
     }
 }
@@ -309,7 +309,7 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
         ASSERT_EQ(main.ComboBox1->count(), int(c.Mods.size()));
         EXPECT_EQ(main.ComboBox1->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
-        EXPECT_EQ(A(main.Edit1->text()),
+        EXPECT_EQ(AnsiFromQString(main.Edit1->text()),
                   ReadVehicleFilter(main.State.RFactorPath, c.Mods[c.Selected].first));
         EXPECT_FALSE(main.Edit1->text().isEmpty());
     }
@@ -373,7 +373,8 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     const Tmain1& main = *program.windows().Main;
     EXPECT_EQ(main.ComboBox1->currentIndex(), 0);
     EXPECT_EQ(main.State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(),
+              QStringFromAnsi(folders.RFactorPath()));
     EXPECT_FALSE(main.State.Starting);
 }
 
@@ -387,9 +388,10 @@ TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     ASSERT_TRUE(program.Start());
 
     const Tsetup1& setup = *program.windows().Setup1;
-    EXPECT_EQ(Items(*setup.ComboBox1), (QStringList{Q(other), Q(folders.RFactorPath())}));
+    EXPECT_EQ(Items(*setup.ComboBox1),
+              (QStringList{QStringFromAnsi(other), QStringFromAnsi(folders.RFactorPath())}));
     EXPECT_EQ(setup.ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(setup.ComboBox1->currentText(), Q(folders.RFactorPath()));
+    EXPECT_EQ(setup.ComboBox1->currentText(), QStringFromAnsi(folders.RFactorPath()));
     EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
 }
 

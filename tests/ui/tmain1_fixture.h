@@ -124,7 +124,7 @@ class MainWindowTest : public ::testing::Test {
     static QStringList ToQt(const std::vector<std::string>& list) {
         QStringList lines;
         for (const std::string& s : list) {
-            lines << Q(s);
+            lines << QStringFromAnsi(s);
         }
         return lines;
     }

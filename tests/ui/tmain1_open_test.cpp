@@ -252,7 +252,7 @@ TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
     install.Dir().WriteFile("rFm/League.aos", HandWritten(longMod, "", {}));
     main->OpenSeasonFile(SeasonPath("League.aos"));
     ASSERT_EQ(prompts.MessageTexts().size(), 1);
-    const std::string shown = A(prompts.MessageTexts()[0]);
+    const std::string shown = AnsiFromQString(prompts.MessageTexts()[0]);
     EXPECT_NE(shown.find(ShownText(longMod)), std::string::npos);
     EXPECT_EQ(shown.find(longMod), std::string::npos);
 }
@@ -270,8 +270,9 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     main->OpenSeasonFile(SeasonPath("Cut.aos"));
     const QStringList texts = prompts.MessageTexts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "\"" + Q(SeasonPath("F1 copy.aos")) + "\" is not a season file.");
-    EXPECT_EQ(texts[1], "The season file \"" + Q(SeasonPath("Cut.aos")) +
+    EXPECT_EQ(texts[0],
+              "\"" + QStringFromAnsi(SeasonPath("F1 copy.aos")) + "\" is not a season file.");
+    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(SeasonPath("Cut.aos")) +
                             "\" is cut short: its block \"SceneOrder\" is not closed.");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(main->ComboBox1->currentText(), "GT Cars");
@@ -370,7 +371,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     main->show();
     QApplication::setActiveWindow(main.get());
     main->activateWindow();
-    prompts.FileAnswers = {std::nullopt, Q(install.Dir().Path() + "rFm/Cup.aos")};
+    prompts.FileAnswers = {std::nullopt, QStringFromAnsi(install.Dir().Path() + "rFm/Cup.aos")};
 
     const auto ctrlO = [&] {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
@@ -382,7 +383,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     ctrlO(); // cancelled: nothing changes
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
-    EXPECT_EQ(request.StartFolder, Q(install.RFactorPath() + "rfm\\"));
+    EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
     EXPECT_EQ(request.FilterLabel, "Season files");
     EXPECT_EQ(request.FilterPattern, "*.aos");
     EXPECT_TRUE(request.MustExist);

@@ -79,7 +79,7 @@ class TracksTest : public MainWindowTest {
     void Choose(const QStringList& tracks) {
         main->State.ChosenTracks.clear();
         for (const QString& t : tracks) {
-            main->State.ChosenTracks.push_back(A(t));
+            main->State.ChosenTracks.push_back(AnsiFromQString(t));
         }
     }
 };

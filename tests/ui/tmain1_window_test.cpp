@@ -215,8 +215,9 @@ TEST_F(MainWindowTest, NavigationFollowsTheStepTable) {
 TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
     main->BitBtn6->click();
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
-    EXPECT_EQ(prompts.ShellOpens[0].Target, Q(appDir + "Vexo Calendora - readme.htm"));
-    EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, Q(install.RFactorPath()));
+    EXPECT_EQ(prompts.ShellOpens[0].Target,
+              QStringFromAnsi(appDir + "Vexo Calendora - readme.htm"));
+    EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, QStringFromAnsi(install.RFactorPath()));
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -230,7 +231,7 @@ TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
     EXPECT_TRUE(prompts.ShellOpens.empty()); // a click ends with the release
     QApplication::sendEvent(main->Image3, &release);
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
-    EXPECT_EQ(prompts.ShellOpens[0].Target, Q(appDir + MakerWebAddress));
+    EXPECT_EQ(prompts.ShellOpens[0].Target, QStringFromAnsi(appDir + MakerWebAddress));
     EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, "");
 }
 

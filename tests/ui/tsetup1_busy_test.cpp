@@ -164,7 +164,7 @@ TEST_F(BusyCursor, IsNotShownWhenSettingsIniCannotBeWritten) {
 // normal pointer; the busy cursor returns for the rest of the reload and goes when it is done.
 TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
     QtPrompter boxes;
-    SetUi(&boxes);
+    SetPrompts(&boxes);
     std::vector<int> shapesAtBoxes;
     QString boxText;
     // Pending polls end with this object: one still waiting when the test ends (a box that never
@@ -191,7 +191,7 @@ TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EIO, "orchard.gdb"));
         PressOk();
     }
-    SetUi(prompts.get());
+    SetPrompts(prompts.get());
     EXPECT_TRUE(boxText.startsWith(QStringLiteral("Problem while reading")))
         << boxText.toStdString();
     EXPECT_EQ(shapesAtBoxes, std::vector<int>{kPointer});

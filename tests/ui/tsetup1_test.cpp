@@ -42,7 +42,7 @@ QStringList Items(const QComboBox& box) {
 std::vector<std::string> Lines(const QListWidget& list) {
     std::vector<std::string> lines;
     for (int i = 0; i < list.count(); ++i) {
-        lines.push_back(A(list.item(i)->text()));
+        lines.push_back(AnsiFromQString(list.item(i)->text()));
     }
     return lines;
 }
@@ -210,7 +210,7 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
         main->ComboBox1->setCurrentIndex(-1);
         const int countMaximum = program->windows().Count1->SpinEdit1->maximum();
         const int result = Exec([&](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(Q(c.Typed));
+            dialog.ComboBox1->setEditText(QStringFromAnsi(c.Typed));
             dialog.BitBtn1->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
@@ -291,7 +291,7 @@ TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
         main->AdvOfficeTabSet1->setCurrentIndex(tab);
         const std::string folder = tab == 1 ? other.RFactorPath() : folders.RFactorPath();
         Exec([&](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(Q(folder));
+            dialog.ComboBox1->setEditText(QStringFromAnsi(folder));
             dialog.BitBtn1->click();
         });
         EXPECT_TRUE(main->State.ChosenTracks.empty());
@@ -309,7 +309,7 @@ TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
     Installation empty;
     empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
     Exec([&](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(Q(empty.RFactorPath()));
+        dialog.ComboBox1->setEditText(QStringFromAnsi(empty.RFactorPath()));
         dialog.BitBtn1->click();
     });
     EXPECT_EQ(main->ComboBox1->count(), 0);
@@ -542,7 +542,7 @@ TEST_F(OptionsDialog, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
     EXPECT_EQ(main->OpenedSeasonName, "Cup");
     Installation other;
     Exec([&](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(Q(other.RFactorPath()));
+        dialog.ComboBox1->setEditText(QStringFromAnsi(other.RFactorPath()));
         dialog.BitBtn1->click();
     });
     EXPECT_EQ(main->OpenedSeasonName, "");
