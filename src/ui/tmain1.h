@@ -165,9 +165,13 @@ class Tmain1 : public QWidget {
     void ShowStepPage();
     // Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
     void SelectModLine(int line);
-    // AllTracks := the lines of the track list box; then, when there is one, line 0 is selected
-    // and CheckListBox1Click runs.
+    // AllTracks := the lines of the track list box; then SelectFirstTrack.
     void TakeTrackList();
+    // When the list has a line, line 0 is selected and CheckListBox1Click runs.
+    void SelectFirstTrack();
+    // Moves a line of the list as the chosen tracks' entry was moved, selects it there and runs
+    // CheckListBox1Click.
+    void MoveTrackLine(int from, int to);
     int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
     void ShowTrackMenuAtSelection();
     bool CountDialogUp() const;

@@ -9,7 +9,6 @@
 #include "ui/tselect1.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -102,18 +101,4 @@ void Tmain1::SelectModLine(int line) {
         ComboBox1->setCurrentIndex(line);
     }
     ComboBox1Change();
-}
-
-void Tmain1::TakeTrackList() {
-    State.AllTracks.clear();
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        State.AllTracks.push_back(WholeText(ListBox1->item(i)));
-    }
-    if (ListBox1->count() > 0) {
-        {
-            const QSignalBlocker blocker(ListBox1);
-            ListBox1->setCurrentRow(0);
-        }
-        CheckListBox1Click();
-    }
 }

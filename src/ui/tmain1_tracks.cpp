@@ -62,6 +62,30 @@ void Tmain1::FillTrackList(const std::vector<std::string>& names) {
     ListBox1->setUpdatesEnabled(true);
 }
 
+void Tmain1::TakeTrackList() {
+    State.AllTracks.clear();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        State.AllTracks.push_back(WholeText(ListBox1->item(i)));
+    }
+    SelectFirstTrack();
+}
+
+void Tmain1::SelectFirstTrack() {
+    if (ListBox1->count() > 0) {
+        SelectLine(ListBox1, 0);
+        CheckListBox1Click();
+    }
+}
+
+void Tmain1::MoveTrackLine(int from, int to) {
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->insertItem(to, ListBox1->takeItem(from));
+    }
+    SelectLine(ListBox1, to);
+    CheckListBox1Click();
+}
+
 void Tmain1::CheckListBox1Click() {
     const int p = SelectedLine(ListBox1);
     if (p < 0) {
@@ -101,8 +125,7 @@ void Tmain1::AdvOfficeTabSet1Change() {
         Streckenachobenschieben1->setEnabled(false);
         Streckenachuntenschieben1->setEnabled(false);
     } else {
-        SelectLine(ListBox1, 0);
-        CheckListBox1Click();
+        SelectFirstTrack();
     }
 }
 
@@ -139,10 +162,7 @@ void Tmain1::Streckeabwhlen1Click() {
         const QSignalBlocker blocker(ListBox1);
         delete ListBox1->takeItem(p);
     }
-    if (ListBox1->count() > 0) {
-        SelectLine(ListBox1, 0);
-        CheckListBox1Click();
-    }
+    SelectFirstTrack();
 }
 
 void Tmain1::Streckenachobenschieben1Click() {
@@ -152,12 +172,7 @@ void Tmain1::Streckenachobenschieben1Click() {
         return;
     }
     MoveChosenUp(State.ChosenTracks, p);
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->insertItem(p - 1, ListBox1->takeItem(p));
-    }
-    SelectLine(ListBox1, p - 1);
-    CheckListBox1Click();
+    MoveTrackLine(p, p - 1);
 }
 
 void Tmain1::Streckenachuntenschieben1Click() {
@@ -166,12 +181,7 @@ void Tmain1::Streckenachuntenschieben1Click() {
         return;
     }
     MoveChosenDown(State.ChosenTracks, p);
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->insertItem(p + 1, ListBox1->takeItem(p));
-    }
-    SelectLine(ListBox1, p + 1);
-    CheckListBox1Click();
+    MoveTrackLine(p, p + 1);
 }
 
 void Tmain1::Alleauswhlen1Click() {
@@ -232,11 +242,6 @@ bool Tmain1::DragOnTrackList(QEvent* event) {
     const QModelIndex at = ListBox1->indexAt(drag->position().toPoint());
     const int to = at.isValid() ? at.row() : count - 1;
     MoveChosenTo(State.ChosenTracks, from, to);
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->insertItem(to, ListBox1->takeItem(from));
-    }
-    SelectLine(ListBox1, to);
-    CheckListBox1Click();
+    MoveTrackLine(from, to);
     return true;
 }
