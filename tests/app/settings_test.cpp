@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,30 +131,78 @@ TEST_F(Settings, StoredLanguageIsLookedUpIgnoringCaseByTheLocale) {
 
 // --- AddFolderToHistory ----------------------------------------------------------------------
 
-TEST_F(Settings, NewFolderIsAppendedAndTheHistoryWritten) {
-    std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
-    HistoryState state = HistoryState::Read;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
-    EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\", "D:\\rF\\"}));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\rF\\\r\n");
+// One folder added to the history: what paths.rF held before (none: no file), the list and its
+// state, and what the answer, the list and the file are afterwards.
+struct HistoryCase {
+    const char* Name;
+    std::optional<std::string> FileBefore;
+    std::vector<std::string> History;
+    HistoryState State;
+    std::string Folder;
+    bool Written;
+    std::vector<std::string> HistoryAfter;
+    std::string FileAfter;
+};
+
+class AddFolderToHistoryTest : public Settings,
+                               public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(AddFolderToHistoryTest, ListAndFileAsTheRuleSays) {
+    const HistoryCase& c = GetParam();
+    if (c.FileBefore) {
+        dir.WriteFile("paths.rF", *c.FileBefore);
+    }
+    std::vector<std::string> history = c.History;
+    HistoryState state = c.State;
+    EXPECT_EQ(AddFolderToHistory(AppDir(), history, state, c.Folder), c.Written);
+    EXPECT_EQ(history, c.HistoryAfter);
+    EXPECT_EQ(dir.ReadFile("paths.rF"), c.FileAfter);
 }
 
-TEST_F(Settings, KnownFolderChangesNothing) {
-    dir.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\n");
-    std::vector<std::string> history = {"C:\\Games\\rFactor\\"};
-    HistoryState state = HistoryState::Read;
-    EXPECT_FALSE(AddFolderToHistory(AppDir(), history, state, "c:\\games\\rfactor\\"));
-    EXPECT_EQ(history, (std::vector<std::string>{"C:\\Games\\rFactor\\"}));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
-}
-
-TEST_F(Settings, LoadedHistoryReplacesTheFileWhole) {
-    dir.WriteFile("paths.rF", "X:\\stale\\\r\n");
-    std::vector<std::string> history;
-    HistoryState state = HistoryState::Read;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AddFolderToHistoryTest,
+    ::testing::Values(HistoryCase{"NewFolderIsAppendedAndTheHistoryWritten",
+                                  std::nullopt,
+                                  {"C:\\Games\\rFactor\\"},
+                                  HistoryState::Read,
+                                  "D:\\rF\\",
+                                  true,
+                                  {"C:\\Games\\rFactor\\", "D:\\rF\\"},
+                                  "C:\\Games\\rFactor\\\r\nD:\\rF\\\r\n"},
+                      HistoryCase{"KnownFolderChangesNothing",
+                                  "C:\\Games\\rFactor\\\r\n",
+                                  {"C:\\Games\\rFactor\\"},
+                                  HistoryState::Read,
+                                  "c:\\games\\rfactor\\",
+                                  false,
+                                  {"C:\\Games\\rFactor\\"},
+                                  "C:\\Games\\rFactor\\\r\n"},
+                      HistoryCase{"LoadedHistoryReplacesTheFileWhole",
+                                  "X:\\stale\\\r\n",
+                                  {},
+                                  HistoryState::Read,
+                                  "D:\\rF\\",
+                                  true,
+                                  {"D:\\rF\\"},
+                                  "D:\\rF\\\r\n"},
+                      // The list now shows the stored folders; the file needs no rewrite.
+                      HistoryCase{"UnloadedHistoryDoesNotDuplicateAStoredFolder",
+                                  "X:\\one\\\r\nD:\\RF\\\r\n",
+                                  {},
+                                  HistoryState::NotRead,
+                                  "d:\\rf\\",
+                                  true,
+                                  {"X:\\one\\", "D:\\RF\\"},
+                                  "X:\\one\\\r\nD:\\RF\\\r\n"},
+                      HistoryCase{"UnloadedHistoryWithoutFileStartsTheFile",
+                                  std::nullopt,
+                                  {},
+                                  HistoryState::NotRead,
+                                  "D:\\rF\\",
+                                  true,
+                                  {"D:\\rF\\"},
+                                  "D:\\rF\\\r\n"}),
+    [](const ::testing::TestParamInfo<HistoryCase>& info) { return info.param.Name; });
 
 TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
     dir.WriteFile("paths.rF", "X:\\one\\\r\nY:\\two\\");
@@ -168,24 +217,6 @@ TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
     EXPECT_EQ(history,
               (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\", "E:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\nE:\\rF\\\r\n");
-}
-
-TEST_F(Settings, UnloadedHistoryDoesNotDuplicateAStoredFolder) {
-    dir.WriteFile("paths.rF", "X:\\one\\\r\nD:\\RF\\\r\n");
-    std::vector<std::string> history;
-    HistoryState state = HistoryState::NotRead;
-    // The list now shows the stored folders; the file needs no rewrite.
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "d:\\rf\\"));
-    EXPECT_EQ(history, (std::vector<std::string>{"X:\\one\\", "D:\\RF\\"}));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nD:\\RF\\\r\n");
-}
-
-TEST_F(Settings, UnloadedHistoryWithoutFileStartsTheFile) {
-    std::vector<std::string> history;
-    HistoryState state = HistoryState::NotRead;
-    EXPECT_TRUE(AddFolderToHistory(AppDir(), history, state, "D:\\rF\\"));
-    EXPECT_EQ(history, (std::vector<std::string>{"D:\\rF\\"}));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), "D:\\rF\\\r\n");
 }
 
 TEST_F(Settings, AHistoryInUnicodeKeepsItsForm) {

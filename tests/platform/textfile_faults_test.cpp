@@ -318,7 +318,7 @@ TEST(RealFault, UnreadableFileIsReadError) {
     dir.WriteFile("mod.rfm", "Mod Name = X\r\n");
     const UnreadableFile unreadable(dir / "mod.rfm");
     if (ReadableAnyway(dir / "mod.rfm")) {
-        GTEST_SKIP() << "the file can be read anyway (running as root)";
+        GTEST_SKIP() << kReadableAnyway;
     }
     EXPECT_THROW(ReadWholeFile(ProgramPath(dir, "mod.rfm")), ReadError);
 }

@@ -24,11 +24,20 @@ Installation::ModFile ModWithFilter(std::string name, std::string filter) {
     return mod;
 }
 
-TEST(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) {
+// Names that only POSIX systems can hold: a "\\" or ":" in a name, names stored as code page
+// bytes.
+class InstallationNames : public ::testing::Test {
+  protected:
+    void SetUp() override {
 #ifdef _WIN32
-    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
+        GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page "
+                        "bytes";
 #endif
+    }
     Installation inst;
+};
+
+TEST_F(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) {
     inst.AddMod("A.rfm", Named("Alpha"));
     inst.AddMod("b\\c.rfm", Named("Backslash"));            // sorts before the mods after it
     inst.AddMod("old:F1.rfm", ModWithFilter("Old", "OLD")); // its file part would be F1.rfm
@@ -41,7 +50,7 @@ TEST(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) {
     EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "F1.rfm"), "NEW");
 }
 
-TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
+TEST(InstallationLinks, LinksThatLeadNowhereArePassedOver) {
     Installation inst;
     inst.AddMod("Beta.rfm", Named("Beta"));
     inst.AddMod("Gamma.rfm", Named("Gamma"));
@@ -64,12 +73,8 @@ TEST(InstallationNames, LinksThatLeadNowhereArePassedOver) {
     EXPECT_TRUE(tracks.Problems.empty());
 }
 
-TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
-#ifdef _WIN32
-    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
-#endif
+TEST_F(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
     const ScopedCodePage codePage(1252);
-    Installation inst;
     // "Été.rfm" and a venue "Köln" written as code page 1252 bytes, not UTF-8.
     const std::string modFile = "\xC9t\xE9.rfm";
     const Installation::ModFile mod = ModWithFilter("\xC9t\xE9 Cup", "SUMMER");
@@ -90,12 +95,8 @@ TEST(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) {
     EXPECT_TRUE(tracks.Problems.empty());
 }
 
-TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver) {
-#ifdef _WIN32
-    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
-#endif
+TEST_F(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver) {
     const ScopedCodePage codePage(1252);
-    Installation inst;
     inst.AddMod("\xC9t\xE9.rfm", ModWithFilter("Bytes", "BYTES"));
     inst.AddMod("\xC3\x89t\xC3\xA9.rfm", ModWithFilter("Unicode", "UTF8"));
     const ModScan scan = LoadModsOf(inst);
@@ -104,11 +105,7 @@ TEST(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOver)
     EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files.at(0)), "UTF8");
 }
 
-TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice) {
-#ifdef _WIN32
-    GTEST_SKIP() << "names on Windows hold no \\ or : and are UTF-16 text, never code page bytes";
-#endif
-    Installation inst;
+TEST_F(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice) {
     inst.WriteConfigIni();
     inst.AddTrack("x/y/real.gdb", "Real_Scene", "Real", "Venue");
     // "x\y" would be read as x/y; "c:d" ends in "d" for the file-name rules.
@@ -123,11 +120,7 @@ TEST(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice
     EXPECT_EQ(folders, (Strings{"x", "y"}));
 }
 
-TEST(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBytesOrInUtf8) {
-#ifdef _WIN32
-    GTEST_SKIP() << "names on Windows are UTF-16 text, never code page bytes";
-#endif
-    Installation inst;
+TEST_F(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBytesOrInUtf8) {
     // "Kubok" in Cyrillic: once as code page 1251 bytes, once in UTF-8.
     inst.AddMod("\xCA\xF3\xE1\xEE\xEA.rfm", ModWithFilter("\xCA\xF3\xE1\xEE\xEA", "BYTES"));
     inst.AddMod("\xD0\x9B\xD0\xB8\xD0\xB3\xD0\xB0.rfm", ModWithFilter("Liga", "UTF8"));
@@ -153,7 +146,7 @@ TEST(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsByte
     }
 }
 
-TEST(InstallationNames, TemporaryFilesOfKilledSavesAreNoMods) {
+TEST(LoadMods, TemporaryFilesOfKilledSavesAreNoMods) {
     Installation inst;
     inst.AddMod("F1.rfm", Named("Formula"));
     inst.AddMod(".calendora.4242-1.tmp", Named("Half"));

@@ -159,7 +159,7 @@ TEST(ReadKeyValue, UnreadableFileThrows) {
     dir.WriteFile("locked.veh", "FullTeamName = X\r\n");
     const UnreadableFile unreadable(dir / "locked.veh");
     if (ReadableAnyway(dir / "locked.veh")) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
+        GTEST_SKIP() << kReadableAnyway;
     }
     EXPECT_THROW(ReadKeyValue(dir / "locked.veh", "FullTeamName", true, true), ReadError);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,41 +59,40 @@ TEST(LoadMods, DisplayNamesAsTheKeyReaderCutsThem) {
     }
 }
 
-TEST(LoadMods, ReadProblemEndsTheScanAndKeepsWhatCameBefore) {
+// A mod file the scan cannot take, between two that it can: the scan ends there, keeps the mod
+// before it and names the file.
+struct BadModCase {
+    const char* Name;
+    std::string Text; // of rFm/B.rfm
+    bool Unreadable;
+};
+
+class BadModFile : public ::testing::TestWithParam<BadModCase> {};
+
+TEST_P(BadModFile, EndsTheScanAndKeepsWhatCameBefore) {
     Installation inst;
     inst.AddMod("A.rfm", Named("Alpha"));
-    inst.AddMod("B.rfm", Installation::ModFile{}); // no "Mod Name" line
+    inst.Dir().WriteFile("rFm/B.rfm", GetParam().Text);
     inst.AddMod("C.rfm", Named("Gamma"));
+    std::optional<UnreadableFile> locked;
+    if (GetParam().Unreadable) {
+        locked.emplace(inst.Dir() / "rFm/B.rfm");
+        if (ReadableAnyway(inst.Dir() / "rFm/B.rfm")) {
+            GTEST_SKIP() << kReadableAnyway;
+        }
+    }
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, Strings{"Alpha"});
     EXPECT_EQ(scan.Files, Strings{"A.rfm"});
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
 }
 
-TEST(LoadMods, EmptyModFileIsAReadProblem) {
-    Installation inst;
-    inst.Dir().WriteFile("rFm/Empty.rfm", "");
-    inst.AddMod("Later.rfm", Named("Later"));
-    const ModScan scan = LoadModsOf(inst);
-    EXPECT_TRUE(scan.Names.empty());
-    EXPECT_TRUE(scan.Files.empty());
-    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Empty.rfm"});
-}
-
-TEST(LoadMods, UnreadableModFileIsAReadProblem) {
-    Installation inst;
-    inst.AddMod("A.rfm", Named("Alpha"));
-    inst.AddMod("Locked.rfm", Named("Locked"));
-    inst.AddMod("Z.rfm", Named("Zulu"));
-    const UnreadableFile unreadable(inst.Dir() / "rFm/Locked.rfm");
-    if (ReadableAnyway(inst.Dir() / "rFm/Locked.rfm")) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    }
-    const ModScan scan = LoadModsOf(inst);
-    EXPECT_EQ(scan.Names, Strings{"Alpha"});
-    EXPECT_EQ(scan.Files, Strings{"A.rfm"});
-    EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\Locked.rfm"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    LoadMods, BadModFile,
+    ::testing::Values(BadModCase{"NoModNameLine", Installation::ModText({}), false},
+                      BadModCase{"Empty", "", false},
+                      BadModCase{"Unreadable", Installation::ModText(Named("Beta")), true}),
+    [](const ::testing::TestParamInfo<BadModCase>& info) { return info.param.Name; });
 
 TEST(LoadMods, NoModFolderGivesNothing) {
     Installation inst;

@@ -95,7 +95,7 @@ TEST(LoadPaceCars, UnreadableVehicleFileThrows) {
     const std::string veh = inst.Dir() / "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
     const UnreadableFile unreadable(veh);
     if (ReadableAnyway(veh)) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
+        GTEST_SKIP() << kReadableAnyway;
     }
     EXPECT_THROW(LoadFor(inst, ""), ReadError);
 }

@@ -129,7 +129,7 @@ TEST(LoadTracks, UnreadableTrackFileEndsTheSecondPhase) {
     const std::string locked = inst.Dir() / "GameData/Locations/B/b.gdb";
     const UnreadableFile unreadable(locked);
     if (ReadableAnyway(locked)) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
+        GTEST_SKIP() << kReadableAnyway;
     }
     const TrackScan c = LoadTracksOf(inst);
     EXPECT_EQ(c.Tracks, Strings{"Alpha, V"});
@@ -296,7 +296,7 @@ TEST(ReadFirstLine, UnreadableFileThrows) {
     dir.WriteFile("locked.gdb", "Scene\r\n");
     const UnreadableFile unreadable(dir / "locked.gdb");
     if (ReadableAnyway(dir / "locked.gdb")) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
+        GTEST_SKIP() << kReadableAnyway;
     }
     EXPECT_THROW(ReadFirstLine(dir / "locked.gdb"), ReadError);
 }

@@ -55,6 +55,9 @@ class UnreadableFile {
 // Whether the file can be read although its permissions deny it (as when running as root):
 // tests of unreadable files skip themselves then.
 bool ReadableAnyway(const std::string& path);
+// Why a test of an unreadable file is skipped then.
+inline constexpr const char* kReadableAnyway =
+    "the file can be read anyway: permissions are not enforced for this user (running as root)";
 
 // Marks a file or folder hidden the way the system does: on Windows with the hidden attribute;
 // on POSIX systems a name that starts with "." is the mark, so the name must have one.
