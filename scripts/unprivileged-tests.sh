@@ -9,7 +9,8 @@ build=$1
 log=$2
 [ "$(id -u)" -eq 0 ] || exit 0
 
-tests=$(sed -n 's/^[[:space:]]*[0-9][0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$log" | sort -u)
+# A parameterized test's line adds "  # GetParam() = ..." after its name.
+tests=$(sed -n 's/^[[:space:]]*[0-9][0-9]* - \([^ ]*\) .*(Skipped)$/\1/p' "$log" | sort -u)
 if [ -z "$tests" ]; then
     echo "== no test skipped as root"
     exit 0

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,10 @@ struct HistoryCase {
     std::vector<std::string> HistoryAfter;
     std::string FileAfter;
 };
+
+void PrintTo(const HistoryCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class AddFolderToHistoryTest : public Settings,
                                public ::testing::WithParamInterface<HistoryCase> {};

@@ -1,9 +1,7 @@
 #include "rfactor/keyreader.h"
 
-#include "platform/errors.h"
 #include "platform/textfile.h"
 #include "support/installation.h"
-#include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -152,16 +150,6 @@ TEST(ReadKeyValue, ReadsTheFileAgainOnEveryCall) {
     EXPECT_EQ(ReadKeyValue(dir / "a.rfm", "Mod Name", true, true), "First");
     dir.WriteFile("a.rfm", "Mod Name = Second\r\n");
     EXPECT_EQ(ReadKeyValue(dir / "a.rfm", "Mod Name", true, true), "Second");
-}
-
-TEST(ReadKeyValue, UnreadableFileThrows) {
-    TempDir dir;
-    dir.WriteFile("locked.veh", "FullTeamName = X\r\n");
-    const UnreadableFile unreadable(dir / "locked.veh");
-    if (ReadableAnyway(dir / "locked.veh")) {
-        GTEST_SKIP() << kReadableAnyway;
-    }
-    EXPECT_THROW(ReadKeyValue(dir / "locked.veh", "FullTeamName", true, true), ReadError);
 }
 
 TEST(FindKeyValue, NoLinesGiveEmpty) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct BadModCase {
     std::string Text; // of rFm/B.rfm
     bool Unreadable;
 };
+
+void PrintTo(const BadModCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BadModFile : public ::testing::TestWithParam<BadModCase> {};
 

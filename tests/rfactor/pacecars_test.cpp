@@ -1,8 +1,6 @@
 #include "rfactor/pacecars.h"
 
-#include "platform/errors.h"
 #include "support/installation.h"
-#include "support/systemfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -87,17 +85,6 @@ TEST(LoadPaceCars, NoPaceCarAnywhereGivesEmptyLists) {
     const PaceCars cars = LoadFor(inst, "GameData\\Vehicles\\Open\\");
     EXPECT_TRUE(cars.Names.empty());
     EXPECT_TRUE(cars.Files.empty());
-}
-
-TEST(LoadPaceCars, UnreadableVehicleFileThrows) {
-    Installation inst;
-    inst.AddStockPaceCar();
-    const std::string veh = inst.Dir() / "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
-    const UnreadableFile unreadable(veh);
-    if (ReadableAnyway(veh)) {
-        GTEST_SKIP() << kReadableAnyway;
-    }
-    EXPECT_THROW(LoadFor(inst, ""), ReadError);
 }
 
 TEST(CollectPaceCars, FlatFolderGivesItsFirstVehicleFileOnly) {

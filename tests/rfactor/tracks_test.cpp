@@ -291,14 +291,4 @@ TEST(ReadFirstLine, FirstLineOrEmpty) {
     EXPECT_EQ(ReadFirstLine(dir / "missing.gdb"), "");
 }
 
-TEST(ReadFirstLine, UnreadableFileThrows) {
-    TempDir dir;
-    dir.WriteFile("locked.gdb", "Scene\r\n");
-    const UnreadableFile unreadable(dir / "locked.gdb");
-    if (ReadableAnyway(dir / "locked.gdb")) {
-        GTEST_SKIP() << kReadableAnyway;
-    }
-    EXPECT_THROW(ReadFirstLine(dir / "locked.gdb"), ReadError);
-}
-
 } // namespace

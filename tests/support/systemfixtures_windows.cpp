@@ -20,6 +20,11 @@ std::wstring Wide(const std::string& path) {
     return wide;
 }
 
+// Opens a file or folder that exists; INVALID_HANDLE_VALUE when it cannot.
+HANDLE OpenExisting(const std::string& path, DWORD access, DWORD share, DWORD flags) {
+    return CreateFileW(Wide(path).c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
 // Links need Developer Mode or the right to create them; Wine says it made one but makes none,
 // so a link only counts once the target is reached through it.
 bool MakeLink(const std::string& target, const std::string& link, DWORD kind) {
@@ -46,8 +51,7 @@ bool MakeFileLink(const std::string& target, const std::string& link) {
 }
 
 UnreadableFile::UnreadableFile(const std::string& path) {
-    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenExisting(path, GENERIC_READ, 0, FILE_ATTRIBUTE_NORMAL);
     if (file == INVALID_HANDLE_VALUE) {
         ADD_FAILURE() << "cannot open " << path << " without sharing: error " << GetLastError();
         return;
@@ -63,8 +67,7 @@ UnreadableFile::~UnreadableFile() {
 
 bool ReadableAnyway(const std::string& path) {
     const HANDLE file =
-        CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        OpenExisting(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_ATTRIBUTE_NORMAL);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -126,9 +129,9 @@ PipeAndDevice::~PipeAndDevice() {
 
 HeldFile::HeldFile(const std::string& path) {
     // Reading the attributes only: no share mode stands in the way.
-    const HANDLE file = CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = OpenExisting(path, FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     FILE_FLAG_BACKUP_SEMANTICS);
     if (file != INVALID_HANDLE_VALUE) {
         file_ = reinterpret_cast<std::intptr_t>(file);
     }
@@ -164,6 +167,26 @@ constexpr const wchar_t* kChildVariable = L"CALENDORA_TEST_CHILD";
 // The exit code that TerminateProcess gives the child, so that its end tells a kill apart.
 constexpr UINT kKilled = 0xDEAD;
 
+// Starts the command line (this test program and its arguments) with its output sent to NUL, and
+// its error output too where errorsToo. False, with the system's error kept, when it cannot start.
+bool StartQuietly(std::wstring command, bool errorsToo, PROCESS_INFORMATION& info) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE nothing = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inherited, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = nothing;
+    startup.hStdError = errorsToo ? nothing : GetStdHandle(STD_ERROR_HANDLE);
+    const BOOL created = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &info);
+    const DWORD error = GetLastError();
+    CloseHandle(nothing);
+    SetLastError(error);
+    return created != FALSE;
+}
+
 } // namespace
 
 ChildTest::ChildTest(const std::string& test, const std::string& argument) {
@@ -173,22 +196,12 @@ ChildTest::ChildTest(const std::string& test, const std::string& argument) {
     // path, in the code page that fs::path takes narrow text in.
     SetEnvironmentVariableW(kChildVariable, fs::path(argument).wstring().c_str());
     // The child's report would only clutter the parent's.
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE nothing = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       &inherited, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = nothing;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION info{};
-    const BOOL created = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &info);
+    const bool created = StartQuietly(command, false, info);
+    const DWORD error = GetLastError();
     SetEnvironmentVariableW(kChildVariable, nullptr);
-    CloseHandle(nothing);
     if (!created) {
-        ADD_FAILURE() << "cannot start the child test " << test << ": error " << GetLastError();
+        ADD_FAILURE() << "cannot start the child test " << test << ": error " << error;
         return;
     }
     CloseHandle(info.hThread);
@@ -231,19 +244,8 @@ const char* ChildTestArgument() {
 long EndedProcessId() {
     // The test program itself, asked to run no test.
     std::wstring command = L"\"" + FsPath(RunningProgram()).wstring() + L"\" --gtest_filter=-*";
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE nothing = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       &inherited, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = nothing;
-    startup.hStdError = nothing;
     PROCESS_INFORMATION info{};
-    const BOOL created = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &info);
-    CloseHandle(nothing);
-    if (!created) {
+    if (!StartQuietly(command, true, info)) {
         ADD_FAILURE() << "cannot start a process: error " << GetLastError();
         return 0;
     }
