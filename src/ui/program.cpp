@@ -12,10 +12,6 @@
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
 #include "ui/tmain1.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
-#include "ui/tselect1.h"
 #include "ui/tsetup1.h"
 #include "ui/tsplash.h"
 
@@ -55,20 +51,6 @@ Program::Program(std::string appDir, MillisecondClock splashClock)
 
 Program::~Program() = default;
 
-void Program::CreateWindows() {
-    main_ = std::make_unique<Tmain1>();
-    windows_.Main = main_.get();
-    main_->State.SetupCancelled = false;
-    windows_.Save1 = new Tsave1(main_.get());
-    windows_.Select1 = new Tselect1(main_.get());
-    windows_.Save2 = new Tsave2(main_.get());
-    windows_.Setup1 = new Tsetup1(main_.get());
-    windows_.P1 = new Tp1(main_.get());
-    windows_.Count1 = new Tcount1(main_.get());
-    main_->SetWindows(&windows_);
-    windows_.Setup1->SetWindows(&windows_);
-}
-
 ScanProgressFn Program::SplashProgress() {
     return [this](const ScanProgress& progress) {
         if (splash_) {
@@ -97,7 +79,7 @@ bool Program::Start() {
     splash_ = std::make_unique<Tsplash>(splashClock_);
     splash_->ShowNow();
 
-    CreateWindows();
+    main_ = CreateWindows(windows_);
     ApplicationState& state = main_->State;
     state.Starting = true;
     state.AppDir = appDir_;

@@ -32,7 +32,6 @@ class Program {
     Tsplash* splash() { return splash_.get(); }
 
   private:
-    void CreateWindows();
     ScanProgressFn SplashProgress(); // shows the scan on the splash window while it exists
     void LoadCatalogues();
     void FinishStart();

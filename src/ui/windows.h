@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class Tmain1;
 class Tsave1;
 class Tselect1;
@@ -18,3 +20,7 @@ struct Windows {
     Tp1* P1 = nullptr;
     Tcount1* Count1 = nullptr;
 };
+
+// Creates every window in that order, the dialogs owned by the main window, and links them
+// through `windows`, which must outlive them. Returns the main window.
+std::unique_ptr<Tmain1> CreateWindows(Windows& windows);

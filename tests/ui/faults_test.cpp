@@ -2,7 +2,6 @@
 // written, and a mod file that cannot be read. Each shows the general error report naming the
 // file, leaves the old file as it was and lets the next action work.
 
-#include "shelltestsupport.h"
 #include "tmain1_fixture.h"
 
 #include "platform/faults.h"
@@ -81,7 +80,7 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
         main->BitBtn3Click();
     }
     void Save(const QString& name) {
-        NextModal answer([&](QDialog*) {
+        ModalAnswer answer([&](QDialog&) {
             save1->Edit1->setText(name);
             save1->Button2->click();
         });
@@ -132,22 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kWriteFaul
 class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
   protected:
     PointsSaveFault() {
-        save2 = new Tsave2(main.get());
-        windows.Save2 = save2;
         app.MakeFolder("points");
         main->State.DefaultPointsName = "My pointsystem";
         main->Points.Rows = {{"1", "10"}, {"2", "8"}};
         main->Points.SetPolePositionPoints(1);
     }
     void SaveAs(const QString& name) {
-        NextModal answer([&](QDialog*) {
+        ModalAnswer answer([&](QDialog&) {
             save2->Edit1->setText(name);
             save2->Button2->click();
         });
         main->Button4->click();
         EXPECT_TRUE(answer.Answered());
     }
-    Tsave2* save2 = nullptr;
 };
 
 TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks) {
@@ -231,42 +227,34 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
 
 // --- The options dialog's OK ---
 
-class OptionsOkFault : public ::testing::TestWithParam<WriteFault> {
+class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<WriteFault> {
   protected:
     void SetUp() override {
-        folders.AddMod("A.rfm", "Alpha");
-        folders.Install.AddTrack("Mills/mills.gdb", "Mills", "Grand Prix", "Mills");
-        folders.WriteLanguage("Deutsch.txt", "[main]\r\nname=Deutsch by Vexo\r\n"
-                                             "[settings]\r\ncaption=Einstellungen\r\n");
-        folders.WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
-        folders.WriteSettings(folders.RFactorPath(), "English by Vexo");
-        program = std::make_unique<Program>(folders.AppDir());
-        ASSERT_TRUE(program->Start());
-        main = program->windows().Main;
-        setup = program->windows().Setup1;
+        AddMod("A.rfm", "Alpha");
+        install.AddTrack("Mills/mills.gdb", "Mills", "Grand Prix", "Mills");
+        WriteLanguage("Deutsch.txt", "[main]\r\nname=Deutsch by Vexo\r\n"
+                                     "[settings]\r\ncaption=Einstellungen\r\n");
+        WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+        WriteSettings(RFactorPath(), "English by Vexo");
+        ASSERT_TRUE(StartProgram());
     }
     // Shows the dialog, types the folder, picks the first language and presses OK.
     void Confirm(const std::string& folder) {
         ModalAnswer modal([&](QWidget*) {
-            setup->ComboBox1->setEditText(QStringFromAnsi(folder));
-            setup->ComboBox2->setCurrentIndex(0);
-            setup->BitBtn1->click();
-            if (setup->isVisible()) {
-                setup->reject();
+            setup1->ComboBox1->setEditText(QStringFromAnsi(folder));
+            setup1->ComboBox2->setCurrentIndex(0);
+            setup1->BitBtn1->click();
+            if (setup1->isVisible()) {
+                setup1->reject();
             }
         });
-        setup->exec();
+        setup1->exec();
         EXPECT_TRUE(modal.Answered());
     }
-
-    ShellFolders folders;
-    std::unique_ptr<Program> program;
-    Tmain1* main = nullptr;
-    Tsetup1* setup = nullptr;
 };
 
 TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
-    const std::string before = folders.Settings();
+    const std::string before = Settings();
     main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const std::string folder = main->State.RFactorPath;
@@ -274,28 +262,27 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         Confirm("D:\\rF\\");
     }
-    EXPECT_FALSE(setup->isVisible());
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    ExpectErrorReport(folders.Prompts.Messages[0], main->State.AppDir + "settings.ini",
-                      GetParam().Errno);
+    EXPECT_FALSE(setup1->isVisible());
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    ExpectErrorReport(prompts.Messages[0], main->State.AppDir + "settings.ini", GetParam().Errno);
     EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "no language applied";
-    EXPECT_EQ(folders.Settings(), before);
-    EXPECT_EQ(Names(folders.App.Path()), (Strings{"langs", "settings.ini"}));
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 
     // With the fault gone the next OK stores, reloads and applies.
-    Confirm(folders.RFactorPath());
-    EXPECT_EQ(folders.Prompts.Messages.size(), 1u);
+    Confirm(RFactorPath());
+    EXPECT_EQ(prompts.Messages.size(), 1u);
     EXPECT_FALSE(main->State.SetupCancelled);
-    EXPECT_EQ(main->State.RFactorPath, folders.RFactorPath());
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(SplitLines(folders.Settings()),
-              (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + folders.RFactorPath()}));
-    EXPECT_EQ(Names(folders.App.Path()), (Strings{"langs", "settings.ini"}));
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(SplitLines(Settings()),
+              (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + RFactorPath()}));
+    EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kWriteFaults), WriteFaultName);

@@ -1,7 +1,7 @@
 // Folders whose names the code page cannot express: the program's own folder at start-up and an
 // rFactor folder chosen with the browse button.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
@@ -56,68 +56,62 @@ const QString kGamesFolderRefused = QString::fromUtf8(
     "Western European characters (code page 1252). Nothing was stored.");
 
 // The options dialog of a program started with a stored folder.
-class BrowseFolderName : public ::testing::Test {
+class BrowseFolderName : public WindowTest {
   protected:
     void SetUp() override {
-        folders.WriteSettings(folders.RFactorPath(), "English");
-        folders.App.WriteFile("paths.rF", "C:\\rF\\\r\n");
-        ASSERT_TRUE(program.Start());
-        setup = program.windows().Setup1;
+        WriteSettings(RFactorPath(), "English");
+        app.WriteFile("paths.rF", "C:\\rF\\\r\n");
+        ASSERT_TRUE(StartProgram());
     }
-
-    ShellFolders folders;
-    Program program{folders.AppDir()};
-    Tsetup1* setup = nullptr;
 };
 
 TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
     const ScopedCodePage scope(1251);
-    folders.Prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    setup->Button1->click();
+    prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
+    setup1->Button1->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QString::fromUtf8("/games/Трассы/rF/"));
-    EXPECT_EQ(setup->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(setup1->ComboBox1->currentText(), chosen);
     std::string bytes = "/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/";
     std::replace(bytes.begin(), bytes.end(), '/', char(QDir::separator().unicode()));
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\rF\\\r\n" + bytes + "\r\n");
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n" + bytes + "\r\n");
 }
 
 #ifndef _WIN32
 TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
     const ScopedCodePage scope(1252);
-    const QString before = setup->ComboBox1->currentText();
-    folders.Prompts.Messages.clear(); // those of start-up
-    folders.Prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    setup->Button1->click();
-    const QStringList messages = folders.Prompts.MessageTexts();
+    const QString before = setup1->ComboBox1->currentText();
+    prompts.Messages.clear(); // those of start-up
+    prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
+    setup1->Button1->click();
+    const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
-    EXPECT_EQ(setup->ComboBox1->currentText(), before);
-    EXPECT_EQ(setup->ComboBox1->count(), 1);
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\rF\\\r\n");
+    EXPECT_EQ(setup1->ComboBox1->currentText(), before);
+    EXPECT_EQ(setup1->ComboBox1->count(), 1);
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n");
 }
 #endif
 
 TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
     const ScopedCodePage scope(1252);
-    const std::string settingsBefore = folders.App.ReadFile("settings.ini");
-    folders.Prompts.Messages.clear(); // those of start-up
-    setup->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    setup->BitBtn1->click();
-    const QStringList messages = folders.Prompts.MessageTexts();
+    const std::string settingsBefore = app.ReadFile("settings.ini");
+    prompts.Messages.clear(); // those of start-up
+    setup1->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    setup1->BitBtn1->click();
+    const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
-    EXPECT_EQ(folders.App.ReadFile("settings.ini"), settingsBefore);
-    EXPECT_EQ(setup->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
+    EXPECT_EQ(app.ReadFile("settings.ini"), settingsBefore);
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
 }
 
 TEST_F(BrowseFolderName, ATypedFolderInTheCodePageIsStoredAsItsBytes) {
     const ScopedCodePage scope(1251);
-    setup->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    setup->BitBtn1->click();
-    EXPECT_NE(
-        folders.App.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
-        std::string::npos);
+    setup1->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    setup1->BitBtn1->click();
+    EXPECT_NE(app.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
+              std::string::npos);
 }
 
 } // namespace

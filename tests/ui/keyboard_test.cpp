@@ -49,7 +49,7 @@ class KeyboardTest : public MainWindowTest {
         main->ListBox1->setCurrentRow(0);
         main->CheckListBox1Click();
         count1->SpinEdit1->setMaximum(4);
-        ASSERT_TRUE(Activate(main.get()));
+        ASSERT_TRUE(Activate(main));
     }
 
     void GoToTrackPage() {
@@ -120,18 +120,15 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // A modal dialog shown a second time does not become active on the offscreen platform: one
     // options dialog per button.
-    auto* setup = new Tsetup1(main.get());
-    auto* setupAgain = new Tsetup1(main.get());
-    auto* points = new Tp1(main.get());
-    auto* save2 = new Tsave2(main.get());
+    auto* setupAgain = new Tsetup1(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
         {select1, {select1->Button1, select1->Button2}},
         {save1, {save1->Button1, save1->Button2}},
         {save2, {save2->Button1, save2->Button2}},
-        {points, {points->Button1, points->Button2}},
+        {p1, {p1->Button1, p1->Button2}},
         {count1, {count1->Button2, count1->Button1}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
-        {setup, {setup->Button1}},
+        {setup1, {setup1->Button1}},
         {setupAgain, {setupAgain->BitBtn2}},
     };
     for (const auto& [dialog, buttons] : dialogs) {
@@ -398,12 +395,9 @@ TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
 }
 
 TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
-    auto* points = new Tp1(main.get());
-    auto* save2 = new Tsave2(main.get());
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
-        for (QDialog* dialog :
-             std::initializer_list<QDialog*>{select1, save1, save2, points, count1}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{select1, save1, save2, p1, count1}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

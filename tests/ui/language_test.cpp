@@ -2,7 +2,7 @@
 // files with some or all keys, the "&" rule of captions, and switching languages in the options
 // dialog.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "app/language.h"
 #include "ui/program.h"
@@ -166,58 +166,52 @@ bool MissingInEnglish(const LanguageKey& row) {
     return std::string(row.Section) == "main" && std::string(row.Key) == "quit";
 }
 
-class Languages : public ::testing::Test {
+class Languages : public WindowTest {
   protected:
     // Starts with a stored folder and the stored language; the language files must be written.
     void Start(const std::string& lang) {
-        folders.WriteSettings(folders.RFactorPath(), lang);
-        program = std::make_unique<Program>(folders.AppDir());
-        ASSERT_TRUE(program->Start());
-        windows = &program->windows();
+        WriteSettings(RFactorPath(), lang);
+        ASSERT_TRUE(StartProgram());
     }
-
-    ShellFolders folders;
-    std::unique_ptr<Program> program;
-    const Windows* windows = nullptr;
 };
 
 TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     Start("English");
-    ASSERT_EQ(windows->Setup1->ComboBox2->currentIndex(), -1);
-    ExpectEveryText(*windows, BuiltIn);
-    const ApplicationState& state = windows->Main->State;
+    ASSERT_EQ(setup1->ComboBox2->currentIndex(), -1);
+    ExpectEveryText(windows(), BuiltIn);
+    const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
     EXPECT_EQ(state.Messages,
               (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
     // Texts no key replaces.
-    EXPECT_EQ(windows->Main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
-    EXPECT_EQ(windows->Setup1->Button1->text(), QStringLiteral("..."));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
+    EXPECT_EQ(setup1->Button1->text(), QStringLiteral("..."));
 }
 
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
-    folders.WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
+    WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
     Start("only A NAME");
-    ASSERT_EQ(windows->Setup1->ComboBox2->count(), 1);
-    EXPECT_EQ(windows->Setup1->ComboBox2->currentText(), QStringLiteral("Only a name"));
-    ExpectEveryText(*windows, BuiltIn);
-    EXPECT_EQ(windows->Main->State.Messages,
+    ASSERT_EQ(setup1->ComboBox2->count(), 1);
+    EXPECT_EQ(setup1->ComboBox2->currentText(), QStringLiteral("Only a name"));
+    ExpectEveryText(windows(), BuiltIn);
+    EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
 }
 
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
-    folders.WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
+    WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
-    EXPECT_EQ(windows->Save1->Button2->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(windows->Save2->Button2->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
-    EXPECT_EQ(windows->Save1->Button1->text(), QStringLiteral("Abort"));
-    EXPECT_EQ(windows->Save2->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
+    EXPECT_EQ(save1->Button1->text(), QStringLiteral("Abort"));
+    EXPECT_EQ(save2->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
 }
 
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
-    EXPECT_EQ(windows->Save1->Button2->text(), QStringLiteral("Save"));
-    EXPECT_EQ(windows->Save2->Button2->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Save"));
+    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -233,7 +227,7 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
-        ShellFolders run;
+        ProgramFolders run;
         run.WriteLanguage("L.txt", c.File);
         run.WriteSettings(run.RFactorPath(), "L");
         Program program(run.AppDir());
@@ -243,16 +237,16 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
 }
 
 TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
-    folders.WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
-                                       "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
+    WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
+                               "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
     Start("Empty");
-    EXPECT_EQ(windows->Main->BitBtn5->text(), QString());
-    EXPECT_EQ(windows->Main->GroupBox5->title(), QString());
-    EXPECT_EQ(windows->Main->Label1->text(), QString());
-    EXPECT_EQ(windows->Setup1->windowTitle(), QString());
-    EXPECT_EQ(windows->Main->State.DefaultPointsName, "");
-    EXPECT_EQ(windows->Save2->Edit1->text(), QString());
-    EXPECT_EQ(windows->Main->BitBtn3->text(), QStringLiteral("Forward >>"));
+    EXPECT_EQ(main->BitBtn5->text(), QString());
+    EXPECT_EQ(main->GroupBox5->title(), QString());
+    EXPECT_EQ(main->Label1->text(), QString());
+    EXPECT_EQ(setup1->windowTitle(), QString());
+    EXPECT_EQ(main->State.DefaultPointsName, "");
+    EXPECT_EQ(save2->Edit1->text(), QString());
+    EXPECT_EQ(main->BitBtn3->text(), QStringLiteral("Forward >>"));
 }
 
 TEST_F(Languages, AValueIsCutAt2047Characters) {
@@ -260,56 +254,55 @@ TEST_F(Languages, AValueIsCutAt2047Characters) {
     for (int i = 0; i < 3000; ++i) {
         lengthy += char('a' + i % 26);
     }
-    folders.WriteLanguage("Long.txt", "[main]\r\nname=Long\r\nsave2=" + lengthy +
-                                          "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
+    WriteLanguage("Long.txt", "[main]\r\nname=Long\r\nsave2=" + lengthy +
+                                  "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
     Start("Long");
-    EXPECT_EQ(windows->Setup1->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
-    EXPECT_EQ(windows->Main->Button4->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(setup1->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(main->Button4->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
 }
 
 TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
-    folders.WriteLanguage(
-        "Deutsch.txt",
-        LanguageFile(
-            "Deutsch by Vexo",
-            [](const LanguageKey& row) { return std::optional<std::string>(GermanValue(row)); },
-            "Saison ersetzen?", "Punkte ersetzen?"));
-    folders.WriteLanguage("English.txt", LanguageFile(
-                                             "English by Vexo",
-                                             [](const LanguageKey& row) {
-                                                 return MissingInEnglish(row)
-                                                            ? std::nullopt
-                                                            : std::optional(EnglishValue(row));
-                                             },
-                                             "Replace season?", "Replace points?"));
+    WriteLanguage("Deutsch.txt", LanguageFile(
+                                     "Deutsch by Vexo",
+                                     [](const LanguageKey& row) {
+                                         return std::optional<std::string>(GermanValue(row));
+                                     },
+                                     "Saison ersetzen?", "Punkte ersetzen?"));
+    WriteLanguage("English.txt", LanguageFile(
+                                     "English by Vexo",
+                                     [](const LanguageKey& row) {
+                                         return MissingInEnglish(row)
+                                                    ? std::nullopt
+                                                    : std::optional(EnglishValue(row));
+                                     },
+                                     "Replace season?", "Replace points?"));
     Start("Deutsch by Vexo");
-    ExpectEveryText(*windows, GermanValue);
-    EXPECT_EQ(windows->Main->State.Messages,
+    ExpectEveryText(windows(), GermanValue);
+    EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
     // Lists and selections are not touched by a change of language.
-    const int setupLanguage = windows->Setup1->ComboBox2->currentIndex();
+    const int setupLanguage = setup1->ComboBox2->currentIndex();
 
-    Tsetup1& setup = *windows->Setup1;
     ModalAnswer modal([&](QWidget*) {
-        setup.ComboBox2->setCurrentIndex(1); // English by Vexo
-        setup.BitBtn1->click();
+        setup1->ComboBox2->setCurrentIndex(1); // English by Vexo
+        setup1->BitBtn1->click();
     });
-    setup.exec();
+    setup1->exec();
     ASSERT_TRUE(modal.Answered());
     EXPECT_NE(setupLanguage, 1);
 
-    ExpectEveryText(*windows, [](const LanguageKey& row) {
+    ExpectEveryText(windows(), [](const LanguageKey& row) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
-    EXPECT_EQ(windows->Main->BitBtn5->text(), QStringLiteral("Quit"));
-    EXPECT_EQ(windows->Main->State.Messages,
+    EXPECT_EQ(main->BitBtn5->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
-    EXPECT_EQ(windows->Setup1->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 1);
 }
 
 TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
     Start("English");
-    QGroupBox* frame = windows->Main->GroupBox2;
+    QGroupBox* frame = main->GroupBox2;
     frame->window()->show();
     EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
@@ -320,27 +313,26 @@ TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
 }
 
 TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
-    folders.WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
-                                     "[points]\r\nright=<b>bold</b> &&\r\n");
+    WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
+                             "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(windows->Count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
-    EXPECT_EQ(windows->Main->Label3->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(windows->P1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(main->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
-    folders.WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
+    WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
     Start("English");
-    const int builtInWidth = windows->Main->Label1->width();
-    Tsetup1& setup = *windows->Setup1;
+    const int builtInWidth = main->Label1->width();
     ModalAnswer modal([&](QWidget*) {
-        setup.ComboBox2->setCurrentIndex(0);
-        setup.BitBtn1->click();
+        setup1->ComboBox2->setCurrentIndex(0);
+        setup1->BitBtn1->click();
     });
-    setup.exec();
-    EXPECT_EQ(windows->Main->Label1->text(), QStringLiteral("P"));
-    EXPECT_LT(windows->Main->Label1->width(), builtInWidth);
-    EXPECT_EQ(windows->Main->Label1->size(), windows->Main->Label1->sizeHint());
+    setup1->exec();
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("P"));
+    EXPECT_LT(main->Label1->width(), builtInWidth);
+    EXPECT_EQ(main->Label1->size(), main->Label1->sizeHint());
 }
 
 } // namespace

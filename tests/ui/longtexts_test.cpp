@@ -61,7 +61,7 @@ TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
 
     main->BitBtn3Click();
     main->BitBtn3Click();
-    NextModal answer([&](QDialog*) {
+    ModalAnswer answer([&](QDialog&) {
         save1->Edit1->setText("Long");
         save1->Button2->click();
     });

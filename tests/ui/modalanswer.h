@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,19 @@ class ModalAnswer : public QObject {
         : answer_(std::move(answer)), deadline_(10000) {
         Poll();
     }
+    // The same for a dialog: the modal window must be one. A dialog the answer leaves open is
+    // cancelled as a failure, so that a failing check never leaves the test waiting in it.
+    explicit ModalAnswer(std::function<void(QDialog&)> answer)
+        : ModalAnswer([answer = std::move(answer)](QWidget* modal) {
+              auto* dialog = qobject_cast<QDialog*>(modal);
+              ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
+              answer(*dialog);
+              if (dialog->isVisible()) {
+                  ADD_FAILURE() << "the answer left " << dialog->objectName().toStdString()
+                                << " open";
+                  dialog->reject();
+              }
+          }) {}
     bool Answered() const { return answered_; }
 
   private:

@@ -2,7 +2,7 @@
 // saved as Unicode with a byte-order mark, a settings.ini that cannot be read faithfully, and a
 // paths.rF that cannot be read, at start-up and during a first run.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "platform/codepage.h"
 #include "platform/faults.h"
@@ -22,49 +22,41 @@ namespace {
 
 const char* const kGerman = "[main]\r\nname=Deutsch\r\n[settings]\r\ncaption=Einstellungen\r\n";
 
-class OwnFiles : public ::testing::Test {
-  protected:
-    ShellFolders folders;
-};
+class OwnFiles : public WindowTest {};
 
 struct EncodingCase {
     const char* Name;
     TextEncoding Encoding;
 };
 
-class StoredSettingsEncoding : public ::testing::TestWithParam<EncodingCase> {
-  protected:
-    ShellFolders folders;
-};
+class StoredSettingsEncoding : public WindowTest,
+                               public ::testing::WithParamInterface<EncodingCase> {};
 
 TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines) {
-    folders.WriteLanguage("de.txt", kGerman);
+    WriteLanguage("de.txt", kGerman);
     const std::string text =
-        "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=" + folders.RFactorPath() +
-        "\r\n";
-    folders.App.WriteFile("settings.ini", EncodeText(text, GetParam().Encoding));
-    Program program(folders.AppDir());
+        "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=" + RFactorPath() + "\r\n";
+    app.WriteFile("settings.ini", EncodeText(text, GetParam().Encoding));
     bool dialogShown = false;
     ModalAnswer modal([&](QWidget* widget) {
         dialogShown = true;
         widget->close();
     });
-    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(StartProgram());
     EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
-    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
-    Tsetup1& setup = *program.windows().Setup1;
-    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(setup.windowTitle(), QStringLiteral("Einstellungen"))
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"))
         << "the language was not applied";
 
     // OK rewrites the two keys in the file's own form; the other section stays.
-    setup.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
-    setup.BitBtn1->click();
-    EXPECT_TRUE(folders.Prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
-        << folders.Prompts.MessageTexts().join("|").toStdString();
+    setup1->ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+    setup1->BitBtn1->click();
+    EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
+        << prompts.MessageTexts().join("|").toStdString();
     const std::string expected =
         "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=D:\\rF\\\r\n";
-    EXPECT_EQ(folders.Settings(), EncodeText(expected, GetParam().Encoding));
+    EXPECT_EQ(Settings(), EncodeText(expected, GetParam().Encoding));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, StoredSettingsEncoding,
@@ -79,20 +71,19 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     std::string withNul = "[other]\r\nkeep=1\r\n";
     withNul += '\0';
     withNul += "\r\n[vexo]\r\nrfpath=C:\\rF\\\r\n";
-    folders.App.WriteFile("settings.ini", withNul);
-    Program program(folders.AppDir());
+    app.WriteFile("settings.ini", withNul);
     ModalAnswer modal([](QWidget* widget) {
         auto* setup = qobject_cast<Tsetup1*>(widget);
         ASSERT_NE(setup, nullptr);
         setup->ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
         setup->BitBtn1->click();
     });
-    EXPECT_FALSE(program.Start()) << "settings.ini was not written: the first run ends";
+    EXPECT_FALSE(StartProgram()) << "settings.ini was not written: the first run ends";
     EXPECT_TRUE(modal.Answered());
-    EXPECT_EQ(folders.Settings(), withNul);
-    const QStringList messages = folders.Prompts.MessageTexts();
+    EXPECT_EQ(Settings(), withNul);
+    const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringFromAnsi(folders.AppDir() + "settings.ini")))
+    EXPECT_TRUE(messages[0].contains(QStringFromAnsi(AppDir() + "settings.ini")))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("NUL byte"))) << messages[0].toStdString();
 }
@@ -100,15 +91,14 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
 TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
     const ScopedCodePage scope(1251);
     // "Русский" in UTF-8 after the mark; in the list in Cyrillic, not as "No Name".
-    folders.WriteLanguage("ru.txt", "\xEF\xBB\xBF[main]\r\nname=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81"
-                                    "\xD0\xBA\xD0\xB8\xD0\xB9\r\n");
-    folders.WriteLanguage("uk.txt",
-                          EncodeText("[main]\r\nname=\xD3\xEA\xF0\xE0\xBF\xED\xF1\xFC\xEA\xE0\r\n",
-                                     TextEncoding::Utf16LeBom));
-    folders.WriteSettings(folders.RFactorPath(), "English");
-    Program program(folders.AppDir());
-    ASSERT_TRUE(program.Start());
-    const QComboBox& languages = *program.windows().Setup1->ComboBox2;
+    WriteLanguage("ru.txt", "\xEF\xBB\xBF[main]\r\nname=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81"
+                            "\xD0\xBA\xD0\xB8\xD0\xB9\r\n");
+    WriteLanguage("uk.txt",
+                  EncodeText("[main]\r\nname=\xD3\xEA\xF0\xE0\xBF\xED\xF1\xFC\xEA\xE0\r\n",
+                             TextEncoding::Utf16LeBom));
+    WriteSettings(RFactorPath(), "English");
+    ASSERT_TRUE(StartProgram());
+    const QComboBox& languages = *setup1->ComboBox2;
     ASSERT_EQ(languages.count(), 2);
     QStringList names = {languages.itemText(0), languages.itemText(1)};
     names.sort();
@@ -117,42 +107,39 @@ TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
 
 // Start-up with a stored folder and language, and a paths.rF that cannot be read.
 TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPlace) {
-    folders.WriteLanguage("de.txt", kGerman);
-    folders.WriteSettings(folders.RFactorPath(), "Deutsch");
+    WriteLanguage("de.txt", kGerman);
+    WriteSettings(RFactorPath(), "Deutsch");
     const std::string history = "C:\\one\\\r\n";
-    folders.App.WriteFile("paths.rF", history);
-    Program program(folders.AppDir());
+    app.WriteFile("paths.rF", history);
     {
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
-        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(StartProgram());
     }
-    Tsetup1& setup = *program.windows().Setup1;
-    EXPECT_EQ(setup.ComboBox1->currentText(), QStringFromAnsi(folders.RFactorPath()));
-    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(setup.windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
     const QStringList messages =
-        folders.Prompts.MessageTexts().filter(QStringFromAnsi(folders.AppDir() + "paths.rF"));
+        prompts.MessageTexts().filter(QStringFromAnsi(AppDir() + "paths.rF"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("does not grow"))) << messages[0].toStdString();
 
     // Browsing adds nothing to a history that could not be read, and says nothing more.
-    folders.Prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
-                                   QStringFromAnsi("F:\\rF\\rFactor.exe")};
-    setup.Button1->click();
-    setup.Button1->click();
-    EXPECT_EQ(setup.ComboBox1->currentText(), QStringLiteral("F:\\rF\\"));
-    EXPECT_EQ(setup.ComboBox1->count(), 0);
-    EXPECT_EQ(folders.Prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), history);
+    prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
+                           QStringFromAnsi("F:\\rF\\rFactor.exe")};
+    setup1->Button1->click();
+    setup1->Button1->click();
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("F:\\rF\\"));
+    EXPECT_EQ(setup1->ComboBox1->count(), 0);
+    EXPECT_EQ(prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
+    EXPECT_EQ(app.ReadFile("paths.rF"), history);
 }
 
 TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
     const std::string history = "C:\\one\\\r\nD:\\two\\\r\n";
-    folders.App.WriteFile("paths.rF", history);
-    folders.Prompts.FileAnswers = {QStringFromAnsi(folders.RFactorPath() + "rFactor.exe"),
-                                   QStringFromAnsi("E:\\rF\\rFactor.exe"),
-                                   QStringFromAnsi(folders.RFactorPath() + "rFactor.exe")};
-    Program program(folders.AppDir());
+    app.WriteFile("paths.rF", history);
+    prompts.FileAnswers = {QStringFromAnsi(RFactorPath() + "rFactor.exe"),
+                           QStringFromAnsi("E:\\rF\\rFactor.exe"),
+                           QStringFromAnsi(RFactorPath() + "rFactor.exe")};
     {
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         ModalAnswer modal([](QWidget* widget) {
@@ -163,15 +150,15 @@ TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
             setup->Button1->click();
             setup->BitBtn1->click();
         });
-        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(StartProgram());
         EXPECT_TRUE(modal.Answered());
     }
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), history);
-    const QStringList messages = folders.Prompts.MessageTexts();
+    EXPECT_EQ(app.ReadFile("paths.rF"), history);
+    const QStringList messages = prompts.MessageTexts();
     ASSERT_GE(messages.size(), 1);
-    EXPECT_EQ(messages.filter(QStringFromAnsi(folders.AppDir() + "paths.rF")).size(), 1)
+    EXPECT_EQ(messages.filter(QStringFromAnsi(AppDir() + "paths.rF")).size(), 1)
         << messages.join("|").toStdString();
-    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
 }
 
 } // namespace

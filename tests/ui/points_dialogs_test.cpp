@@ -1,18 +1,13 @@
 // The step-2 buttons of the main window with the points editor and the points-system name
 // dialog: loading, editing and saving points systems, answered through the real dialogs.
 
-#include "fakeprompter.h"
-#include "modalanswer.h"
 #include "refusednames.h"
+#include "windowtest.h"
+
 #include "support/codepagescope.h"
-#include "support/tempdir.h"
 #include "ui/errorreport.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
-#include "ui/tsave2.h"
 #include "ui/valuelisteditor.h"
-#include "ui/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,60 +30,35 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-// Runs an answer on the next modal dialog once it is up and active. A dialog the answer leaves
-// open is cancelled, so a failing check never leaves the test waiting.
-class OnModal {
-  public:
-    explicit OnModal(std::function<void(QDialog&)> answer)
-        : modal_([answer = std::move(answer)](QWidget* modal) {
-              auto* dialog = qobject_cast<QDialog*>(modal);
-              ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
-              answer(*dialog);
-              if (dialog->isVisible()) {
-                  ADD_FAILURE() << "the answer left " << dialog->objectName().toStdString()
-                                << " open";
-                  dialog->reject();
-              }
-          }) {}
-    bool Answered() const { return modal_.Answered(); }
-
-  private:
-    ModalAnswer modal_;
-};
-
-class PointsDialogs : public ::testing::Test {
+class PointsDialogs : public WindowTest {
   protected:
     PointsDialogs() {
-        dir.MakeFolder("points");
-        main.State.AppDir = dir.Path();
-        main.State.DefaultPointsName = "My pointsystem";
-        main.State.Messages = {"Replace the season?", "Replace the points system?"};
-        windows.Main = &main;
-        windows.P1 = p1;
-        windows.Save2 = save2;
-        main.SetWindows(&windows);
+        app.MakeFolder("points");
+        main->State.AppDir = app.Path();
+        main->State.DefaultPointsName = "My pointsystem";
+        main->State.Messages = {"Replace the season?", "Replace the points system?"};
     }
 
     void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {
-        main.Points.Rows.clear();
+        main->Points.Rows.clear();
         for (const auto& [label, points] : rows) {
-            main.Points.Rows.push_back({label, points});
+            main->Points.Rows.push_back({label, points});
         }
-        main.Points.SetPolePositionPoints(pole);
-        main.Points.SetFastestLapPoints(fastestLap);
-        main.RedrawPoints();
+        main->Points.SetPolePositionPoints(pole);
+        main->Points.SetFastestLapPoints(fastestLap);
+        main->RedrawPoints();
     }
     Rows Table() const {
         Rows rows;
-        for (const PointsRow& row : main.Points.Rows) {
+        for (const PointsRow& row : main->Points.Rows) {
             rows.emplace_back(row.PositionLabel, row.PointsText);
         }
         return rows;
     }
     Rows ListShown() const {
         Rows rows;
-        for (int i = 0; i < main.ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* line = main.ListView1->topLevelItem(i);
+        for (int i = 0; i < main->ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* line = main->ListView1->topLevelItem(i);
             rows.emplace_back(AnsiFromQString(line->text(0)), AnsiFromQString(line->text(1)));
         }
         return rows;
@@ -103,22 +73,22 @@ class PointsDialogs : public ::testing::Test {
 
     // Clicks the edit button and lets the answer work the points editor.
     void Edit(const std::function<void(Tp1&)>& answer) {
-        OnModal modal([&](QDialog& dialog) {
+        ModalAnswer modal([&](QDialog& dialog) {
             auto* editor = qobject_cast<Tp1*>(&dialog);
             ASSERT_EQ(editor, p1);
             answer(*editor);
         });
-        main.Button3->click();
+        main->Button3->click();
         EXPECT_TRUE(modal.Answered());
     }
     // Clicks the save button and lets the answer work the name dialog.
     void Save(const std::function<void(Tsave2&)>& answer) {
-        OnModal modal([&](QDialog& dialog) {
+        ModalAnswer modal([&](QDialog& dialog) {
             auto* names = qobject_cast<Tsave2*>(&dialog);
             ASSERT_EQ(names, save2);
             answer(*names);
         });
-        main.Button4->click();
+        main->Button4->click();
         EXPECT_TRUE(modal.Answered());
     }
     void SaveAs(const QString& name) {
@@ -129,18 +99,11 @@ class PointsDialogs : public ::testing::Test {
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / "points")) {
+        for (const auto& entry : std::filesystem::directory_iterator(app / "points")) {
             names.push_back(entry.path().filename().string());
         }
         return names;
     }
-
-    TempDir dir;
-    FakePrompter prompts;
-    Tmain1 main;
-    Tp1* p1 = new Tp1(&main);
-    Tsave2* save2 = new Tsave2(&main);
-    Windows windows;
 };
 
 TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
@@ -184,8 +147,8 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
         });
         EXPECT_EQ(Table(), rows);
         EXPECT_EQ(ListShown(), rows);
-        EXPECT_EQ(main.Points.PolePositionPoints(), 4);
-        EXPECT_EQ(main.Points.FastestLapPoints(), 2);
+        EXPECT_EQ(main->Points.PolePositionPoints(), 4);
+        EXPECT_EQ(main->Points.FastestLapPoints(), 2);
     }
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -213,7 +176,7 @@ TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
         });
         EXPECT_EQ(Table(), rows) << way;
         EXPECT_EQ(ListShown(), rows) << way;
-        EXPECT_EQ(main.Points.PolePositionPoints(), 1) << way;
+        EXPECT_EQ(main->Points.PolePositionPoints(), 1) << way;
         // The next opening shows the table again, not what was left in the grid.
         Edit([&](Tp1& editor) {
             EXPECT_EQ(GridContents(editor), rows) << way;
@@ -272,7 +235,7 @@ TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
         editor.Button2->click();
     });
     EXPECT_EQ(Table(), Rows{});
-    EXPECT_EQ(main.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -284,10 +247,10 @@ TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
         editor.Button2->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
-    EXPECT_EQ(main.Points.PolePositionPoints(), 3);
-    EXPECT_EQ(main.Points.FastestLapPoints(), 50);
-    EXPECT_EQ(main.SpinEdit1->value(), 3);
-    EXPECT_EQ(main.SpinEdit2->value(), 50);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 3);
+    EXPECT_EQ(main->Points.FastestLapPoints(), 50);
+    EXPECT_EQ(main->SpinEdit1->value(), 3);
+    EXPECT_EQ(main->SpinEdit2->value(), 50);
 }
 
 TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
@@ -359,7 +322,7 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     });
     const std::string written =
         "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
-    EXPECT_EQ(dir.ReadFile("points/Test.points"), written);
+    EXPECT_EQ(app.ReadFile("points/Test.points"), written);
     EXPECT_TRUE(prompts.Messages.empty());
 
     // Again under the same name: asked, and No leaves the file as it was.
@@ -371,20 +334,20 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the points system?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
-    EXPECT_EQ(dir.ReadFile("points/Test.points"), written);
+    EXPECT_EQ(app.ReadFile("points/Test.points"), written);
 
     // Yes replaces it, and nothing else is shown.
     prompts.YesNoAnswers = {true};
     SaveAs("Test");
     EXPECT_EQ(prompts.Messages.size(), 2u);
-    EXPECT_EQ(dir.ReadFile("points/Test.points"),
+    EXPECT_EQ(app.ReadFile("points/Test.points"),
               "1 = 25\r\nPolePosition = 5\r\nFastestLap = 5\r\n");
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Test.points"});
 }
 
 TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     SetTable({{"1", "10"}});
-    main.State.DefaultPointsName = "Mein Punktesystem \xE4";
+    main->State.DefaultPointsName = "Mein Punktesystem \xE4";
     Save([](Tsave2& names) {
         EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
         names.Edit1->setText("Typed");
@@ -421,7 +384,7 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
 
 TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten) {
     SetTable({{"1", "10"}});
-    dir.MakeFolder("points/a");
+    app.MakeFolder("points/a");
     for (const char* name : {"a/b", "a\\b", "..", "."}) {
         prompts.Messages.clear();
         SaveAs(name);
@@ -432,34 +395,35 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
         EXPECT_FALSE(prompts.Messages[0].Text.isEmpty()) << name;
     }
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"a"});
-    EXPECT_FALSE(dir.Exists("points/a/b.points"));
+    EXPECT_FALSE(app.Exists("points/a/b.points"));
 }
 
 TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
-    main.Button2->click();
+    main->Button2->click();
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(prompts.FileRequests[0].StartFolder, QStringFromAnsi(main.State.AppDir + "points\\"));
+    EXPECT_EQ(prompts.FileRequests[0].StartFolder,
+              QStringFromAnsi(main->State.AppDir + "points\\"));
     EXPECT_EQ(prompts.FileRequests[0].FilterLabel, "Points");
     EXPECT_EQ(prompts.FileRequests[0].FilterPattern, "*.points");
     EXPECT_TRUE(prompts.FileRequests[0].MustExist);
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
-    dir.WriteFile("points/F1.points",
+    app.WriteFile("points/F1.points",
                   "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
-    prompts.FileAnswers = {QStringFromAnsi(dir / "points/F1.points")};
-    main.Button2->click();
+    prompts.FileAnswers = {QStringFromAnsi(app / "points/F1.points")};
+    main->Button2->click();
     const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
     EXPECT_EQ(Table(), loaded);
     EXPECT_EQ(ListShown(), loaded);
-    EXPECT_EQ(main.Points.PolePositionPoints(), 4);
-    EXPECT_EQ(main.SpinEdit2->value(), 3);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 4);
+    EXPECT_EQ(main->SpinEdit2->value(), 3);
     EXPECT_TRUE(prompts.Messages.empty());
     // The loaded system is what the editor opens with next.
     Edit([&](Tp1& editor) {
@@ -471,19 +435,19 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
 
 TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     SetTable({{"9", "99"}}, 2, 1);
-    dir.WriteFile("points/Bad.points",
+    app.WriteFile("points/Bad.points",
                   "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
-    prompts.FileAnswers = {QStringFromAnsi(dir / "points/Bad.points")};
-    main.Button2->click();
+    prompts.FileAnswers = {QStringFromAnsi(app / "points/Bad.points")};
+    main->Button2->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x1")) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
-    EXPECT_EQ(main.Points.FastestLapPoints(), 1);
-    EXPECT_EQ(main.SpinEdit1->value(), 2);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->Points.FastestLapPoints(), 1);
+    EXPECT_EQ(main->SpinEdit1->value(), 2);
 }
 
 TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
@@ -509,9 +473,9 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const ScopedCodePage codePage(1252);
     SetTable({{"9", "99"}}, 2, 1);
     const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
-    dir.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
-    prompts.FileAnswers = {QString::fromStdString(dir / ("points/" + name))};
-    main.Button2->click();
+    app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
+    prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
+    main->Button2->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -519,24 +483,24 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
         << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Table(), (Rows{{"9", "99"}}));
     EXPECT_EQ(ListShown(), (Rows{{"9", "99"}}));
-    EXPECT_EQ(main.Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
 }
 
 TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
     const ScopedCodePage codePage(1253);
     SetTable({{"9", "99"}});
     const std::string name = "\xCE\xA9mega.points"; // Greek capital omega, in UTF-8 on the disk
-    dir.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
-    prompts.FileAnswers = {QString::fromStdString(dir / ("points/" + name))};
-    main.Button2->click();
+    app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
+    prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
+    main->Button2->click();
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
-    EXPECT_EQ(main.Points.PolePositionPoints(), 5);
+    EXPECT_EQ(main->Points.PolePositionPoints(), 5);
 
     // Saved under a Greek name: the file's name in UTF-8.
     SaveAs(QString::fromUtf8("\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1"));
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_TRUE(dir.Exists("points/\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1.points"));
+    EXPECT_TRUE(app.Exists("points/\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1.points"));
 }
 
 } // namespace

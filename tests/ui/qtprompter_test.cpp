@@ -1,7 +1,8 @@
 // The program's own file dialog: the chosen file comes back with the system's separators, as the
 // program's paths and the files it writes hold them.
 
-#include "shelltestsupport.h"
+#include "modalanswer.h"
+#include "support/tempdir.h"
 
 #include "ui/qtprompter.h"
 

@@ -1,7 +1,7 @@
 // The start-up sequence on real windows: the first-run options dialog, the stored rFactor folder,
 // the language list, the mod and track catalogues and what the dialogs are left with.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "platform/faults.h"
 #include "platform/filesystem.h"
@@ -53,7 +53,7 @@ struct FirstRunView {
 
 // Runs start-up without settings.ini; the options dialog is answered by `answer` after its state
 // on opening was recorded.
-class FirstRun : public ::testing::Test {
+class FirstRun : public WindowTest {
   protected:
     bool StartAnswering(const std::function<void(Tsetup1&)>& answer) {
         ModalAnswer modal([&](QWidget* widget) {
@@ -64,21 +64,19 @@ class FirstRun : public ::testing::Test {
                 (setup->frameGeometry().center() - desktop.center()).manhattanLength() <= 2;
             view.PathText = setup->ComboBox1->currentText();
             view.OkEnabled = setup->BitBtn1->isEnabled();
-            view.SplashVisible = program.splash() != nullptr && program.splash()->isVisible();
+            view.SplashVisible = program()->splash() != nullptr && program()->splash()->isVisible();
             view.LanguageIndex = setup->ComboBox2->currentIndex();
             answer(*setup);
             if (setup->isVisible()) {
                 setup->reject(); // never leave the test hanging in the dialog
             }
         });
-        const bool started = program.Start();
+        const bool started = StartProgram();
         EXPECT_TRUE(modal.Answered());
         return started;
     }
 
-    ShellFolders folders;
     ShowCounter mainShown{QStringLiteral("Tmain1")};
-    Program program{folders.AppDir()};
     FirstRunView view;
 };
 
@@ -100,36 +98,34 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         {"close box", [](Tsetup1& setup) { setup.close(); }},
         {"close box after typing a folder",
          [this](Tsetup1& setup) {
-             setup.ComboBox1->setEditText(QStringFromAnsi(folders.RFactorPath()));
+             setup.ComboBox1->setEditText(QStringFromAnsi(RFactorPath()));
              setup.close();
          }},
     };
-    folders.AddMod("A.rfm", "Alpha");
+    AddMod("A.rfm", "Alpha");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Program run(folders.AppDir());
         ModalAnswer modal([&](QWidget* widget) {
             auto* setup = qobject_cast<Tsetup1*>(widget);
             ASSERT_NE(setup, nullptr);
             c.Close(*setup);
         });
-        EXPECT_FALSE(run.Start());
+        EXPECT_FALSE(StartProgram());
         EXPECT_TRUE(modal.Answered());
-        EXPECT_TRUE(run.windows().Main->State.SetupCancelled);
-        EXPECT_EQ(run.windows().Main->ComboBox1->count(), 0) << "no catalogue is read";
-        EXPECT_EQ(run.splash(), nullptr);
+        EXPECT_TRUE(main->State.SetupCancelled);
+        EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+        EXPECT_EQ(program()->splash(), nullptr);
     }
     EXPECT_EQ(mainShown.Shown(), 0);
-    EXPECT_FALSE(folders.App.Exists("settings.ini"));
-    EXPECT_TRUE(folders.Prompts.Messages.empty());
+    EXPECT_FALSE(app.Exists("settings.ini"));
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
-    folders.AddMod("A.rfm", "Alpha");
-    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
-                             "Mills");
-    folders.WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
-    const std::string typed = folders.RFactorPath();
+    AddMod("A.rfm", "Alpha");
+    install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+    WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+    const std::string typed = RFactorPath();
 
     const bool started = StartAnswering([&](Tsetup1& setup) {
         setup.ComboBox1->setEditText(QStringFromAnsi(typed));
@@ -138,41 +134,40 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     });
 
     ASSERT_TRUE(started);
-    EXPECT_EQ(SplitLines(folders.Settings()),
+    EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + typed}));
-    Tmain1& main = *program.windows().Main;
-    EXPECT_FALSE(main.State.SetupCancelled);
-    EXPECT_FALSE(main.State.Starting);
-    EXPECT_EQ(main.State.RFactorPath, typed);
+    EXPECT_FALSE(main->State.SetupCancelled);
+    EXPECT_FALSE(main->State.Starting);
+    EXPECT_EQ(main->State.RFactorPath, typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
-    EXPECT_EQ(Items(*main.ComboBox1), QStringList{QStringLiteral("Alpha")});
-    EXPECT_EQ(Lines(*main.ListBox1), (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(program.splash(), nullptr);
+    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Lines(*main->ListBox1), (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0) << "start-up leaves showing the main window to main()";
-    EXPECT_TRUE(folders.Prompts.Messages.empty());
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
-    folders.AddMod("A.rfm", "Alpha");
-    const std::string typed = folders.RFactorPath() + "rFactor.exe";
+    AddMod("A.rfm", "Alpha");
+    const std::string typed = RFactorPath() + "rFactor.exe";
     ASSERT_TRUE(StartAnswering([&](Tsetup1& setup) {
         setup.ComboBox1->setEditText(QStringFromAnsi(typed));
         setup.BitBtn1->click();
     }));
-    EXPECT_EQ(program.windows().Main->State.RFactorPath, folders.RFactorPath());
-    EXPECT_EQ(Items(*program.windows().Main->ComboBox1), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
 }
 
 // Three language files: the second is named "English by Vexo", the third names none.
 TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
-    folders.WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
-    folders.WriteLanguage("b.txt", "[MAIN]\r\nNAME=english BY vexo\r\n");
-    folders.WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
-    folders.WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
+    WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
+    WriteLanguage("b.txt", "[MAIN]\r\nNAME=english BY vexo\r\n");
+    WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
+    WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
 
     StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
 
-    const ApplicationState& state = program.windows().Main->State;
+    const ApplicationState& state = main->State;
     ASSERT_EQ(state.Languages.size(), 3u);
     const char* const names[] = {"Deutsch by Vexo", "english BY vexo", "No Name"};
     const char* const files[] = {"a.txt", "b.txt", "c.txt"};
@@ -180,9 +175,9 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
         EXPECT_EQ(state.Languages[i].Name, names[i]);
         EXPECT_EQ(FileNamePart(state.Languages[i].FileName), files[i]);
         EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
-                  folders.App.ReadFile(std::string("langs/") + files[i]));
+                  app.ReadFile(std::string("langs/") + files[i]));
     }
-    EXPECT_EQ(Items(*program.windows().Setup1->ComboBox2),
+    EXPECT_EQ(Items(*setup1->ComboBox2),
               (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
                            QStringLiteral("No Name")}));
     EXPECT_EQ(view.LanguageIndex, 1);
@@ -190,15 +185,15 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
 
 TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
     StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
-    EXPECT_TRUE(program.windows().Main->State.Languages.empty());
-    EXPECT_EQ(program.windows().Setup1->ComboBox2->count(), 0);
+    EXPECT_TRUE(main->State.Languages.empty());
+    EXPECT_EQ(setup1->ComboBox2->count(), 0);
     EXPECT_EQ(view.LanguageIndex, -1);
 }
 
 // A first start in a program folder that cannot be written says so, naming the folder, and ends
 // before the options dialog, whose choice could not be kept there.
 TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
-    folders.AddMod("A.rfm", "Alpha");
+    AddMod("A.rfm", "Alpha");
     bool dialogShown = false;
     ModalAnswer modal([&](QWidget* widget) {
         dialogShown = true;
@@ -206,30 +201,27 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     });
     bool started = true;
     {
-        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, folders.AppDir()));
-        started = program.Start();
+        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, AppDir()));
+        started = StartProgram();
     }
     EXPECT_FALSE(started);
     EXPECT_FALSE(dialogShown);
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    const FakePrompter::Shown& shown = folders.Prompts.Messages[0];
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    const FakePrompter::Shown& shown = prompts.Messages[0];
     EXPECT_TRUE(shown.Text.contains(
-        QStringLiteral("\"%1\" cannot be written").arg(QStringFromAnsi(folders.AppDir()))))
+        QStringLiteral("\"%1\" cannot be written").arg(QStringFromAnsi(AppDir()))))
         << shown.Text.toStdString();
     EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
     EXPECT_FALSE(shown.Question);
-    EXPECT_EQ(program.splash(), nullptr);
+    EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0);
-    EXPECT_EQ(program.windows().Main->ComboBox1->count(), 0) << "no catalogue is read";
-    EXPECT_FALSE(folders.App.Exists("settings.ini"));
+    EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+    EXPECT_FALSE(app.Exists("settings.ini"));
 }
 
 // Start-up with a stored rfpath.
-class StoredSettings : public ::testing::Test {
-  protected:
-    ShellFolders folders;
-};
+class StoredSettings : public WindowTest {};
 
 TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
     const struct {
@@ -246,36 +238,34 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
-        folders.WriteSettings(c.Stored, "English");
-        Program program(folders.AppDir());
+        WriteSettings(c.Stored, "English");
         bool dialogShown = false;
         ModalAnswer modal([&](QWidget* widget) {
             dialogShown = true;
             widget->close();
         });
-        EXPECT_TRUE(program.Start());
+        EXPECT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown);
-        EXPECT_EQ(program.windows().Main->State.RFactorPath, c.Folder);
-        EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(), QStringFromAnsi(c.Folder));
-        EXPECT_FALSE(program.windows().Main->State.SetupCancelled);
+        EXPECT_EQ(main->State.RFactorPath, c.Folder);
+        EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(c.Folder));
+        EXPECT_FALSE(main->State.SetupCancelled);
     }
 }
 
 // With settings stored, a program folder that cannot be written does not stop the start: only
 // saving settings or points would fail, and says so then.
 TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
-    folders.AddMod("A.rfm", "Alpha");
-    folders.WriteSettings(folders.RFactorPath(), "English");
-    Program program(folders.AppDir());
+    AddMod("A.rfm", "Alpha");
+    WriteSettings(RFactorPath(), "English");
     bool started = false;
     {
-        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, folders.AppDir()));
-        started = program.Start();
+        ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, AppDir()));
+        started = StartProgram();
     }
     EXPECT_TRUE(started);
-    const QString shown = folders.Prompts.MessageTexts().join(" | ");
+    const QString shown = prompts.MessageTexts().join(" | ");
     EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
-    EXPECT_EQ(program.windows().Main->ComboBox1->count(), 1);
+    EXPECT_EQ(main->ComboBox1->count(), 1);
 }
 
 TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
@@ -298,101 +288,90 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ShellFolders run;
+        ProgramFolders run;
         for (const auto& [file, name] : c.Mods) {
             run.AddMod(file, name);
         }
         run.WriteSettings(run.RFactorPath(), "English");
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
-        Tmain1& main = *program.windows().Main;
-        ASSERT_EQ(main.ComboBox1->count(), int(c.Mods.size()));
-        EXPECT_EQ(main.ComboBox1->currentIndex(), c.Selected);
+        const Tmain1& started = *program.windows().Main;
+        ASSERT_EQ(started.ComboBox1->count(), int(c.Mods.size()));
+        EXPECT_EQ(started.ComboBox1->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
-        EXPECT_EQ(AnsiFromQString(main.Edit1->text()),
-                  ReadVehicleFilter(main.State.RFactorPath, c.Mods[c.Selected].first));
-        EXPECT_FALSE(main.Edit1->text().isEmpty());
+        EXPECT_EQ(AnsiFromQString(started.Edit1->text()),
+                  ReadVehicleFilter(started.State.RFactorPath, c.Mods[c.Selected].first));
+        EXPECT_FALSE(started.Edit1->text().isEmpty());
     }
 }
 
 TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCountMaximumSet) {
-    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
-                             "Mills");
-    folders.Install.AddTrack("Mills/Mills_Short/MILLS_SHORT.gdb", "Mills_Short", "Sprint", "Mills");
-    folders.Install.AddTrack("Orchard/orchard.gdb", "Orchard", "Grand Prix", "Orchard Lake");
-    folders.WriteSettings(folders.RFactorPath(), "English");
-    Program program(folders.AppDir());
-    ASSERT_TRUE(program.Start());
+    install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+    install.AddTrack("Mills/Mills_Short/MILLS_SHORT.gdb", "Mills_Short", "Sprint", "Mills");
+    install.AddTrack("Orchard/orchard.gdb", "Orchard", "Grand Prix", "Orchard Lake");
+    WriteSettings(RFactorPath(), "English");
+    ASSERT_TRUE(StartProgram());
 
-    const Tmain1& main = *program.windows().Main;
-    ASSERT_EQ(main.ListBox1->count(), 3);
-    EXPECT_EQ(main.State.AllTracks, Lines(*main.ListBox1));
-    EXPECT_EQ(main.State.TrackSceneNames.size(), 3u);
-    EXPECT_EQ(main.ListBox1->currentRow(), 0);
-    EXPECT_TRUE(main.ListBox1->item(0)->isSelected());
-    EXPECT_TRUE(main.State.ChosenTracks.empty());
-    EXPECT_EQ(program.windows().Count1->SpinEdit1->maximum(), 3);
-    EXPECT_EQ(program.windows().Count1->SpinEdit1->minimum(), 1);
-    EXPECT_FALSE(main.State.Starting);
-    EXPECT_EQ(program.splash(), nullptr);
-    EXPECT_TRUE(folders.Prompts.Messages.empty());
+    ASSERT_EQ(main->ListBox1->count(), 3);
+    EXPECT_EQ(main->State.AllTracks, Lines(*main->ListBox1));
+    EXPECT_EQ(main->State.TrackSceneNames.size(), 3u);
+    EXPECT_EQ(main->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(main->ListBox1->item(0)->isSelected());
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_EQ(count1->SpinEdit1->maximum(), 3);
+    EXPECT_EQ(count1->SpinEdit1->minimum(), 1);
+    EXPECT_FALSE(main->State.Starting);
+    EXPECT_EQ(program()->splash(), nullptr);
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 // An empty installation: no mod is selected, no handler runs, the program goes on. The count
 // field cannot go below its minimum 1, so its range stays 1..1.
 TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
-    folders.WriteSettings(folders.RFactorPath(), "English");
-    Program program(folders.AppDir());
-    ASSERT_TRUE(program.Start());
-    const Tmain1& main = *program.windows().Main;
-    EXPECT_EQ(main.ComboBox1->count(), 0);
-    EXPECT_EQ(main.ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(main.ListBox1->count(), 0);
-    EXPECT_TRUE(main.State.AllTracks.empty());
-    EXPECT_EQ(program.windows().Count1->SpinEdit1->maximum(), 1);
+    WriteSettings(RFactorPath(), "English");
+    ASSERT_TRUE(StartProgram());
+    EXPECT_EQ(main->ComboBox1->count(), 0);
+    EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(main->ListBox1->count(), 0);
+    EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_EQ(count1->SpinEdit1->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Fehler"));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Fehler"));
 }
 
 // A mod change that fails at start-up (a logo that cannot be decoded) is reported, and start-up
 // goes on with the tracks and the options.
 TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
-    folders.AddMod("A.rfm", "Alpha");
-    folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
-    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
-                             "Mills");
-    folders.WriteSettings(folders.RFactorPath(), "English");
-    Program program(folders.AppDir());
-    ASSERT_TRUE(program.Start());
+    AddMod("A.rfm", "Alpha");
+    install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+    WriteSettings(RFactorPath(), "English");
+    ASSERT_TRUE(StartProgram());
 
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
-    EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
-    const Tmain1& main = *program.windows().Main;
-    EXPECT_EQ(main.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main.State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(program.windows().Setup1->ComboBox1->currentText(),
-              QStringFromAnsi(folders.RFactorPath()));
-    EXPECT_FALSE(main.State.Starting);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_FALSE(main->State.Starting);
 }
 
 TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
-    folders.WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
-    folders.WriteLanguage("b.txt", "[main]\r\nname=English by Vexo\r\n");
+    WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
+    WriteLanguage("b.txt", "[main]\r\nname=English by Vexo\r\n");
     const std::string other = "D:\\Other\\";
-    folders.App.WriteFile("paths.rF", other + "\r\n" + folders.RFactorPath() + "\r\n");
-    folders.WriteSettings(folders.RFactorPath(), "DEUTSCH by vexo");
-    Program program(folders.AppDir());
-    ASSERT_TRUE(program.Start());
+    app.WriteFile("paths.rF", other + "\r\n" + RFactorPath() + "\r\n");
+    WriteSettings(RFactorPath(), "DEUTSCH by vexo");
+    ASSERT_TRUE(StartProgram());
 
-    const Tsetup1& setup = *program.windows().Setup1;
-    EXPECT_EQ(Items(*setup.ComboBox1),
-              (QStringList{QStringFromAnsi(other), QStringFromAnsi(folders.RFactorPath())}));
-    EXPECT_EQ(setup.ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(setup.ComboBox1->currentText(), QStringFromAnsi(folders.RFactorPath()));
-    EXPECT_EQ(setup.ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(Items(*setup1->ComboBox1),
+              (QStringList{QStringFromAnsi(other), QStringFromAnsi(RFactorPath())}));
+    EXPECT_EQ(setup1->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
 }
 
 } // namespace

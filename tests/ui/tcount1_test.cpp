@@ -73,7 +73,7 @@ TEST_F(Tcount1Test, DialogHasItsDesignLayoutAndTexts) {
     for (const char* name : {"Panel1", "Label1", "SpinEdit1", "Button1", "Button2"}) {
         EXPECT_NE(count1->findChild<QWidget*>(name), nullptr) << name;
     }
-    EXPECT_EQ(count1->parentWidget(), main.get());
+    EXPECT_EQ(count1->parentWidget(), main);
 }
 
 TEST_F(Tcount1Test, RandomCommandShowsTheDialogWithoutWaitingAndDisablesTheMainWindow) {

@@ -1,19 +1,12 @@
 #pragma once
 
-// The main window with the dialogs it reaches, over an rFactor-like installation in a temporary
-// folder; shared by the main window's tests.
+// The main window's tests: the windows over an rFactor-like installation, with the catalogues
+// loaded as the test needs them.
 
-#include "fakeprompter.h"
-#include "modalanswer.h"
-#include "support/installation.h"
-#include "support/tempdir.h"
+#include "windowtest.h"
+
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tsave1.h"
-#include "ui/tselect1.h"
-#include "ui/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,33 +55,10 @@ inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF33
     return bytes;
 }
 
-// Hands the next modal dialog to the answer once it is up and active.
-class NextModal {
-  public:
-    explicit NextModal(std::function<void(QDialog*)> answer)
-        : modal_([answer = std::move(answer)](QWidget* modal) {
-              auto* dialog = qobject_cast<QDialog*>(modal);
-              ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
-              answer(dialog);
-          }) {}
-    bool Answered() const { return modal_.Answered(); }
-
-  private:
-    ModalAnswer modal_;
-};
-
-class MainWindowTest : public ::testing::Test {
+// The main window over the installation, before start-up: the test loads the catalogues.
+class MainWindowTest : public WindowTest {
   protected:
     MainWindowTest() {
-        main = std::make_unique<Tmain1>();
-        save1 = new Tsave1(main.get());
-        select1 = new Tselect1(main.get());
-        count1 = new Tcount1(main.get());
-        windows.Main = main.get();
-        windows.Save1 = save1;
-        windows.Select1 = select1;
-        windows.Count1 = count1;
-        main->SetWindows(&windows);
         main->State.RFactorPath = install.RFactorPath();
         appDir = app.Path();
         appDir.back() = '\\';
@@ -135,13 +105,5 @@ class MainWindowTest : public ::testing::Test {
         return selected.isEmpty() ? -1 : selected.front().row();
     }
 
-    FakePrompter prompts;
-    Installation install;
-    TempDir app;
-    std::string appDir;
-    Windows windows;
-    std::unique_ptr<Tmain1> main;
-    Tsave1* save1 = nullptr;
-    Tselect1* select1 = nullptr;
-    Tcount1* count1 = nullptr;
+    std::string appDir; // the program folder as the program holds it, ending with "\"
 };

@@ -66,7 +66,7 @@ class OpenSeasonTest : public MainWindowTest {
     // Clicks "Save season" and saves under the name; returns the name the dialog offered.
     QString SaveAs(const QString& name) {
         QString offered;
-        NextModal answer([&](QDialog*) {
+        ModalAnswer answer([&](QDialog&) {
             offered = save1->Edit1->text();
             save1->Edit1->setText(name);
             save1->Button2->click();
@@ -120,10 +120,10 @@ class OpenSeasonTest : public MainWindowTest {
                                                  "Kestrel Ring, Kestrel Park"};
         EXPECT_EQ(main->State.ChosenTracks, tracks);
         EXPECT_EQ(main->WizardStep, 2);
-        EXPECT_TRUE(main->GroupBox6->isVisibleTo(main.get()));
-        EXPECT_FALSE(main->GroupBox2->isVisibleTo(main.get()));
-        EXPECT_TRUE(main->BitBtn1->isVisibleTo(main.get()));
-        EXPECT_FALSE(main->BitBtn3->isVisibleTo(main.get()));
+        EXPECT_TRUE(main->GroupBox6->isVisibleTo(main));
+        EXPECT_FALSE(main->GroupBox2->isVisibleTo(main));
+        EXPECT_TRUE(main->BitBtn1->isVisibleTo(main));
+        EXPECT_FALSE(main->BitBtn3->isVisibleTo(main));
         EXPECT_TRUE(main->BitBtn4->isEnabled());
         EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
         EXPECT_EQ(ListLines(), ToQt(tracks));
@@ -308,10 +308,10 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnTheWindowOpens) {
         {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm")),
          QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos"))});
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main.get(), &enter);
+    QApplication::sendEvent(main, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main.get(), &drop);
+    QApplication::sendEvent(main, &drop);
     ExpectTheBuiltSeason();
 
     // A drag without a season file is refused.
@@ -320,7 +320,7 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnTheWindowOpens) {
         {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm"))});
     QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &other, Qt::LeftButton,
                             Qt::NoModifier);
-    QApplication::sendEvent(main.get(), &refused);
+    QApplication::sendEvent(main, &refused);
     EXPECT_FALSE(refused.isAccepted());
 }
 
@@ -369,12 +369,12 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     BuildAndSave("Cup");
     ChangeEverything();
     main->show();
-    QApplication::setActiveWindow(main.get());
+    QApplication::setActiveWindow(main);
     main->activateWindow();
     prompts.FileAnswers = {std::nullopt, QStringFromAnsi(install.Dir().Path() + "rFm/Cup.aos")};
 
     const auto ctrlO = [&] {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
         if (!qt_sendShortcutOverrideEvent(target, 0, Qt::Key_O, Qt::ControlModifier, "o")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, "o");
             QApplication::sendEvent(target, &press);

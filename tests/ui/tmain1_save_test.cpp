@@ -36,8 +36,8 @@ class SaveTest : public MainWindowTest {
     // without a name, by cancelling. Returns the name box's text as the dialog opened.
     QString Save(const QString& name, bool confirm = true) {
         QString offered;
-        NextModal answer([&](QDialog* dialog) {
-            EXPECT_EQ(dialog, save1);
+        ModalAnswer answer([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, save1);
             offered = save1->Edit1->text();
             if (confirm) {
                 save1->Edit1->setText(name);
@@ -69,7 +69,7 @@ class SaveTest : public MainWindowTest {
 
 TEST_F(SaveTest, EnterInTheNameBoxSaves) {
     SetUpSeason();
-    NextModal answer([&](QDialog*) {
+    ModalAnswer answer([&](QDialog&) {
         save1->Edit1->setText("Enter Cup");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(save1->Edit1, &enter);
@@ -82,7 +82,7 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
 // The name offered is selected, so the first key typed replaces it.
 TEST_F(SaveTest, TypingReplacesTheNameOffered) {
     SetUpSeason();
-    NextModal answer([&](QDialog*) {
+    ModalAnswer answer([&](QDialog&) {
         for (const QChar c : QStringLiteral("Typed Cup")) {
             PressKey(save1->Edit1, c.toUpper().unicode(), Qt::NoModifier,
                      c); // key codes are upper case
@@ -101,7 +101,7 @@ TEST_F(SaveTest, CancelWritesNothing) {
     EXPECT_TRUE(prompts.Messages.empty());
 
     // Closing the dialog by its frame cancels as well.
-    NextModal close([](QDialog* dialog) { dialog->close(); });
+    ModalAnswer close([](QDialog& dialog) { dialog.close(); });
     main->BitBtn1->click();
     EXPECT_TRUE(close.Answered());
     EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));

@@ -31,11 +31,11 @@ class SeasonNames : public MainWindowTest {
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
     // again (after No to a question), then gives what it offered and cancels it.
     QString SaveAs(const QString& name) {
-        std::unique_ptr<NextModal> again;
+        std::unique_ptr<ModalAnswer> again;
         QString offeredAgain;
-        NextModal first([&](QDialog*) {
+        ModalAnswer first([&](QDialog&) {
             save1->Edit1->setText(name);
-            again = std::make_unique<NextModal>([&](QDialog*) {
+            again = std::make_unique<ModalAnswer>([&](QDialog&) {
                 offeredAgain = save1->Edit1->text();
                 save1->Button1->click();
             });

@@ -323,8 +323,8 @@ TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());
         main->Edit1->setText("before");
-        NextModal answer([&](QDialog* dialog) {
-            EXPECT_EQ(dialog, select1);
+        ModalAnswer answer([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, select1);
             SetTicks(c.Ticks);
             select1->Button1->click();
         });
@@ -340,7 +340,7 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
     main->LoadModCatalogue();
     ChooseMod(0);
     main->Edit1->setText("typed by hand");
-    NextModal cancel([&](QDialog*) {
+    ModalAnswer cancel([&](QDialog&) {
         SetTicks({false, true, false, true});
         select1->Button2->click();
     });
@@ -350,9 +350,9 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
 
     // The next "+" opens with the ticks the user left; closing it by the frame cancels too.
     std::vector<bool> seen;
-    NextModal close([&](QDialog* dialog) {
+    ModalAnswer close([&](QDialog& dialog) {
         seen = Ticks();
-        dialog->close();
+        dialog.close();
     });
     main->Button1->click();
     EXPECT_TRUE(close.Answered());

@@ -283,7 +283,7 @@ TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
         main->AdvOfficeTabSet1->setCurrentIndex(0);
         main->AdvOfficeTabSet1->setCurrentIndex(1);
         ClickLine(s.Line);
-        (main.get()->*s.Command)->trigger();
+        (main->*s.Command)->trigger();
         EXPECT_EQ(Chosen(), s.Expected);
         EXPECT_EQ(ListLines(), s.Expected);
         EXPECT_EQ(SelectedLine(), s.SelectedAfter);

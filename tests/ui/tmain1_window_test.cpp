@@ -256,22 +256,19 @@ TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
 }
 
 TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
-    auto* setup = new Tsetup1(main.get());
-    windows.Setup1 = setup;
-    setup->SetWindows(&windows);
     main->State.SetupCancelled = false;
     QString shown;
     bool modal = false;
-    NextModal answer([&](QDialog* dialog) {
-        shown = dialog->objectName();
-        modal = dialog->isModal();
-        dialog->close(); // the close box changes nothing
+    ModalAnswer answer([&](QDialog& dialog) {
+        shown = dialog.objectName();
+        modal = dialog.isModal();
+        dialog.close(); // the close box changes nothing
     });
     main->BitBtn2->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(shown, "Tsetup1");
     EXPECT_TRUE(modal);
-    EXPECT_FALSE(setup->isVisible());
+    EXPECT_FALSE(setup1->isVisible());
     EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
 }

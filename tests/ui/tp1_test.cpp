@@ -1,8 +1,8 @@
 // The points editor on its own: its layout, its popup menu and the keyboard rules of its
 // key/value grid, driven by key events sent to the grid.
 
-#include "fakeprompter.h"
-#include "ui/tp1.h"
+#include "windowtest.h"
+
 #include "ui/valuelisteditor.h"
 #include "ui/windowstyle.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-class Tp1Grid : public ::testing::Test {
+class Tp1Grid : public WindowTest {
   protected:
     Tp1Grid() {
         editor.show();
@@ -74,8 +74,7 @@ class Tp1Grid : public ::testing::Test {
         return line;
     }
 
-    FakePrompter prompts;
-    Tp1 editor{nullptr};
+    Tp1& editor = *p1;
     ValueListEditor& grid = *editor.ValueListEditor1;
 };
 

@@ -2,7 +2,7 @@
 // back to the normal pointer while a message box waits for the user, and restored on every way
 // out of the reload (done, an error in the reload, settings.ini that cannot be written).
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "platform/faults.h"
 #include "ui/program.h"
@@ -61,56 +61,48 @@ class CursorPrompter : public FakePrompter {
     std::vector<int> ShapesAtMessages;
 };
 
-class BusyCursor : public ::testing::Test {
+class BusyCursor : public WindowTest {
   protected:
     void SetUp() override {
         ASSERT_EQ(CursorShape(), kNone);
-        folders.AddMod("A.rfm", "Alpha");
-        folders.AddMod("B.rfm", "Beta");
-        folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
-                                 "Mills");
-        folders.Install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
-        folders.WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
-        folders.WriteSettings(folders.RFactorPath(), "English by Vexo");
-        prompts = std::make_unique<CursorPrompter>(); // answers from here on
-        program = std::make_unique<Program>(folders.AppDir());
-        ASSERT_TRUE(program->Start());
-        main = program->windows().Main;
-        setup = program->windows().Setup1;
+        AddMod("A.rfm", "Alpha");
+        AddMod("B.rfm", "Beta");
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+        install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
+        WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+        WriteSettings(RFactorPath(), "English by Vexo");
+        cursorPrompts = std::make_unique<CursorPrompter>(); // answers from here on
+        ASSERT_TRUE(StartProgram());
         log.Watch(main->ComboBox1->model());
-        log.Watch(program->windows().Select1->CheckListBox1->model());
+        log.Watch(select1->CheckListBox1->model());
         log.Watch(main->ListBox1->model());
     }
     void TearDown() override {
-        program.reset();
-        prompts.reset();
+        CloseWindows();
+        cursorPrompts.reset();
         EXPECT_EQ(CursorShape(), kNone);
     }
     // Shows the options dialog during the run and presses OK in it.
     void PressOk() {
         ASSERT_FALSE(main->State.Starting);
         ModalAnswer modal([this](QWidget*) {
-            setup->BitBtn1->click();
-            if (setup->isVisible()) {
-                setup->reject();
+            setup1->BitBtn1->click();
+            if (setup1->isVisible()) {
+                setup1->reject();
             }
         });
         main->BitBtn2Click();
         EXPECT_TRUE(modal.Answered());
     }
 
-    ShellFolders folders;
-    std::unique_ptr<CursorPrompter> prompts;
-    std::unique_ptr<Program> program;
-    Tmain1* main = nullptr;
-    Tsetup1* setup = nullptr;
+    std::unique_ptr<CursorPrompter> cursorPrompts;
     CursorLog log;
 };
 
 TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
     EXPECT_EQ(CursorShape(), kNone);
     PressOk();
-    EXPECT_TRUE(prompts->Messages.empty());
+    EXPECT_TRUE(cursorPrompts->Messages.empty());
     // The three lists were emptied and filled again, each time under the busy cursor.
     ASSERT_GE(log.Shapes.size(), 6u);
     for (const int shape : log.Shapes) {
@@ -122,13 +114,13 @@ TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
 }
 
 TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
-    folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
     main->ComboBox1->setCurrentIndex(-1);
     PressOk();
-    ASSERT_EQ(prompts->Messages.size(), 1u);
-    EXPECT_TRUE(prompts->Messages[0].Text.contains(QStringLiteral("A.tga")));
-    EXPECT_EQ(prompts->ShapesAtMessages, std::vector<int>{kNone})
+    ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
+    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_EQ(cursorPrompts->ShapesAtMessages, std::vector<int>{kNone})
         << "the error report waits for the user under the normal pointer";
     ASSERT_FALSE(log.Shapes.empty()) << "the mods were read again before the error";
     for (const int shape : log.Shapes) {
@@ -137,10 +129,10 @@ TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     EXPECT_EQ(CursorShape(), kNone);
 
     // The next OK shows and restores it again.
-    std::filesystem::remove(folders.Install.Dir() / "rFm/A.tga");
+    std::filesystem::remove(install.Dir() / "rFm/A.tga");
     log.Shapes.clear();
     PressOk();
-    EXPECT_EQ(prompts->Messages.size(), 1u);
+    EXPECT_EQ(cursorPrompts->Messages.size(), 1u);
     ASSERT_GE(log.Shapes.size(), 6u);
     for (const int shape : log.Shapes) {
         EXPECT_EQ(shape, kBusy);
@@ -153,9 +145,9 @@ TEST_F(BusyCursor, IsNotShownWhenSettingsIniCannotBeWritten) {
         ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, "settings.ini"));
         PressOk();
     }
-    ASSERT_EQ(prompts->Messages.size(), 1u);
-    EXPECT_TRUE(prompts->Messages[0].Text.contains(QStringLiteral("settings.ini")));
-    EXPECT_EQ(prompts->ShapesAtMessages, std::vector<int>{kNone});
+    ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
+    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("settings.ini")));
+    EXPECT_EQ(cursorPrompts->ShapesAtMessages, std::vector<int>{kNone});
     EXPECT_TRUE(log.Shapes.empty()) << "no catalogue was read";
     EXPECT_EQ(CursorShape(), kNone);
 }
@@ -191,7 +183,7 @@ TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EIO, "orchard.gdb"));
         PressOk();
     }
-    SetPrompts(prompts.get());
+    SetPrompts(cursorPrompts.get());
     EXPECT_TRUE(boxText.startsWith(QStringLiteral("Problem while reading")))
         << boxText.toStdString();
     EXPECT_EQ(shapesAtBoxes, std::vector<int>{kPointer});

@@ -1,7 +1,7 @@
 // The options dialog during the run: the OK button's enabled state, browsing and the folder
 // history, OK with its reload, Cancel, the close box, Escape and Enter, and write failures.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
@@ -53,42 +53,31 @@ const char* const English = "[main]\r\nname=English by Vexo\r\n";
 
 // A program that has started with a stored folder holding two mods (the second named "All Tracks
 // and Vehicles") and two tracks, with two language files.
-class OptionsDialog : public ::testing::Test {
+class OptionsDialog : public WindowTest {
   protected:
     void SetUp() override {
-        folders.AddMod("A.rfm", "Alpha");
-        folders.AddMod("B.rfm", "All Tracks and Vehicles");
-        folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
-                                 "Mills");
-        folders.Install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
-        folders.WriteLanguage("Deutsch.txt", German);
-        folders.WriteLanguage("English.txt", English);
-        folders.WriteSettings(folders.RFactorPath(), "English by Vexo");
+        AddMod("A.rfm", "Alpha");
+        AddMod("B.rfm", "All Tracks and Vehicles");
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+        install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
+        WriteLanguage("Deutsch.txt", German);
+        WriteLanguage("English.txt", English);
+        WriteSettings(RFactorPath(), "English by Vexo");
         Start();
     }
-    void Start() {
-        program = std::make_unique<Program>(folders.AppDir());
-        ASSERT_TRUE(program->Start());
-        main = program->windows().Main;
-        setup = program->windows().Setup1;
-    }
+    void Start() { ASSERT_TRUE(StartProgram()); }
     // Shows the dialog modally and runs the answer inside its event loop.
     int Exec(const std::function<void(Tsetup1&)>& answer) {
         ModalAnswer modal([&](QWidget*) {
-            answer(*setup);
-            if (setup->isVisible()) {
-                setup->reject();
+            answer(*setup1);
+            if (setup1->isVisible()) {
+                setup1->reject();
             }
         });
-        const int result = setup->exec();
+        const int result = setup1->exec();
         EXPECT_TRUE(modal.Answered());
         return result;
     }
-
-    ShellFolders folders;
-    std::unique_ptr<Program> program;
-    Tmain1* main = nullptr;
-    Tsetup1* setup = nullptr;
 };
 
 TEST_F(OptionsDialog, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
@@ -98,90 +87,89 @@ TEST_F(OptionsDialog, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
     } cases[] = {{"", false}, {" ", true}, {"x", true}, {"D:\\rF\\", true}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        setup->ComboBox1->setEditText(QString::fromLatin1(c.Text));
-        EXPECT_EQ(setup->BitBtn1->isEnabled(), c.Enabled) << "after the change";
+        setup1->ComboBox1->setEditText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(setup1->BitBtn1->isEnabled(), c.Enabled) << "after the change";
 
         // On showing, whatever state the button was left in.
-        setup->BitBtn1->setEnabled(!c.Enabled);
-        setup->show();
-        EXPECT_EQ(setup->BitBtn1->isEnabled(), c.Enabled) << "on showing";
-        setup->hide();
+        setup1->BitBtn1->setEnabled(!c.Enabled);
+        setup1->show();
+        EXPECT_EQ(setup1->BitBtn1->isEnabled(), c.Enabled) << "on showing";
+        setup1->hide();
     }
 }
 
 TEST_F(OptionsDialog, ChoosingAHistoryLineEnablesOk) {
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup->Button1->click();
-    setup->ComboBox1->setEditText(QString());
-    ASSERT_FALSE(setup->BitBtn1->isEnabled());
-    setup->ComboBox1->setCurrentIndex(0);
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(setup->BitBtn1->isEnabled());
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup1->Button1->click();
+    setup1->ComboBox1->setEditText(QString());
+    ASSERT_FALSE(setup1->BitBtn1->isEnabled());
+    setup1->ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
 }
 
 TEST_F(OptionsDialog, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
-    setup->ComboBox1->setEditText(QString());
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup->Button1->click();
+    setup1->ComboBox1->setEditText(QString());
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup1->Button1->click();
 
-    ASSERT_EQ(folders.Prompts.FileRequests.size(), 1u);
-    const Prompter::OpenFileRequest& request = folders.Prompts.FileRequests[0];
+    ASSERT_EQ(prompts.FileRequests.size(), 1u);
+    const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
     EXPECT_EQ(request.StartFolder, QString());
     EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
     EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
     EXPECT_FALSE(request.MustExist);
 
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(setup->BitBtn1->isEnabled());
-    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
+    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
 
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
-    setup->Button1->click();
+    prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
+    setup1->Button1->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
-    EXPECT_EQ(setup->ComboBox1->currentText(), chosen);
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"),
-              "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
-    EXPECT_EQ(Items(*setup->ComboBox1).size(), 2);
-    EXPECT_TRUE(folders.Prompts.Messages.empty());
+    EXPECT_EQ(setup1->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
+    EXPECT_EQ(Items(*setup1->ComboBox1).size(), 2);
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(OptionsDialog, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup->Button1->click();
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup1->Button1->click();
     // Mark the file: a rewrite would replace it with the history list.
-    folders.App.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
 
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
-    setup->Button1->click();
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_EQ(folders.App.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
+    setup1->Button1->click();
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
+    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
 }
 
 TEST_F(OptionsDialog, CancellingTheFileDialogChangesNothing) {
-    setup->ComboBox1->setEditText(QStringLiteral("typed"));
-    setup->Button1->click(); // no answer queued: the file dialog is cancelled
-    EXPECT_EQ(folders.Prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("typed"));
-    EXPECT_EQ(setup->ComboBox1->count(), 0);
-    EXPECT_FALSE(folders.App.Exists("paths.rF"));
+    setup1->ComboBox1->setEditText(QStringLiteral("typed"));
+    setup1->Button1->click(); // no answer queued: the file dialog is cancelled
+    EXPECT_EQ(prompts.FileRequests.size(), 1u);
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(setup1->ComboBox1->count(), 0);
+    EXPECT_FALSE(app.Exists("paths.rF"));
 }
 
 // paths.rF cannot be replaced (a folder stands in its place): the error is reported, and the
 // folder stays in the path box and in the history for the run.
 TEST_F(OptionsDialog, AHistoryWriteFailureIsReportedAndTheFolderKept) {
-    folders.App.MakeFolder("paths.rF");
-    folders.Prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup->Button1->click();
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
-    EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
-    EXPECT_EQ(setup->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_EQ(Items(*setup->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_TRUE(setup->BitBtn1->isEnabled());
+    app.MakeFolder("paths.rF");
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    setup1->Button1->click();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
+    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
 }
 
 TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
@@ -208,28 +196,28 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ComboBox1->setCurrentIndex(-1);
-        const int countMaximum = program->windows().Count1->SpinEdit1->maximum();
+        const int countMaximum = count1->SpinEdit1->maximum();
         const int result = Exec([&](Tsetup1& dialog) {
             dialog.ComboBox1->setEditText(QStringFromAnsi(c.Typed));
             dialog.BitBtn1->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_FALSE(setup->isVisible());
+        EXPECT_FALSE(setup1->isVisible());
         EXPECT_EQ(main->State.RFactorPath, c.Typed);
         EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
-            SplitLines(folders.Settings()),
+            SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
         EXPECT_EQ(main->ComboBox1->count(), c.Mods);
-        EXPECT_EQ(program->windows().Select1 != nullptr, true);
+        EXPECT_EQ(select1 != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
         EXPECT_EQ(main->ComboBox1->currentIndex(), c.Mods > 0 ? 0 : -1);
         EXPECT_EQ(Lines(*main->ListBox1), c.Tracks);
         EXPECT_EQ(main->State.AllTracks, c.Tracks);
         EXPECT_EQ(main->ListBox1->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(program->windows().Count1->SpinEdit1->maximum(), countMaximum);
-        EXPECT_FALSE(folders.App.Exists("paths.rF")) << "a typed folder is not remembered";
+        EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
+        EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
 
@@ -239,7 +227,7 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->ComboBox1->setCurrentIndex(0);
     main->ComboBox1Change(); // Alpha instead of the preferred mod
     main->Edit1->setText(" typed by hand");
-    QListWidget& ticks = *program->windows().Select1->CheckListBox1;
+    QListWidget& ticks = *select1->CheckListBox1;
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
     main->Points.Rows = {{"1", "99"}};
@@ -247,7 +235,7 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
                                 "Sprint, Orchard Lake"};
     main->AdvOfficeTabSet1->setCurrentIndex(1);
-    folders.Install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+    install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
     Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
 
@@ -268,7 +256,7 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
-    std::filesystem::remove(folders.Install.Dir() / "rFm/A.rfm");
+    std::filesystem::remove(install.Dir() / "rFm/A.rfm");
     Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
     ASSERT_EQ(main->ComboBox1->count(), 1);
     EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
@@ -289,7 +277,7 @@ TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
         SCOPED_TRACE(tab);
         main->State.ChosenTracks = {"Lake Race, Lake"};
         main->AdvOfficeTabSet1->setCurrentIndex(tab);
-        const std::string folder = tab == 1 ? other.RFactorPath() : folders.RFactorPath();
+        const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
         Exec([&](Tsetup1& dialog) {
             dialog.ComboBox1->setEditText(QStringFromAnsi(folder));
             dialog.BitBtn1->click();
@@ -323,17 +311,17 @@ TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
 }
 
 TEST_F(OptionsDialog, OkDuringTheRunAppliesTheSelectedLanguage) {
-    ASSERT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    ASSERT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
     Exec([](Tsetup1& dialog) {
         dialog.ComboBox2->setCurrentIndex(0); // Deutsch by Vexo
         dialog.BitBtn1->click();
     });
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(SplitLines(folders.Settings())[1], "lang=Deutsch by Vexo");
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
 }
 
 TEST_F(OptionsDialog, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
-    const std::string before = folders.Settings();
+    const std::string before = Settings();
     const std::string folder = main->State.RFactorPath;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](Tsetup1& dialog) {
@@ -343,10 +331,10 @@ TEST_F(OptionsDialog, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTyped
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(main->State.SetupCancelled);
-    EXPECT_EQ(folders.Settings(), before);
+    EXPECT_EQ(Settings(), before);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
 
     QString shownText;
     int shownLanguage = -2;
@@ -363,15 +351,15 @@ TEST_F(OptionsDialog, TheCloseBoxLeavesSetupCancelledAsItWas) {
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled);
         main->State.SetupCancelled = cancelled;
-        const std::string before = folders.Settings();
+        const std::string before = Settings();
         const int result = Exec([](Tsetup1& dialog) {
             dialog.ComboBox1->setEditText(QStringLiteral("E:\\Elsewhere\\"));
             dialog.close();
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(main->State.SetupCancelled, cancelled);
-        EXPECT_EQ(folders.Settings(), before);
-        EXPECT_EQ(main->State.RFactorPath, folders.RFactorPath());
+        EXPECT_EQ(Settings(), before);
+        EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     }
 }
 
@@ -391,7 +379,7 @@ TEST_F(OptionsDialog, EscapeDoesNothingAndEnterPressesOk) {
     EXPECT_TRUE(visibleAfterEscape);
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
-    EXPECT_EQ(setup->ComboBox1->count(), 0) << "Enter adds no history line";
+    EXPECT_EQ(setup1->ComboBox1->count(), 0) << "Enter adds no history line";
 }
 
 // settings.ini cannot be written: the error is reported, the rest of OK does not run, and the
@@ -404,23 +392,22 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
     } cases[] = {
         {"settings.ini is a folder",
          [this] {
-             std::filesystem::remove(folders.App / "settings.ini");
-             folders.App.MakeFolder("settings.ini");
+             std::filesystem::remove(app / "settings.ini");
+             app.MakeFolder("settings.ini");
              return true;
          },
-         [this] { std::filesystem::remove(folders.App / "settings.ini"); }},
+         [this] { std::filesystem::remove(app / "settings.ini"); }},
         {"write-protected program folder",
          // As root, and on Windows, the protection does not hold; the case cannot be shown then.
-         [this] { return ProtectFolder(folders.AppDir()); },
+         [this] { return ProtectFolder(AppDir()); },
          [this] {
-             std::filesystem::permissions(FsPath(folders.AppDir()),
-                                          std::filesystem::perms::owner_all,
+             std::filesystem::permissions(FsPath(AppDir()), std::filesystem::perms::owner_all,
                                           std::filesystem::perm_options::add);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        folders.Prompts.Messages.clear();
+        prompts.Messages.clear();
         main->State.SetupCancelled = true;
         main->State.ChosenTracks = {"Grand Prix, Mills"};
         const std::string folder = main->State.RFactorPath;
@@ -434,24 +421,24 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
             dialog.BitBtn1->click();
         });
         c.Repair();
-        EXPECT_FALSE(setup->isVisible());
+        EXPECT_FALSE(setup1->isVisible());
         EXPECT_EQ(result, QDialog::Accepted);
-        ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-        EXPECT_EQ(folders.Prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
-        EXPECT_EQ(folders.Prompts.Messages[0].IconShown, Prompter::Icon::Error);
-        EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+        EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+        EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
         EXPECT_TRUE(main->State.SetupCancelled);
         EXPECT_EQ(main->State.RFactorPath, folder);
         EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
         EXPECT_EQ(main->ComboBox1->count(), 2);
-        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+        EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     }
 }
 
 // An error in the reload ends OK at that step: settings, SetupCancelled and RFactorPath keep their
 // new values, the later steps (tracks, language) do not run.
 TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
-    folders.Install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
     main->ComboBox1->setCurrentIndex(-1);
     main->State.SetupCancelled = true;
@@ -461,48 +448,48 @@ TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
         dialog.BitBtn1->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    ASSERT_EQ(folders.Prompts.Messages.size(), 1u);
-    EXPECT_TRUE(folders.Prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_FALSE(main->State.SetupCancelled);
-    EXPECT_EQ(SplitLines(folders.Settings())[1], "lang=Deutsch by Vexo");
+    EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
     EXPECT_EQ(main->ComboBox1->count(), 2);
     EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
 }
 
 TEST_F(OptionsDialog, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
     main->move(10, 10);
     main->show();
-    setup->show();
-    EXPECT_LE((setup->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(),
+    setup1->show();
+    EXPECT_LE((setup1->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(),
               2);
-    setup->hide();
+    setup1->hide();
 
-    setup->CentreOnDesktop();
-    setup->show();
+    setup1->CentreOnDesktop();
+    setup1->show();
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((setup->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
-    setup->hide();
+    EXPECT_LE((setup1->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+    setup1->hide();
     main->hide();
 }
 
 TEST_F(OptionsDialog, TheDialogHasItsDesignLayout) {
-    EXPECT_EQ(setup->objectName(), QStringLiteral("Tsetup1"));
-    EXPECT_EQ(setup->size(), QSize(313, 160));
-    EXPECT_TRUE(setup->BitBtn1->isDefault());
-    EXPECT_EQ(setup->Button1->text(), QStringLiteral("..."));
-    EXPECT_TRUE(setup->ComboBox1->isEditable());
-    EXPECT_FALSE(setup->ComboBox2->isEditable());
-    EXPECT_EQ(setup->ComboBox2->parentWidget(), setup->GroupBox1);
-    EXPECT_EQ(setup->ComboBox1->parentWidget(), setup->GroupBox2);
-    EXPECT_EQ(setup->Button1->parentWidget(), setup->GroupBox2);
-    EXPECT_GT(setup->Button1->x(), setup->ComboBox1->geometry().right());
-    EXPECT_LT(setup->GroupBox1->y(), setup->GroupBox2->y());
-    EXPECT_GT(setup->BitBtn1->x(), setup->BitBtn2->x());
-    EXPECT_GT(setup->BitBtn1->y(), setup->general->geometry().bottom());
-    const Qt::WindowFlags flags = setup->windowFlags();
+    EXPECT_EQ(setup1->objectName(), QStringLiteral("Tsetup1"));
+    EXPECT_EQ(setup1->size(), QSize(313, 160));
+    EXPECT_TRUE(setup1->BitBtn1->isDefault());
+    EXPECT_EQ(setup1->Button1->text(), QStringLiteral("..."));
+    EXPECT_TRUE(setup1->ComboBox1->isEditable());
+    EXPECT_FALSE(setup1->ComboBox2->isEditable());
+    EXPECT_EQ(setup1->ComboBox2->parentWidget(), setup1->GroupBox1);
+    EXPECT_EQ(setup1->ComboBox1->parentWidget(), setup1->GroupBox2);
+    EXPECT_EQ(setup1->Button1->parentWidget(), setup1->GroupBox2);
+    EXPECT_GT(setup1->Button1->x(), setup1->ComboBox1->geometry().right());
+    EXPECT_LT(setup1->GroupBox1->y(), setup1->GroupBox2->y());
+    EXPECT_GT(setup1->BitBtn1->x(), setup1->BitBtn2->x());
+    EXPECT_GT(setup1->BitBtn1->y(), setup1->general->geometry().bottom());
+    const Qt::WindowFlags flags = setup1->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -513,25 +500,25 @@ TEST_F(OptionsDialog, TheDialogHasItsDesignLayout) {
 class UnknownLanguage : public OptionsDialog {
   protected:
     void SetUp() override {
-        folders.WriteLanguage("Deutsch.txt", German);
-        folders.WriteLanguage("English.txt", English);
-        folders.WriteSettings(folders.RFactorPath(), "Klingon");
+        WriteLanguage("Deutsch.txt", German);
+        WriteLanguage("English.txt", English);
+        WriteSettings(RFactorPath(), "Klingon");
         Start();
     }
 };
 
 TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
-    EXPECT_EQ(setup->ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
+    EXPECT_EQ(setup1->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
     Exec([](Tsetup1& dialog) {
         dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
         dialog.BitBtn1->click();
     });
-    EXPECT_EQ(SplitLines(folders.Settings()),
+    EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
-    EXPECT_EQ(setup->windowTitle(), QStringLiteral("Options..."));
-    for (const FakePrompter::Shown& message : folders.Prompts.Messages) {
+    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
+    for (const FakePrompter::Shown& message : prompts.Messages) {
         EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
     }
 }

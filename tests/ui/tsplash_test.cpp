@@ -1,7 +1,7 @@
 // The splash window: on the screen and painted before the start-up scan begins, and showing how
 // far the scan has come while it runs.
 
-#include "shelltestsupport.h"
+#include "windowtest.h"
 
 #include "ui/program.h"
 #include "ui/tsplash.h"
@@ -105,10 +105,10 @@ TEST(Tsplash, TheProgramsClockPacesTheCountsByTheTimePassed) {
 
 // Start-up paints the stages of the scan on the splash window while it reads them.
 TEST(Tsplash, StartUpPaintsTheScanOnTheSplash) {
-    ShellFolders folders;
+    ProgramFolders folders;
     folders.AddMod("A.rfm", "Alpha");
     folders.AddMod("B.rfm", "Beta");
-    folders.Install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
+    folders.install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix",
                              "Mills");
     folders.WriteSettings(folders.RFactorPath(), "English");
     PaintedProgress painted;

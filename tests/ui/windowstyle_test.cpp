@@ -1,7 +1,8 @@
 // The design's font sizes: Tahoma at the sizes the windows were drawn with, one step smaller for
 // the wider fallback font.
 
-#include "ui/tmain1.h"
+#include "windowtest.h"
+
 #include "ui/windowstyle.h"
 
 #include <QFontInfo>
@@ -17,12 +18,14 @@ struct SizeCase {
     int PixelSize;
 };
 
+class DesignFontTest : public WindowTest {};
+
 const SizeCase kSizes[] = {
     {16, true, 16},  {13, true, 13},  {11, true, 11},
     {16, false, 13}, {13, false, 11}, {11, false, 10},
 };
 
-TEST(DesignFontTest, DesignSizesWithTahomaSmallerWithout) {
+TEST_F(DesignFontTest, DesignSizesWithTahomaSmallerWithout) {
     for (const SizeCase& c : kSizes) {
         EXPECT_EQ(DrawnPixelSize(c.Size, c.TahomaInstalled), c.PixelSize)
             << "size " << c.Size.Pixels() << ", Tahoma installed " << c.TahomaInstalled;
@@ -31,19 +34,18 @@ TEST(DesignFontTest, DesignSizesWithTahomaSmallerWithout) {
 
 // A font the database only substitutes for Tahoma does not count as Tahoma: the answer agrees
 // with the family the font engine really draws.
-TEST(DesignFontTest, TahomaInstalledOnlyWhenItIsDrawn) {
+TEST_F(DesignFontTest, TahomaInstalledOnlyWhenItIsDrawn) {
     const QString drawn = QFontInfo(DesignFont(13)).family();
     EXPECT_EQ(TahomaInstalled(), drawn.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0)
         << "drawn family " << drawn.toStdString();
 }
 
-TEST(DesignFontTest, MainWindowUsesTheSizesForTheInstalledFont) {
+TEST_F(DesignFontTest, MainWindowUsesTheSizesForTheInstalledFont) {
     const bool tahoma = TahomaInstalled();
-    Tmain1 main;
-    EXPECT_EQ(main.font().family(), "Tahoma");
-    EXPECT_EQ(main.font().pixelSize(), DrawnPixelSize(16, tahoma));
-    EXPECT_EQ(main.BitBtn2->font().pixelSize(), DrawnPixelSize(13, tahoma));
-    EXPECT_EQ(main.Label3->font().pixelSize(), DrawnPixelSize(11, tahoma));
+    EXPECT_EQ(main->font().family(), "Tahoma");
+    EXPECT_EQ(main->font().pixelSize(), DrawnPixelSize(16, tahoma));
+    EXPECT_EQ(main->BitBtn2->font().pixelSize(), DrawnPixelSize(13, tahoma));
+    EXPECT_EQ(main->Label3->font().pixelSize(), DrawnPixelSize(11, tahoma));
 }
 
 } // namespace

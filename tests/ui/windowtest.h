@@ -1,0 +1,155 @@
+#pragma once
+
+// The base of every window test: the scripted prompter, the program's own folder beside an
+// rFactor-like installation, and the program's whole set of windows, created as the program
+// creates them, so that every dialog a handler opens is there.
+
+#include "fakeprompter.h"
+#include "modalanswer.h"
+#include "support/installation.h"
+#include "support/tempdir.h"
+#include "ui/millisecondclock.h"
+#include "ui/program.h"
+#include "ui/tcount1.h"
+#include "ui/tmain1.h"
+#include "ui/tp1.h"
+#include "ui/tsave1.h"
+#include "ui/tsave2.h"
+#include "ui/tselect1.h"
+#include "ui/tsetup1.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// The program's own folder (AppDir) in a temporary folder and an installation next to it, with
+// the scripted prompter that answers for them.
+struct ProgramFolders {
+    FakePrompter prompts;
+    Installation install;
+    TempDir app;
+
+    std::string AppDir() const { return app.Path(); }
+    std::string RFactorPath() const { return install.RFactorPath(); }
+
+    // settings.ini with rfpath and lang, as the program writes it.
+    void WriteSettings(const std::string& rfpath, const std::string& lang) const {
+        app.WriteFile("settings.ini", "[vexo]\r\nlang=" + lang + "\r\nrfpath=" + rfpath + "\r\n");
+    }
+    std::string Settings() const { return app.ReadFile("settings.ini"); }
+    void WriteLanguage(const std::string& fileName, const std::string& text) const {
+        app.WriteFile("langs/" + fileName, text);
+    }
+    void AddMod(const std::string& fileName, const std::string& modName) const {
+        Installation::ModFile mod;
+        mod.ModName = modName;
+        mod.VehicleFilter = "OR: " + modName;
+        install.AddMod(fileName, mod);
+    }
+};
+
+class WindowTest : public ::testing::Test, protected ProgramFolders {
+  protected:
+    // The windows before start-up has run on them: the test gives them the state it needs.
+    WindowTest() {
+        created_ = CreateWindows(windows_);
+        PointAt(windows_);
+    }
+
+    // Runs the program's start-up on the program folder, as a new run of the program does: the
+    // program creates its own windows, which replace the ones above (null while it runs).
+    bool StartProgram(MillisecondClock splashClock = SteadyMilliseconds) {
+        CloseWindows();
+        program_ = std::make_unique<Program>(AppDir(), std::move(splashClock));
+        const bool started = program_->Start();
+        PointAt(program_->windows());
+        return started;
+    }
+    // The program StartProgram runs; null before.
+    Program* program() const { return program_.get(); }
+    const Windows& windows() const { return program_ ? program_->windows() : windows_; }
+
+    // Ends the windows (and the program) before the test's own end.
+    void CloseWindows() {
+        program_.reset();
+        created_.reset();
+        windows_ = Windows();
+        PointAt(windows_);
+    }
+
+    Tmain1* main = nullptr;
+    Tsave1* save1 = nullptr;
+    Tselect1* select1 = nullptr;
+    Tsave2* save2 = nullptr;
+    Tsetup1* setup1 = nullptr;
+    Tp1* p1 = nullptr;
+    Tcount1* count1 = nullptr;
+
+  private:
+    void PointAt(const Windows& windows) {
+        main = windows.Main;
+        save1 = windows.Save1;
+        select1 = windows.Select1;
+        save2 = windows.Save2;
+        setup1 = windows.Setup1;
+        p1 = windows.P1;
+        count1 = windows.Count1;
+    }
+
+    Windows windows_;
+    std::unique_ptr<Tmain1> created_;
+    std::unique_ptr<Program> program_;
+};
+
+// Runs the dialog modally with the answer given from inside its event loop; its result.
+inline int ExecAnswered(QDialog& dialog, const std::function<void()>& answer) {
+    QTimer::singleShot(0, &dialog, answer);
+    return dialog.exec();
+}
+
+// Only the confirming button accepts the dialog: its other button, the close box and Escape
+// (pressed on escapeTarget, the widget that has the keyboard) reject it.
+inline void ExpectOnlyConfirmedBy(QDialog& dialog, QPushButton& confirm, QPushButton& cancel,
+                                  QWidget& escapeTarget) {
+    EXPECT_EQ(ExecAnswered(dialog, [&] { confirm.click(); }), QDialog::Accepted);
+    EXPECT_EQ(ExecAnswered(dialog, [&] { cancel.click(); }), QDialog::Rejected);
+    EXPECT_EQ(ExecAnswered(dialog, [&] { dialog.close(); }), QDialog::Rejected);
+    EXPECT_EQ(ExecAnswered(dialog,
+                           [&] {
+                               QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                               QApplication::sendEvent(&escapeTarget, &escape);
+                           }),
+              QDialog::Rejected);
+}
+
+// Counts the Show events of the windows with the given object name, from its creation on.
+class ShowCounter : public QObject {
+  public:
+    explicit ShowCounter(QString objectName) : name_(std::move(objectName)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int Shown() const { return shown_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == name_) {
+            ++shown_;
+        }
+        return false;
+    }
+
+  private:
+    QString name_;
+    int shown_ = 0;
+};
