@@ -1,10 +1,9 @@
 // What a handler throws, however an event reaches it, ends in the general error report, and the
 // window goes on working.
 
-#include "fakeprompter.h"
+#include "windowtest.h"
 
 #include "ui/errorreport.h"
-#include "ui/tmain1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,18 +47,19 @@ const WayIn kWaysIn[] = {
     {"Banner", ClickBanner},
 };
 
-TEST(HandlerGuard, WhatAWindowHandlerThrowsIsReportedAndTheWindowGoesOn) {
+class HandlerGuard : public WindowTest {};
+
+TEST_F(HandlerGuard, WhatAWindowHandlerThrowsIsReportedAndTheWindowGoesOn) {
     for (const WayIn& way : kWaysIn) {
         SCOPED_TRACE(way.Name);
-        RefusingShell prompts;
-        Tmain1 main;
+        RefusingShell shell;
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            way.Reach(main);
-            ASSERT_EQ(prompts.ShellOpens.size(), size_t(attempt));
-            EXPECT_TRUE(prompts.ShellOpens.back().Target.endsWith(
+            way.Reach(*main);
+            ASSERT_EQ(shell.ShellOpens.size(), size_t(attempt));
+            EXPECT_TRUE(shell.ShellOpens.back().Target.endsWith(
                 QStringLiteral("Vexo Calendora - readme.htm")));
-            ASSERT_EQ(prompts.Messages.size(), size_t(attempt));
-            const FakePrompter::Shown& shown = prompts.Messages.back();
+            ASSERT_EQ(shell.Messages.size(), size_t(attempt));
+            const FakePrompter::Shown& shown = shell.Messages.back();
             EXPECT_FALSE(shown.Question);
             EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
             EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
@@ -99,8 +99,7 @@ class Probe : public QWidget {
     QString typed;
 };
 
-TEST(HandlerGuard, ConnectedHandlersGetTheSignalsArgumentsAndAreGuarded) {
-    FakePrompter prompts;
+TEST_F(HandlerGuard, ConnectedHandlersGetTheSignalsArgumentsAndAreGuarded) {
     Probe probe;
     probe.button->click();
     probe.button->click();
