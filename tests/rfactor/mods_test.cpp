@@ -10,21 +10,51 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(LoadMods, ListsEveryModByItsNameInListingOrder) {
+// The mods of a folder: file name and mod name of each file written, in the order written.
+struct ListingCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Mods;
+    Strings Names;
+    Strings Files;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ModListing : public ::testing::TestWithParam<ListingCase> {};
+
+TEST_P(ModListing, NamesAndFilesInListingOrder) {
     Installation inst;
-    inst.AddMod("B.rfm", Named("Beta"));
-    inst.AddMod("A.rfm", Named("Alpha"));
+    for (const auto& [file, name] : GetParam().Mods) {
+        inst.AddMod(file, Named(name));
+    }
     const ModScan scan = LoadModsOf(inst);
-    EXPECT_EQ(scan.Names, (Strings{"Alpha", "Beta"}));
-    EXPECT_EQ(scan.Files, (Strings{"A.rfm", "B.rfm"}));
+    EXPECT_EQ(scan.Names, GetParam().Names);
+    EXPECT_EQ(scan.Files, GetParam().Files);
     EXPECT_TRUE(scan.Problems.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadMods, ModListing,
+                         ::testing::Values(ListingCase{"ListsEveryModByItsNameInListingOrder",
+                                                       {{"B.rfm", "Beta"}, {"A.rfm", "Alpha"}},
+                                                       {"Alpha", "Beta"},
+                                                       {"A.rfm", "B.rfm"}},
+                                           ListingCase{"EqualNamesGiveEqualEntries",
+                                                       {{"One.rfm", "Same"}, {"Two.rfm", "Same"}},
+                                                       {"Same", "Same"},
+                                                       {"One.rfm", "Two.rfm"}},
+                                           ListingCase{"NoModFolderGivesNothing", {}, {}, {}}),
+                         [](const ::testing::TestParamInfo<ListingCase>& info) {
+                             return info.param.Name;
+                         });
 
 TEST(LoadMods, StockModFileWithLineFeeds) {
     Installation inst;
@@ -99,14 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadModCase{"Unreadable", Installation::ModText(Named("Beta")), true}),
     [](const ::testing::TestParamInfo<BadModCase>& info) { return info.param.Name; });
 
-TEST(LoadMods, NoModFolderGivesNothing) {
-    Installation inst;
-    const ModScan scan = LoadModsOf(inst);
-    EXPECT_TRUE(scan.Names.empty());
-    EXPECT_TRUE(scan.Files.empty());
-    EXPECT_TRUE(scan.Problems.empty());
-}
-
 TEST(LoadMods, OnlyModFilesAreListedAndNamesAreAppended) {
     Installation inst;
     inst.AddMod("F1.rfm", Named("Formula"));
@@ -119,15 +141,6 @@ TEST(LoadMods, OnlyModFilesAreListedAndNamesAreAppended) {
     LoadMods(inst.RFactorPath(), scan.Names, scan.Files, nullptr);
     EXPECT_EQ(scan.Names, (Strings{"kept", "Formula"}));
     EXPECT_EQ(scan.Files, Strings{"F1.rfm"});
-}
-
-TEST(LoadMods, EqualNamesGiveEqualEntries) {
-    Installation inst;
-    inst.AddMod("One.rfm", Named("Same"));
-    inst.AddMod("Two.rfm", Named("Same"));
-    const ModScan scan = LoadModsOf(inst);
-    EXPECT_EQ(scan.Names, (Strings{"Same", "Same"}));
-    EXPECT_EQ(scan.Files, (Strings{"One.rfm", "Two.rfm"}));
 }
 
 TEST(ReadModName, FailsWhenTheFileIsMissingOrNamesNoMod) {

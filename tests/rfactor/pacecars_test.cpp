@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,37 +38,71 @@ PaceCars Collect(const std::string& folder) {
     return cars;
 }
 
-TEST(LoadPaceCars, StockModFindsTheStockPaceCarThroughTheCommentedVehiclesDir) {
-    Installation inst;
-    inst.AddStockPaceCar();
-    const PaceCars cars = LoadFor(inst, "");
-    EXPECT_EQ(cars.Names, Strings{"Hammer Pace Car"});
-    // The commented "//VehiclesDir=GAMEDATA\VEHICLES\" is the mod's own vehicles folder.
-    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() +
-                                  "GAMEDATA\\VEHICLES\\PaceCar\\Hammer_PC\\Hammer_PC.veh"});
+// Where a mod's pace cars are looked for: its VehiclesDir (empty: the stock commented line
+// only), with the stock pace car in the common folder and the vehicle files and empty folders
+// given; the pace car found, by name and by file below the rFactor folder.
+struct VehiclesDirCase {
+    const char* Name;
+    std::string VehiclesDir;
+    std::vector<std::pair<std::string, std::string>> Vehicles; // file and team name
+    Strings EmptyFolders;
+    std::string PaceCar;
+    std::string File;
+};
+
+void PrintTo(const VehiclesDirCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-TEST(LoadPaceCars, ModVehiclesDirWithoutBackslash) {
-    Installation inst;
-    inst.AddVehicle("GameData/Vehicles/Open/PaceCar/Open_PC/Open_PC.veh", "Open Pace Car");
-    inst.AddStockPaceCar();
-    const PaceCars cars = LoadFor(inst, "GameData\\Vehicles\\Open");
-    EXPECT_EQ(cars.Names, Strings{"Open Pace Car"});
-    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() +
-                                  "GameData\\Vehicles\\Open\\PaceCar\\Open_PC\\Open_PC.veh"});
-}
+class VehiclesDirTest : public ::testing::TestWithParam<VehiclesDirCase> {};
 
-TEST(LoadPaceCars, CommonFolderWhenTheModsFolderGivesNothing) {
-    const std::string common = "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh";
-    for (const char* vehiclesDir : {"GameData\\Vehicles\\Open\\", "Missing\\"}) {
-        Installation inst;
-        inst.Dir().MakeFolder("GameData/Vehicles/Open/PaceCar"); // exists, but empty
-        inst.AddStockPaceCar();
-        const PaceCars cars = LoadFor(inst, vehiclesDir);
-        EXPECT_EQ(cars.Names, Strings{"Hammer Pace Car"}) << vehiclesDir;
-        EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() + common}) << vehiclesDir;
+TEST_P(VehiclesDirTest, FindsThePaceCarThere) {
+    const VehiclesDirCase& c = GetParam();
+    Installation inst;
+    for (const auto& [file, team] : c.Vehicles) {
+        inst.AddVehicle(file, team);
     }
+    for (const std::string& folder : c.EmptyFolders) {
+        inst.Dir().MakeFolder(folder);
+    }
+    inst.AddStockPaceCar();
+    const PaceCars cars = LoadFor(inst, c.VehiclesDir);
+    EXPECT_EQ(cars.Names, Strings{c.PaceCar});
+    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() + c.File});
 }
+
+const char* const kCommonPaceCar = "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh";
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadPaceCars, VehiclesDirTest,
+    ::testing::Values(
+        // The commented "//VehiclesDir=GAMEDATA\VEHICLES\" is the mod's own vehicles folder.
+        VehiclesDirCase{"StockModFindsTheStockPaceCarThroughTheCommentedVehiclesDir",
+                        "",
+                        {},
+                        {},
+                        "Hammer Pace Car",
+                        "GAMEDATA\\VEHICLES\\PaceCar\\Hammer_PC\\Hammer_PC.veh"},
+        VehiclesDirCase{"ModVehiclesDirWithoutBackslash",
+                        "GameData\\Vehicles\\Open",
+                        {{"GameData/Vehicles/Open/PaceCar/Open_PC/Open_PC.veh", "Open Pace Car"}},
+                        {},
+                        "Open Pace Car",
+                        "GameData\\Vehicles\\Open\\PaceCar\\Open_PC\\Open_PC.veh"},
+        // The mod's folder exists, but holds no pace car: the common folder's is taken.
+        VehiclesDirCase{"CommonFolderWhenTheModsFolderIsEmpty",
+                        "GameData\\Vehicles\\Open\\",
+                        {},
+                        {"GameData/Vehicles/Open/PaceCar"},
+                        "Hammer Pace Car",
+                        kCommonPaceCar},
+        VehiclesDirCase{"CommonFolderWhenTheModsFolderIsMissing",
+                        "Missing\\",
+                        {},
+                        {"GameData/Vehicles/Open/PaceCar"},
+                        "Hammer Pace Car",
+                        kCommonPaceCar}),
+    [](const ::testing::TestParamInfo<VehiclesDirCase>& info) { return info.param.Name; });
 
 TEST(LoadPaceCars, ModWithoutAnyVehiclesDirUsesTheCommonFolder) {
     Installation inst;

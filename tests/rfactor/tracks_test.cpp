@@ -78,26 +78,60 @@ TEST(LoadTracks, NamesAndScenesAsTheFilesGiveThem) {
     }
 }
 
-TEST(LoadTracks, OneTrackPerFolderAtAnyDepthOuterFirst) {
-    Installation inst;
-    inst.AddTrack("Outer/b.gdb", "B", "Second", "Outer");
-    inst.AddTrack("Outer/a.gdb", "A", "First", "Outer");
-    inst.AddTrack("Outer/Inner/Deep/inner.gdb", "I", "Inner", "Deep");
-    inst.AddTrack("Loose.gdb", "L", "Loose", "Locations"); // not a track: no folder of its own
-    inst.Dir().MakeFolder("GameData/Locations/Empty/Sub");
-    const TrackScan c = LoadTracksOf(inst);
-    EXPECT_EQ(c.Tracks, (Strings{"First, Outer", "Inner, Deep"}));
-    EXPECT_EQ(c.Scenes, (Strings{"A", "I"}));
+// The tracks of a folder tree: each track file written (path below GameData/Locations, scene,
+// event and venue) and the empty folders made beside them.
+struct TrackFile {
+    std::string Relative;
+    std::string Scene;
+    std::string Event;
+    std::string Venue;
+};
+
+struct TrackListingCase {
+    const char* Name;
+    std::vector<TrackFile> Files;
+    Strings EmptyFolders;
+    Strings Tracks;
+    Strings Scenes;
+};
+
+void PrintTo(const TrackListingCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-TEST(LoadTracks, EqualNamesGiveEqualEntries) {
+class TrackListing : public ::testing::TestWithParam<TrackListingCase> {};
+
+TEST_P(TrackListing, TracksAndScenesInWalkingOrder) {
     Installation inst;
-    inst.AddTrack("One/one.gdb", "One", "Same", "Venue");
-    inst.AddTrack("Two/two.gdb", "Two", "Same", "Venue");
+    for (const TrackFile& file : GetParam().Files) {
+        inst.AddTrack(file.Relative, file.Scene, file.Event, file.Venue);
+    }
+    for (const std::string& folder : GetParam().EmptyFolders) {
+        inst.Dir().MakeFolder("GameData/Locations/" + folder);
+    }
     const TrackScan c = LoadTracksOf(inst);
-    EXPECT_EQ(c.Tracks, (Strings{"Same, Venue", "Same, Venue"}));
-    EXPECT_EQ(c.Scenes, (Strings{"One", "Two"}));
+    EXPECT_EQ(c.Tracks, GetParam().Tracks);
+    EXPECT_EQ(c.Scenes, GetParam().Scenes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadTracks, TrackListing,
+    ::testing::Values(TrackListingCase{"OneTrackPerFolderAtAnyDepthOuterFirst",
+                                       {{"Outer/b.gdb", "B", "Second", "Outer"},
+                                        {"Outer/a.gdb", "A", "First", "Outer"},
+                                        {"Outer/Inner/Deep/inner.gdb", "I", "Inner", "Deep"},
+                                        // not a track: no folder of its own
+                                        {"Loose.gdb", "L", "Loose", "Locations"}},
+                                       {"Empty/Sub"},
+                                       {"First, Outer", "Inner, Deep"},
+                                       {"A", "I"}},
+                      TrackListingCase{"EqualNamesGiveEqualEntries",
+                                       {{"One/one.gdb", "One", "Same", "Venue"},
+                                        {"Two/two.gdb", "Two", "Same", "Venue"}},
+                                       {},
+                                       {"Same, Venue", "Same, Venue"},
+                                       {"One", "Two"}}),
+    [](const ::testing::TestParamInfo<TrackListingCase>& info) { return info.param.Name; });
 
 TEST(LoadTracks, HiddenFoldersAndLinkCyclesAreNotWalkedAgain) {
     Installation inst;

@@ -20,6 +20,17 @@ SeasonFileContent Parse(const std::string& text) {
     return ParseSeasonFile(text, "Cup.aos");
 }
 
+// Every value read from a season file against the values expected.
+void ExpectValues(const SeasonFileContent& read, const SeasonFileContent& expected) {
+    EXPECT_EQ(read.ModName, expected.ModName);
+    EXPECT_EQ(read.SeasonName, expected.SeasonName);
+    EXPECT_EQ(read.FullSeasonName, expected.FullSeasonName);
+    EXPECT_EQ(read.VehicleFilter, expected.VehicleFilter);
+    EXPECT_EQ(read.SafetyCar, expected.SafetyCar);
+    EXPECT_EQ(read.PlacePoints, expected.PlacePoints);
+    EXPECT_EQ(read.SceneNames, expected.SceneNames);
+}
+
 // A season as the program writes it: every kind of value, a comment after a points text, a
 // repeated track and a scene name with a trailing blank.
 const Lines writtenSeason = {"// File created by Vexo's Calendora 2.3",
@@ -45,14 +56,14 @@ const Lines writtenSeason = {"// File created by Vexo's Calendora 2.3",
                              "}"};
 
 TEST(SeasonReader, ReadsEveryValueOfAWrittenSeasonAsWritten) {
-    const SeasonFileContent season = Parse(JoinLines(writtenSeason));
-    EXPECT_EQ(season.ModName, "Open Wheel 2000");
-    EXPECT_EQ(season.SeasonName, "Summer Cup");
-    EXPECT_EQ(season.FullSeasonName, "Summer Cup");
-    EXPECT_EQ(season.VehicleFilter, " OW2000 F3 "); // a joined filter's blanks stay
-    EXPECT_EQ(season.SafetyCar, "pace.veh");
-    EXPECT_EQ(season.PlacePoints, (Lines{"10", " 8", "6 // last", ""}));
-    EXPECT_EQ(season.SceneNames, (Lines{"Track_A", "Track B ", "Track_A"}));
+    ExpectValues(Parse(JoinLines(writtenSeason)),
+                 {.ModName = "Open Wheel 2000",
+                  .SeasonName = "Summer Cup",
+                  .FullSeasonName = "Summer Cup",
+                  .VehicleFilter = " OW2000 F3 ", // a joined filter's blanks stay
+                  .SafetyCar = "pace.veh",
+                  .PlacePoints = {"10", " 8", "6 // last", ""},
+                  .SceneNames = {"Track_A", "Track B ", "Track_A"}});
 }
 
 TEST(SeasonReader, LineEndsDoNotMatter) {
@@ -96,14 +107,13 @@ TEST(SeasonReader, ReadsASeasonWrittenByHand) {
                              "Track_B\n"
                              "  }\n"
                              "}\n";
-    const SeasonFileContent season = Parse(text);
-    EXPECT_EQ(season.ModName, "Open Wheel 2000");
-    EXPECT_EQ(season.SeasonName, "Winter Cup");
-    EXPECT_EQ(season.FullSeasonName, "Winter Cup");
-    EXPECT_EQ(season.VehicleFilter, "OW2000");
-    EXPECT_EQ(season.SafetyCar, "Pace.VEH");
-    EXPECT_EQ(season.PlacePoints, (Lines{"10", "8"}));
-    EXPECT_EQ(season.SceneNames, (Lines{"Track_A", "Track_B"}));
+    ExpectValues(Parse(text), {.ModName = "Open Wheel 2000",
+                               .SeasonName = "Winter Cup",
+                               .FullSeasonName = "Winter Cup",
+                               .VehicleFilter = "OW2000",
+                               .SafetyCar = "Pace.VEH",
+                               .PlacePoints = {"10", "8"},
+                               .SceneNames = {"Track_A", "Track_B"}});
 }
 
 TEST(SeasonReader, AKeyCountsOnlyOnItsOwnLineAndTheFirstOccurrenceWins) {
@@ -117,19 +127,24 @@ TEST(SeasonReader, AKeyCountsOnlyOnItsOwnLineAndTheFirstOccurrenceWins) {
                              "SceneOrder\r\n{\r\nA\r\n}\r\n"
                              "SceneOrder\r\n{\r\nB\r\n}\r\n"
                              "}\r\n";
-    const SeasonFileContent season = Parse(text);
-    EXPECT_EQ(season.ModName, "Season Mod");
-    EXPECT_EQ(season.SeasonName, "Cup");
-    EXPECT_EQ(season.FullSeasonName, "Long Name");
-    EXPECT_EQ(season.SceneNames, (Lines{"A"}));
+    ExpectValues(Parse(text), {.ModName = "Season Mod",
+                               .SeasonName = "Cup",
+                               .FullSeasonName = "Long Name",
+                               .VehicleFilter = "",
+                               .SafetyCar = "",
+                               .PlacePoints = {},
+                               .SceneNames = {"A"}});
 }
 
 TEST(SeasonReader, MissingPartsGiveEmptyValues) {
-    const SeasonFileContent season = Parse("RFM = M\r\nSeason = S\r\n{\r\n}\r\n");
-    EXPECT_EQ(season.VehicleFilter, "");
-    EXPECT_EQ(season.SafetyCar, "");
-    EXPECT_TRUE(season.PlacePoints.empty());
-    EXPECT_TRUE(season.SceneNames.empty()); // no SceneOrder: a season without tracks
+    // No SceneOrder: a season without tracks.
+    ExpectValues(Parse("RFM = M\r\nSeason = S\r\n{\r\n}\r\n"), {.ModName = "M",
+                                                                .SeasonName = "S",
+                                                                .FullSeasonName = "",
+                                                                .VehicleFilter = "",
+                                                                .SafetyCar = "",
+                                                                .PlacePoints = {},
+                                                                .SceneNames = {}});
     // A header word at the very end opens no block.
     EXPECT_TRUE(Parse("RFM = M\nSeason = S\nSceneOrder\n").SceneNames.empty());
 }

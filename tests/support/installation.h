@@ -27,15 +27,15 @@ class Installation {
     // A mod file. Written with designated initializers, a test names the parts it sets:
     // ModText({.ModName = "Alpha", .VehicleFilter = "A", .SafetyCar = ""}).
     struct ModFile {
-        std::string ModName; // empty: no "Mod Name" line
+        std::string ModName{}; // empty: no "Mod Name" line
         std::string VehicleFilter = "OR: Rhez ZR Howston Hammer ";
         std::string SafetyCar = "Hammer_PC.veh"; // empty: no SafetyCar line
         // Empty: only the stock commented line "  //VehiclesDir=GAMEDATA\VEHICLES\" inside the
         // ConfigOverrides block; else an own "VehiclesDir = <value>" line at the top.
-        std::string VehiclesDir;
+        std::string VehiclesDir{};
         // The lines of a SeasonScoringInfo block ("FirstPlace = 10"), each written indented;
         // none: no such block.
-        std::vector<std::string> Scoring;
+        std::vector<std::string> Scoring{};
         std::string LineEnd = "\r\n";
     };
     // The text of a stock-looking mod file.
