@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,22 +111,10 @@ TEST(FaultHook, FailOperationPicksThePathAndTheOperation) {
     EXPECT_EQ(dir.ReadFile("two.txt"), "new");
 }
 
-// A write that fails at one step, with or without an old file at the target.
-struct WriteFault {
-    FileOperation Operation;
-    int Errno;
-    bool OldFile;
-};
-
-void PrintTo(const WriteFault& fault, std::ostream* os) {
-    *os << OperationName(fault.Operation) << "_" << ErrnoName(fault.Errno)
-        << (fault.OldFile ? "_OverOldFile" : "_NewFile");
-}
-
-class WriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
+class WriteFaultTest : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
-    const WriteFault& fault = GetParam();
+    const SaveFault& fault = GetParam();
     TempDir dir;
     const std::string old = "old content\r\n\0with a NUL\r\n"s + std::string(10000, 'o');
     if (fault.OldFile) {
@@ -153,21 +140,17 @@ TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest,
-                         ::testing::Values(WriteFault{FileOperation::CreateTemp, EACCES, true},
-                                           WriteFault{FileOperation::CreateTemp, EROFS, true},
-                                           WriteFault{FileOperation::CreateTemp, EACCES, false},
-                                           WriteFault{FileOperation::Write, ENOSPC, true},
-                                           WriteFault{FileOperation::Write, ENOSPC, false},
-                                           WriteFault{FileOperation::Write, EIO, true},
-                                           WriteFault{FileOperation::Sync, EIO, true},
-                                           WriteFault{FileOperation::Sync, ENOSPC, false},
-                                           WriteFault{FileOperation::Rename, EACCES, true},
-                                           WriteFault{FileOperation::Rename, EXDEV, false}),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
+                                           SaveFault{FileOperation::CreateTemp, EROFS, true},
+                                           SaveFault{FileOperation::CreateTemp, EACCES, false},
+                                           SaveFault{FileOperation::Write, ENOSPC, true},
+                                           SaveFault{FileOperation::Write, ENOSPC, false},
+                                           SaveFault{FileOperation::Write, EIO, true},
+                                           SaveFault{FileOperation::Sync, EIO, true},
+                                           SaveFault{FileOperation::Sync, ENOSPC, false},
+                                           SaveFault{FileOperation::Rename, EACCES, true},
+                                           SaveFault{FileOperation::Rename, EXDEV, false}),
+                         SaveFaultName);
 
 TEST(WriteFault, WriteFailsAfterHalfOfTheBytesAndTheHalfFileIsRemoved) {
     TempDir dir;

@@ -30,17 +30,6 @@ using Strings = std::vector<std::string>;
 
 // --- Saving ---
 
-struct SaveFault {
-    FileOperation Operation;
-    int Errno;
-    bool OldFile;
-};
-
-std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info) {
-    return std::string(OperationName(info.param.Operation)) + "_" + ErrnoName(info.param.Errno) +
-           (info.param.OldFile ? "_OverOldFile" : "_NewFile");
-}
-
 class SavePointsFault : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {

@@ -63,16 +63,10 @@ struct Season {
     aosfile record;
 };
 
-struct WriteFault {
-    FileOperation Operation;
-    int Errno;
-    bool OldFile;
-};
-
-class WriteSeasonFault : public ::testing::TestWithParam<WriteFault> {};
+class WriteSeasonFault : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
-    const WriteFault& fault = GetParam();
+    const SaveFault& fault = GetParam();
     TempDir dir;
     const std::string old = "// File created by Vexo's Calendora 2.3\r\nRFM = Old\r\n";
     if (fault.OldFile) {
@@ -101,18 +95,14 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
-                         ::testing::Values(WriteFault{FileOperation::CreateTemp, EACCES, true},
-                                           WriteFault{FileOperation::CreateTemp, EROFS, false},
-                                           WriteFault{FileOperation::Write, ENOSPC, true},
-                                           WriteFault{FileOperation::Write, ENOSPC, false},
-                                           WriteFault{FileOperation::Sync, EIO, true},
-                                           WriteFault{FileOperation::Sync, ENOSPC, true},
-                                           WriteFault{FileOperation::Rename, EACCES, true}),
-                         [](const auto& info) {
-                             return std::string(OperationName(info.param.Operation)) + "_" +
-                                    ErrnoName(info.param.Errno) +
-                                    (info.param.OldFile ? "_OverOldFile" : "_NewFile");
-                         });
+                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
+                                           SaveFault{FileOperation::CreateTemp, EROFS, false},
+                                           SaveFault{FileOperation::Write, ENOSPC, true},
+                                           SaveFault{FileOperation::Write, ENOSPC, false},
+                                           SaveFault{FileOperation::Sync, EIO, true},
+                                           SaveFault{FileOperation::Sync, ENOSPC, true},
+                                           SaveFault{FileOperation::Rename, EACCES, true}),
+                         SaveFaultName);
 
 // The seasons that the child writes in turn and the parent expects.
 const Season& SmallKillSeason() {

@@ -27,6 +27,15 @@ const char* OperationName(FileOperation operation) {
     return "?";
 }
 
+std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info) {
+    return std::string(OperationName(info.param.Operation)) + "_" + ErrnoName(info.param.Errno) +
+           (info.param.OldFile ? "_OverOldFile" : "_NewFile");
+}
+
+void PrintTo(const SaveFault& fault, std::ostream* os) {
+    *os << SaveFaultName({fault, 0});
+}
+
 std::string ErrnoName(int error) {
     // The values the fault tests inject; the C library of every system has them.
     static const struct {

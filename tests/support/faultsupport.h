@@ -2,7 +2,10 @@
 
 #include "platform/faults.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,17 @@
 
 // The operation's name, for readable test names and messages.
 const char* OperationName(FileOperation operation);
+
+// A save that fails at one step with the errno value, over an old file or where there is none.
+struct SaveFault {
+    FileOperation Operation;
+    int Errno;
+    bool OldFile;
+};
+
+// "CreateTemp_EACCES_OverOldFile": the fault's test name and printed form.
+std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info);
+void PrintTo(const SaveFault& fault, std::ostream* os);
 
 // The errno value's symbolic name ("ENOSPC"), for readable test names.
 std::string ErrnoName(int error);
