@@ -127,12 +127,7 @@ TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
         EXPECT_THROW_MSG(WriteFileAtomic(path, fresh), FileCreateError, "\"" + path + "\"",
                          std::strerror(fault.Errno));
     }
-    if (fault.OldFile) {
-        EXPECT_EQ(dir.ReadFile("settings.ini"), old);
-        EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
-    } else {
-        EXPECT_TRUE(Names(dir.Path()).empty());
-    }
+    ExpectOldFileAlone(dir, "", "settings.ini", fault, old);
 
     WriteFileAtomic(path, fresh);
     EXPECT_EQ(dir.ReadFile("settings.ini"), fresh);

@@ -55,12 +55,7 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
                          "\"" + appDir + "points\\F1.points\"", std::strerror(fault.Errno));
     }
     EXPECT_EQ(questions, fault.OldFile ? 1 : 0);
-    if (fault.OldFile) {
-        EXPECT_EQ(dir.ReadFile("points/F1.points"), old);
-        EXPECT_EQ(Names(dir / "points"), Strings{"F1.points"});
-    } else {
-        EXPECT_TRUE(Names(dir / "points").empty());
-    }
+    ExpectOldFileAlone(dir, "points", "F1.points", fault, old);
 
     SavePointsFile(appDir, "F1.points", table, yes);
     EXPECT_EQ(dir.ReadFile("points/F1.points"),

@@ -82,12 +82,7 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
                          "\"" + rfactorPath + "\\rfm\\Summer Cup.aos\"",
                          std::strerror(fault.Errno));
     }
-    if (fault.OldFile) {
-        EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), old);
-        EXPECT_EQ(Names(dir / "rFm"), Strings{"Summer Cup.aos"});
-    } else {
-        EXPECT_TRUE(Names(dir / "rFm").empty());
-    }
+    ExpectOldFileAlone(dir, "rFm", "Summer Cup.aos", fault, old);
 
     season.Write(rfactorPath, "Summer Cup.aos");
     EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), season.Text());

@@ -36,6 +36,17 @@ void PrintTo(const SaveFault& fault, std::ostream* os) {
     *os << SaveFaultName({fault, 0});
 }
 
+void ExpectOldFileAlone(const TempDir& dir, const std::string& folder, const std::string& file,
+                        const SaveFault& fault, const std::string& old) {
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    if (fault.OldFile) {
+        EXPECT_EQ(dir.ReadFile(prefix + file), old);
+        EXPECT_EQ(Names(dir / folder), std::vector<std::string>{file});
+    } else {
+        EXPECT_TRUE(Names(dir / folder).empty());
+    }
+}
+
 std::string ErrnoName(int error) {
     // The values the fault tests inject; the C library of every system has them.
     static const struct {

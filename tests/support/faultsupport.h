@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/faults.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,11 @@ struct SaveFault {
 // "CreateTemp_EACCES_OverOldFile": the fault's test name and printed form.
 std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info);
 void PrintTo(const SaveFault& fault, std::ostream* os);
+
+// After a failed save of folder/file ("/"-separated, folder "" for the temporary folder itself):
+// the folder holds the old file as it was and nothing else, or nothing where there was none.
+void ExpectOldFileAlone(const TempDir& dir, const std::string& folder, const std::string& file,
+                        const SaveFault& fault, const std::string& old);
 
 // The errno value's symbolic name ("ENOSPC"), for readable test names.
 std::string ErrnoName(int error);
