@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -187,37 +189,55 @@ TEST(WriteFileAtomic, WritesThroughALink) {
     EXPECT_EQ(dir.ReadFile("real.txt"), "new");
 }
 
-TEST(WriteFileAtomic, MissingFolderIsFileCreateError) {
-    TempDir dir;
-    const std::string path = dir.Path() + "rfm\\season.aos";
-    EXPECT_THROW_MSG(WriteFileAtomic(path, "x"), FileCreateError, path);
-    EXPECT_TRUE(Names(dir.Path()).empty());
+// A write that cannot be done: a FileCreateError naming the path, and the folder as it was.
+struct FailedWriteCase {
+    const char* Name;
+    std::string Path; // after the temporary folder's path, as the program writes it
+    std::function<void(const TempDir&)> Arrange;
+    Lines NamesAfter;
+    std::string KeptFile; // "/"-separated; empty: none
+    std::string KeptBytes;
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-TEST(WriteFileAtomic, ReadOnlyFileIsLeftAsItWas) {
+class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, IsFileCreateErrorAndLeavesTheFolderAsItWas) {
+    const FailedWriteCase& c = GetParam();
     TempDir dir;
-    dir.WriteFile("locked.txt", "old");
-    fs::permissions(dir / "locked.txt", fs::perms(0444));
-    EXPECT_THROW_MSG(WriteFileAtomic(dir / "locked.txt", "new"), FileCreateError,
-                     dir / "locked.txt");
-    EXPECT_EQ(dir.ReadFile("locked.txt"), "old");
-    EXPECT_EQ(Names(dir.Path()), Lines{"locked.txt"});
+    c.Arrange(dir);
+    const std::string path = dir.Path() + c.Path;
+    EXPECT_THROW_MSG(WriteFileAtomic(path, "new"), FileCreateError, path);
+    if (!c.KeptFile.empty()) {
+        EXPECT_EQ(dir.ReadFile(c.KeptFile), c.KeptBytes);
+    }
+    EXPECT_EQ(Names(dir.Path()), c.NamesAfter);
 }
 
-TEST(WriteFileAtomic, FolderInTheWayIsFileCreateError) {
-    TempDir dir;
-    dir.WriteFile("target/inside.txt", "keep");
-    EXPECT_THROW_MSG(WriteFileAtomic(dir / "target", "new"), FileCreateError, dir / "target");
-    EXPECT_EQ(dir.ReadFile("target/inside.txt"), "keep");
-    EXPECT_EQ(Names(dir.Path()), Lines{"target"});
-}
-
-TEST(WriteFileAtomic, PathEndingInSeparatorIsFileCreateError) {
-    TempDir dir;
-    const std::string path = dir.Path() + "name\\";
-    EXPECT_THROW_MSG(WriteFileAtomic(path, "x"), FileCreateError, path);
-    EXPECT_TRUE(Names(dir.Path()).empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    WriteFileAtomic, FailedWrite,
+    ::testing::Values(
+        FailedWriteCase{"MissingFolder", "rfm\\season.aos", [](const TempDir&) {}, {}, "", ""},
+        FailedWriteCase{"ReadOnlyFileIsLeftAsItWas",
+                        "locked.txt",
+                        [](const TempDir& dir) {
+                            dir.WriteFile("locked.txt", "old");
+                            fs::permissions(dir / "locked.txt", fs::perms(0444));
+                        },
+                        {"locked.txt"},
+                        "locked.txt",
+                        "old"},
+        FailedWriteCase{"FolderInTheWay",
+                        "target",
+                        [](const TempDir& dir) { dir.WriteFile("target/inside.txt", "keep"); },
+                        {"target"},
+                        "target/inside.txt",
+                        "keep"},
+        FailedWriteCase{"PathEndingInSeparator", "name\\", [](const TempDir&) {}, {}, "", ""}),
+    [](const ::testing::TestParamInfo<FailedWriteCase>& info) { return info.param.Name; });
 
 TEST(WriteLines, WritesCrLfAfterEveryLine) {
     TempDir dir;
