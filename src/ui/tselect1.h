@@ -8,7 +8,8 @@ class QListWidget;
 class QPushButton;
 
 // The allowed-mods dialog: one tick box per mod, in the order of the mod list. Its ticks live as
-// long as the dialog and are changed only by the user and by the main window's mod change.
+// long as the dialog and are changed only by the user, by the main window's mod change, and by a
+// reload of the catalogues that keeps the season.
 class Tselect1 : public QDialog {
     Q_OBJECT
   public:
