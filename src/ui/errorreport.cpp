@@ -21,7 +21,7 @@ void ShowErrorReport(const std::exception& error) {
 
 void ShowReadProblem(const std::string& item) {
     Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + item + "\"!"),
-                          QStringLiteral("Vexo Calendora"), Prompter::Icon::Error);
+                          QStringLiteral(u"Vexo Calendora"), Prompter::Icon::Error);
 }
 
 void Guarded(const std::function<void()>& handler) {

@@ -62,7 +62,7 @@ std::pair<QSpinBox*, QLabel*> HiddenPointsField(QWidget* page, const char* field
 
 Tmain1::Tmain1(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, WindowKind::Main, "Tmain1",
-                QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
+                QStringLiteral(u"Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
     CentreOnScreen(this, size(), ScreenArea::Available);
 
     // The three step pages, on top of each other.
@@ -455,9 +455,12 @@ bool Tmain1::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const bool onList = ListBox1 != nullptr && watched == ListBox1->viewport();
-    if (onList && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
-        DragOnTrackList(event)) {
-        return true;
+    if (onList && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        bool taken = true; // a drag whose handling failed is not handed on to the list as well
+        Guarded([&] { taken = DragOnTrackList(event); });
+        if (taken) {
+            return true;
+        }
     }
     if (onList || watched == Label3) {
         if (type == QEvent::ContextMenu) {

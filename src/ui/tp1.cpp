@@ -18,7 +18,7 @@
 #include <vector>
 
 Tp1::Tp1(QWidget* parent) : QDialog(parent) {
-    SetUpWindow(this, WindowKind::Dialog, "Tp1", QStringLiteral("Punktesystem editieren..."), 273,
+    SetUpWindow(this, WindowKind::Dialog, "Tp1", QStringLiteral(u"Punktesystem editieren..."), 273,
                 273);
 
     ValueListEditor1 = Control<ValueListEditor>(this, "ValueListEditor1", QRect(0, 0, 273, 228));

@@ -123,12 +123,12 @@ QString Tsplash::ProgressText(const ScanProgress& progress) {
     const QString total = QString::number(qulonglong(progress.Total));
     switch (progress.Stage) {
     case ScanStage::Mods:
-        return QStringLiteral("Reading mods: %1 of %2").arg(done, total);
+        return QStringLiteral(u"Reading mods: %1 of %2").arg(done, total);
     case ScanStage::TrackSearch:
-        return QStringLiteral("Tracks found: %1 in %2 folders")
+        return QStringLiteral(u"Tracks found: %1 in %2 folders")
             .arg(QString::number(qulonglong(progress.Found)), done);
     case ScanStage::TracksRead:
-        return QStringLiteral("Reading tracks: %1 of %2").arg(done, total);
+        return QStringLiteral(u"Reading tracks: %1 of %2").arg(done, total);
     }
     return QString();
 }
