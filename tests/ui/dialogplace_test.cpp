@@ -1,7 +1,8 @@
 // Where windows appear: centred on the screen, or on the window they belong to.
 
+#include "windowtest.h"
+
 #include "ui/dialogplace.h"
-#include "ui/tmain1.h"
 #include "ui/tsplash.h"
 
 #include <QGuiApplication>
@@ -36,13 +37,14 @@ int DistanceBetweenCentres(const QRect& a, const QRect& b) {
     return (a.center() - b.center()).manhattanLength();
 }
 
-TEST(CentreOnScreen, TheMainWindowOpensInTheMiddleOfTheFreeScreenArea) {
-    const Tmain1 main;
+class CentreOnScreen : public WindowTest {};
+
+TEST_F(CentreOnScreen, TheMainWindowOpensInTheMiddleOfTheFreeScreenArea) {
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(DistanceBetweenCentres(main.geometry(), free), 1);
+    EXPECT_LE(DistanceBetweenCentres(main->geometry(), free), 1);
 }
 
-TEST(CentreOnScreen, TheSplashWindowShowsInTheMiddleOfTheWholeScreen) {
+TEST_F(CentreOnScreen, TheSplashWindowShowsInTheMiddleOfTheWholeScreen) {
     Tsplash splash;
     splash.ShowNow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -65,27 +65,8 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
   protected:
     // One mod with scoring and its pace car, two tracks, both chosen; on step 3.
     void SetUpSeason() {
-        install.AddMod("F1.rfm", {.ModName = "Formula One",
-                                  .VehicleFilter = "F1",
-                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8"}});
-        install.AddStockPaceCar();
-        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
-                         "Mills Raceway");
-        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
-                         "Kestrel Park");
-        LoadCatalogues();
-        ChooseMod(0);
-        main->State.ChosenTracks = {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"};
-        main->BitBtn3Click();
-        main->BitBtn3Click();
-    }
-    void Save(const QString& name) {
-        ModalAnswer answer([&](QDialog&) {
-            save1->Edit1->setText(name);
-            save1->Button2->click();
-        });
-        main->BitBtn1->click();
-        EXPECT_TRUE(answer.Answered());
+        MainWindowTest::SetUpSeason({"FirstPlace = 10", "SecondPlace = 8"},
+                                    {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"});
     }
 };
 
@@ -97,7 +78,7 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     prompts.YesNoAnswers = {true};
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, kModFolderPart));
-        Save("Summer Cup");
+        SaveSeason("Summer Cup");
     }
     ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_TRUE(prompts.Messages[0].Question); // replace the old season?
@@ -111,7 +92,7 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(main->State.ChosenTracks,
               (Strings{"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"}));
     prompts.YesNoAnswers = {true};
-    Save("Summer Cup");
+    SaveSeason("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_TRUE(prompts.Messages[2].Question);
     EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"),
@@ -136,14 +117,6 @@ class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterf
         main->Points.Rows = {{"1", "10"}, {"2", "8"}};
         main->Points.SetPolePositionPoints(1);
     }
-    void SaveAs(const QString& name) {
-        ModalAnswer answer([&](QDialog&) {
-            save2->Edit1->setText(name);
-            save2->Button2->click();
-        });
-        main->Button4->click();
-        EXPECT_TRUE(answer.Answered());
-    }
 };
 
 TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks) {
@@ -152,7 +125,7 @@ TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks
     prompts.YesNoAnswers = {true};
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Test.points"));
-        SaveAs("Test");
+        SavePoints("Test");
     }
     ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_TRUE(prompts.Messages[0].Question);
@@ -161,7 +134,7 @@ TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(Names(app / "points"), Strings{"Test.points"});
 
     prompts.YesNoAnswers = {true};
-    SaveAs("Test");
+    SavePoints("Test");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_EQ(app.ReadFile("points/Test.points"),
               "1 = 10\r\n2 = 8\r\nPolePosition = 1\r\nFastestLap = 0\r\n");

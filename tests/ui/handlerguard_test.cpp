@@ -1,6 +1,7 @@
 // What a handler throws, however an event reaches it, ends in the general error report, and the
 // window goes on working.
 
+#include "mouseclick.h"
 #include "windowtest.h"
 
 #include "ui/errorreport.h"
@@ -28,13 +29,7 @@ class RefusingShell : public FakePrompter {
 };
 
 void ClickBanner(Tmain1& main) {
-    const QPointF inside(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, main.Image3->mapToGlobal(inside),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, main.Image3->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main.Image3, &press);
-    QApplication::sendEvent(main.Image3, &release);
+    Click(*main.Image3, QPointF(10, 10));
 }
 
 struct WayIn {

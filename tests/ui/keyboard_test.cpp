@@ -3,6 +3,7 @@
 // the wheel over unfocused combo boxes; where dialogs open.
 
 #include "keypress.h"
+#include "mouseclick.h"
 #include "tmain1_fixture.h"
 
 #include "season/trackselection.h"
@@ -315,13 +316,7 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
     EXPECT_EQ(main->State.AllTracks.size(), 4u);
 
     // The banner.
-    const QPointF inside(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, main->Image3->mapToGlobal(inside),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, main->Image3->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Image3, &press);
-    QApplication::sendEvent(main->Image3, &release);
+    Click(*main->Image3, QPointF(5, 5));
     EXPECT_TRUE(prompts.ShellOpens.empty());
 
     // The track list's menu.

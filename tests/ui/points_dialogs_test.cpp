@@ -73,29 +73,11 @@ class PointsDialogs : public WindowTest {
 
     // Clicks the edit button and lets the answer work the points editor.
     void Edit(const std::function<void(Tp1&)>& answer) {
-        ModalAnswer modal([&](QDialog& dialog) {
-            auto* editor = qobject_cast<Tp1*>(&dialog);
-            ASSERT_EQ(editor, p1);
-            answer(*editor);
-        });
-        main->Button3->click();
-        EXPECT_TRUE(modal.Answered());
+        AnswerDialog(*main->Button3, *p1, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
     void Save(const std::function<void(Tsave2&)>& answer) {
-        ModalAnswer modal([&](QDialog& dialog) {
-            auto* names = qobject_cast<Tsave2*>(&dialog);
-            ASSERT_EQ(names, save2);
-            answer(*names);
-        });
-        main->Button4->click();
-        EXPECT_TRUE(modal.Answered());
-    }
-    void SaveAs(const QString& name) {
-        Save([&](Tsave2& names) {
-            names.Edit1->setText(name);
-            names.Button2->click();
-        });
+        AnswerDialog(*main->Button4, *save2, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -328,7 +310,7 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     // Again under the same name: asked, and No leaves the file as it was.
     SetTable({{"1", "25"}}, 5, 5);
     prompts.YesNoAnswers = {false};
-    SaveAs("Test");
+    SavePoints("Test");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Question);
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the points system?");
@@ -338,7 +320,7 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
 
     // Yes replaces it, and nothing else is shown.
     prompts.YesNoAnswers = {true};
-    SaveAs("Test");
+    SavePoints("Test");
     EXPECT_EQ(prompts.Messages.size(), 2u);
     EXPECT_EQ(app.ReadFile("points/Test.points"),
               "1 = 25\r\nPolePosition = 5\r\nFastestLap = 5\r\n");
@@ -387,7 +369,7 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
     app.MakeFolder("points/a");
     for (const char* name : {"a/b", "a\\b", "..", "."}) {
         prompts.Messages.clear();
-        SaveAs(name);
+        SavePoints(name);
         ASSERT_EQ(prompts.Messages.size(), 1u) << name;
         EXPECT_FALSE(prompts.Messages[0].Question) << name;
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error) << name;
@@ -463,7 +445,7 @@ TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNot
     };
     for (const auto& c : cases) {
         prompts.Messages.clear();
-        SaveAs(c.Name);
+        SavePoints(c.Name);
         ExpectRefusal(prompts, c);
     }
     EXPECT_TRUE(PointsFolder().empty());
@@ -498,7 +480,7 @@ TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
     EXPECT_EQ(main->Points.PolePositionPoints(), 5);
 
     // Saved under a Greek name: the file's name in UTF-8.
-    SaveAs(QString::fromUtf8("\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1"));
+    SavePoints(QString::fromUtf8("\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1"));
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_TRUE(app.Exists("points/\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1.points"));
 }

@@ -77,6 +77,25 @@ class MainWindowTest : public WindowTest {
         }
     }
 
+    // A season on step 3: the mod Formula One with the scoring lines and the stock pace car, the
+    // tracks Mills Long and Kestrel Ring, the catalogues loaded, the mod chosen and the tracks
+    // chosen as given.
+    void SetUpSeason(const std::vector<std::string>& scoring,
+                     const std::vector<std::string>& chosenTracks) {
+        install.AddMod("F1.rfm",
+                       {.ModName = "Formula One", .VehicleFilter = "F1", .Scoring = scoring});
+        install.AddStockPaceCar();
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->State.ChosenTracks = chosenTracks;
+        main->BitBtn3Click();
+        main->BitBtn3Click();
+    }
+
     // Selects a mod line and runs the mod change, as a choice in the list does.
     void ChooseMod(int line) {
         main->ComboBox1->setCurrentIndex(line);

@@ -60,20 +60,7 @@ class OpenSeasonTest : public MainWindowTest {
                                     "Mills Long, Mills Raceway", "Kestrel Ring, Kestrel Park"};
         main->BitBtn3Click();
         main->BitBtn3Click();
-        EXPECT_EQ(SaveAs(name), "rFactor Season");
-    }
-
-    // Clicks "Save season" and saves under the name; returns the name the dialog offered.
-    QString SaveAs(const QString& name) {
-        QString offered;
-        ModalAnswer answer([&](QDialog&) {
-            offered = save1->Edit1->text();
-            save1->Edit1->setText(name);
-            save1->Button2->click();
-        });
-        main->BitBtn1->click();
-        EXPECT_TRUE(answer.Answered());
-        return offered;
+        EXPECT_EQ(SaveSeason(name), "rFactor Season");
     }
 
     // Leaves the wizard in another state than the season's: the other mod, step 1, no tracks.
@@ -157,13 +144,13 @@ TEST_F(OpenSeasonTest, AnOpenedSeasonIsBackInTheWizardAndSavesTheSameBytes) {
 
     // Saved unchanged under its own name: the name is offered, the question asked, the bytes kept.
     prompts.YesNoAnswers = {true};
-    EXPECT_EQ(SaveAs("Cup"), "Cup");
+    EXPECT_EQ(SaveSeason("Cup"), "Cup");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
     EXPECT_EQ(SeasonBytes("Cup.aos"), saved);
 
     // Under another name only the two name lines differ.
-    SaveAs("Other Cup");
+    SaveSeason("Other Cup");
     std::vector<std::string> expected = SplitLines(saved);
     expected[2] = "Season = Other Cup";
     expected[4] = "FullSeasonName = Other Cup";
@@ -176,7 +163,7 @@ TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
     main->OpenSeasonFile(SeasonPath("Cup.aos"));
     main->State.ChosenTracks.push_back("Mills Long, Mills Raceway");
     prompts.YesNoAnswers = {true};
-    SaveAs("Cup");
+    SaveSeason("Cup");
     std::vector<std::string> expected = before;
     expected.insert(expected.end() - 2, "Mills_Long");
     EXPECT_EQ(SplitLines(SeasonBytes("Cup.aos")), expected);
@@ -279,7 +266,7 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     EXPECT_EQ(main->Edit1->text(), "typed");
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
     EXPECT_EQ(main->WizardStep, 0);
-    EXPECT_EQ(SaveAs("x"), "rFactor Season");
+    EXPECT_EQ(SaveSeason("x"), "rFactor Season");
 }
 
 TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {

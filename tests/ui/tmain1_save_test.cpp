@@ -14,41 +14,11 @@ namespace {
 
 class SaveTest : public MainWindowTest {
   protected:
-    // One mod with scoring and its pace car, three tracks; K and M chosen; on step 3.
+    // One mod with scoring and its pace car, two tracks, both chosen (one in other case).
     void SetUpSeason() {
-        install.AddMod("F1.rfm", {.ModName = "Formula One",
-                                  .VehicleFilter = "F1",
-                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8",
-                                              "ThirdPlace = 6", "PolePosition = 3"}});
-        install.AddStockPaceCar();
-        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
-                         "Mills Raceway");
-        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
-                         "Kestrel Park");
-        LoadCatalogues();
-        ChooseMod(0);
-        main->State.ChosenTracks = {"Kestrel Ring, Kestrel Park", "mills long, mills raceway"};
-        main->BitBtn3Click();
-        main->BitBtn3Click();
-    }
-
-    // Clicks the save button and answers the name dialog: with a name and the save button, or,
-    // without a name, by cancelling. Returns the name box's text as the dialog opened.
-    QString Save(const QString& name, bool confirm = true) {
-        QString offered;
-        ModalAnswer answer([&](QDialog& dialog) {
-            EXPECT_EQ(&dialog, save1);
-            offered = save1->Edit1->text();
-            if (confirm) {
-                save1->Edit1->setText(name);
-                save1->Button2->click();
-            } else {
-                save1->Button1->click();
-            }
-        });
-        main->BitBtn1->click();
-        EXPECT_TRUE(answer.Answered());
-        return offered;
+        MainWindowTest::SetUpSeason(
+            {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6", "PolePosition = 3"},
+            {"Kestrel Ring, Kestrel Park", "mills long, mills raceway"});
     }
 
     std::string SeasonFile(const std::string& name) const {
@@ -96,7 +66,7 @@ TEST_F(SaveTest, TypingReplacesTheNameOffered) {
 
 TEST_F(SaveTest, CancelWritesNothing) {
     SetUpSeason();
-    EXPECT_EQ(Save("", false), "rFactor Season");
+    EXPECT_EQ(SaveSeason("", false), "rFactor Season");
     EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
     EXPECT_TRUE(prompts.Messages.empty());
 
@@ -109,7 +79,7 @@ TEST_F(SaveTest, CancelWritesNothing) {
 
 TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
     SetUpSeason();
-    EXPECT_EQ(Save("Summer Cup"), "rFactor Season");
+    EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season");
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), Lines({
                                                 "// File created by Vexo's Calendora 2.3",
                                                 "RFM = Formula One",
@@ -143,7 +113,7 @@ TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
     main->Edit1->setText(" F1 GT ");
     main->Points.Rows.clear();
     main->State.ChosenTracks.clear();
-    Save("Empty");
+    SaveSeason("Empty");
     EXPECT_EQ(SeasonFile("Empty.aos"), Lines({
                                            "// File created by Vexo's Calendora 2.3",
                                            "RFM = ",
@@ -163,19 +133,19 @@ TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {
     SetUpSeason();
     main->ComboBox2->addItem("not from the catalogue");
     main->ComboBox2->setCurrentIndex(1);
-    Save("Odd");
+    SaveSeason("Odd");
     EXPECT_NE(SeasonFile("Odd.aos").find("\r\nSafetyCar = \r\n"), std::string::npos);
 }
 
 TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
     SetUpSeason();
-    Save("Summer Cup");
+    SaveSeason("Summer Cup");
     const std::string first = SeasonFile("Summer Cup.aos");
     ASSERT_FALSE(first.empty());
     install.Dir().WriteFile("rFm/Summer Cup.aos", "kept\r\n");
 
     prompts.YesNoAnswers = {false};
-    EXPECT_EQ(Save("Summer Cup"), "rFactor Season"); // the last name is not offered again
+    EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season"); // the last name is not offered again
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -184,14 +154,14 @@ TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
 
     prompts.YesNoAnswers = {true};
-    Save("Summer Cup");
+    SaveSeason("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 2u);
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), first);
 }
 
 TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
     SetUpSeason();
-    Save("Sub/Season");
+    SaveSeason("Sub/Season");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
@@ -205,8 +175,8 @@ TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
 TEST_F(SaveTest, ChosenTracksStayForTheNextSeason) {
     SetUpSeason();
     const auto chosen = main->State.ChosenTracks;
-    Save("One");
-    Save("Two");
+    SaveSeason("One");
+    SaveSeason("Two");
     EXPECT_EQ(main->State.ChosenTracks, chosen);
     EXPECT_EQ(SeasonFile("One.aos").substr(SeasonFile("One.aos").find("SceneOrder")),
               SeasonFile("Two.aos").substr(SeasonFile("Two.aos").find("SceneOrder")));

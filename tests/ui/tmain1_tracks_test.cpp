@@ -1,5 +1,6 @@
 // The track page: the catalogue, the click rule, the tabs, the filter box and the popup menu.
 
+#include "mouseclick.h"
 #include "tmain1_fixture.h"
 
 #include <QAction>
@@ -46,14 +47,7 @@ class TracksTest : public MainWindowTest {
     }
 
     void MouseOnList(Qt::MouseButton button, int line) {
-        QWidget* viewport = main->ListBox1->viewport();
-        const QPointF at(LinePoint(line));
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QApplication::sendEvent(viewport, &release);
+        Click(*main->ListBox1->viewport(), LinePoint(line), button);
     }
 
     // A click by the user on a line.
@@ -396,13 +390,7 @@ TEST_F(TracksTest, ClickIntoTheFilterBoxSelectsItsWholeText) {
     StartOnTrackPage();
     for (int click = 0; click < 2; ++click) {
         SCOPED_TRACE(click);
-        const QPointF at(30, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, at, main->Edit2->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, main->Edit2->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(main->Edit2, &press);
-        QApplication::sendEvent(main->Edit2, &release);
+        Click(*main->Edit2, QPointF(30, 10));
         EXPECT_EQ(main->Edit2->selectedText(), "Filter");
     }
 }

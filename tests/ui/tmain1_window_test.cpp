@@ -1,6 +1,7 @@
 // The main window's frame: controls in place, the step navigation, the buttons below the
 // separator and the close path.
 
+#include "mouseclick.h"
 #include "tmain1_fixture.h"
 
 #include "ui/makeraddress.h"
@@ -223,13 +224,9 @@ TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
 
 TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
     const QPointF inside(20, 20);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, main->Image3->mapToGlobal(inside),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, main->Image3->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Image3, &press);
+    SendMouseButton(*main->Image3, QEvent::MouseButtonPress, inside);
     EXPECT_TRUE(prompts.ShellOpens.empty()); // a click ends with the release
-    QApplication::sendEvent(main->Image3, &release);
+    SendMouseButton(*main->Image3, QEvent::MouseButtonRelease, inside);
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
     EXPECT_EQ(prompts.ShellOpens[0].Target, QStringFromAnsi(appDir + MakerWebAddress));
     EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, "");

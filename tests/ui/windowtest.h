@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
@@ -79,6 +80,16 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     Program* program() const { return program_.get(); }
     const Windows& windows() const { return program_ ? program_->windows() : windows_; }
 
+    // Clicks the main window's save button and answers the season-name dialog: the name and its
+    // save button, or with confirm false its cancel button. Returns the name the dialog offered.
+    QString SaveSeason(const QString& name, bool confirm = true) {
+        return AnswerNameDialog(*main->BitBtn1, *save1, name, confirm);
+    }
+    // The same with the points-system name dialog of step 2.
+    QString SavePoints(const QString& name, bool confirm = true) {
+        return AnswerNameDialog(*main->Button4, *save2, name, confirm);
+    }
+
     // Ends the windows (and the program) before the test's own end.
     void CloseWindows() {
         program_.reset();
@@ -95,7 +106,36 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     Tp1* p1 = nullptr;
     Tcount1* count1 = nullptr;
 
+    // Clicks the button and lets the answer work the dialog, which the click must open modally.
+    template <class Dialog>
+    static void AnswerDialog(QPushButton& opener, Dialog& dialog,
+                             const std::function<void(Dialog&)>& answer) {
+        ModalAnswer modal([&](QDialog& shown) {
+            ASSERT_EQ(&shown, &dialog);
+            answer(dialog);
+        });
+        opener.click();
+        EXPECT_TRUE(modal.Answered());
+    }
+
   private:
+    // Both name dialogs hold the name in Edit1, cancel with Button1 and save with Button2.
+    template <class NameDialog>
+    static QString AnswerNameDialog(QPushButton& opener, NameDialog& dialog, const QString& name,
+                                    bool confirm) {
+        QString offered;
+        AnswerDialog<NameDialog>(opener, dialog, [&](NameDialog& shown) {
+            offered = shown.Edit1->text();
+            if (confirm) {
+                shown.Edit1->setText(name);
+                shown.Button2->click();
+            } else {
+                shown.Button1->click();
+            }
+        });
+        return offered;
+    }
+
     void PointAt(const Windows& windows) {
         main = windows.Main;
         save1 = windows.Save1;
