@@ -102,9 +102,7 @@ TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
         EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + path + "\"",
                          std::strerror(GetParam().Errno));
     }
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 5);
-    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}}, 5, 4}));
     EXPECT_EQ(dir.ReadFile("rFm/Open.rfm"), mod);
 
     LoadScoringFromMod(path, table);
@@ -124,15 +122,11 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
                          std::strerror(GetParam().Errno));
     }
     // The rows go before the file is read; the two values stay.
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), 5);
-    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, 5, 4}));
     EXPECT_EQ(dir.ReadFile("points/F1.points"), file);
 
     LoadPointsFile(path, table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 2);
-    EXPECT_EQ(table.FastestLapPoints(), 1);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 2, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kReadFaults), ReadFaultName);
@@ -173,9 +167,7 @@ TEST(BinaryPointsFiles, BinaryPointsFileGivesTheRowsTheRulesGive) {
     dir.WriteFile("binary.points", line + "\0"s + BinaryBytes(1 << 20, 22));
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     LoadPointsFile(dir.ProgramPath() + "binary.points", table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"", line.substr(2)}}));
-    EXPECT_EQ(table.PolePositionPoints(), 5);
-    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"", line.substr(2)}}, 5, 4}));
 
     // Saved again, it reads back the same.
     dir.MakeFolder("points");
@@ -195,9 +187,7 @@ TEST(BinaryPointsFiles, BinaryModFileHasNoScoringBlock) {
     dir.WriteFile("binary.rfm", bytes);
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     LoadScoringFromMod(dir.ProgramPath() + "binary.rfm", table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), 5);
-    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, 5, 4}));
 }
 
 } // namespace

@@ -73,9 +73,7 @@ TEST_F(ScoringFromMod, ReadsPlacesAndValuesOfTheBlock) {
          "  ThirdPlace = 6", "  PolePosition = 1", "  FastestLap = 2", "}", "Vehicle Filter = OW"});
     PointsTable table;
     LoadScoringFromMod(path, table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}, {"2", "8"}, {"3", "6"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 1);
-    EXPECT_EQ(table.FastestLapPoints(), 2);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 2}));
 }
 
 TEST_F(ScoringFromMod, ValueLinesTakeANumberButMakeNoRow) {
@@ -84,9 +82,7 @@ TEST_F(ScoringFromMod, ValueLinesTakeANumberButMakeNoRow) {
                   "SecondPlace = 8", "fastestlap = 4", "ThirdPlace = 6", "}"});
     PointsTable table;
     LoadScoringFromMod(path, table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"2", "10"}, {"3", "8"}, {"5", "6"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 3);
-    EXPECT_EQ(table.FastestLapPoints(), 4);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"2", "10"}, {"3", "8"}, {"5", "6"}}, 3, 4}));
 }
 
 struct RowCase {
@@ -123,9 +119,7 @@ TEST_P(ScoringValue, RemovesBlanksAndClamps) {
     const std::string path = WriteMod({"SeasonScoringInfo", "{", GetParam().line, "}"});
     PointsTable table = TableWith({}, 20, 30);
     LoadScoringFromMod(path, table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), GetParam().pole);
-    EXPECT_EQ(table.FastestLapPoints(), GetParam().fastestLap);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, GetParam().pole, GetParam().fastestLap}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoringValue,
@@ -147,26 +141,20 @@ TEST_F(ScoringFromMod, EmptyBlockGivesNoRows) {
     const std::string path = WriteMod({"SeasonScoringInfo", "{", "}"});
     PointsTable table = TableWith({{"1", "25"}}, 4, 5);
     LoadScoringFromMod(path, table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), 4);
-    EXPECT_EQ(table.FastestLapPoints(), 5);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, 4, 5}));
 }
 
 TEST_F(ScoringFromMod, NoBlockEmptiesTheRowsAndKeepsTheValues) {
     const std::string path = WriteMod({"Mod Name = Test", "Scoring = 1"});
     PointsTable table = TableWith({{"1", "25"}}, 7, 9);
     LoadScoringFromMod(path, table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), 7);
-    EXPECT_EQ(table.FastestLapPoints(), 9);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, 7, 9}));
 }
 
 TEST_F(ScoringFromMod, MissingFileChangesNothing) {
     PointsTable table = TableWith({{"1", "25"}, {"2", "18"}}, 7, 9);
     LoadScoringFromMod(dir / "rFm/None.rfm", table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 7);
-    EXPECT_EQ(table.FastestLapPoints(), 9);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}, {"2", "18"}}, 7, 9}));
 }
 
 TEST_F(ScoringFromMod, OnlyTheFirstBlockCountsAndAClosingBraceAnywhereEndsIt) {
@@ -216,9 +204,7 @@ TEST_F(ScoringFromMod, ConversionErrorStopsAtTheLine) {
                   "SecondPlace = 8", "FastestLap = 4", "}"});
     PointsTable table = TableWith({}, 6, 7);
     EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ConversionError, "\"one\"");
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 6);
-    EXPECT_EQ(table.FastestLapPoints(), 7);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 6, 7}));
 }
 
 TEST_F(ScoringFromMod, ReadsFilesWithLoneLineFeeds) {
@@ -244,9 +230,7 @@ TEST_F(PointsFile, ReadsRowsAndValues) {
         Write(JoinLines({"1 = 25", "2 = 18", "PolePosition = 1", "FastestLap = 2", "3 = 15"}));
     PointsTable table;
     LoadPointsFile(path, table);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "25"}, {"2", "18"}, {"3", "15"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 1);
-    EXPECT_EQ(table.FastestLapPoints(), 2);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}, {"2", "18"}, {"3", "15"}}, 1, 2}));
 }
 
 TEST_F(PointsFile, AByteOrderMarkIsNotPartOfTheFirstRow) {
@@ -296,9 +280,7 @@ TEST_P(PointsFileValue, SetsClampedValues) {
     const std::string path = Write(JoinLines({GetParam().line}));
     PointsTable table = TableWith({}, 20, 30);
     LoadPointsFile(path, table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), GetParam().pole);
-    EXPECT_EQ(table.FastestLapPoints(), GetParam().fastestLap);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, GetParam().pole, GetParam().fastestLap}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointsFileValue,
@@ -314,9 +296,7 @@ TEST_P(PointsFileBadValue, IsAConversionErrorThatStopsReading) {
     const std::string path = Write(JoinLines({"1 = 10", GetParam(), "2 = 8", "FastestLap = 4"}));
     PointsTable table = TableWith({}, 6, 7);
     EXPECT_THROW(LoadPointsFile(path, table), ConversionError);
-    EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "10"}}));
-    EXPECT_EQ(table.PolePositionPoints(), 6);
-    EXPECT_EQ(table.FastestLapPoints(), 7);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 6, 7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointsFileBadValue,
@@ -326,9 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointsFileBadValue,
 TEST_F(PointsFile, MissingFileEmptiesTheRowsAndKeepsTheValues) {
     PointsTable table = TableWith({{"1", "25"}}, 7, 9);
     LoadPointsFile(dir / "points/none.points", table);
-    EXPECT_TRUE(table.Rows.empty());
-    EXPECT_EQ(table.PolePositionPoints(), 7);
-    EXPECT_EQ(table.FastestLapPoints(), 9);
+    EXPECT_EQ(ValuesOf(table), (TableValues{{}, 7, 9}));
 }
 
 // --- PointsFileLines and SavePointsFile ------------------------------------------------------
@@ -369,9 +347,7 @@ TEST_F(SavePoints, SavedFileLoadsBack) {
     SavePointsFile(dir.Path(), "round.points", saved, Answer(true));
     PointsTable loaded;
     LoadPointsFile(dir / "points/round.points", loaded);
-    EXPECT_EQ(Pairs(loaded.Rows), Pairs(saved.Rows));
-    EXPECT_EQ(loaded.PolePositionPoints(), 50);
-    EXPECT_EQ(loaded.FastestLapPoints(), 13);
+    EXPECT_EQ(ValuesOf(loaded), (TableValues{Pairs(saved.Rows), 50, 13}));
 }
 
 TEST_F(SavePoints, AnsweringNoLeavesTheFileUntouched) {

@@ -34,6 +34,7 @@ MessagePart WholeMessage(std::string text);
                                         const std::string& message,
                                         std::initializer_list<MessagePart> parts);
 
+// What EXPECT_THROW_MSG checks: the statement (shown as written) throws ErrorType with every part.
 template <typename ErrorType, typename Statement>
 ::testing::AssertionResult ThrowsWithMessage(Statement&& statement, const char* shown,
                                              const char* errorType,
