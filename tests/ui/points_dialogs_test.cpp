@@ -273,25 +273,19 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
 }
 
 TEST_F(PointsDialogs, NameDialogLayout) {
-    EXPECT_EQ(save2->objectName(), "Tsave2");
-    EXPECT_EQ(save2->windowTitle(), "Punktesystem speichern");
-    EXPECT_EQ(save2->size(), QSize(387, 83));
-    EXPECT_EQ(save2->minimumSize(), save2->maximumSize());
-    EXPECT_EQ(save2->palette().color(QPalette::Window), QColor(Qt::white));
+    ExpectDesignDialog(*save2, "Tsave2", "Punktesystem speichern", QSize(387, 83));
     EXPECT_FALSE(save2->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(save2->findChild<QLabel*>("Label1"), save2->Label1);
-    EXPECT_EQ(save2->Label1->geometry(), QRect(0, 0, 387, 19));
+    ExpectDesignControls(*save2, {
+                                     {save2->Label1, "Label1", {0, 0, 387, 19}},
+                                     {save2->Edit1, "Edit1", {0, 25, 387, 27}},
+                                     {save2->Button1, "Button1", {0, 58, 153, 25}},
+                                     {save2->Button2, "Button2", {234, 58, 153, 25}},
+                                 });
     EXPECT_EQ(save2->Label1->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für das Punktesystem an:"));
-    EXPECT_EQ(save2->findChild<QLineEdit*>("Edit1"), save2->Edit1);
-    EXPECT_EQ(save2->Edit1->geometry(), QRect(0, 25, 387, 27));
     EXPECT_EQ(save2->Edit1->text(), "Mein Punktesystem");
     EXPECT_EQ(save2->Edit1->validator(), nullptr);
-    EXPECT_EQ(save2->findChild<QPushButton*>("Button1"), save2->Button1);
-    EXPECT_EQ(save2->Button1->geometry(), QRect(0, 58, 153, 25));
     EXPECT_EQ(save2->Button1->text(), "Abbrechen");
-    EXPECT_EQ(save2->findChild<QPushButton*>("Button2"), save2->Button2);
-    EXPECT_EQ(save2->Button2->geometry(), QRect(234, 58, 153, 25));
     EXPECT_EQ(save2->Button2->text(), "Speichern");
 }
 
@@ -434,16 +428,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
 
 TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
     SetTable({{"1", "10"}});
-    const RefusedName cases[] = {
-        {"NUL", "devices"},
-        {"com1.old", "devices"},
-        {QString::fromUtf8("\xC3\xB6ster<Cup>|\xE2\x82\xAC "), "< > :"},
-        {"Two\nLines", "control characters"},
-        {"Mine.", "end with a dot"},
-        {QString::fromUtf8("Cup \xCE\xA9\xC5\x82"), "\xCE\xA9 \xC5\x82 cannot be written"},
-        {QString::fromUtf8("\xCE\xA9\xCE\xA9"), "character \xCE\xA9 cannot be written"},
-    };
-    for (const auto& c : cases) {
+    for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
         SavePoints(c.Name);
         ExpectRefusal(prompts, c);

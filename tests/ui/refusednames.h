@@ -11,6 +11,22 @@ struct RefusedName {
     const char* Rule; // UTF-8
 };
 
+// The names both name dialogs refuse: device names, characters Windows refuses in file names,
+// control characters, a trailing dot or blank, and letters the code page (1252) cannot hold.
+inline const RefusedName kRefusedNames[] = {
+    {"NUL", "devices"},
+    {"com1.old", "devices"},
+    {"CON", "devices"},
+    {"Lpt2.cup", "devices"},
+    {QString::fromUtf8("\xC3\xB6ster<Cup>|\xE2\x82\xAC "), "< > :"},
+    {"Two\nLines", "control characters"},
+    {"Cup\r\n}\r\nSceneOrder", "control characters"},
+    {"Mine.", "end with a dot"},
+    {"Cup ", "end with a dot"},
+    {QString::fromUtf8("Cup \xCE\xA9\xC5\x82"), "\xCE\xA9 \xC5\x82 cannot be written"},
+    {QString::fromUtf8("\xCE\xA9\xCE\xA9"), "character \xCE\xA9 cannot be written"},
+};
+
 // Exactly one box was shown since the prompts were cleared: the general error report's, naming
 // the name and the rule.
 inline void ExpectRefusal(const FakePrompter& prompts, const RefusedName& refused) {

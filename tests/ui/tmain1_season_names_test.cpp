@@ -56,15 +56,7 @@ class SeasonNames : public MainWindowTest {
 };
 
 TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
-    const RefusedName cases[] = {
-        {"CON", "devices"},
-        {"Lpt2.cup", "devices"},
-        {QString::fromUtf8("\xC3\xB6ster<Cup>|\xE2\x82\xAC "), "< > :"},
-        {"Cup\r\n}\r\nSceneOrder", "control characters"},
-        {"Cup ", "end with a dot"},
-        {QString::fromUtf8("Cup \xCE\xA9\xC5\x82"), "\xCE\xA9 \xC5\x82 cannot be written"},
-    };
-    for (const auto& c : cases) {
+    for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
         EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
         ExpectRefusal(prompts, c);

@@ -79,11 +79,8 @@ class Tp1Grid : public WindowTest {
 };
 
 TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
-    EXPECT_EQ(editor.objectName(), "Tp1");
-    EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("Punktesystem editieren..."));
-    EXPECT_EQ(editor.size(), QSize(273, 273));
-    EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
-    EXPECT_EQ(editor.palette().color(QPalette::Window), QColor(Qt::white));
+    ExpectDesignDialog(editor, "Tp1", QString::fromUtf8("Punktesystem editieren..."),
+                       QSize(273, 273));
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);

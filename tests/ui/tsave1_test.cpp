@@ -26,29 +26,14 @@ class Tsave1Test : public WindowTest {
 } // namespace
 
 TEST_F(Tsave1Test, DialogHasItsDesignLayoutAndTexts) {
-    EXPECT_EQ(save1->objectName(), "Tsave1");
-    EXPECT_EQ(save1->windowTitle(), QString::fromUtf8("Namen wählen"));
-    EXPECT_EQ(save1->size(), QSize(392, 83));
-    EXPECT_EQ(save1->minimumSize(), save1->maximumSize());
-    EXPECT_EQ(save1->palette().color(QPalette::Window), QColor(Qt::white));
+    ExpectDesignDialog(*save1, "Tsave1", QString::fromUtf8("Namen wählen"), QSize(392, 83));
     EXPECT_EQ(save1->parentWidget(), main);
-    struct Control {
-        QWidget* Widget;
-        const char* Name;
-        QRect Geometry;
-    };
-    const Control controls[] = {
-        {save1->Label1, "Label1", {0, 0, 374, 19}},
-        {save1->Edit1, "Edit1", {0, 25, 392, 27}},
-        {save1->Button1, "Button1", {0, 58, 145, 25}},
-        {save1->Button2, "Button2", {151, 58, 241, 25}},
-    };
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Widget->objectName(), c.Name);
-        EXPECT_EQ(c.Widget->geometry(), c.Geometry);
-        EXPECT_EQ(save1->findChild<QWidget*>(c.Name), c.Widget);
-    }
+    ExpectDesignControls(*save1, {
+                                     {save1->Label1, "Label1", {0, 0, 374, 19}},
+                                     {save1->Edit1, "Edit1", {0, 25, 392, 27}},
+                                     {save1->Button1, "Button1", {0, 58, 145, 25}},
+                                     {save1->Button2, "Button2", {151, 58, 241, 25}},
+                                 });
     EXPECT_EQ(save1->Label1->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"));
     EXPECT_EQ(save1->Edit1->text(), "Meine");

@@ -21,19 +21,15 @@ class Tselect1Test : public WindowTest {};
 } // namespace
 
 TEST_F(Tselect1Test, DialogHasItsDesignLayoutAndTexts) {
-    EXPECT_EQ(select1->objectName(), "Tselect1");
-    EXPECT_EQ(select1->windowTitle(), QString::fromUtf8("Erlaubte Fahrzeuge auswählen"));
-    EXPECT_EQ(select1->size(), QSize(425, 184));
-    EXPECT_EQ(select1->minimumSize(), select1->maximumSize());
-    EXPECT_EQ(select1->palette().color(QPalette::Window), QColor(Qt::white));
+    ExpectDesignDialog(*select1, "Tselect1", QString::fromUtf8("Erlaubte Fahrzeuge auswählen"),
+                       QSize(425, 184));
     EXPECT_TRUE(select1->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(select1->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(select1->CheckListBox1->geometry(), QRect(0, 0, 425, 153));
-    EXPECT_EQ(select1->Button1->geometry(), QRect(288, 159, 137, 25));
-    EXPECT_EQ(select1->Button2->geometry(), QRect(0, 159, 137, 25));
-    EXPECT_EQ(select1->findChild<QListWidget*>("CheckListBox1"), select1->CheckListBox1);
-    EXPECT_EQ(select1->findChild<QPushButton*>("Button1"), select1->Button1);
-    EXPECT_EQ(select1->findChild<QPushButton*>("Button2"), select1->Button2);
+    ExpectDesignControls(*select1, {
+                                       {select1->CheckListBox1, "CheckListBox1", {0, 0, 425, 153}},
+                                       {select1->Button1, "Button1", {288, 159, 137, 25}},
+                                       {select1->Button2, "Button2", {0, 159, 137, 25}},
+                                   });
     EXPECT_EQ(select1->Button1->text(), QString::fromUtf8("Übernehmen"));
     EXPECT_EQ(select1->Button2->text(), "Abbrechen");
     for (QPushButton* b : {select1->Button1, select1->Button2}) {

@@ -20,16 +20,21 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QPalette>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -150,6 +155,32 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     std::unique_ptr<Tmain1> created_;
     std::unique_ptr<Program> program_;
 };
+
+// A dialog as the design draws it: its object name, caption and fixed size on a white ground.
+inline void ExpectDesignDialog(const QWidget& dialog, const char* name, const QString& title,
+                               QSize size) {
+    EXPECT_EQ(dialog.objectName(), name);
+    EXPECT_EQ(dialog.windowTitle(), title);
+    EXPECT_EQ(dialog.size(), size);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// A control in its design place, found in its window by its design name.
+struct DesignControl {
+    QWidget* Widget;
+    const char* Name;
+    QRect Geometry;
+};
+inline void ExpectDesignControls(const QWidget& window,
+                                 std::initializer_list<DesignControl> controls) {
+    for (const DesignControl& c : controls) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Widget->objectName(), c.Name);
+        EXPECT_EQ(c.Widget->geometry(), c.Geometry);
+        EXPECT_EQ(window.findChild<QWidget*>(c.Name), c.Widget);
+    }
+}
 
 // Runs the dialog modally with the answer given from inside its event loop; its result.
 inline int ExecAnswered(QDialog& dialog, const std::function<void()>& answer) {
