@@ -53,7 +53,9 @@ class FakePrompter : public Prompter {
         if (FileAnswers.empty()) {
             return std::nullopt;
         }
-        auto answer = FileAnswers.front();
+        // Taken out by swap: a copy trips GCC 12's false "may be used uninitialized" warning.
+        std::optional<QString> answer;
+        answer.swap(FileAnswers.front());
         FileAnswers.pop_front();
         return answer;
     }

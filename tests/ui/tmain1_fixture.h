@@ -23,14 +23,6 @@
 #include <string>
 #include <vector>
 
-// Readable failure messages for Qt texts.
-static inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-static inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '{' << list.join(" | ").toStdString() << '}';
-}
-
 // An uncompressed 32-bit TGA picture of one colour, as mod logos are stored; with the TGA 2.0
 // footer or, as older files are, without.
 inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF3366CC,

@@ -19,10 +19,6 @@
 
 namespace {
 
-void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '{' << list.join(" | ").toStdString() << '}';
-}
-
 // Every text that the splash window's progress line painted, in order.
 class PaintedProgress : public QObject {
   public:
