@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libstb-dev libgtest-dev
-          libbenchmark-dev "$@")
+          libbenchmark-dev desktop-file-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "platform/textfile.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -80,6 +81,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
                         HistoryState& state, const std::string& folder) {
     bool changed = false;
     bool fileLacksEntries = false;
+    std::optional<TextEncoding> encoding; // known once the file has been read here
     if (state == HistoryState::NotRead && FileExists(HistoryFile(appDir))) {
         // The list was never filled from the file: keep the folders stored there, in front of
         // what the list holds already, so that writing the list does not lose them.
@@ -94,6 +96,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
             state = HistoryState::Unreadable;
             throw ReadError(HistoryProblemText(appDir, file.Problem));
         }
+        encoding = file.Encoding;
         std::vector<std::string> merged = std::move(file.Lines);
         const std::size_t stored = merged.size();
         for (const std::string& entry : history) {
@@ -117,7 +120,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
         fileLacksEntries = true;
     }
     if (fileLacksEntries) {
-        WriteLines(HistoryFile(appDir), history, HistoryEncoding(appDir));
+        WriteLines(HistoryFile(appDir), history, encoding ? *encoding : HistoryEncoding(appDir));
     }
     return changed;
 }

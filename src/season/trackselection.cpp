@@ -13,10 +13,6 @@ bool ShowsEverything(std::string_view filterText) {
 
 } // namespace
 
-bool TrackNameEquals(std::string_view a, std::string_view b) {
-    return EqualsIgnoreCaseLocale(a, b);
-}
-
 int FindTrack(const TrackList& list, std::string_view name) {
     return FindIgnoreCaseLocale(list, name);
 }

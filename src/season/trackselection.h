@@ -10,10 +10,7 @@
 // does not fit leaves the lists unchanged.
 using TrackList = std::vector<std::string>;
 
-// Two display names are equal ignoring letter case as the locale sees it.
-bool TrackNameEquals(std::string_view a, std::string_view b);
-
-// The first entry equal to the name, or -1.
+// The first entry equal to the name ignoring letter case as the locale sees it, or -1.
 int FindTrack(const TrackList& list, std::string_view name);
 
 // FindTrack for many names against one list: built once over the list (which must not change

@@ -100,10 +100,7 @@ bool Program::Start() {
         Tsetup1& setup = *windows_.Setup1;
         setup.CentreOnDesktop();
         state.SetupCancelled = true;
-        setup.exec();
-        if (!state.SetupCancelled) {
-            state.RFactorPath = setup.FolderText();
-        }
+        setup.exec(); // its OK stores the folder typed or chosen
     }
     state.RFactorPath = FolderPart(state.RFactorPath);
     if (state.SetupCancelled) {

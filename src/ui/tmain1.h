@@ -109,7 +109,7 @@ class Tmain1 : public QWidget {
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
     void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
-    // ListBox1 cleared and filled by LoadTracks, TrackSceneNames set.
+    // AllTracks and ListBox1 filled by LoadTracks, TrackSceneNames set.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
     void RedrawPoints(); // ListView1 and the hidden fields from Points
 
@@ -165,8 +165,6 @@ class Tmain1 : public QWidget {
     void ShowStepPage();
     // Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
     void SelectModLine(int line);
-    // AllTracks := the lines of the track list box; then SelectFirstTrack.
-    void TakeTrackList();
     // When the list has a line, line 0 is selected and CheckListBox1Click runs.
     void SelectFirstTrack();
     // Moves a line of the list as the chosen tracks' entry was moved, selects it there and runs

@@ -70,15 +70,17 @@ void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
 
     step([&] { LoadTrackCatalogue(load.OnProgress); });
     step([&] {
-        State.ChosenTracks.clear();
-        TakeTrackList();
         if (load.KeepSeason) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
         } else {
+            State.ChosenTracks.clear();
             OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
         }
+        // The first line is selected with the chosen tracks in place, so the commands fit it.
         if (AdvOfficeTabSet1->currentIndex() == 1) {
             AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue
+        } else {
+            SelectFirstTrack();
         }
     });
 }

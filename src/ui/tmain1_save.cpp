@@ -61,7 +61,6 @@ void Tmain1::BitBtn1Click() {
     WriteSeasonFile(
         State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
             return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QStringLiteral("Vexo's Calendora"),
-                                      Prompter::Icon::Information);
+                                      QString::fromLatin1(AppTitle), Prompter::Icon::Information);
         });
 }

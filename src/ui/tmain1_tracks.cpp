@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QTabBar>
 
+#include <utility>
+
 namespace {
 
 // The selected line, or -1. (A list can have a current line that is not selected, for example
@@ -38,6 +40,7 @@ void SelectLine(QListWidget* list, int line) {
 } // namespace
 
 void Tmain1::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
+    State.AllTracks.clear();
     FillTrackList({});
     std::vector<std::string> names;
     LoadTracks(
@@ -50,6 +53,7 @@ void Tmain1::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         },
         ShowReadProblem, onProgress);
     FillTrackList(names);
+    State.AllTracks = std::move(names);
 }
 
 void Tmain1::FillTrackList(const std::vector<std::string>& names) {
@@ -60,14 +64,6 @@ void Tmain1::FillTrackList(const std::vector<std::string>& names) {
     ListBox1->addItems(lines);
     KeepWholeTexts(ListBox1, 0, names);
     ListBox1->setUpdatesEnabled(true);
-}
-
-void Tmain1::TakeTrackList() {
-    State.AllTracks.clear();
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        State.AllTracks.push_back(WholeText(ListBox1->item(i)));
-    }
-    SelectFirstTrack();
 }
 
 void Tmain1::SelectFirstTrack() {

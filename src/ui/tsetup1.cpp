@@ -205,10 +205,6 @@ void Tsetup1::ApplySelectedLanguage() {
     }
 }
 
-std::string Tsetup1::FolderText() const {
-    return AnsiFromQString(ComboBox1->currentText());
-}
-
 void Tsetup1::BitBtn1Click() {
     const std::optional<std::string> typedFolder = TypedFolderOrSay(ComboBox1->currentText());
     if (!typedFolder) {

@@ -48,8 +48,6 @@ class Tsetup1 : public QDialog {
     // Applies the selected language to every window; with none selected the texts stay.
     void ApplySelectedLanguage();
 
-    std::string FolderText() const; // the path box's text
-
     // Handlers.
     void FormShow();
     void ComboBox1Change();

@@ -13,12 +13,12 @@ namespace {
 
 // --- lookups ---------------------------------------------------------------------------------
 
-TEST(TrackNameEquals, IgnoresCaseAsTheLocaleDoes) {
-    EXPECT_TRUE(TrackNameEquals("Mills, Long", "mills, long"));
+TEST(FindTrack, IgnoresCaseAsTheLocaleDoes) {
+    EXPECT_EQ(FindTrack({"Mills, Long"}, "mills, long"), 0);
     // N\xFCrburgring / N\xDCRBURGRING: u-umlaut in lower and upper case (code page 1252).
-    EXPECT_TRUE(TrackNameEquals("N\xFCrburgring", "N\xDCRBURGRING"));
-    EXPECT_FALSE(TrackNameEquals("Mills, Long", "Mills, Short"));
-    EXPECT_FALSE(TrackNameEquals("Mills", "Mills "));
+    EXPECT_EQ(FindTrack({"N\xFCrburgring"}, "N\xDCRBURGRING"), 0);
+    EXPECT_EQ(FindTrack({"Mills, Long"}, "Mills, Short"), -1);
+    EXPECT_EQ(FindTrack({"Mills"}, "Mills "), -1);
 }
 
 TEST(FindTrack, TakesTheFirstEqualEntry) {

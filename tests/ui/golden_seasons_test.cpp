@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 // The build puts the sample installation, the shipped points files and the kept season files
 // beside the test programs.
 std::string BesideTests(std::string_view relative) {
-    return ExecutableFolder() + std::string(relative);
+    return ExecutableNativeFolder() + std::string(relative);
 }
 
 std::string ReadBytes(const fs::path& path) {

@@ -63,10 +63,6 @@ class MainWindowTest : public WindowTest {
     void LoadCatalogues() {
         main->LoadModCatalogue();
         main->LoadTrackCatalogue();
-        main->State.AllTracks.clear();
-        for (int i = 0; i < main->ListBox1->count(); ++i) {
-            main->State.AllTracks.push_back(WholeText(main->ListBox1->item(i)));
-        }
     }
 
     // A season on step 3: the mod Formula One with the scoring lines and the stock pace car, the

@@ -266,6 +266,22 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     EXPECT_EQ(Lines(*main->ListBox1), kept);
 }
 
+// With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
+// place: "Remove track" fits whether that line is a chosen track.
+TEST_F(OptionsDialog, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
+    ASSERT_FALSE(main->State.AllTracks.empty());
+    for (const bool firstChosen : {true, false}) {
+        SCOPED_TRACE(firstChosen);
+        main->State.ChosenTracks = {firstChosen ? main->State.AllTracks.front()
+                                                : main->State.AllTracks.back()};
+        main->AdvOfficeTabSet1->setCurrentIndex(0);
+        Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+        EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
+        EXPECT_EQ(main->ListBox1->currentRow(), 0);
+        EXPECT_EQ(main->Streckeabwhlen1->isEnabled(), firstChosen);
+    }
+}
+
 // Another folder starts the season afresh; the chosen tracks' tab then lists no track.
 TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
     Installation other;
