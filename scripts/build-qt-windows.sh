@@ -84,7 +84,7 @@ echo "== fetching Debian's qt6-base source"
 apt-get "${apt_options[@]}" -q update
 mkdir -p "$work/src"
 (cd "$work/src" && apt-get "${apt_options[@]}" -q source --download-only qt6-base)
-dsc=$(ls "$work"/src/qt6-base_"$qt_version"+*.dsc 2>/dev/null | tail -1)
+dsc=$(ls "$work"/src/qt6-base_"$qt_version"+*.dsc 2>/dev/null | tail -1 || true)
 if [ -z "$dsc" ]; then
     echo "No qt6-base $qt_version source was found for Debian $debian_suite." >&2
     exit 1
