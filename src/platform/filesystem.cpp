@@ -227,16 +227,12 @@ void EnsureExamined(const Listing& listing, Item& item) {
     fs_detail::ExamineItem(listing, item);
 }
 
-// Whether "." or ".." matches the mask; a matching one is examined, and its leading dot gives it
-// no hidden bit.
+// Whether "." or ".." matches the mask; a matching one is examined.
 bool DotsMatch(const Listing& listing, Item& dots, std::string_view mask) {
     if (!MatchesMask(listing.Text(dots.Name), mask)) {
         return false;
     }
-    if (!dots.Examined) {
-        EnsureExamined(listing, dots);
-        dots.Attr &= ~faHidden; // named with a dot, but never hidden
-    }
+    EnsureExamined(listing, dots);
     return true;
 }
 

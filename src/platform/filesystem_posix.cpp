@@ -169,7 +169,10 @@ bool ReadFolder(const std::string& key, Listing& listing) {
 
 void ExamineItem(const Listing& listing, Item& item) {
     const std::string path = JoinNative(listing.Folder, listing.Text(item.Native));
-    ExamineEntry(AT_FDCWD, path.c_str(), listing.Text(item.Name)[0] == '.', item);
+    // A leading dot hides a name; "." and ".." are the folders themselves, never hidden.
+    const std::string_view name = listing.Text(item.Name);
+    const bool hidden = name.starts_with('.') && name != "." && name != "..";
+    ExamineEntry(AT_FDCWD, path.c_str(), hidden, item);
 }
 
 bool NativeEntryExists(const std::string& nativePath) {
