@@ -404,7 +404,7 @@ void MeasureSave(MainWindow& main, Tsave1& dialog, const Folders& folders, const
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.Edit1->setText(QStringLiteral("Responsiveness"));
-            dialog.Button2->click();
+            dialog.BackButton->click();
         });
         main.SaveSeasonButton->click();
         ProcessEvents();

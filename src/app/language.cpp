@@ -16,7 +16,7 @@ using K = TextKind;
 const char* const Main = "MainWindow";
 const char* const Setup = "OptionsDialog";
 const char* const Save = "Tsave1";
-const char* const Select = "Tselect1";
+const char* const Select = "AllowedModsDialog";
 const char* const SavePoints = "Tsave2";
 const char* const Points = "Tp1";
 const char* const Count = "Tcount1";
@@ -72,8 +72,8 @@ const std::vector<LanguageKey> keyTable = {
     {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
     {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
     {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
-    {"select", "abort", "<< Back", Select, "Button2", -1, K::Caption},
-    {"select", "apply", "Apply >>", Select, "Button1", -1, K::Caption},
+    {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
+    {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},
     {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
     {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
     {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},

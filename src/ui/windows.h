@@ -4,7 +4,7 @@
 
 class MainWindow;
 class Tsave1;
-class Tselect1;
+class AllowedModsDialog;
 class Tsave2;
 class OptionsDialog;
 class Tp1;
@@ -14,7 +14,7 @@ class Tcount1;
 struct Windows {
     MainWindow* Main = nullptr;
     Tsave1* Save1 = nullptr;
-    Tselect1* Select1 = nullptr;
+    AllowedModsDialog* AllowedMods = nullptr;
     Tsave2* Save2 = nullptr;
     OptionsDialog* Options = nullptr;
     Tp1* P1 = nullptr;

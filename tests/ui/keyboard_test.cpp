@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // options dialog per button.
     auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
-        {select1, {select1->Button1, select1->Button2}},
+        {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {save1, {save1->Button1, save1->Button2}},
         {save2, {save2->Button1, save2->Button2}},
         {p1, {p1->Button1, p1->Button2}},
@@ -396,7 +396,8 @@ TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
 TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
-        for (QDialog* dialog : std::initializer_list<QDialog*>{select1, save1, save2, p1, count1}) {
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{allowedMods, save1, save2, p1, count1}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

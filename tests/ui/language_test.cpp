@@ -5,6 +5,7 @@
 #include "windowtest.h"
 
 #include "app/language.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
@@ -13,7 +14,6 @@
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,7 +47,7 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1, windows.Select1, windows.Save2,
+    QWidget* const all[] = {windows.Main,    windows.Save1, windows.AllowedMods, windows.Save2,
                             windows.Options, windows.P1,    windows.Count1};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {

@@ -5,12 +5,12 @@
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tselect1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -209,7 +209,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
         EXPECT_EQ(main->ModList->count(), c.Mods);
-        EXPECT_EQ(select1 != nullptr, true);
+        EXPECT_EQ(allowedMods != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
         EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
         EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
@@ -227,7 +227,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->ModList->setCurrentIndex(0);
     main->ChangeMod(); // Alpha instead of the preferred mod
     main->ClassesEdit->setText(" typed by hand");
-    QListWidget& ticks = *select1->CheckListBox1;
+    QListWidget& ticks = *allowedMods->ModList;
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
     main->Points.Rows = {{"1", "99"}};

@@ -8,6 +8,7 @@
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
 #include "ui/optionsdialog.h"
@@ -16,7 +17,6 @@
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
 
     MainWindow* main = nullptr;
     Tsave1* save1 = nullptr;
-    Tselect1* select1 = nullptr;
+    AllowedModsDialog* allowedMods = nullptr;
     Tsave2* save2 = nullptr;
     OptionsDialog* options = nullptr;
     Tp1* p1 = nullptr;
@@ -154,7 +154,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     void PointAt(const Windows& windows) {
         main = windows.Main;
         save1 = windows.Save1;
-        select1 = windows.Select1;
+        allowedMods = windows.AllowedMods;
         save2 = windows.Save2;
         options = windows.Options;
         p1 = windows.P1;
