@@ -8,10 +8,10 @@
 #include "platform/textfile.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
+#include "ui/mainwindow.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tsetup1.h"
 #include "ui/tsplash.h"
 
@@ -60,7 +60,7 @@ ScanProgressFn Program::SplashProgress() {
 }
 
 void Program::LoadCatalogues() {
-    Tmain1::CatalogueLoad load;
+    MainWindow::CatalogueLoad load;
     load.OnProgress = SplashProgress();
     load.PreferredMod = PreferredMod;
     load.GoOnAfterAFailedStep = true;
@@ -68,7 +68,7 @@ void Program::LoadCatalogues() {
 }
 
 void Program::FinishStart() {
-    Tmain1& main = *main_;
+    MainWindow& main = *main_;
     Guarded([&] { windows_.Setup1->LoadOptions(); });
     Guarded([&] { windows_.Setup1->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());

@@ -10,9 +10,9 @@
 #include "ui/foldernames.h"
 #include "ui/keyrules.h"
 #include "ui/languageapply.h"
+#include "ui/mainwindow.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +35,7 @@ struct BusyCursor {
 
 } // namespace
 
-Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
+Tsetup1::Tsetup1(MainWindow* main) : QDialog(main), main_(main) {
     SetUpWindow(this, WindowKind::Dialog, "Tsetup1", QStringLiteral(u"Optionen..."), 313, 160);
     setModal(true);
 
@@ -222,7 +222,7 @@ void Tsetup1::BitBtn1Click() {
         state.RFactorPath = path;
         if (!state.Starting) {
             const BusyCursor busy;
-            Tmain1::CatalogueLoad reload;
+            MainWindow::CatalogueLoad reload;
             reload.KeepSeason = sameFolder;
             main_->LoadCatalogues(reload);
         }

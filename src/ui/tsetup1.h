@@ -20,7 +20,7 @@ class QPushButton;
 class Tsetup1 : public QDialog {
     Q_OBJECT
   public:
-    explicit Tsetup1(Tmain1* main);
+    explicit Tsetup1(MainWindow* main);
     // The windows that the language is applied to; set once all windows exist.
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
@@ -66,7 +66,7 @@ class Tsetup1 : public QDialog {
     void UpdateOkButton();
     void ShowHistory();
 
-    Tmain1* main_;
+    MainWindow* main_;
     const Windows* windows_ = nullptr;
     bool centreOnDesktop_ = false;
     std::vector<std::string> history_;                  // the lines of the path box, in order

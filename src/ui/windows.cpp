@@ -1,15 +1,15 @@
 #include "ui/windows.h"
 
+#include "ui/mainwindow.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 #include "ui/tselect1.h"
 #include "ui/tsetup1.h"
 
-std::unique_ptr<Tmain1> CreateWindows(Windows& windows) {
-    auto main = std::make_unique<Tmain1>();
+std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
+    auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
     main->State.SetupCancelled = false;
     windows.Save1 = new Tsave1(main.get());

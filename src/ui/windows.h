@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class Tmain1;
+class MainWindow;
 class Tsave1;
 class Tselect1;
 class Tsave2;
@@ -12,7 +12,7 @@ class Tcount1;
 
 // The program's windows, created once at start-up in this order and kept for the whole run.
 struct Windows {
-    Tmain1* Main = nullptr;
+    MainWindow* Main = nullptr;
     Tsave1* Save1 = nullptr;
     Tselect1* Select1 = nullptr;
     Tsave2* Save2 = nullptr;
@@ -23,4 +23,4 @@ struct Windows {
 
 // Creates every window in that order, the dialogs owned by the main window, and links them
 // through `windows`, which must outlive them. Returns the main window.
-std::unique_ptr<Tmain1> CreateWindows(Windows& windows);
+std::unique_ptr<MainWindow> CreateWindows(Windows& windows);

@@ -2,7 +2,7 @@
 // written, and a mod file that cannot be read. Each shows the general error report naming the
 // file, leaves the old file as it was and lets the next action work.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "platform/faults.h"
 #include "platform/textfile.h"
@@ -153,21 +153,21 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->Edit1->text(), QStringLiteral("AA"));
+    ASSERT_EQ(main->ClassesEdit->text(), QStringLiteral("AA"));
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
                                            (std::string(kModFolderPart) + "B.rfm")));
-        main->ComboBox1->setCurrentIndex(1);
-        emit main->ComboBox1->activated(1);
+        main->ModList->setCurrentIndex(1);
+        emit main->ModList->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
     // Beta is shown with none of Alpha's classes: what could not be read is left empty.
-    EXPECT_EQ(main->Edit1->text(), QString());
+    EXPECT_EQ(main->ClassesEdit->text(), QString());
 
-    main->ComboBox1->setCurrentIndex(1);
-    emit main->ComboBox1->activated(1);
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
+    main->ModList->setCurrentIndex(1);
+    emit main->ModList->activated(1);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
@@ -182,20 +182,20 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
     install.AddStockPaceCar();
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->ComboBox2->count(), 1);
+    ASSERT_EQ(main->PaceCarList->count(), 1);
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "Hammer_PC.veh"));
-        main->ComboBox1->setCurrentIndex(1);
-        emit main->ComboBox1->activated(1);
+        main->ModList->setCurrentIndex(1);
+        emit main->ModList->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("Hammer_PC.veh"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
-    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
+    EXPECT_EQ(main->PaceCarList->count(), 0);
     EXPECT_TRUE(main->State.PaceCarFiles.empty());
-    ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(main->ListView1->topLevelItem(0)->text(1), QStringLiteral("25"));
+    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
+    EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), QStringLiteral("25"));
 }
 
 // --- The options dialog's OK ---

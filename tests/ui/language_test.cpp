@@ -5,10 +5,10 @@
 #include "windowtest.h"
 
 #include "app/language.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
@@ -240,13 +240,13 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
                                "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
     Start("Empty");
-    EXPECT_EQ(main->BitBtn5->text(), QString());
-    EXPECT_EQ(main->GroupBox5->title(), QString());
-    EXPECT_EQ(main->Label1->text(), QString());
+    EXPECT_EQ(main->QuitButton->text(), QString());
+    EXPECT_EQ(main->PointsPage->title(), QString());
+    EXPECT_EQ(main->PolePointsLabel->text(), QString());
     EXPECT_EQ(setup1->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
     EXPECT_EQ(save2->Edit1->text(), QString());
-    EXPECT_EQ(main->BitBtn3->text(), QStringLiteral("Forward >>"));
+    EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 
 TEST_F(Languages, AValueIsCutAt2047Characters) {
@@ -258,7 +258,7 @@ TEST_F(Languages, AValueIsCutAt2047Characters) {
                                   "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
     Start("Long");
     EXPECT_EQ(setup1->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
-    EXPECT_EQ(main->Button4->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(main->SavePointsButton->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
 }
 
 TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
@@ -294,7 +294,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
     ExpectEveryText(windows(), [](const LanguageKey& row) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
-    EXPECT_EQ(main->BitBtn5->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(main->QuitButton->text(), QStringLiteral("Quit"));
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
     EXPECT_EQ(setup1->ComboBox2->currentIndex(), 1);
@@ -302,7 +302,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
 
 TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
     Start("English");
-    QGroupBox* frame = main->GroupBox2;
+    QGroupBox* frame = main->ModPage;
     frame->window()->show();
     EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
@@ -317,22 +317,22 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
     EXPECT_EQ(count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
-    EXPECT_EQ(main->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
     EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
     WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
     Start("English");
-    const int builtInWidth = main->Label1->width();
+    const int builtInWidth = main->PolePointsLabel->width();
     ModalAnswer modal([&](QWidget*) {
         setup1->ComboBox2->setCurrentIndex(0);
         setup1->BitBtn1->click();
     });
     setup1->exec();
-    EXPECT_EQ(main->Label1->text(), QStringLiteral("P"));
-    EXPECT_LT(main->Label1->width(), builtInWidth);
-    EXPECT_EQ(main->Label1->size(), main->Label1->sizeHint());
+    EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));
+    EXPECT_LT(main->PolePointsLabel->width(), builtInWidth);
+    EXPECT_EQ(main->PolePointsLabel->size(), main->PolePointsLabel->sizeHint());
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 #include "platform/faults.h"
 #include "platform/textencoding.h"
 #include "support/codepagescope.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
 #include "ui/tsetup1.h"
 
 #include <QComboBox>

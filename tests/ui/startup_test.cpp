@@ -7,10 +7,10 @@
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "rfactor/mods.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tsetup1.h"
 #include "ui/tsplash.h"
 
@@ -76,7 +76,7 @@ class FirstRun : public WindowTest {
         return started;
     }
 
-    ShowCounter mainShown{QStringLiteral("Tmain1")};
+    ShowCounter mainShown{QStringLiteral("MainWindow")};
     FirstRunView view;
 };
 
@@ -113,7 +113,7 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         EXPECT_FALSE(StartProgram());
         EXPECT_TRUE(modal.Answered());
         EXPECT_TRUE(main->State.SetupCancelled);
-        EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+        EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
         EXPECT_EQ(program()->splash(), nullptr);
     }
     EXPECT_EQ(mainShown.Shown(), 0);
@@ -140,8 +140,8 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     EXPECT_FALSE(main->State.Starting);
     EXPECT_EQ(main->State.RFactorPath, typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
-    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
-    EXPECT_EQ(Lines(*main->ListBox1), (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Lines(*main->TrackList), (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0) << "start-up leaves showing the main window to main()";
     EXPECT_TRUE(prompts.Messages.empty());
@@ -155,7 +155,7 @@ TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
         setup.BitBtn1->click();
     }));
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
 }
 
 // Three language files: the second is named "English by Vexo", the third names none.
@@ -216,7 +216,7 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0);
-    EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+    EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
     EXPECT_FALSE(app.Exists("settings.ini"));
 }
 
@@ -265,7 +265,7 @@ TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
     EXPECT_TRUE(started);
     const QString shown = prompts.MessageTexts().join(" | ");
     EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
-    EXPECT_EQ(main->ComboBox1->count(), 1);
+    EXPECT_EQ(main->ModList->count(), 1);
 }
 
 TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
@@ -295,13 +295,13 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
         run.WriteSettings(run.RFactorPath(), "English");
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
-        const Tmain1& started = *program.windows().Main;
-        ASSERT_EQ(started.ComboBox1->count(), int(c.Mods.size()));
-        EXPECT_EQ(started.ComboBox1->currentIndex(), c.Selected);
+        const MainWindow& started = *program.windows().Main;
+        ASSERT_EQ(started.ModList->count(), int(c.Mods.size()));
+        EXPECT_EQ(started.ModList->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
-        EXPECT_EQ(AnsiFromQString(started.Edit1->text()),
+        EXPECT_EQ(AnsiFromQString(started.ClassesEdit->text()),
                   ReadVehicleFilter(started.State.RFactorPath, c.Mods[c.Selected].first));
-        EXPECT_FALSE(started.Edit1->text().isEmpty());
+        EXPECT_FALSE(started.ClassesEdit->text().isEmpty());
     }
 }
 
@@ -312,11 +312,11 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
 
-    ASSERT_EQ(main->ListBox1->count(), 3);
-    EXPECT_EQ(main->State.AllTracks, Lines(*main->ListBox1));
+    ASSERT_EQ(main->TrackList->count(), 3);
+    EXPECT_EQ(main->State.AllTracks, Lines(*main->TrackList));
     EXPECT_EQ(main->State.TrackSceneNames.size(), 3u);
-    EXPECT_EQ(main->ListBox1->currentRow(), 0);
-    EXPECT_TRUE(main->ListBox1->item(0)->isSelected());
+    EXPECT_EQ(main->TrackList->currentRow(), 0);
+    EXPECT_TRUE(main->TrackList->item(0)->isSelected());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
     EXPECT_EQ(count1->SpinEdit1->maximum(), 3);
     EXPECT_EQ(count1->SpinEdit1->minimum(), 1);
@@ -330,9 +330,9 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
 TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
-    EXPECT_EQ(main->ComboBox1->count(), 0);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(main->ListBox1->count(), 0);
+    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_EQ(main->ModList->currentIndex(), -1);
+    EXPECT_EQ(main->TrackList->count(), 0);
     EXPECT_TRUE(main->State.AllTracks.empty());
     EXPECT_EQ(count1->SpinEdit1->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
@@ -353,7 +353,7 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
     EXPECT_FALSE(main->State.Starting);

@@ -5,10 +5,10 @@
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tselect1.h"
 #include "ui/tsetup1.h"
 
@@ -195,7 +195,7 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
-        main->ComboBox1->setCurrentIndex(-1);
+        main->ModList->setCurrentIndex(-1);
         const int countMaximum = count1->SpinEdit1->maximum();
         const int result = Exec([&](Tsetup1& dialog) {
             dialog.ComboBox1->setEditText(QStringFromAnsi(c.Typed));
@@ -208,13 +208,13 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
-        EXPECT_EQ(main->ComboBox1->count(), c.Mods);
+        EXPECT_EQ(main->ModList->count(), c.Mods);
         EXPECT_EQ(select1 != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
-        EXPECT_EQ(main->ComboBox1->currentIndex(), c.Mods > 0 ? 0 : -1);
-        EXPECT_EQ(Lines(*main->ListBox1), c.Tracks);
+        EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
+        EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
         EXPECT_EQ(main->State.AllTracks, c.Tracks);
-        EXPECT_EQ(main->ListBox1->currentRow(), c.Tracks.empty() ? -1 : 0);
+        EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
@@ -224,9 +224,9 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
 // With the same folder OK keeps the season built so far: the mod with its classes, ticks and
 // points, and the chosen tracks the catalogue still holds; the chosen tracks' tab lists them.
 TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
-    main->ComboBox1->setCurrentIndex(0);
-    main->ComboBox1Change(); // Alpha instead of the preferred mod
-    main->Edit1->setText(" typed by hand");
+    main->ModList->setCurrentIndex(0);
+    main->ChangeMod(); // Alpha instead of the preferred mod
+    main->ClassesEdit->setText(" typed by hand");
     QListWidget& ticks = *select1->CheckListBox1;
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
@@ -234,14 +234,14 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->RedrawPoints();
     main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
                                 "Sprint, Orchard Lake"};
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
     Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
 
-    EXPECT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral(" typed by hand"));
     EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
     ASSERT_EQ(main->Points.Rows.size(), 1u);
@@ -250,20 +250,21 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     const std::vector<std::string> kept = {"Sprint, Orchard Lake", "grand prix, mills",
                                            "Sprint, Orchard Lake"};
     EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
-    EXPECT_EQ(Lines(*main->ListBox1), kept);
-    EXPECT_EQ(main->ListBox1->currentRow(), 0);
-    EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_EQ(main->TrackList->currentRow(), 0);
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
     Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
-    ASSERT_EQ(main->ComboBox1->count(), 1);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("All Tracks and Vehicles"));
-    EXPECT_NE(main->Edit1->text(), QStringLiteral(" typed by hand")) << "the mod's own classes";
+    ASSERT_EQ(main->ModList->count(), 1);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->currentText(), QStringLiteral("All Tracks and Vehicles"));
+    EXPECT_NE(main->ClassesEdit->text(), QStringLiteral(" typed by hand"))
+        << "the mod's own classes";
     EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(Lines(*main->ListBox1), kept);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
 }
 
 // With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
@@ -274,11 +275,11 @@ TEST_F(OptionsDialog, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
         SCOPED_TRACE(firstChosen);
         main->State.ChosenTracks = {firstChosen ? main->State.AllTracks.front()
                                                 : main->State.AllTracks.back()};
-        main->AdvOfficeTabSet1->setCurrentIndex(0);
+        main->TrackTabs->setCurrentIndex(0);
         Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
         EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
-        EXPECT_EQ(main->ListBox1->currentRow(), 0);
-        EXPECT_EQ(main->Streckeabwhlen1->isEnabled(), firstChosen);
+        EXPECT_EQ(main->TrackList->currentRow(), 0);
+        EXPECT_EQ(main->RemoveTrackAction->isEnabled(), firstChosen);
     }
 }
 
@@ -292,22 +293,22 @@ TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
     for (const int tab : {1, 0}) {
         SCOPED_TRACE(tab);
         main->State.ChosenTracks = {"Lake Race, Lake"};
-        main->AdvOfficeTabSet1->setCurrentIndex(tab);
+        main->TrackTabs->setCurrentIndex(tab);
         const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
         Exec([&](Tsetup1& dialog) {
             dialog.ComboBox1->setEditText(QStringFromAnsi(folder));
             dialog.BitBtn1->click();
         });
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), tab);
-        EXPECT_EQ(Lines(*main->ListBox1),
+        EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
+        EXPECT_EQ(Lines(*main->TrackList),
                   tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
     }
 }
 
 // A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
 TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
-    main->Edit1->setText(QStringLiteral("AA"));
+    main->ClassesEdit->setText(QStringLiteral("AA"));
     main->Points.Rows = {{"1", "99"}};
     main->RedrawPoints();
     Installation empty;
@@ -316,13 +317,13 @@ TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
         dialog.ComboBox1->setEditText(QStringFromAnsi(empty.RFactorPath()));
         dialog.BitBtn1->click();
     });
-    EXPECT_EQ(main->ComboBox1->count(), 0);
-    EXPECT_TRUE(main->Edit1->text().isEmpty());
-    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
+    EXPECT_EQ(main->PaceCarList->count(), 0);
     EXPECT_TRUE(main->State.PaceCarFiles.empty());
     EXPECT_TRUE(main->Points.Rows.empty());
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
-    EXPECT_TRUE(main->Image1->pixmap().isNull());
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
     EXPECT_EQ(main->State.AllTracks.size(), 1u);
 }
 
@@ -446,7 +447,7 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
         EXPECT_TRUE(main->State.SetupCancelled);
         EXPECT_EQ(main->State.RFactorPath, folder);
         EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-        EXPECT_EQ(main->ComboBox1->count(), 2);
+        EXPECT_EQ(main->ModList->count(), 2);
         EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     }
 }
@@ -456,7 +457,7 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
 TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
-    main->ComboBox1->setCurrentIndex(-1);
+    main->ModList->setCurrentIndex(-1);
     main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](Tsetup1& dialog) {
@@ -468,8 +469,8 @@ TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
-    EXPECT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";

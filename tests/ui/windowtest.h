@@ -8,10 +8,10 @@
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
+#include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
 #include "ui/program.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
@@ -98,11 +98,11 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     // Clicks the main window's save button and answers the season-name dialog: the name and its
     // save button, or with confirm false its cancel button. Returns the name the dialog offered.
     QString SaveSeason(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->BitBtn1, *save1, name, confirm);
+        return AnswerNameDialog(*main->SaveSeasonButton, *save1, name, confirm);
     }
     // The same with the points-system name dialog of step 2.
     QString SavePoints(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->Button4, *save2, name, confirm);
+        return AnswerNameDialog(*main->SavePointsButton, *save2, name, confirm);
     }
 
     // Ends the windows (and the program) before the test's own end.
@@ -113,7 +113,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         PointAt(windows_);
     }
 
-    Tmain1* main = nullptr;
+    MainWindow* main = nullptr;
     Tsave1* save1 = nullptr;
     Tselect1* select1 = nullptr;
     Tsave2* save2 = nullptr;
@@ -162,7 +162,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     }
 
     Windows windows_;
-    std::unique_ptr<Tmain1> created_;
+    std::unique_ptr<MainWindow> created_;
     std::unique_ptr<Program> program_;
 };
 
