@@ -22,11 +22,11 @@
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
 #include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/prompter.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
-#include "ui/tsetup1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -428,10 +428,10 @@ void MeasureSave(MainWindow& main, Tsave1& dialog, const Folders& folders, const
 
 // The options dialog confirmed with OK during the run: the catalogues are read again and the
 // language applied, behind the busy cursor.
-void MeasureReload(MainWindow& main, Tsetup1& dialog, const Options& o) {
+void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
     Figure f{"options OK (catalogue reload)", "", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.BitBtn1->click(); });
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OkButton->click(); });
         const auto t0 = Clock::now();
         main.OptionsButton->click();
         ProcessEvents();
@@ -551,7 +551,7 @@ int main(int argc, char** argv) {
                 MeasureSave(main, *program.windows().Save1, folders, options, prompts);
             }
             if (options.Wants("reload")) {
-                MeasureReload(main, *program.windows().Setup1, options);
+                MeasureReload(main, *program.windows().Options, options);
             }
             main.hide();
         }

@@ -14,7 +14,7 @@ using K = TextKind;
 
 // Window object names.
 const char* const Main = "MainWindow";
-const char* const Setup = "Tsetup1";
+const char* const Setup = "OptionsDialog";
 const char* const Save = "Tsave1";
 const char* const Select = "Tselect1";
 const char* const SavePoints = "Tsave2";
@@ -23,10 +23,10 @@ const char* const Count = "Tcount1";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
-    {"settings", "sellang", "Choose language", Setup, "GroupBox1", -1, K::Caption},
-    {"settings", "selpath", "Choose rFactor-path", Setup, "GroupBox2", -1, K::Caption},
-    {"settings", "ok", "OK", Setup, "BitBtn1", -1, K::Caption},
-    {"settings", "cancel", "Cancel", Setup, "BitBtn2", -1, K::Caption},
+    {"settings", "sellang", "Choose language", Setup, "LanguageBox", -1, K::Caption},
+    {"settings", "selpath", "Choose rFactor-path", Setup, "FolderBox", -1, K::Caption},
+    {"settings", "ok", "OK", Setup, "OkButton", -1, K::Caption},
+    {"settings", "cancel", "Cancel", Setup, "CancelButton", -1, K::Caption},
     {"main", "quit", "Quit", Main, "QuitButton", -1, K::Caption},
     {"main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", Main, "ModPage", -1,
      K::Caption},

@@ -3,13 +3,13 @@
 #include "app/language.h"
 #include "app/seasontexts.h"
 #include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 #include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,8 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,   windows.Save1, windows.Select1, windows.Save2,
-                            windows.Setup1, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,    windows.Save1, windows.Select1, windows.Save2,
+                            windows.Options, windows.P1,    windows.Count1};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;

@@ -7,10 +7,10 @@
 #include "ui/errorreport.h"
 #include "ui/keyrules.h"
 #include "ui/makeraddress.h"
+#include "ui/optionsdialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tsetup1.h"
 #include "version.h"
 
 #include <QAction>
@@ -344,7 +344,7 @@ void MainWindow::GoBack() {
 
 void MainWindow::ShowOptions() {
     // The dialog's own OK applies the settings and reloads the catalogues.
-    windows_->Setup1->exec();
+    windows_->Options->exec();
 }
 
 void MainWindow::ShowReadme() {

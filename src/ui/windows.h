@@ -6,7 +6,7 @@ class MainWindow;
 class Tsave1;
 class Tselect1;
 class Tsave2;
-class Tsetup1;
+class OptionsDialog;
 class Tp1;
 class Tcount1;
 
@@ -16,7 +16,7 @@ struct Windows {
     Tsave1* Save1 = nullptr;
     Tselect1* Select1 = nullptr;
     Tsave2* Save2 = nullptr;
-    Tsetup1* Setup1 = nullptr;
+    OptionsDialog* Options = nullptr;
     Tp1* P1 = nullptr;
     Tcount1* Count1 = nullptr;
 };

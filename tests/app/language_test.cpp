@@ -47,7 +47,7 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
         TextKind kind;
     };
     const std::vector<Expected> rows = {
-        {1, "settings", "caption", "Options...", "Tsetup1", "", -1, TextKind::WindowTitle},
+        {1, "settings", "caption", "Options...", "OptionsDialog", "", -1, TextKind::WindowTitle},
         {7, "main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", "MainWindow", "ModPage",
          -1, TextKind::Caption},
         {14, "version2.2", "readme", "ReadMe", "MainWindow", "ReadmeButton", -1, TextKind::Caption},
@@ -80,8 +80,8 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 }
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
-    const std::set<std::string> windows = {"MainWindow", "Tsetup1", "Tsave1", "Tselect1",
-                                           "Tsave2",     "Tp1",     "Tcount1"};
+    const std::set<std::string> windows = {"MainWindow", "OptionsDialog", "Tsave1", "Tselect1",
+                                           "Tsave2",     "Tp1",           "Tcount1"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;

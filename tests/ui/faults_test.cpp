@@ -8,10 +8,10 @@
 #include "platform/textfile.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tsave2.h"
-#include "ui/tsetup1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -214,14 +214,14 @@ class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<W
     // Shows the dialog, types the folder, picks the first language and presses OK.
     void Confirm(const std::string& folder) {
         ModalAnswer modal([&](QWidget*) {
-            setup1->ComboBox1->setEditText(QStringFromAnsi(folder));
-            setup1->ComboBox2->setCurrentIndex(0);
-            setup1->BitBtn1->click();
-            if (setup1->isVisible()) {
-                setup1->reject();
+            options->FolderEdit->setEditText(QStringFromAnsi(folder));
+            options->LanguageList->setCurrentIndex(0);
+            options->OkButton->click();
+            if (options->isVisible()) {
+                options->reject();
             }
         });
-        setup1->exec();
+        options->exec();
         EXPECT_TRUE(modal.Answered());
     }
 };
@@ -235,13 +235,13 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         Confirm("D:\\rF\\");
     }
-    EXPECT_FALSE(setup1->isVisible());
+    EXPECT_FALSE(options->isVisible());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], main->State.AppDir + "settings.ini", GetParam().Errno);
     EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 
@@ -252,7 +252,7 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(Settings()),
               (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + RFactorPath()}));
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));

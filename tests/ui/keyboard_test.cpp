@@ -7,10 +7,10 @@
 #include "mouseclick.h"
 
 #include "season/trackselection.h"
+#include "ui/optionsdialog.h"
 #include "ui/qtprompter.h"
 #include "ui/tp1.h"
 #include "ui/tsave2.h"
-#include "ui/tsetup1.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,7 +124,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // A modal dialog shown a second time does not become active on the offscreen platform: one
     // options dialog per button.
-    auto* setupAgain = new Tsetup1(main);
+    auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
         {select1, {select1->Button1, select1->Button2}},
         {save1, {save1->Button1, save1->Button2}},
@@ -132,8 +132,8 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
         {p1, {p1->Button1, p1->Button2}},
         {count1, {count1->Button2, count1->Button1}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
-        {setup1, {setup1->Button1}},
-        {setupAgain, {setupAgain->BitBtn2}},
+        {options, {options->BrowseButton}},
+        {setupAgain, {setupAgain->CancelButton}},
     };
     for (const auto& [dialog, buttons] : dialogs) {
         for (QPushButton* button : buttons) {

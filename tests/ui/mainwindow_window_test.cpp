@@ -5,7 +5,7 @@
 #include "mouseclick.h"
 
 #include "ui/makeraddress.h"
-#include "ui/tsetup1.h"
+#include "ui/optionsdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -265,9 +265,9 @@ TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
     });
     main->OptionsButton->click();
     EXPECT_TRUE(answer.Answered());
-    EXPECT_EQ(shown, "Tsetup1");
+    EXPECT_EQ(shown, "OptionsDialog");
     EXPECT_TRUE(modal);
-    EXPECT_FALSE(setup1->isVisible());
+    EXPECT_FALSE(options->isVisible());
     EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
 }

@@ -8,10 +8,10 @@
 #include "platform/textfile.h"
 #include "rfactor/mods.h"
 #include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tsetup1.h"
 #include "ui/tsplash.h"
 
 #include <QComboBox>
@@ -55,17 +55,17 @@ struct FirstRunView {
 // on opening was recorded.
 class FirstRun : public WindowTest {
   protected:
-    bool StartAnswering(const std::function<void(Tsetup1&)>& answer) {
+    bool StartAnswering(const std::function<void(OptionsDialog&)>& answer) {
         ModalAnswer modal([&](QWidget* widget) {
-            auto* setup = qobject_cast<Tsetup1*>(widget);
+            auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr) << "the modal window is not the options dialog";
             const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
             view.Centred =
                 (setup->frameGeometry().center() - desktop.center()).manhattanLength() <= 2;
-            view.PathText = setup->ComboBox1->currentText();
-            view.OkEnabled = setup->BitBtn1->isEnabled();
+            view.PathText = setup->FolderEdit->currentText();
+            view.OkEnabled = setup->OkButton->isEnabled();
             view.SplashVisible = program()->splash() != nullptr && program()->splash()->isVisible();
-            view.LanguageIndex = setup->ComboBox2->currentIndex();
+            view.LanguageIndex = setup->LanguageList->currentIndex();
             answer(*setup);
             if (setup->isVisible()) {
                 setup->reject(); // never leave the test hanging in the dialog
@@ -81,7 +81,7 @@ class FirstRun : public WindowTest {
 };
 
 TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
     EXPECT_TRUE(view.Centred);
     EXPECT_EQ(view.PathText, QString());
     EXPECT_FALSE(view.OkEnabled);
@@ -91,14 +91,14 @@ TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
 TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
     struct Case {
         const char* Name;
-        std::function<void(Tsetup1&)> Close;
+        std::function<void(OptionsDialog&)> Close;
     };
     const Case cases[] = {
-        {"Cancel", [](Tsetup1& setup) { setup.BitBtn2->click(); }},
-        {"close box", [](Tsetup1& setup) { setup.close(); }},
+        {"Cancel", [](OptionsDialog& setup) { setup.CancelButton->click(); }},
+        {"close box", [](OptionsDialog& setup) { setup.close(); }},
         {"close box after typing a folder",
-         [this](Tsetup1& setup) {
-             setup.ComboBox1->setEditText(QStringFromAnsi(RFactorPath()));
+         [this](OptionsDialog& setup) {
+             setup.FolderEdit->setEditText(QStringFromAnsi(RFactorPath()));
              setup.close();
          }},
     };
@@ -106,7 +106,7 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ModalAnswer modal([&](QWidget* widget) {
-            auto* setup = qobject_cast<Tsetup1*>(widget);
+            auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr);
             c.Close(*setup);
         });
@@ -127,10 +127,10 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
     const std::string typed = RFactorPath();
 
-    const bool started = StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
-        EXPECT_TRUE(setup.BitBtn1->isEnabled());
-        setup.BitBtn1->click();
+    const bool started = StartAnswering([&](OptionsDialog& setup) {
+        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
+        EXPECT_TRUE(setup.OkButton->isEnabled());
+        setup.OkButton->click();
     });
 
     ASSERT_TRUE(started);
@@ -150,9 +150,9 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
 TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
     AddMod("A.rfm", "Alpha");
     const std::string typed = RFactorPath() + "rFactor.exe";
-    ASSERT_TRUE(StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
-        setup.BitBtn1->click();
+    ASSERT_TRUE(StartAnswering([&](OptionsDialog& setup) {
+        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
+        setup.OkButton->click();
     }));
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
@@ -165,7 +165,7 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
     WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
     WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
 
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
 
     const ApplicationState& state = main->State;
     ASSERT_EQ(state.Languages.size(), 3u);
@@ -177,16 +177,16 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
         EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
                   app.ReadFile(std::string("langs/") + files[i]));
     }
-    EXPECT_EQ(Items(*setup1->ComboBox2),
+    EXPECT_EQ(Items(*options->LanguageList),
               (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
                            QStringLiteral("No Name")}));
     EXPECT_EQ(view.LanguageIndex, 1);
 }
 
 TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
     EXPECT_TRUE(main->State.Languages.empty());
-    EXPECT_EQ(setup1->ComboBox2->count(), 0);
+    EXPECT_EQ(options->LanguageList->count(), 0);
     EXPECT_EQ(view.LanguageIndex, -1);
 }
 
@@ -247,7 +247,7 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown);
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
-        EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(c.Folder));
+        EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(c.Folder));
         EXPECT_FALSE(main->State.SetupCancelled);
     }
 }
@@ -355,7 +355,7 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
     EXPECT_FALSE(main->State.Starting);
 }
 
@@ -367,11 +367,11 @@ TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     WriteSettings(RFactorPath(), "DEUTSCH by vexo");
     ASSERT_TRUE(StartProgram());
 
-    EXPECT_EQ(Items(*setup1->ComboBox1),
+    EXPECT_EQ(Items(*options->FolderEdit),
               (QStringList{QStringFromAnsi(other), QStringFromAnsi(RFactorPath())}));
-    EXPECT_EQ(setup1->ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(options->FolderEdit->currentIndex(), 1);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/tcount1.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 #include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     Tsave1* save1 = nullptr;
     Tselect1* select1 = nullptr;
     Tsave2* save2 = nullptr;
-    Tsetup1* setup1 = nullptr;
+    OptionsDialog* options = nullptr;
     Tp1* p1 = nullptr;
     Tcount1* count1 = nullptr;
 
@@ -156,7 +156,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         save1 = windows.Save1;
         select1 = windows.Select1;
         save2 = windows.Save2;
-        setup1 = windows.Setup1;
+        options = windows.Options;
         p1 = windows.P1;
         count1 = windows.Count1;
     }

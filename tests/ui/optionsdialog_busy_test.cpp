@@ -6,10 +6,10 @@
 
 #include "platform/faults.h"
 #include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
 #include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -86,9 +86,9 @@ class BusyCursor : public WindowTest {
     void PressOk() {
         ASSERT_FALSE(main->State.Starting);
         ModalAnswer modal([this](QWidget*) {
-            setup1->BitBtn1->click();
-            if (setup1->isVisible()) {
-                setup1->reject();
+            options->OkButton->click();
+            if (options->isVisible()) {
+                options->reject();
             }
         });
         main->ShowOptions();
