@@ -16,6 +16,7 @@
 #include "points/pointstable.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
+#include "rfactor/tracklines.h"
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
 
@@ -52,15 +53,10 @@ namespace fs = std::filesystem;
 // What start-up does with the installation
 
 struct ScanResult {
-    std::vector<std::string> ModNames;
-    std::vector<std::string> ModFiles;
-    std::vector<std::string> TrackList;
-    std::vector<std::string> SceneNames;
-    std::vector<std::string> PaceCars;
-    std::vector<std::string> PaceCarFiles;
+    std::vector<Mod> Mods;
+    std::vector<Track> Tracks;
+    std::vector<PaceCar> PaceCars;
     PointsTable Points;
-    std::string Logo;
-    std::string VehicleFilter;
     int DefaultPaceCar = -1;
     int ReadProblems = 0;
     int LocationProblems = 0;
@@ -71,20 +67,17 @@ struct ScanResult {
 // catalogue. The callbacks only count; a read problem would end a scan early, so callers check.
 void StartupScan(const std::string& rfactorPath, ScanResult& r) {
     const auto onReadProblem = [&r](const std::string&) { ++r.ReadProblems; };
-    LoadMods(rfactorPath, r.ModNames, r.ModFiles, onReadProblem);
-    if (!r.ModFiles.empty()) {
-        const std::string& first = r.ModFiles.front();
-        const std::string modFile = ModFilePath(rfactorPath, first);
-        r.Logo = FindModLogo(rfactorPath, first);
-        r.VehicleFilter = ReadVehicleFilter(rfactorPath, first);
-        LoadPaceCars(rfactorPath, modFile, r.PaceCars, r.PaceCarFiles);
+    r.Mods = LoadMods(rfactorPath, onReadProblem);
+    if (!r.Mods.empty()) {
+        const std::string modFile = ModFilePath(rfactorPath, r.Mods.front().File);
+        r.PaceCars = LoadPaceCars(rfactorPath, modFile);
         if (!r.PaceCars.empty()) {
-            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCarFiles);
+            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCars);
         }
         LoadScoringFromMod(modFile, r.Points);
     }
-    LoadTracks(
-        rfactorPath, r.TrackList, r.SceneNames, [&r] { ++r.LocationProblems; }, onReadProblem);
+    r.Tracks = LoadTracks(
+        rfactorPath, [&r] { ++r.LocationProblems; }, onReadProblem);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -188,7 +181,7 @@ void BM_CatalogueScan(benchmark::State& state) {
     for (auto _ : state) {
         ScanResult r;
         StartupScan(shared->RFactorPath, r);
-        tracks = r.TrackList.size();
+        tracks = r.Tracks.size();
         benchmark::DoNotOptimize(r);
     }
     state.counters["tracks"] = double(tracks);
@@ -197,19 +190,15 @@ void BM_CatalogueScan(benchmark::State& state) {
 // The parts of the scan on their own, to see which one moves when the total does.
 void BM_LoadMods(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> names;
-        std::vector<std::string> files;
-        LoadMods(shared->RFactorPath, names, files, [](const std::string&) {});
-        benchmark::DoNotOptimize(names);
+        std::vector<Mod> mods = LoadMods(shared->RFactorPath, [](const std::string&) {});
+        benchmark::DoNotOptimize(mods);
     }
 }
 
 void BM_LoadTracks(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> tracks;
-        std::vector<std::string> scenes;
-        LoadTracks(
-            shared->RFactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+        std::vector<Track> tracks = LoadTracks(
+            shared->RFactorPath, [] {}, [](const std::string&) {});
         benchmark::DoNotOptimize(tracks);
     }
 }
@@ -217,11 +206,10 @@ void BM_LoadTracks(benchmark::State& state) {
 // What choosing the first mod does: pace cars with their preselection, and the scoring block.
 void BM_ModChange(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> paceCars;
-        std::vector<std::string> paceCarFiles;
         PointsTable points;
-        LoadPaceCars(shared->RFactorPath, shared->FirstModFile, paceCars, paceCarFiles);
-        benchmark::DoNotOptimize(PickDefaultPaceCar(shared->FirstModFile, paceCarFiles));
+        const std::vector<PaceCar> paceCars =
+            LoadPaceCars(shared->RFactorPath, shared->FirstModFile);
+        benchmark::DoNotOptimize(PickDefaultPaceCar(shared->FirstModFile, paceCars));
         LoadScoringFromMod(shared->FirstModFile, points);
         benchmark::DoNotOptimize(points);
     }
@@ -370,15 +358,14 @@ bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
     std::fprintf(stderr,
                  "scan: %zu mods (first \"%s\"), %zu tracks, %zu pace cars (default %d), %zu "
                  "points rows, %d read problems, %d locations problems\n",
-                 r.ModNames.size(), r.ModNames.empty() ? "" : r.ModNames.front().c_str(),
-                 r.TrackList.size(), r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(),
-                 r.ReadProblems, r.LocationProblems);
-    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.TrackList.empty() &&
-              !r.ModNames.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty() &&
-              r.SceneNames.size() == r.TrackList.size();
+                 r.Mods.size(), r.Mods.empty() ? "" : r.Mods.front().Name.c_str(), r.Tracks.size(),
+                 r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(), r.ReadProblems,
+                 r.LocationProblems);
+    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.Tracks.empty() &&
+              !r.Mods.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty();
     if (expected) {
-        ok = ok && int(r.ModNames.size()) == expected->ModCount &&
-             int(r.TrackList.size()) == expected->TrackCount &&
+        ok = ok && int(r.Mods.size()) == expected->ModCount &&
+             int(r.Tracks.size()) == expected->TrackCount &&
              int(r.PaceCars.size()) == expected->PaceCarCount;
     }
     if (!ok) {
@@ -413,12 +400,17 @@ std::string StatusLine(const char* key) {
     return std::string();
 }
 
-std::size_t StringsBytes(const std::vector<std::string>& list) {
-    std::size_t bytes = list.capacity() * sizeof(std::string);
-    for (const std::string& s : list) {
-        if (s.capacity() > 15) { // beyond the small-string buffer of libstdc++
-            bytes += s.capacity() + 1;
-        }
+// The heap a string holds beyond its own object.
+std::size_t StringHeap(const std::string& s) {
+    return s.capacity() > 15 ? s.capacity() + 1 : 0; // beyond libstdc++'s small-string buffer
+}
+
+// The bytes of a list of records and the strings that each holds.
+template <typename Record, typename... Member>
+std::size_t RecordsBytes(const std::vector<Record>& list, Member... member) {
+    std::size_t bytes = list.capacity() * sizeof(Record);
+    for (const Record& record : list) {
+        bytes += (StringHeap(record.*member) + ...);
     }
     return bytes;
 }
@@ -434,9 +426,19 @@ int ScanOnce(const fs::path& root) {
     if (!CheckScan(*r, nullptr)) {
         return 1;
     }
-    const std::size_t estimate = StringsBytes(r->ModNames) + StringsBytes(r->ModFiles) +
-                                 StringsBytes(r->TrackList) + StringsBytes(r->SceneNames) +
-                                 StringsBytes(r->PaceCars) + StringsBytes(r->PaceCarFiles);
+    std::size_t estimate =
+        RecordsBytes(r->Mods, &Mod::File, &Mod::Name, &Mod::Filter, &Mod::LogoFile) +
+        RecordsBytes(r->Tracks, &Track::ShownName, &Track::Scene, &Track::TrackFile,
+                     &Track::Folder) +
+        RecordsBytes(r->PaceCars, &PaceCar::File, &PaceCar::Name);
+    for (const Track& track : r->Tracks) {
+        const TrackFacts& f = track.Facts;
+        for (const std::string* fact :
+             {&f.TrackName, &f.GrandPrixName, &f.Location, &f.Length, &f.TrackType, &f.RaceLaps,
+              &f.RaceDate, &f.QualifyLaptime, &f.RaceLaptime}) {
+            estimate += StringHeap(*fact);
+        }
+    }
     std::printf("peak resident size (ru_maxrss) before the scan: %ld KiB (%.1f MiB)\n", before,
                 before / 1024.0);
     std::printf("peak resident size (ru_maxrss) after the scan:  %ld KiB (%.1f MiB); the scan "
@@ -493,8 +495,8 @@ int main(int argc, char** argv) {
             if (!CheckScan(r, options.Root ? nullptr : &options.Installation)) {
                 return 1;
             }
-            data.FilterNames = FilterNames(r.TrackList);
-            data.FirstModFile = ModFilePath(data.RFactorPath, r.ModFiles.front());
+            data.FilterNames = FilterNames(TrackLines(r.Tracks));
+            data.FirstModFile = ModFilePath(data.RFactorPath, r.Mods.front().File);
         }
         shared = &data;
 

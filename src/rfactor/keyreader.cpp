@@ -7,12 +7,20 @@
 
 namespace {
 
+bool HasAssignmentOrComment(std::string_view line) {
+    return line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
+}
+
 // The lines that a key is taken from: they mention the key (ignoring the case of A-Z) and hold
 // "=" or "//".
 bool AcceptsLine(std::string_view line, std::string_view key) {
-    const bool assignmentOrComment =
-        line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
-    return assignmentOrComment && ContainsIgnoreCaseAZ(line, key);
+    return HasAssignmentOrComment(line) && ContainsIgnoreCaseAZ(line, key);
+}
+
+// The first two characters of a text, A-Z lowered, as one number (for the first-pair table).
+unsigned PrefixAt(const char* text) {
+    return unsigned(static_cast<unsigned char>(LowerAZChar(text[0]))) << 8 |
+           static_cast<unsigned char>(LowerAZChar(text[1]));
 }
 
 } // namespace
@@ -98,4 +106,53 @@ std::string EnsureTrailingBackslash(std::string_view text) {
         out += '\\';
     }
     return out;
+}
+
+KeySet::KeySet(std::vector<std::string_view> keys) : prefixes_(std::size_t(1) << 16, false) {
+    keys_.reserve(keys.size());
+    for (std::string_view key : keys) {
+        Key entry{LowerAZ(key), 0};
+        entry.Prefix = PrefixAt(entry.Lowered.data());
+        prefixes_[entry.Prefix] = true;
+        keys_.push_back(std::move(entry));
+    }
+}
+
+std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, bool cut) const {
+    std::vector<std::string> values(keys_.size());
+    std::vector<bool> found(keys_.size(), false);
+    std::size_t left = keys_.size();
+    LineReader reader(text);
+    std::string_view line;
+    while (left > 0 && reader.Next(line)) {
+        if (line.size() < 2 || !HasAssignmentOrComment(line)) {
+            continue;
+        }
+        // One walk along the line: only where the first two characters start some key are the
+        // keys compared.
+        const char* const start = line.data();
+        const std::size_t last = line.size() - 1;
+        for (std::size_t at = 0; at < last && left > 0; ++at) {
+            const unsigned prefix = PrefixAt(start + at);
+            if (!prefixes_[prefix]) {
+                continue;
+            }
+            for (std::size_t k = 0; k < keys_.size(); ++k) {
+                const std::string& key = keys_[k].Lowered;
+                if (found[k] || keys_[k].Prefix != prefix || line.size() - at < key.size()) {
+                    continue;
+                }
+                std::size_t i = 2;
+                while (i < key.size() && LowerAZChar(start[at + i]) == key[i]) {
+                    ++i;
+                }
+                if (i == key.size()) {
+                    found[k] = true;
+                    values[k] = ParseKeyValue(line, trim, cut);
+                    --left;
+                }
+            }
+        }
+    }
+    return values;
 }

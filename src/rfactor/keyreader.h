@@ -26,3 +26,23 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut);
 std::string StripQuotes(std::string_view text);  // every double quote removed
 std::string RemoveSpaces(std::string_view text); // every blank removed
 std::string EnsureTrailingBackslash(std::string_view text);
+
+// Several keys looked up in one pass over a text, each by the rule of FindKeyValueInText: its
+// value is that of the first line that mentions it (ignoring the case of A-Z) and holds "=" or
+// "//". The pass ends once every key is found, so a text is walked at most once however many
+// keys are asked. Keys have at least two characters.
+class KeySet {
+  public:
+    explicit KeySet(std::vector<std::string_view> keys);
+    std::size_t Size() const { return keys_.size(); }
+    // Element k is the value for the k-th key; empty when no line is accepted for it.
+    std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
+
+  private:
+    struct Key {
+        std::string Lowered; // A-Z lowered
+        unsigned Prefix;     // its first two characters, as PrefixAt forms them
+    };
+    std::vector<Key> keys_;
+    std::vector<bool> prefixes_; // by PrefixAt: does some key start so?
+};

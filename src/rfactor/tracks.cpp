@@ -27,18 +27,80 @@ std::string LocationsFolder(const std::string& rfactorPath,
     return defaultFolder;
 }
 
-void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackList,
-                std::vector<std::string>& sceneNames, const LocationsProblemFn& onLocationsProblem,
-                const ReadProblemFn& onReadProblem, const ScanProgressFn& onProgress) {
-    trackList.clear();
-    sceneNames.clear();
+namespace {
+
+// The keys read from every track file, in the order of TrackKey.
+enum TrackKey : std::size_t {
+    EventNameKey,
+    VenueNameKey,
+    TrackNameKey,
+    GrandPrixNameKey,
+    LocationKey,
+    LengthKey,
+    TrackTypeKey,
+    RaceLapsKey,
+    RaceDateKey,
+    QualifyLaptimeKey,
+    RaceLaptimeKey,
+};
+
+const KeySet& TrackKeys() {
+    static const KeySet keys({"EventName", "VenueName", "TrackName", "GrandPrixName", "Location",
+                              "Length", "TrackType", "RaceLaps", "RaceDate", "Qualify Laptime",
+                              "Race Laptime"});
+    return keys;
+}
+
+// A fact as shown: without double quotes and without the blanks around it.
+std::string Fact(std::string&& value) {
+    std::erase(value, '"');
+    const auto end = value.find_last_not_of(' ');
+    value.erase(end == std::string::npos ? 0 : end + 1);
+    const auto start = value.find_first_not_of(' ');
+    value.erase(0, start == std::string::npos ? value.size() : start);
+    return std::move(value);
+}
+
+} // namespace
+
+Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
+    std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
+    Track track;
+    track.ShownName = std::move(values[EventNameKey]);
+    track.ShownName += ", ";
+    track.ShownName += values[VenueNameKey];
+    track.Scene = FirstLine(text);
+    track.TrackFile = std::move(trackFile);
+    track.Folder = std::move(folder);
+    TrackFacts& facts = track.Facts;
+    facts.TrackName = Fact(std::move(values[TrackNameKey]));
+    facts.GrandPrixName = Fact(std::move(values[GrandPrixNameKey]));
+    facts.Location = Fact(std::move(values[LocationKey]));
+    facts.Length = Fact(std::move(values[LengthKey]));
+    facts.TrackType = Fact(std::move(values[TrackTypeKey]));
+    facts.RaceLaps = Fact(std::move(values[RaceLapsKey]));
+    facts.RaceDate = Fact(std::move(values[RaceDateKey]));
+    facts.QualifyLaptime = Fact(std::move(values[QualifyLaptimeKey]));
+    facts.RaceLaptime = Fact(std::move(values[RaceLaptimeKey]));
+    return track;
+}
+
+std::vector<Track> LoadTracks(const std::string& rfactorPath,
+                              const LocationsProblemFn& onLocationsProblem,
+                              const ReadProblemFn& onReadProblem,
+                              const ScanProgressFn& onProgress) {
+    std::vector<Track> tracks;
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
     // First phase, in one walk: the track file of each folder. Only the folders that hold one
     // stay in the scan, so a locations folder that names a whole disk is walked in the memory
     // of the tracks it holds.
-    std::vector<std::string> trackFiles;
+    struct FoundTrack {
+        std::string TrackFile;
+        std::size_t FolderEnd; // where the file name starts in it
+    };
+    std::vector<FoundTrack> trackFiles;
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
@@ -49,7 +111,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
                     walked.Count();
                     return WalkStep::Continue;
                 }
-                trackFiles.push_back(found.Path + found.FirstFile);
+                trackFiles.push_back({found.Path + found.FirstFile, found.Path.size()});
                 walked.SetFound(trackFiles.size());
                 walked.Count();
                 return WalkStep::Keep;
@@ -61,27 +123,26 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
         }
     }
 
-    // Second phase: name and scene of each track, every track file read once.
+    // Second phase: each track file read once, for its names, scene and facts.
     ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());
-    trackList.reserve(trackFiles.size());
-    sceneNames.reserve(trackFiles.size());
+    tracks.reserve(trackFiles.size());
     std::string text; // one buffer for every track file
-    for (const std::string& trackFile : trackFiles) {
+    for (FoundTrack& found : trackFiles) {
         try {
-            ReadWholeFileIfPresent(trackFile, text);
+            ReadWholeFileIfPresent(found.TrackFile, text);
         } catch (const Error&) {
             if (onReadProblem) {
-                onReadProblem(trackFile);
+                onReadProblem(found.TrackFile);
             }
-            return;
+            break;
         }
-        std::string name = FindKeyValueInText(text, "EventName", true, true);
-        name += ", ";
-        name += FindKeyValueInText(text, "VenueName", true, true);
-        trackList.push_back(std::move(name));
-        sceneNames.emplace_back(FirstLine(text));
+        // The walk gives every folder as the locations folder followed by the folders below it.
+        std::string folder =
+            found.TrackFile.substr(locations.size(), found.FolderEnd - locations.size());
+        tracks.push_back(ReadTrack(text, std::move(found.TrackFile), std::move(folder)));
         read.Count();
     }
+    return tracks;
 }
 
 std::string FindFirstGdb(const std::string& folder) {

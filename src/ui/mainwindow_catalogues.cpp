@@ -32,13 +32,13 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     ::TrackList chosen; // the type, not the control
     if (load.KeepSeason) {
         const int modLine = ModList->currentIndex();
-        if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
-            modFile = State.ModFiles[std::size_t(modLine)];
+        if (modLine >= 0 && modLine < int(State.Mods.size())) {
+            modFile = State.Mods[std::size_t(modLine)].File;
         }
         const std::vector<bool> ticked = windows_->AllowedMods->Ticked();
-        for (std::size_t i = 0; i < ticked.size() && i < State.ModFiles.size(); ++i) {
+        for (std::size_t i = 0; i < ticked.size() && i < State.Mods.size(); ++i) {
             if (ticked[i]) {
-                tickedFiles.insert(State.ModFiles[i]);
+                tickedFiles.insert(State.Mods[i].File);
             }
         }
         chosen = State.ChosenTracks;
@@ -49,16 +49,17 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
         LoadModCatalogue(load.OnProgress);
     });
     step([&] {
-        const auto sameMod = std::find(State.ModFiles.begin(), State.ModFiles.end(), modFile);
-        if (!modFile.empty() && sameMod != State.ModFiles.end()) {
+        const auto sameMod = std::find_if(State.Mods.begin(), State.Mods.end(),
+                                          [&](const Mod& mod) { return mod.File == modFile; });
+        if (!modFile.empty() && sameMod != State.Mods.end()) {
             // The mod stays, and with it the classes, the pace car, the points and the logo.
             {
                 const QSignalBlocker blocker(ModList);
-                ModList->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
+                ModList->setCurrentIndex(int(sameMod - State.Mods.begin()));
             }
             std::vector<bool> ticked;
-            for (const std::string& file : State.ModFiles) {
-                ticked.push_back(tickedFiles.count(file) > 0);
+            for (const Mod& mod : State.Mods) {
+                ticked.push_back(tickedFiles.count(mod.File) > 0);
             }
             windows_->AllowedMods->SetTicked(ticked);
         } else if (ModList->count() > 0) {
@@ -71,7 +72,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     step([&] { LoadTrackCatalogue(load.OnProgress); });
     step([&] {
         if (load.KeepSeason) {
-            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
+            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.TrackLines);
         } else {
             State.ChosenTracks.clear();
             OpenedSeasonName.clear(); // an opened season belongs to the folder it came from

@@ -5,6 +5,7 @@
 #include "app/seasontexts.h"
 #include "app/showntext.h"
 #include "platform/compare.h"
+#include "rfactor/column.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
 #include "ui/errorreport.h"
@@ -174,7 +175,8 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     // 3. The pace car by its vehicle file; a season saved without one selects none.
     if (season.SafetyCar.empty()) {
         PaceCarList->setCurrentIndex(-1);
-    } else if (const int car = FindByFileName(State.PaceCarFiles, season.SafetyCar);
+    } else if (const int car =
+                   FindByFileName(Column(State.PaceCars, &PaceCar::File), season.SafetyCar);
                car >= 0 && car < PaceCarList->count()) {
         PaceCarList->setCurrentIndex(car);
     } else {
@@ -189,8 +191,8 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     RedrawPoints();
 
     // 5. The tracks in the season's order.
-    SceneOrderMatch tracks =
-        MatchSceneOrder(season.SceneNames, State.AllTracks, State.TrackSceneNames);
+    SceneOrderMatch tracks = MatchSceneOrder(season.SceneNames, State.TrackLines,
+                                             Column(State.AllTracks, &Track::Scene));
     State.ChosenTracks = std::move(tracks.Chosen);
     if (!tracks.Missing.empty()) {
         std::string names;

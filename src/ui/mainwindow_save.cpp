@@ -1,6 +1,7 @@
 // The save button of step 3: asks for the season's name and writes the season file.
 #include "ui/mainwindow.h"
 
+#include "rfactor/column.h"
 #include "season/seasonfile.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
@@ -51,15 +52,16 @@ void MainWindow::SaveSeason() {
     season.SeasonName = name;
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
-    if (paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())) {
-        season.SafetyCarPath = State.PaceCarFiles[std::size_t(paceCar)];
+    if (paceCar >= 0 && paceCar < int(State.PaceCars.size())) {
+        season.SafetyCarPath = State.PaceCars[std::size_t(paceCar)].File;
     }
     season.Tracks = &State.ChosenTracks;
     season.Points = &Points;
 
-    WriteSeasonFile(
-        State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
-            return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QString::fromLatin1(AppTitle), Prompter::Icon::Information);
-        });
+    WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackLines,
+                    Column(State.AllTracks, &Track::Scene), [this] {
+                        return Prompts().AskYesNo(
+                            QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                            QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                    });
 }

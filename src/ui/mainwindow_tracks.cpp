@@ -3,6 +3,7 @@
 // the list and the menu items in step with it.
 #include "ui/mainwindow.h"
 
+#include "rfactor/tracklines.h"
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
@@ -41,10 +42,10 @@ void SelectLine(QListWidget* list, int line) {
 
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     State.AllTracks.clear();
+    State.TrackLines.clear();
     FillTrackList({});
-    std::vector<std::string> names;
-    LoadTracks(
-        State.RFactorPath, names, State.TrackSceneNames,
+    State.AllTracks = LoadTracks(
+        State.RFactorPath,
         [] {
             Prompts().ShowMessage(
                 QStringLiteral(
@@ -52,8 +53,8 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
                 QStringLiteral("Fehler"), Prompter::Icon::Error);
         },
         ShowReadProblem, onProgress);
-    FillTrackList(names);
-    State.AllTracks = std::move(names);
+    State.TrackLines = TrackLines(State.AllTracks);
+    FillTrackList(State.TrackLines);
 }
 
 void MainWindow::FillTrackList(const std::vector<std::string>& names) {
@@ -103,7 +104,7 @@ void MainWindow::FollowTrackSelection() {
 
 void MainWindow::ChangeTrackTab() {
     if (TrackTabs->currentIndex() == 0) {
-        FillTrackList(State.AllTracks);
+        FillTrackList(State.TrackLines);
         ChooseTrackAction->setEnabled(true);
         MoveTrackUpAction->setEnabled(false);
         MoveTrackDownAction->setEnabled(false);
@@ -126,7 +127,7 @@ void MainWindow::ChangeTrackTab() {
 }
 
 void MainWindow::ChangeTrackFilter() {
-    FillTrackList(FilterTracks(State.AllTracks, AnsiFromQString(TrackFilterEdit->text())));
+    FillTrackList(FilterTracks(State.TrackLines, AnsiFromQString(TrackFilterEdit->text())));
 }
 
 void MainWindow::SelectFilterText() {
@@ -138,7 +139,7 @@ void MainWindow::ChooseTrack() {
     if (p < 0 || TrackTabs->currentIndex() != 0) {
         return;
     }
-    ::ChooseTrack(State.AllTracks, State.ChosenTracks, WholeText(TrackList->item(p)));
+    ::ChooseTrack(State.TrackLines, State.ChosenTracks, WholeText(TrackList->item(p)));
 }
 
 void MainWindow::RemoveTrack() {
@@ -181,7 +182,7 @@ void MainWindow::MoveTrackDown() {
 }
 
 void MainWindow::ChooseAllTracks() {
-    ::ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    ::ChooseAllTracks(State.TrackLines, State.ChosenTracks);
     ShowChosenTracks();
 }
 

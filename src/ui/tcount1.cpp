@@ -81,7 +81,7 @@ int Tcount1::RequestedCount() const {
 }
 
 void Tcount1::Button1Click() {
-    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, RequestedCount());
+    ChooseRandomTracks(main_->State.TrackLines, main_->State.ChosenTracks, RequestedCount());
     ReturnToMainWindow();
     main_->ShowChosenTracks();
 }

@@ -303,7 +303,7 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
     PressKey(list, Qt::Key_Return); // choose is off on this tab
     EXPECT_EQ(main->State.ChosenTracks.size(), 2u);
     PressKey(list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, main->State.AllTracks);
+    EXPECT_EQ(main->State.ChosenTracks, main->State.TrackLines);
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
 }
 
