@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,7 @@ std::string EnsureTrailingBackslash(std::string_view text);
 // Several keys looked up in one pass over a text, each by the rule of FindKeyValueInText: its
 // value is that of the first line that mentions it (ignoring the case of A-Z) and holds "=" or
 // "//". The pass ends once every key is found, so a text is walked at most once however many
-// keys are asked. Keys have at least two characters.
+// keys are asked. At most 64 keys, each of at least three characters.
 class KeySet {
   public:
     explicit KeySet(std::vector<std::string_view> keys);
@@ -41,8 +43,14 @@ class KeySet {
   private:
     struct Key {
         std::string Lowered; // A-Z lowered
-        unsigned Prefix;     // its first two characters, as PrefixAt forms them
+        std::size_t Anchor;  // where in it the two pairs start that the walk looks for
+    };
+    // The keys whose first (Keys[0]) or second (Keys[1]) pair is this one.
+    struct Anchor {
+        unsigned Pair;
+        std::uint64_t Keys[2];
     };
     std::vector<Key> keys_;
-    std::vector<bool> prefixes_; // by PrefixAt: does some key start so?
+    std::vector<Anchor> anchors_;
+    std::array<std::uint64_t, 1024> pairs_{}; // a bit for each pair of anchors_
 };
