@@ -185,8 +185,8 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines,
     }
 }
 
-void SaveFileInFolder(const std::string& folder, const std::string& fileName,
-                      std::string_view extension, const std::vector<std::string>& lines,
+void SaveTextInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, std::string_view bytes,
                       const ConfirmOverwriteFn& confirmOverwrite) {
     std::string_view name = fileName;
     if (name.size() >= extension.size() &&
@@ -201,5 +201,11 @@ void SaveFileInFolder(const std::string& folder, const std::string& fileName,
     if (FileExists(target) && !confirmOverwrite()) {
         return;
     }
-    WriteLines(target, lines);
+    WriteFileAtomic(target, bytes);
+}
+
+void SaveFileInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, const std::vector<std::string>& lines,
+                      const ConfirmOverwriteFn& confirmOverwrite) {
+    SaveTextInFolder(folder, fileName, extension, JoinLines(lines), confirmOverwrite);
 }

@@ -539,16 +539,19 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     }
 }
 
-TEST_F(OptionsDialog, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
-    main->OpenedSeasonName = "Cup";
+TEST_F(OptionsDialog, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
+    main->Opened.Value.ShortName = "Cup";
+    main->Opened.Path = "Cup.aos";
     Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
-    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
+    EXPECT_EQ(main->Opened.Path, "Cup.aos");
     Installation other;
     Exec([&](Tsetup1& dialog) {
         dialog.ComboBox1->setEditText(QStringFromAnsi(other.RFactorPath()));
         dialog.BitBtn1->click();
     });
-    EXPECT_EQ(main->OpenedSeasonName, "");
+    EXPECT_EQ(main->Opened.Value.ShortName, "");
+    EXPECT_EQ(main->Opened.Path, "");
 }
 
 } // namespace
