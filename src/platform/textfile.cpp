@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -127,6 +128,36 @@ bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::strin
     }
 }
 
+std::string ByteLimitText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    constexpr std::size_t kMiB = kKiB * kKiB;
+    if (bytes >= kMiB && bytes % kMiB == 0) {
+        return std::to_string(bytes / kMiB) + " MiB";
+    }
+    if (bytes >= kKiB && bytes % kKiB == 0) {
+        return std::to_string(bytes / kKiB) + " KiB";
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::string FileTooLargeText(const std::string& path, std::size_t maxBytes) {
+    return "Cannot read the file \"" + path + "\": it is larger than " + ByteLimitText(maxBytes) +
+           ", the most such a file holds";
+}
+
+void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::string& content) {
+    bool whole = false;
+    try {
+        whole = ReadWholeFileUpTo(path, maxBytes, content);
+    } catch (const std::bad_alloc&) {
+        content = std::string(); // frees what the failed read had taken
+        textfile_detail::ThrowRead(path, "there is not enough memory to read it");
+    }
+    if (!whole) {
+        throw FileTooLargeError(FileTooLargeText(path, maxBytes));
+    }
+}
+
 void ReadWholeFileInto(const std::string& path, std::string& content) {
     ReadWholeFileUpTo(path, SIZE_MAX, content);
 }
@@ -137,19 +168,22 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
-void ReadWholeFileIfPresent(const std::string& path, std::string& content) {
+void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::string& content) {
     try {
-        ReadWholeFileInto(path, content);
+        ReadWholeFileWithin(path, maxBytes, content);
     } catch (const ReadError&) {
         // Asked only after a failed read: the read is the one look at the file most calls need.
-        if (FileExists(path)) {
+        // A folder counts as missing; a pipe or a device is a file that cannot be read.
+        if (!textfile_detail::NothingAt(path) && !DirectoryExists(path)) {
             throw;
         }
     }
 }
 
-TextLines ReadTextLines(const std::string& path) {
-    DecodedText decoded = DecodeText(ReadWholeFile(path));
+TextLines ReadTextLines(const std::string& path, std::size_t maxBytes) {
+    std::string bytes;
+    ReadWholeFileWithin(path, maxBytes, bytes);
+    DecodedText decoded = DecodeText(bytes);
     return TextLines{SplitLines(decoded.Text), decoded.Encoding, std::move(decoded.Problem)};
 }
 
@@ -158,8 +192,8 @@ std::string UnfaithfulFileText(const std::string& path, const std::string& probl
            "\" is left unchanged, since it cannot be read faithfully: " + problem;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-    return ReadTextLines(path).Lines;
+std::vector<std::string> ReadLines(const std::string& path, std::size_t maxBytes) {
+    return ReadTextLines(path, maxBytes).Lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

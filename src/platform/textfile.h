@@ -36,13 +36,22 @@ std::string ReadWholeFile(const std::string& path);
 // The same into content, whose storage is reused: for loops that read many files. content is
 // empty after a throw.
 void ReadWholeFileInto(const std::string& path, std::string& content);
-// ReadWholeFileInto for a file that may be missing: content is then empty. A file that exists but
-// cannot be read still throws ReadError.
-void ReadWholeFileIfPresent(const std::string& path, std::string& content);
 // ReadWholeFileInto for a file that may hold at most maxBytes. A larger one is not read: its size
 // is asked before anything is read, and the read stops past maxBytes should it grow meanwhile;
 // content is then empty and the result false.
 bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
+// ReadWholeFileUpTo for a file whose kind holds at most maxBytes: a larger one throws
+// FileTooLargeError naming the file and the limit (ByteLimitText) without being read, and a lack
+// of memory for the content throws ReadError naming the file, so that one file's read problem
+// never ends more than its own read.
+void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::string& content);
+// ReadWholeFileWithin for a file that may be missing: content is then empty (a folder counts as
+// missing). Anything else that cannot be read, a pipe or a device included, still throws.
+void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::string& content);
+// The message of that FileTooLargeError.
+std::string FileTooLargeText(const std::string& path, std::size_t maxBytes);
+// A number of bytes as a message gives it: "8 MiB", "64 KiB" or "100 bytes".
+std::string ByteLimitText(std::size_t bytes);
 
 // A file of the program's own read into lines: decoded first when it starts with a byte-order
 // mark (see textencoding.h). Problem is not empty when the lines are not the whole file
@@ -52,11 +61,12 @@ struct TextLines {
     TextEncoding Encoding = TextEncoding::CodePage;
     std::string Problem;
 };
-TextLines ReadTextLines(const std::string& path);
+// A file larger than maxBytes throws FileTooLargeError (see ReadWholeFileWithin).
+TextLines ReadTextLines(const std::string& path, std::size_t maxBytes);
 // The message for a file that is not rewritten because its Problem would lose what it holds.
 std::string UnfaithfulFileText(const std::string& path, const std::string& problem);
 // The lines of ReadTextLines alone.
-std::vector<std::string> ReadLines(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path, std::size_t maxBytes);
 
 // Every line, the last included, ends in CR LF; no byte-order mark.
 std::string JoinLines(const std::vector<std::string>& lines);

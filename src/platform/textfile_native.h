@@ -18,6 +18,10 @@ namespace textfile_detail {
 // ReadWholeFileUpTo in the system's calls; a throw may leave anything in content.
 bool ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
 
+// Whether nothing at all is at the path (no file, folder, link, pipe or device), so that a read
+// that failed there may count the file as missing.
+bool NothingAt(const std::string& path);
+
 // The name of the temporary file that an atomic write of process pid creates first: short and
 // of one length whatever the target's name, so that any name the folder takes can be written.
 std::string TempFileName(unsigned long pid, unsigned counter);

@@ -126,6 +126,14 @@ void RemoveStaleTempFiles(const std::string& folder) {
 
 } // namespace
 
+bool textfile_detail::NothingAt(const std::string& path) {
+    const std::string native = NativePath(path);
+    struct stat st {};
+    // A link that leads nowhere is nothing to read either.
+    return native.empty() ||
+           (stat(native.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR));
+}
+
 bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
                                    std::string& content) {
     const std::string native = NativePath(path);

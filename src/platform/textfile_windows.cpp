@@ -175,6 +175,19 @@ class TempFile {
 
 } // namespace
 
+bool textfile_detail::NothingAt(const std::string& path) {
+    const std::string native = NativePath(path);
+    if (native.empty()) {
+        return true;
+    }
+    if (GetFileAttributesW(WideFromUtf8(native).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME;
+}
+
 bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
                                    std::string& content) {
     content.clear();
