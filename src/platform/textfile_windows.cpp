@@ -180,7 +180,7 @@ bool textfile_detail::NothingAt(const std::string& path) {
     if (native.empty()) {
         return true;
     }
-    if (GetFileAttributesW(WideFromUtf8(native).c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (GetFileAttributesW(SystemPath(native).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return false;
     }
     const DWORD error = GetLastError();
