@@ -71,12 +71,32 @@ std::vector<std::string> ReadLines(const std::string& path, std::size_t maxBytes
 // Every line, the last included, ends in CR LF; no byte-order mark.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// What an atomic write does with a file that exists under its name.
+enum class ExistingFile {
+    Replace,
+    // Never replaced: the write is then refused (false). The test and the rename are one step on
+    // the disk, so a file that another program creates meanwhile is kept too.
+    Keep,
+};
+
 // Writes atomically: a temporary file in the same folder, flushed to disk, then renamed over the
 // target. On any failure the old file is left as it was, the temporary file is removed, and a
-// FileCreateError naming the target is thrown.
-void WriteFileAtomic(const std::string& path, std::string_view bytes);
-void WriteLines(const std::string& path, const std::vector<std::string>& lines,
-                TextEncoding encoding = TextEncoding::CodePage);
+// FileCreateError naming the target is thrown. A link to a file in the path's folder (or below
+// it) is written through, so the link stays; a link that leads anywhere else is refused, so that a
+// write never lands outside its folder. The result is false only when ExistingFile::Keep met a
+// file; on Windows a replace that another program's hold on the file (a scanner, an indexer, the
+// game) refuses is tried again for a short while.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                     ExistingFile existing = ExistingFile::Replace);
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                TextEncoding encoding = TextEncoding::CodePage,
+                ExistingFile existing = ExistingFile::Replace);
+
+// Throws the FileCreateError that WriteFileAtomic throws before writing anything when the path
+// cannot be written: it names no file, a folder of that name or a read-only file is there, or it
+// is a link that leads outside its folder. For asking before a question whose answer could not
+// be carried out.
+void CheckFileWritable(const std::string& path);
 
 // Whether a new file can be created in the folder (a program path ending with a separator):
 // creates an empty probe file there and removes it again. The fault hook sees the probe as
@@ -90,7 +110,9 @@ using ConfirmOverwriteFn = std::function<bool()>;
 // fileName ends with the given extension. The name must name a file inside the folder
 // (CheckPlainFileName on the name before the extension, else InvalidNameError); the folder must
 // exist, since it is never created (else FileCreateError); an existing file is replaced only when
-// confirmOverwrite agrees. The write is atomic (WriteLines).
+// confirmOverwrite agrees, and only after CheckFileWritable found nothing against it. A file that
+// another program creates under the name between the look and the write is not replaced either:
+// confirmOverwrite is asked then. The write is atomic (WriteLines).
 void SaveFileInFolder(const std::string& folder, const std::string& fileName,
                       std::string_view extension, const std::vector<std::string>& lines,
                       const ConfirmOverwriteFn& confirmOverwrite);
