@@ -19,7 +19,7 @@ const char* const Save = "Tsave1";
 const char* const Select = "AllowedModsDialog";
 const char* const SavePoints = "Tsave2";
 const char* const Points = "Tp1";
-const char* const Count = "Tcount1";
+const char* const Count = "RandomCountDialog";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
@@ -50,10 +50,10 @@ const std::vector<LanguageKey> keyTable = {
     {"main", "selall", "Select all", Main, "ChooseAllAction", -1, K::Caption},
     {"main", "selnone", "Deselect all", Main, "RemoveAllAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Main, "ChooseRandomTracksAction", -1, K::Caption},
-    {"main", "count", "How many tracks do you want to have selected?", Count, "Label1", -1,
+    {"main", "count", "How many tracks do you want to have selected?", Count, "CountLabel", -1,
      K::Caption},
-    {"main", "apply", "Apply >>", Count, "Button1", -1, K::Caption},
-    {"main", "back", "<< Back", Count, "Button2", -1, K::Caption},
+    {"main", "apply", "Apply >>", Count, "ApplyButton", -1, K::Caption},
+    {"main", "back", "<< Back", Count, "BackButton", -1, K::Caption},
     {"version2.1", "add", "Choose track", Main, "ChooseTrackAction", -1, K::Caption},
     {"version2.1", "delete", "Remove track", Main, "RemoveTrackAction", -1, K::Caption},
     {"version2.1", "alltracks", "All tracks", Main, "TrackTabs", 0, K::TabCaption},

@@ -6,7 +6,7 @@
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
@@ -26,7 +26,7 @@ namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
     QWidget* const all[] = {windows.Main,    windows.Save1, windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.P1,    windows.Count1};
+                            windows.Options, windows.P1,    windows.RandomCount};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;

@@ -3,7 +3,7 @@
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
@@ -17,7 +17,7 @@ std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     windows.Save2 = new Tsave2(main.get());
     windows.Options = new OptionsDialog(main.get());
     windows.P1 = new Tp1(main.get());
-    windows.Count1 = new Tcount1(main.get());
+    windows.RandomCount = new RandomCountDialog(main.get());
     main->SetWindows(&windows);
     windows.Options->SetWindows(&windows);
     return main;

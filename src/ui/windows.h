@@ -8,7 +8,7 @@ class AllowedModsDialog;
 class Tsave2;
 class OptionsDialog;
 class Tp1;
-class Tcount1;
+class RandomCountDialog;
 
 // The program's windows, created once at start-up in this order and kept for the whole run.
 struct Windows {
@@ -18,7 +18,7 @@ struct Windows {
     Tsave2* Save2 = nullptr;
     OptionsDialog* Options = nullptr;
     Tp1* P1 = nullptr;
-    Tcount1* Count1 = nullptr;
+    RandomCountDialog* RandomCount = nullptr;
 };
 
 // Creates every window in that order, the dialogs owned by the main window, and links them

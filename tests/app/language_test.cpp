@@ -54,7 +54,7 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
         {18, "main", "points", "Points", "MainWindow", "PointsGrid", 1, TextKind::ColumnTitle},
         {24, "points", "right", "(click right for more options)", "MainWindow", "TrackMenuHint", -1,
          TextKind::Caption},
-        {30, "main", "back", "<< Back", "Tcount1", "Button2", -1, TextKind::Caption},
+        {30, "main", "back", "<< Back", "RandomCountDialog", "BackButton", -1, TextKind::Caption},
         {33, "version2.1", "alltracks", "All tracks", "MainWindow", "TrackTabs", 0,
          TextKind::TabCaption},
         {39, "save", "default2a", "My pointsystem", "MainWindow", "DefaultPointsName", -1,
@@ -81,8 +81,9 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 }
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
-    const std::set<std::string> windows = {
-        "MainWindow", "OptionsDialog", "Tsave1", "AllowedModsDialog", "Tsave2", "Tp1", "Tcount1"};
+    const std::set<std::string> windows = {"MainWindow",        "OptionsDialog", "Tsave1",
+                                           "AllowedModsDialog", "Tsave2",        "Tp1",
+                                           "RandomCountDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;

@@ -10,7 +10,7 @@
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,7 +196,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = count1->SpinEdit1->maximum();
+        const int countMaximum = randomCount->CountField->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
@@ -216,7 +216,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(main->State.AllTracks, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
+        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }

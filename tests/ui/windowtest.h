@@ -13,7 +13,7 @@
 #include "ui/millisecondclock.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
@@ -119,7 +119,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     Tsave2* save2 = nullptr;
     OptionsDialog* options = nullptr;
     Tp1* p1 = nullptr;
-    Tcount1* count1 = nullptr;
+    RandomCountDialog* randomCount = nullptr;
 
     // Clicks the button and lets the answer work the dialog, which the click must open modally.
     template <class Dialog>
@@ -158,7 +158,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         save2 = windows.Save2;
         options = windows.Options;
         p1 = windows.P1;
-        count1 = windows.Count1;
+        randomCount = windows.RandomCount;
     }
 
     Windows windows_;
