@@ -12,7 +12,7 @@ struct SeasonOpenTexts {
         "The season file \"%1\" is cut short: its block \"%2\" is not closed.";
     std::string NoSceneOrder =
         "The season file \"%1\" is cut short: it has no block \"SceneOrder\".";
-    std::string TooLarge = "\"%1\" is not a season file: it is larger than %2 bytes.";
+    std::string TooLarge = "\"%1\" is not a season file: it is larger than %2.";
     std::string Utf16 =
         "\"%1\" is not a season file: it is UTF-16 text, and seasons are 8-bit text.";
     std::string HoldsNul = "The season file \"%1\" is damaged: line %2 holds a NUL byte.";

@@ -2,6 +2,7 @@
 
 #include "platform/compare.h"
 #include "platform/textfile.h"
+#include "rfactor/keyreader.h"
 #include "season/seasontext.h"
 #include "version.h"
 
@@ -231,7 +232,7 @@ SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string de
           const std::string named = "\"" + file + "\"";
           switch (reason) {
           case Reason::TooLarge:
-              return named + " is not a season file: it is larger than " + detail + " bytes";
+              return named + " is not a season file: it is larger than " + detail;
           case Reason::Utf16:
               return named + " is not a season file: it is UTF-16 text, and seasons are 8-bit text";
           case Reason::HoldsNul:
@@ -312,13 +313,23 @@ Season ParseSeasonFile(std::string_view text, const std::string& fileName) {
     return ParseSeasonLines(SplitSeasonLines(text), fileName);
 }
 
-Season ReadSeasonFile(const std::string& path) {
+namespace {
+
+// The file's text when it is no larger than its kind holds.
+std::string ReadTextWithin(const std::string& path, std::size_t maxBytes) {
     std::string text;
-    if (!ReadWholeFileUpTo(path, MaxSeasonFileBytes, text)) {
-        throw SeasonFileError(SeasonFileError::Reason::TooLarge, path,
-                              std::to_string(MaxSeasonFileBytes));
+    try {
+        ReadWholeFileWithin(path, maxBytes, text);
+    } catch (const FileTooLargeError&) {
+        throw SeasonFileError(SeasonFileError::Reason::TooLarge, path, ByteLimitText(maxBytes));
     }
-    return ParseSeasonFile(text, path);
+    return text;
+}
+
+} // namespace
+
+Season ReadSeasonFile(const std::string& path) {
+    return ParseSeasonFile(ReadTextWithin(path, MaxSeasonFileBytes), path);
 }
 
 std::vector<Season> ParseModSeasons(std::string_view text, const std::string& fileName) {
@@ -355,10 +366,5 @@ std::vector<Season> ParseModSeasons(std::string_view text, const std::string& fi
 }
 
 std::vector<Season> ReadModSeasons(const std::string& path) {
-    std::string text;
-    if (!ReadWholeFileUpTo(path, MaxSeasonFileBytes, text)) {
-        throw SeasonFileError(SeasonFileError::Reason::TooLarge, path,
-                              std::to_string(MaxSeasonFileBytes));
-    }
-    return ParseModSeasons(text, path);
+    return ParseModSeasons(ReadTextWithin(path, MaxDefinitionFileBytes), path);
 }

@@ -13,7 +13,7 @@ class SeasonFileError : public Error {
   public:
     enum class Reason {
         NotSeasonFile,  // no RFM or no Season line
-        TooLarge,       // larger than the file limit; Detail is the limit
+        TooLarge,       // larger than the file limit; Detail is the limit ("4 MiB")
         Utf16,          // UTF-16 text; seasons are 8-bit text
         HoldsNul,       // a NUL byte; Detail is its line number
         BlockNotClosed, // the Season, SeasonScoringInfo or SceneOrder block without its "}"
@@ -66,5 +66,6 @@ Season ReadSeasonFile(const std::string& path);
 // read as a season with its lines as they stand in the mod file; the mod is left empty. Blocks
 // that are cut or lack their SceneOrder are left out.
 std::vector<Season> ParseModSeasons(std::string_view text, const std::string& fileName);
-// The same for a mod file on disk, refused as a season file is when larger than the limit.
+// The same for a mod file on disk, refused as a season file is when larger than a definition
+// file can be (MaxDefinitionFileBytes).
 std::vector<Season> ReadModSeasons(const std::string& path);

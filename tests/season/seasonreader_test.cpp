@@ -287,11 +287,9 @@ TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
     ASSERT_TRUE(error) << "a file past the limit was read";
     EXPECT_EQ(error->Why(), SeasonFileError::Reason::TooLarge);
     EXPECT_EQ(error->File(), dir.ProgramPath() + "Big.aos");
-    EXPECT_EQ(error->Detail(), std::to_string(MaxSeasonFileBytes));
-    EXPECT_NE(
-        std::string(error->what()).find("is not a season file: it is larger than 4194304 bytes"),
-        std::string::npos)
-        << error->what();
+    EXPECT_EQ(error->Detail(), "4 MiB");
+    EXPECT_EQ(std::string(error->what()),
+              "\"" + dir.ProgramPath() + "Big.aos\" is not a season file: it is larger than 4 MiB");
 }
 
 TEST(SeasonReader, AMissingFileIsAReadError) {

@@ -1,0 +1,244 @@
+// Opening a saved season: its mod, classes, pace car, points and tracks are put into the wizard
+// in that order, as the user would choose them, and the wizard shows the chosen tracks.
+#include "ui/mainwindow.h"
+
+#include "app/seasontexts.h"
+#include "app/showntext.h"
+#include "platform/compare.h"
+#include "season/seasonmatch.h"
+#include "season/seasonreader.h"
+#include "season/seasonrules.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/shownitems.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QUrl>
+
+namespace {
+
+// The first local file of the drag that is a season file by its name.
+QString SeasonFileOf(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return QString();
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".aos"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return QString();
+}
+
+void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Icon::Information) {
+    Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle), icon);
+}
+
+// Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
+// False for any other event or drag, which is left to the widget it went to.
+bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (SeasonFileOf(drag->mimeData()).isEmpty()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = SeasonFileOf(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        Guarded([&main, &path] { main.OpenSeasonFile(AnsiFromQString(path)); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Text boxes take a dropped file as text (its address); a season file dropped on one opens as
+// it does anywhere else on the window.
+class SeasonDropOnText : public QObject {
+  public:
+    explicit SeasonDropOnText(MainWindow* main) : QObject(main), main_(main) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return TakeSeasonDrag(*main_, event);
+    }
+
+  private:
+    MainWindow* main_;
+};
+
+} // namespace
+
+void MainWindow::SetUpSeasonOpening() {
+    setAcceptDrops(true);
+    auto* dropOnText = new SeasonDropOnText(this);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->installEventFilter(dropOnText);
+    }
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
+    ConnectGuarded(open, &QShortcut::activated, this, &MainWindow::OpenSeason);
+}
+
+void MainWindow::OpenSeason() {
+    Prompter::OpenFileRequest request;
+    request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
+    request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
+    request.FilterPattern = QStringLiteral("*.aos");
+    request.MustExist = true;
+    const std::optional<QString> path = Prompts().OpenFile(request);
+    if (path) {
+        OpenSeasonFile(AnsiFromQString(*path));
+    }
+}
+
+void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
+        return;
+    }
+    OpenSeasonFile(AnsiFromQString(QFileInfo(arguments.at(1)).absoluteFilePath()));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    TakeSeasonDrag(*this, event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    TakeSeasonDrag(*this, event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    TakeSeasonDrag(*this, event);
+}
+
+namespace {
+
+// The message for a file that cannot be opened as a season.
+std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTexts& texts) {
+    const std::string* text = &texts.NotSeasonFile;
+    switch (error.Why()) {
+    case SeasonFileError::Reason::NotSeasonFile:
+        break;
+    case SeasonFileError::Reason::TooLarge:
+        text = &texts.TooLarge;
+        break;
+    case SeasonFileError::Reason::Utf16:
+        text = &texts.Utf16;
+        break;
+    case SeasonFileError::Reason::HoldsNul:
+        text = &texts.HoldsNul;
+        break;
+    case SeasonFileError::Reason::BlockNotClosed:
+        text = &texts.BlockNotClosed;
+        break;
+    case SeasonFileError::Reason::NoSceneOrder:
+        text = &texts.NoSceneOrder;
+        break;
+    }
+    return FillIn(*text, ShownText(error.File()), error.Detail());
+}
+
+} // namespace
+
+void MainWindow::OpenSeasonFile(const std::string& path) {
+    Season season;
+    try {
+        season = ReadSeasonFile(path);
+    } catch (const SeasonFileError& error) {
+        ShowOpenProblem(SeasonFileErrorText(error, State.OpenTexts), Prompter::Icon::Error);
+        return;
+    }
+    ApplyOpenedSeason(std::move(season), path);
+}
+
+void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
+    const SeasonOpenTexts& texts = State.OpenTexts;
+
+    // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one
+    // with its own classes.
+    std::vector<std::string> mods;
+    for (int i = 0; i < ModList->count(); ++i) {
+        mods.push_back(WholeText(ModList, i));
+    }
+    const ModOpening mod = OpenSeasonMod(season, mods);
+    if (mod.ModLine >= 0) {
+        ModList->setCurrentIndex(mod.ModLine);
+        // A mod change that fails part way (a logo that cannot be shown, a scoring value that
+        // does not convert) is reported as it is when the user chooses the mod; the season's own
+        // classes, pace car, points and tracks still follow.
+        try {
+            ChangeMod();
+        } catch (const std::exception& error) {
+            ShowErrorReport(error);
+        }
+    }
+
+    // 2. The classes exactly as the season has them, when they belong to its mod.
+    if (mod.TakesClasses) {
+        ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+    }
+
+    // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
+    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, State.PaceCarFiles);
+    if (paceCar.Line >= 0 && paceCar.Line < PaceCarList->count()) {
+        PaceCarList->setCurrentIndex(paceCar.Line);
+    } else if (paceCar.None) {
+        PaceCarList->setCurrentIndex(-1);
+    }
+
+    // 4. The points of the places; the pole-position and fastest-lap points stay as they are.
+    Points.Rows = season.Points.Rows;
+    RedrawPoints();
+
+    // 5. The tracks in the season's order.
+    const SceneMatch tracks = MatchSeasonScenes(season, State.TrackSceneNames);
+    State.ChosenTracks.clear();
+    for (const TrackIndex track : season.Tracks) {
+        State.ChosenTracks.push_back(State.AllTracks.at(track));
+    }
+
+    // 6. Step 3 with the chosen tracks.
+    WizardStep = 2;
+    BackButton->setEnabled(true);
+    ForwardButton->hide();
+    SaveSeasonButton->show();
+    ShowStepPage();
+    {
+        const QSignalBlocker blocker(TrackTabs);
+        TrackTabs->setCurrentIndex(1);
+    }
+    ChangeTrackTab();
+
+    const std::string message = OpeningMessage(
+        season, mod, paceCar, tracks,
+        {texts.ModMissing, texts.PaceCarMissing, texts.TrackMissing, texts.TracksMissing},
+        [](std::string_view name) { return ShownText(name); });
+    // What the wizard shows is the season saving writes back: the mod, classes and pace car as
+    // the season named them while they are the ones it names.
+    Opened = {std::move(season), path, mod.ModLine, paceCar.Line};
+    if (!message.empty()) {
+        ShowOpenProblem(message);
+    }
+}
