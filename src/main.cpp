@@ -4,10 +4,10 @@
 #include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/qtprompter.h"
-#include "ui/tmain1.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Tmain1* main = program.windows().Main;
+    MainWindow* main = program.windows().Main;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), main->size());
         frame.moveCenter(screen->availableGeometry().center());

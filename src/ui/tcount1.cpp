@@ -4,7 +4,7 @@
 
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ constexpr int kSmallestPixels = 8;
 
 } // namespace
 
-Tcount1::Tcount1(Tmain1* main) : QDialog(main), main_(main) {
+Tcount1::Tcount1(MainWindow* main) : QDialog(main), main_(main) {
     // The caption is never visible (no title bar); it is kept as the window's title.
     SetUpWindow(this, WindowKind::Frameless, "Tcount1",
                 QStringLiteral(u"Strecken zufällig auswählen"), 449, 75);

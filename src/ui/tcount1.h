@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Tmain1;
+class MainWindow;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ class QSpinBox;
 class Tcount1 : public QDialog {
     Q_OBJECT
   public:
-    explicit Tcount1(Tmain1* main);
+    explicit Tcount1(MainWindow* main);
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -44,5 +44,5 @@ class Tcount1 : public QDialog {
   private:
     void ReturnToMainWindow(); // enables the main window, hides the dialog
     void FitCountField();
-    Tmain1* main_;
+    MainWindow* main_;
 };

@@ -1,6 +1,6 @@
 // The random-count dialog of the track page, opened from the popup menu of the main window.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "platform/random.h"
 #include "season/trackselection.h"
@@ -27,17 +27,17 @@ class Tcount1Test : public MainWindowTest {
         install.AddTrack("D/D1/d1.gdb", "SceneD", "Delta", "Four");
         LoadCatalogues();
         ASSERT_EQ(main->State.AllTracks.size(), 4u);
-        main->ListBox1->setCurrentRow(0);
-        main->CheckListBox1Click();
+        main->TrackList->setCurrentRow(0);
+        main->FollowTrackSelection();
         count1->SpinEdit1->setMaximum(int(main->State.AllTracks.size()));
         main->show();
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
         SeedRandom(12345);
     }
 
     void OpenCountDialog() {
-        main->Streckenzuflligauswhlen1->trigger();
+        main->ChooseRandomTracksAction->trigger();
         ASSERT_TRUE(count1->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
@@ -103,13 +103,13 @@ TEST_F(Tcount1Test, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
     // On the catalogue tab the list stays; the click rule ran for line 0 (now chosen).
     EXPECT_EQ(ListLines().size(), 4);
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
 }
 
 TEST_F(Tcount1Test, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Bravo, Two"};
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     OpenCountDialog();
     count1->SpinEdit1->setValue(2);
     count1->Button1->click();
@@ -120,8 +120,8 @@ TEST_F(Tcount1Test, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
     }
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_FALSE(main->Streckenachobenschieben1->isEnabled());
-    EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
+    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
     EXPECT_TRUE(main->isEnabled());
     // The field keeps its value for the next use.
     EXPECT_EQ(count1->SpinEdit1->value(), 2);

@@ -80,20 +80,20 @@ class MainWindowTest : public WindowTest {
         LoadCatalogues();
         ChooseMod(0);
         main->State.ChosenTracks = chosenTracks;
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
     }
 
     // Selects a mod line and runs the mod change, as a choice in the list does.
     void ChooseMod(int line) {
-        main->ComboBox1->setCurrentIndex(line);
-        main->ComboBox1Change();
+        main->ModList->setCurrentIndex(line);
+        main->ChangeMod();
     }
 
     QStringList ListLines() const {
         QStringList lines;
-        for (int i = 0; i < main->ListBox1->count(); ++i) {
-            lines << main->ListBox1->item(i)->text();
+        for (int i = 0; i < main->TrackList->count(); ++i) {
+            lines << main->TrackList->item(i)->text();
         }
         return lines;
     }
@@ -108,7 +108,7 @@ class MainWindowTest : public WindowTest {
 
     // The selected line of the track list, -1 when none.
     int SelectedLine() const {
-        const auto selected = main->ListBox1->selectionModel()->selectedIndexes();
+        const auto selected = main->TrackList->selectionModel()->selectedIndexes();
         return selected.isEmpty() ? -1 : selected.front().row();
     }
 

@@ -17,21 +17,21 @@ class QPushButton;
 // The options dialog: the rFactor folder (with the history of browsed folders) and the language.
 // Its OK stores both in settings.ini, and during the run reloads the catalogues and applies the
 // language. Callers learn the outcome only through State.SetupCancelled.
-class Tsetup1 : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Tsetup1(Tmain1* main);
+    explicit OptionsDialog(MainWindow* main);
     // The windows that the language is applied to; set once all windows exist.
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
-    QFrame* general = nullptr;
-    QGroupBox* GroupBox1 = nullptr; // language
-    QComboBox* ComboBox2 = nullptr; // language list, one line per State.Languages entry
-    QGroupBox* GroupBox2 = nullptr; // rFactor folder
-    QComboBox* ComboBox1 = nullptr; // path box; its lines are the folder history
-    QPushButton* Button1 = nullptr; // browse
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
+    QFrame* OptionsPanel = nullptr;
+    QGroupBox* LanguageBox = nullptr;    // language
+    QComboBox* LanguageList = nullptr;   // language list, one line per State.Languages entry
+    QGroupBox* FolderBox = nullptr;      // rFactor folder
+    QComboBox* FolderEdit = nullptr;     // path box; its lines are the folder history
+    QPushButton* BrowseButton = nullptr; // browse
+    QPushButton* OkButton = nullptr;     // OK
+    QPushButton* CancelButton = nullptr; // Cancel
 
     // From the first-run showing on, the dialog opens centred on the desktop instead of on the
     // main window.
@@ -49,11 +49,11 @@ class Tsetup1 : public QDialog {
     void ApplySelectedLanguage();
 
     // Handlers.
-    void FormShow();
-    void ComboBox1Change();
-    void Button1Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void PrepareToShow();
+    void FollowFolderText();
+    void BrowseFolder();
+    void ApplyOptions();
+    void CancelOptions();
 
     void setVisible(bool visible) override;
 
@@ -66,7 +66,7 @@ class Tsetup1 : public QDialog {
     void UpdateOkButton();
     void ShowHistory();
 
-    Tmain1* main_;
+    MainWindow* main_;
     const Windows* windows_ = nullptr;
     bool centreOnDesktop_ = false;
     std::vector<std::string> history_;                  // the lines of the path box, in order

@@ -1,4 +1,4 @@
-#include "ui/tsetup1.h"
+#include "ui/optionsdialog.h"
 
 #include "ui/windowstyle.h"
 
@@ -10,9 +10,9 @@
 #include "ui/foldernames.h"
 #include "ui/keyrules.h"
 #include "ui/languageapply.h"
+#include "ui/mainwindow.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,68 +35,70 @@ struct BusyCursor {
 
 } // namespace
 
-Tsetup1::Tsetup1(Tmain1* main) : QDialog(main), main_(main) {
-    SetUpWindow(this, WindowKind::Dialog, "Tsetup1", QStringLiteral(u"Optionen..."), 313, 160);
+OptionsDialog::OptionsDialog(MainWindow* main) : QDialog(main), main_(main) {
+    SetUpWindow(this, WindowKind::Dialog, "OptionsDialog", QStringLiteral(u"Optionen..."), 313,
+                160);
     setModal(true);
 
-    general = Control<QFrame>(this, "general", QRect(0, 0, 313, 126));
-    general->setAutoFillBackground(true);
+    OptionsPanel = Control<QFrame>(this, "OptionsPanel", QRect(0, 0, 313, 126));
+    OptionsPanel->setAutoFillBackground(true);
 
-    GroupBox1 = Control<QGroupBox>(general, "GroupBox1", QRect(8, 4, 297, 56),
-                                   QStringLiteral(u"Sprache wählen"));
-    ComboBox2 = Control<QComboBox>(GroupBox1, "ComboBox2", QRect(8, 22, 281, 24));
-    ComboBox2->setEditable(false);
-    WheelOnlyWhenFocused(ComboBox2);
+    LanguageBox = Control<QGroupBox>(OptionsPanel, "LanguageBox", QRect(8, 4, 297, 56),
+                                     QStringLiteral(u"Sprache wählen"));
+    LanguageList = Control<QComboBox>(LanguageBox, "LanguageList", QRect(8, 22, 281, 24));
+    LanguageList->setEditable(false);
+    WheelOnlyWhenFocused(LanguageList);
 
-    GroupBox2 = Control<QGroupBox>(general, "GroupBox2", QRect(8, 64, 297, 56),
+    FolderBox = Control<QGroupBox>(OptionsPanel, "FolderBox", QRect(8, 64, 297, 56),
                                    QStringLiteral(u"rFactor-Pfad"));
-    ComboBox1 = Control<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 22, 248, 24));
-    ComboBox1->setEditable(true);
+    FolderEdit = Control<QComboBox>(FolderBox, "FolderEdit", QRect(8, 22, 248, 24));
+    FolderEdit->setEditable(true);
     // The text is taken exactly as typed: Enter adds no line, nothing is completed.
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setCompleter(nullptr);
-    WheelOnlyWhenFocused(ComboBox1);
-    Button1 =
-        Control<QPushButton>(GroupBox2, "Button1", QRect(262, 22, 27, 24), QStringLiteral(u"..."));
+    FolderEdit->setInsertPolicy(QComboBox::NoInsert);
+    FolderEdit->setCompleter(nullptr);
+    WheelOnlyWhenFocused(FolderEdit);
+    BrowseButton = Control<QPushButton>(FolderBox, "BrowseButton", QRect(262, 22, 27, 24),
+                                        QStringLiteral(u"..."));
 
-    BitBtn2 =
-        Control<QPushButton>(this, "BitBtn2", QRect(8, 131, 97, 25), QStringLiteral(u"Abbrechen"));
-    BitBtn1 = Control<QPushButton>(this, "BitBtn1", QRect(208, 131, 97, 25), QStringLiteral(u"OK"));
-    BitBtn1->setDefault(true);
+    CancelButton = Control<QPushButton>(this, "CancelButton", QRect(8, 131, 97, 25),
+                                        QStringLiteral(u"Abbrechen"));
+    OkButton =
+        Control<QPushButton>(this, "OkButton", QRect(208, 131, 97, 25), QStringLiteral(u"OK"));
+    OkButton->setDefault(true);
 
-    ConnectGuarded(ComboBox1, &QComboBox::editTextChanged, this, &Tsetup1::ComboBox1Change);
-    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tsetup1::Button1Click);
+    ConnectGuarded(FolderEdit, &QComboBox::editTextChanged, this, &OptionsDialog::FollowFolderText);
+    ConnectGuarded(BrowseButton, &QPushButton::clicked, this, &OptionsDialog::BrowseFolder);
     // OK guards its own body as well: the dialog closes whatever happened inside.
-    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &Tsetup1::BitBtn1Click);
-    ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &Tsetup1::BitBtn2Click);
+    ConnectGuarded(OkButton, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
+    ConnectGuarded(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelOptions);
 }
 
-void Tsetup1::CentreOnDesktop() {
+void OptionsDialog::CentreOnDesktop() {
     centreOnDesktop_ = true;
 }
 
-void Tsetup1::PlaceOnDesktop() {
+void OptionsDialog::PlaceOnDesktop() {
     // The whole window, frame included; the frame is known once the window has been shown. An
     // explicit place: the dialog no longer centres on its parent.
     CentreOnScreen(this, frameGeometry().size(), ScreenArea::Available);
 }
 
-void Tsetup1::setVisible(bool visible) {
+void OptionsDialog::setVisible(bool visible) {
     if (visible && centreOnDesktop_) {
         PlaceOnDesktop();
     }
     QDialog::setVisible(visible);
 }
 
-void Tsetup1::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (centreOnDesktop_) {
         PlaceOnDesktop();
     }
-    Guarded([this] { FormShow(); });
+    Guarded([this] { PrepareToShow(); });
 }
 
-void Tsetup1::keyPressEvent(QKeyEvent* event) {
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -104,30 +106,30 @@ void Tsetup1::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Tsetup1::UpdateOkButton() {
-    BitBtn1->setEnabled(!ComboBox1->currentText().isEmpty());
+void OptionsDialog::UpdateOkButton() {
+    OkButton->setEnabled(!FolderEdit->currentText().isEmpty());
 }
 
-void Tsetup1::FormShow() {
+void OptionsDialog::PrepareToShow() {
     UpdateOkButton();
 }
 
-void Tsetup1::ComboBox1Change() {
+void OptionsDialog::FollowFolderText() {
     UpdateOkButton();
 }
 
-void Tsetup1::ShowHistory() {
-    const QString text = ComboBox1->currentText();
-    const QSignalBlocker blocker(ComboBox1);
-    ComboBox1->clear();
+void OptionsDialog::ShowHistory() {
+    const QString text = FolderEdit->currentText();
+    const QSignalBlocker blocker(FolderEdit);
+    FolderEdit->clear();
     for (const std::string& folder : history_) {
-        ComboBox1->addItem(QStringFromAnsi(folder));
+        FolderEdit->addItem(QStringFromAnsi(folder));
     }
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(text);
+    FolderEdit->setCurrentIndex(-1);
+    FolderEdit->setEditText(text);
 }
 
-void Tsetup1::LoadOptions() {
+void OptionsDialog::LoadOptions() {
     ApplicationState& state = main_->State;
     std::vector<std::string> names;
     for (const LanguageEntry& language : state.Languages) {
@@ -136,16 +138,16 @@ void Tsetup1::LoadOptions() {
     const OptionsFromSettings options =
         LoadOptionsFromSettings(state.AppDir, state.RFactorPath, names);
 
-    ComboBox1->setEditText(QStringFromAnsi(options.PathText));
+    FolderEdit->setEditText(QStringFromAnsi(options.PathText));
     if (options.History) {
         history_ = *options.History;
         historyState_ = HistoryState::Read;
         ShowHistory();
         if (options.HistoryIndex >= 0) {
-            ComboBox1->setCurrentIndex(options.HistoryIndex);
+            FolderEdit->setCurrentIndex(options.HistoryIndex);
         }
     }
-    ComboBox2->setCurrentIndex(options.LanguageIndex);
+    LanguageList->setCurrentIndex(options.LanguageIndex);
     UpdateOkButton();
     if (!options.HistoryProblem.empty() && historyState_ != HistoryState::Unreadable) {
         // Everything else is in place; the history stays as it is for the whole run. (A first
@@ -155,7 +157,7 @@ void Tsetup1::LoadOptions() {
     }
 }
 
-void Tsetup1::Button1Click() {
+void OptionsDialog::BrowseFolder() {
     const std::optional<QString> chosen = Prompts().OpenFile(
         {QString(), QStringLiteral("rfactor.exe"), QStringLiteral("rFactor.exe"), false});
     if (!chosen) {
@@ -166,8 +168,8 @@ void Tsetup1::Button1Click() {
         return; // told; the path box and the history stay as they were
     }
     const std::string& folder = *chosenFolder;
-    ComboBox1->setEditText(QStringFromAnsi(folder));
-    BitBtn1->setEnabled(true);
+    FolderEdit->setEditText(QStringFromAnsi(folder));
+    OkButton->setEnabled(true);
 
     bool changed = false;
     try {
@@ -182,22 +184,22 @@ void Tsetup1::Button1Click() {
     }
 }
 
-void Tsetup1::ShowLanguages(const std::vector<LanguageEntry>& languages) {
+void OptionsDialog::ShowLanguages(const std::vector<LanguageEntry>& languages) {
     for (const LanguageEntry& language : languages) {
-        ComboBox2->addItem(QStringFromAnsi(language.Name));
+        LanguageList->addItem(QStringFromAnsi(language.Name));
     }
 }
 
-void Tsetup1::SelectLanguage(int line) {
-    ComboBox2->setCurrentIndex(line);
+void OptionsDialog::SelectLanguage(int line) {
+    LanguageList->setCurrentIndex(line);
 }
 
-int Tsetup1::SelectedLanguage() const {
-    const int line = ComboBox2->currentIndex();
+int OptionsDialog::SelectedLanguage() const {
+    const int line = LanguageList->currentIndex();
     return line < int(main_->State.Languages.size()) ? line : -1;
 }
 
-void Tsetup1::ApplySelectedLanguage() {
+void OptionsDialog::ApplySelectedLanguage() {
     // With no language selected the texts in place stay.
     const int language = SelectedLanguage();
     if (language >= 0 && windows_) {
@@ -205,8 +207,8 @@ void Tsetup1::ApplySelectedLanguage() {
     }
 }
 
-void Tsetup1::BitBtn1Click() {
-    const std::optional<std::string> typedFolder = TypedFolderOrSay(ComboBox1->currentText());
+void OptionsDialog::ApplyOptions() {
+    const std::optional<std::string> typedFolder = TypedFolderOrSay(FolderEdit->currentText());
     if (!typedFolder) {
         return; // told; the dialog stays open with the text as typed
     }
@@ -222,7 +224,7 @@ void Tsetup1::BitBtn1Click() {
         state.RFactorPath = path;
         if (!state.Starting) {
             const BusyCursor busy;
-            Tmain1::CatalogueLoad reload;
+            MainWindow::CatalogueLoad reload;
             reload.KeepSeason = sameFolder;
             main_->LoadCatalogues(reload);
         }
@@ -231,7 +233,7 @@ void Tsetup1::BitBtn1Click() {
     accept();
 }
 
-void Tsetup1::BitBtn2Click() {
+void OptionsDialog::CancelOptions() {
     main_->State.SetupCancelled = true;
     reject();
 }

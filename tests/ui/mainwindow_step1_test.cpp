@@ -1,6 +1,6 @@
 // Step 1 of the main window: the mod catalogue, the mod change and the "+" button.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "support/tgafiles.h"
 
@@ -67,8 +67,8 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     WriteMods();
     main->LoadModCatalogue();
     const QStringList names = {"Formula One", "GT Cars", "GT Cars", "Vintage"};
-    EXPECT_EQ(ComboLines(main->ComboBox1), names);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(ComboLines(main->ModList), names);
+    EXPECT_EQ(main->ModList->currentIndex(), -1);
     const std::vector<std::string> files = {"F1.rfm", "GT.rfm", "GT2.rfm", "Vintage.rfm"};
     EXPECT_EQ(main->State.ModFiles, files);
     ASSERT_EQ(select1->CheckListBox1->count(), 4);
@@ -81,7 +81,7 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     EXPECT_TRUE(prompts.Messages.empty());
 
     main->ClearModCatalogue();
-    EXPECT_EQ(main->ComboBox1->count(), 0);
+    EXPECT_EQ(main->ModList->count(), 0);
     EXPECT_EQ(select1->CheckListBox1->count(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
     install.Dir().WriteFile("rFm/B.rfm", "// no name in here\r\nVehicle Filter = B\r\n");
     install.AddMod("C.rfm", {.ModName = "Gamma", .VehicleFilter = "C", .SafetyCar = ""});
     main->LoadModCatalogue();
-    EXPECT_EQ(ComboLines(main->ComboBox1), QStringList{"Alpha"});
+    EXPECT_EQ(ComboLines(main->ModList), QStringList{"Alpha"});
     EXPECT_EQ(select1->CheckListBox1->count(), 1);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text, QStringFromAnsi("Problem while reading \"" +
@@ -105,23 +105,23 @@ TEST_F(Step1Test, ChoosingAModFillsLogoClassesTicksPaceCarsAndPoints) {
     main->LoadModCatalogue();
     ChooseMod(0);
 
-    EXPECT_EQ(main->Image1->pixmap().size(), QSize(165, 165));
-    EXPECT_EQ(main->Edit1->text(), "F1");
+    EXPECT_EQ(main->ModLogo->pixmap().size(), QSize(165, 165));
+    EXPECT_EQ(main->ClassesEdit->text(), "F1");
     EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    EXPECT_EQ(ComboLines(main->PaceCarList), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
     ASSERT_EQ(main->State.PaceCarFiles.size(), 2u);
     EXPECT_NE(main->State.PaceCarFiles[1].find("Hammer_PC.veh"), std::string::npos);
-    EXPECT_EQ(main->ComboBox2->currentIndex(), 1); // the mod's own SafetyCar
+    EXPECT_EQ(main->PaceCarList->currentIndex(), 1); // the mod's own SafetyCar
 
-    ASSERT_EQ(main->ListView1->topLevelItemCount(), 3);
+    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 3);
     const char* labels[] = {"1", "2", "3"};
     const char* points[] = {"10", "8", "6 // six"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(main->ListView1->topLevelItem(i)->text(0), labels[i]);
-        EXPECT_EQ(main->ListView1->topLevelItem(i)->text(1), points[i]);
+        EXPECT_EQ(main->PointsGrid->topLevelItem(i)->text(0), labels[i]);
+        EXPECT_EQ(main->PointsGrid->topLevelItem(i)->text(1), points[i]);
     }
-    EXPECT_EQ(main->SpinEdit1->value(), 1);
-    EXPECT_EQ(main->SpinEdit2->value(), 2);
+    EXPECT_EQ(main->PolePointsField->value(), 1);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -130,20 +130,20 @@ TEST_F(Step1Test, AModWithoutSafetyCarPreselectsTheFirstPaceCar) {
     main->LoadModCatalogue();
     ChooseMod(0);
     ChooseMod(1);
-    EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-    EXPECT_EQ(main->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(ComboLines(main->PaceCarList), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
     // Without a scoring block the rows go; the two values stay.
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
-    EXPECT_EQ(main->SpinEdit1->value(), 1);
-    EXPECT_EQ(main->SpinEdit2->value(), 2);
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
+    EXPECT_EQ(main->PolePointsField->value(), 1);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 2);
 }
 
 TEST_F(Step1Test, NoPaceCarsLeaveTheListEmptyWithoutSelection) {
     install.AddMod("F1.rfm", {.ModName = "Formula One", .VehicleFilter = "F1"});
     main->LoadModCatalogue();
     ChooseMod(0);
-    EXPECT_EQ(main->ComboBox2->count(), 0);
-    EXPECT_EQ(main->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(main->PaceCarList->count(), 0);
+    EXPECT_EQ(main->PaceCarList->currentIndex(), -1);
     EXPECT_TRUE(main->State.PaceCarFiles.empty());
 }
 
@@ -151,31 +151,31 @@ TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    main->Edit1->setText("my own classes");
+    main->ClassesEdit->setText("my own classes");
     ChooseMod(3);
-    EXPECT_EQ(main->Edit1->text(), "Old Timer"); // "OR:" became a blank, then trimmed
+    EXPECT_EQ(main->ClassesEdit->text(), "Old Timer"); // "OR:" became a blank, then trimmed
 }
 
 TEST_F(Step1Test, AModWithoutLogoKeepsThePreviousLogo) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    const qint64 f1Logo = main->Image1->pixmap().cacheKey();
-    ASSERT_EQ(main->Image1->pixmap().size(), QSize(165, 165));
+    const qint64 f1Logo = main->ModLogo->pixmap().cacheKey();
+    ASSERT_EQ(main->ModLogo->pixmap().size(), QSize(165, 165));
     ChooseMod(1);
-    EXPECT_EQ(main->Image1->pixmap().cacheKey(), f1Logo);
+    EXPECT_EQ(main->ModLogo->pixmap().cacheKey(), f1Logo);
     ChooseMod(3); // <mod>_logo.tga
-    EXPECT_EQ(main->Image1->pixmap().size(), QSize(100, 50));
-    EXPECT_EQ(main->Image1->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(main->ModLogo->pixmap().size(), QSize(100, 50));
+    EXPECT_EQ(main->ModLogo->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
 }
 
 TEST_F(Step1Test, TheLogoLiesInsideThePanelsFrame) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0); // a logo of 165 x 165 pixels, as large as the panel's inside
-    const QImage shown = main->Panel1->grab().toImage();
+    const QImage shown = main->ModLogoFrame->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(169, 169));
-    const QColor line = main->Panel1->palette().color(QPalette::WindowText);
+    const QColor line = main->ModLogoFrame->palette().color(QPalette::WindowText);
     for (const QPoint at : {QPoint(84, 0), QPoint(0, 84), QPoint(168, 84), QPoint(84, 168)}) {
         EXPECT_EQ(shown.pixelColor(at), line) << "frame at " << at.x() << "," << at.y();
     }
@@ -188,26 +188,26 @@ TEST_F(Step1Test, BothModsOfTheSameNameAreTicked) {
     SetTicks({true, false, false, true}); // the user's ticks go
     ChooseMod(2);
     EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ(main->Edit1->text(), "GT2");
+    EXPECT_EQ(main->ClassesEdit->text(), "GT2");
 }
 
 TEST_F(Step1Test, TheUsersChoiceInTheListRunsTheModChangeOnce) {
     WriteMods();
     main->LoadModCatalogue();
-    main->ComboBox1->setCurrentIndex(3);
-    EXPECT_EQ(main->Edit1->text(), ""); // a selection by the program runs nothing
-    emit main->ComboBox1->activated(3);
-    EXPECT_EQ(main->Edit1->text(), "Old Timer");
+    main->ModList->setCurrentIndex(3);
+    EXPECT_EQ(main->ClassesEdit->text(), ""); // a selection by the program runs nothing
+    emit main->ModList->activated(3);
+    EXPECT_EQ(main->ClassesEdit->text(), "Old Timer");
 }
 
 TEST_F(Step1Test, NothingHappensWithoutASelectedMod) {
     WriteMods();
     main->LoadModCatalogue();
-    main->Edit1->setText("kept");
-    main->ComboBox1Change();
-    EXPECT_EQ(main->Edit1->text(), "kept");
-    EXPECT_TRUE(main->Image1->pixmap().isNull());
-    EXPECT_EQ(main->ComboBox2->count(), 0);
+    main->ClassesEdit->setText("kept");
+    main->ChangeMod();
+    EXPECT_EQ(main->ClassesEdit->text(), "kept");
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+    EXPECT_EQ(main->PaceCarList->count(), 0);
 }
 
 // The logo is a picture only: one that cannot be shown is reported, no logo is shown (not the
@@ -235,9 +235,9 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
         install.Dir().WriteFile("rFm/GT.tga", c.Bytes);
         prompts.Messages.clear();
         ChooseMod(0);
-        ASSERT_FALSE(main->Image1->pixmap().isNull());
-        main->ComboBox1->setCurrentIndex(1);
-        emit main->ComboBox1->activated(1);
+        ASSERT_FALSE(main->ModLogo->pixmap().isNull());
+        main->ModList->setCurrentIndex(1);
+        emit main->ModList->activated(1);
 
         ASSERT_EQ(prompts.Messages.size(), 1u);
         const QString text = prompts.Messages[0].Text;
@@ -248,12 +248,13 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
         EXPECT_TRUE(text.endsWith(c.Reason)) << text.toStdString();
         EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-        EXPECT_TRUE(main->Image1->pixmap().isNull());
-        EXPECT_EQ(main->Edit1->text(), "GT");
+        EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+        EXPECT_EQ(main->ClassesEdit->text(), "GT");
         EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
-        EXPECT_EQ(ComboLines(main->ComboBox2), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-        EXPECT_EQ(main->ComboBox2->currentIndex(), 0);
-        EXPECT_EQ(main->ListView1->topLevelItemCount(), 0); // GT Cars has no scoring block
+        EXPECT_EQ(ComboLines(main->PaceCarList),
+                  (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+        EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
+        EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0); // GT Cars has no scoring block
     }
 }
 
@@ -272,7 +273,7 @@ TEST_F(Step1Test, LogosOfEveryTgaFormAreShown) {
         ChooseMod(1);
         EXPECT_TRUE(prompts.Messages.empty());
         const QImage shown =
-            main->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGBA8888);
+            main->ModLogo->pixmap().toImage().convertToFormat(QImage::Format_RGBA8888);
         ASSERT_EQ(shown.size(), QSize(2, 2));
         const std::vector<std::uint8_t> expected = AsStored(form, picture).Bytes();
         for (int y = 0; y < 2; ++y) {
@@ -291,20 +292,20 @@ TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection)
                     .Scoring = {"FirstPlace = 25", "PolePosition = many", "SecondPlace = 18"}});
     install.AddStockPaceCar();
     main->LoadModCatalogue();
-    main->ComboBox1->setCurrentIndex(0);
-    emit main->ComboBox1->activated(0);
+    main->ModList->setCurrentIndex(0);
+    emit main->ModList->activated(0);
 
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_TRUE(prompts.Messages[0].Text.contains("many"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->Edit1->text(), "B");
-    EXPECT_EQ(main->ComboBox2->count(), 1);
-    EXPECT_EQ(main->ComboBox2->currentIndex(), 0); // the later steps ran: the mod's pace car
+    EXPECT_EQ(main->ClassesEdit->text(), "B");
+    EXPECT_EQ(main->PaceCarList->count(), 1);
+    EXPECT_EQ(main->PaceCarList->currentIndex(), 0); // the later steps ran: the mod's pace car
     // The row read before the error is in the table and on view.
     ASSERT_EQ(main->Points.Rows.size(), 1u);
-    ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(main->ListView1->topLevelItem(0)->text(1), "25");
+    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
+    EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), "25");
 }
 
 TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
@@ -322,15 +323,15 @@ TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
     ChooseMod(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());
-        main->Edit1->setText("before");
+        main->ClassesEdit->setText("before");
         ModalAnswer answer([&](QDialog& dialog) {
             EXPECT_EQ(&dialog, select1);
             SetTicks(c.Ticks);
             select1->Button1->click();
         });
-        main->Button1->click();
+        main->AddModClassesButton->click();
         EXPECT_TRUE(answer.Answered());
-        EXPECT_EQ(main->Edit1->text(), c.Expected);
+        EXPECT_EQ(main->ClassesEdit->text(), c.Expected);
         EXPECT_EQ(Ticks(), c.Ticks);
     }
 }
@@ -339,14 +340,14 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    main->Edit1->setText("typed by hand");
+    main->ClassesEdit->setText("typed by hand");
     ModalAnswer cancel([&](QDialog&) {
         SetTicks({false, true, false, true});
         select1->Button2->click();
     });
-    main->Button1->click();
+    main->AddModClassesButton->click();
     EXPECT_TRUE(cancel.Answered());
-    EXPECT_EQ(main->Edit1->text(), "typed by hand");
+    EXPECT_EQ(main->ClassesEdit->text(), "typed by hand");
 
     // The next "+" opens with the ticks the user left; closing it by the frame cancels too.
     std::vector<bool> seen;
@@ -354,8 +355,8 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
         seen = Ticks();
         dialog.close();
     });
-    main->Button1->click();
+    main->AddModClassesButton->click();
     EXPECT_TRUE(close.Answered());
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(main->Edit1->text(), "typed by hand");
+    EXPECT_EQ(main->ClassesEdit->text(), "typed by hand");
 }

@@ -1,7 +1,7 @@
 // The save button of step 3: the season-name dialog and the season file it writes.
 
 #include "keypress.h"
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "platform/filesystem.h"
 
@@ -44,7 +44,7 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(save1->Edit1, &enter);
     });
-    main->BitBtn1->click();
+    main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_NE(SeasonFile("Enter Cup.aos").find("Season = Enter Cup\r\n"), std::string::npos);
 }
@@ -59,7 +59,7 @@ TEST_F(SaveTest, TypingReplacesTheNameOffered) {
         }
         PressKey(save1->Edit1, Qt::Key_Return);
     });
-    main->BitBtn1->click();
+    main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_TRUE(install.Dir().Exists("rFm/Typed Cup.aos"));
 }
@@ -72,7 +72,7 @@ TEST_F(SaveTest, CancelWritesNothing) {
 
     // Closing the dialog by its frame cancels as well.
     ModalAnswer close([](QDialog& dialog) { dialog.close(); });
-    main->BitBtn1->click();
+    main->SaveSeasonButton->click();
     EXPECT_TRUE(close.Answered());
     EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
 }
@@ -108,9 +108,9 @@ TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
 
 TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
     SetUpSeason();
-    main->ComboBox1->setCurrentIndex(-1);
-    main->ComboBox2->setCurrentIndex(-1);
-    main->Edit1->setText(" F1 GT ");
+    main->ModList->setCurrentIndex(-1);
+    main->PaceCarList->setCurrentIndex(-1);
+    main->ClassesEdit->setText(" F1 GT ");
     main->Points.Rows.clear();
     main->State.ChosenTracks.clear();
     SaveSeason("Empty");
@@ -131,8 +131,8 @@ TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
 
 TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {
     SetUpSeason();
-    main->ComboBox2->addItem("not from the catalogue");
-    main->ComboBox2->setCurrentIndex(1);
+    main->PaceCarList->addItem("not from the catalogue");
+    main->PaceCarList->setCurrentIndex(1);
     SaveSeason("Odd");
     EXPECT_NE(SeasonFile("Odd.aos").find("\r\nSafetyCar = \r\n"), std::string::npos);
 }

@@ -26,12 +26,12 @@ class QTabBar;
 class QTreeWidget;
 
 // The main wizard window. It owns the ApplicationState and the PointsTable for the whole run.
-// Controls carry their design names as member and object names; every handler runs through the
+// Each control has one name by its role, as member and object name; every handler runs through the
 // general error guard when an event calls it, and may also be called directly.
-class Tmain1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Tmain1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
     ApplicationState State;
@@ -39,55 +39,55 @@ class Tmain1 : public QWidget {
     int WizardStep = 0;
 
     // Outside the pages.
-    QGroupBox* GroupBox2 = nullptr; // step 1 page
-    QGroupBox* GroupBox5 = nullptr; // step 2 page
-    QGroupBox* GroupBox6 = nullptr; // step 3 page
-    QPushButton* BitBtn4 = nullptr; // back
-    QPushButton* BitBtn3 = nullptr; // forward
-    QPushButton* BitBtn1 = nullptr; // save season
-    QFrame* Panel3 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // options
-    QPushButton* BitBtn6 = nullptr; // readme
-    QPushButton* BitBtn5 = nullptr; // quit
-    QLabel* Image3 = nullptr;       // banner
+    QGroupBox* ModPage = nullptr;            // step 1 page
+    QGroupBox* PointsPage = nullptr;         // step 2 page
+    QGroupBox* TracksPage = nullptr;         // step 3 page
+    QPushButton* BackButton = nullptr;       // back
+    QPushButton* ForwardButton = nullptr;    // forward
+    QPushButton* SaveSeasonButton = nullptr; // save season
+    QFrame* ButtonSeparator = nullptr;
+    QPushButton* OptionsButton = nullptr; // options
+    QPushButton* ReadmeButton = nullptr;  // readme
+    QPushButton* QuitButton = nullptr;    // quit
+    QLabel* Banner = nullptr;             // banner
 
     // Step 1.
-    QComboBox* ComboBox1 = nullptr; // mods
-    QGroupBox* GroupBox3 = nullptr;
-    QLineEdit* Edit1 = nullptr;     // allowed classes
-    QPushButton* Button1 = nullptr; // "+"
-    QFrame* Panel1 = nullptr;
-    QLabel* Image1 = nullptr; // mod logo
-    QGroupBox* GroupBox4 = nullptr;
-    QComboBox* ComboBox2 = nullptr; // pace cars
+    QComboBox* ModList = nullptr; // mods
+    QGroupBox* ClassesBox = nullptr;
+    QLineEdit* ClassesEdit = nullptr;           // allowed classes
+    QPushButton* AddModClassesButton = nullptr; // "+"
+    QFrame* ModLogoFrame = nullptr;
+    QLabel* ModLogo = nullptr; // mod logo
+    QGroupBox* PaceCarBox = nullptr;
+    QComboBox* PaceCarList = nullptr; // pace cars
 
     // Step 2.
-    QTreeWidget* ListView1 = nullptr; // points
-    QPushButton* Button2 = nullptr;   // load points
-    QPushButton* Button3 = nullptr;   // edit points
-    QPushButton* Button4 = nullptr;   // save points
-    QSpinBox* SpinEdit1 = nullptr;    // pole-position points, hidden
-    QLabel* Label1 = nullptr;
-    QSpinBox* SpinEdit2 = nullptr; // fastest-lap points, hidden
-    QLabel* Label2 = nullptr;
+    QTreeWidget* PointsGrid = nullptr;       // points
+    QPushButton* LoadPointsButton = nullptr; // load points
+    QPushButton* EditPointsButton = nullptr; // edit points
+    QPushButton* SavePointsButton = nullptr; // save points
+    QSpinBox* PolePointsField = nullptr;     // pole-position points, hidden
+    QLabel* PolePointsLabel = nullptr;
+    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
+    QLabel* FastestLapPointsLabel = nullptr;
 
     // Step 3.
-    QTabBar* AdvOfficeTabSet1 = nullptr;
-    QLineEdit* Edit2 = nullptr; // filter
-    QGroupBox* GroupBox7 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Streckeauswhlen1 = nullptr;
-    QAction* Streckeabwhlen1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Streckenachobenschieben1 = nullptr;
-    QAction* Streckenachuntenschieben1 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* Alleauswhlen1 = nullptr;
-    QAction* Alleabwhlen1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Streckenzuflligauswhlen1 = nullptr;
+    QTabBar* TrackTabs = nullptr;
+    QLineEdit* TrackFilterEdit = nullptr; // filter
+    QGroupBox* TrackListFrame = nullptr;
+    QListWidget* TrackList = nullptr;
+    QLabel* TrackMenuHint = nullptr;
+    QMenu* TrackListMenu = nullptr;
+    QAction* ChooseTrackAction = nullptr;
+    QAction* RemoveTrackAction = nullptr;
+    QAction* MoveSeparator = nullptr;
+    QAction* MoveTrackUpAction = nullptr;
+    QAction* MoveTrackDownAction = nullptr;
+    QAction* AllSeparator = nullptr;
+    QAction* ChooseAllAction = nullptr;
+    QAction* RemoveAllAction = nullptr;
+    QAction* RandomSeparator = nullptr;
+    QAction* ChooseRandomTracksAction = nullptr;
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
     struct CatalogueLoad {
@@ -105,13 +105,13 @@ class Tmain1 : public QWidget {
     void LoadCatalogues(const CatalogueLoad& load);
 
     // The parts of that sequence.
-    // LoadMods appended to ComboBox1 and Tselect1's check list.
+    // LoadMods appended to ModList and Tselect1's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
     void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
-    // AllTracks and ListBox1 filled by LoadTracks, TrackSceneNames set.
+    // AllTracks and TrackList filled by LoadTracks, TrackSceneNames set.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
-    void RedrawPoints(); // ListView1 and the hidden fields from Points
+    void RedrawPoints(); // PointsGrid and the hidden fields from Points
 
     // The chosen tracks changed by a command outside the list: the chosen tracks' tab shows them
     // again with line 0 selected, and the menu follows the selection on either tab.
@@ -119,35 +119,35 @@ class Tmain1 : public QWidget {
     void FocusTrackList(); // the keyboard to the track list
 
     // Handlers.
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn6Click();
-    void BitBtn5Click();
-    void Image3Click();
-    void ComboBox1Change();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void AdvOfficeTabSet1Change();
-    void Edit2Change();
-    void Edit2Click();
-    void CheckListBox1Click();
-    void Streckeauswhlen1Click();
-    void Streckeabwhlen1Click();
-    void Streckenachobenschieben1Click();
-    void Streckenachuntenschieben1Click();
-    void Alleauswhlen1Click();
-    void Alleabwhlen1Click();
-    void Streckenzuflligauswhlen1Click();
+    void GoForward();
+    void GoBack();
+    void SaveSeason();
+    void ShowOptions();
+    void ShowReadme();
+    void Quit();
+    void OpenMakerPage();
+    void ChangeMod();
+    void AddModClasses();
+    void LoadPoints();
+    void EditPoints();
+    void SavePoints();
+    void ChangeTrackTab();
+    void ChangeTrackFilter();
+    void SelectFilterText();
+    void FollowTrackSelection();
+    void ChooseTrack();
+    void RemoveTrack();
+    void MoveTrackUp();
+    void MoveTrackDown();
+    void ChooseAllTracks();
+    void RemoveAllTracks();
+    void AskRandomTrackCount();
 
     // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
     // argument (arguments as QCoreApplication gives them). A file that is not a season file
     // changes nothing.
     void OpenSeasonFile(const std::string& path);
-    void OpenSeasonClick();
+    void OpenSeason();
     void OpenSeasonArguments(const QStringList& arguments);
     std::string OpenedSeasonName; // offered by "Save season"; empty: the usual name
 
@@ -163,12 +163,12 @@ class Tmain1 : public QWidget {
 
   private:
     void ShowStepPage();
-    // Selects the mod line (without firing the change signal) and runs ComboBox1Change once.
+    // Selects the mod line (without firing the change signal) and runs ChangeMod once.
     void SelectModLine(int line);
-    // When the list has a line, line 0 is selected and CheckListBox1Click runs.
+    // When the list has a line, line 0 is selected and FollowTrackSelection runs.
     void SelectFirstTrack();
     // Moves a line of the list as the chosen tracks' entry was moved, selects it there and runs
-    // CheckListBox1Click.
+    // FollowTrackSelection.
     void MoveTrackLine(int from, int to);
     int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
     void ShowTrackMenuAtSelection();

@@ -1,6 +1,6 @@
 // Step 1 of the main window: the mod list, the allowed vehicle classes, the pace cars, and the
 // points view of step 2 that a mod change refills.
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include "platform/errors.h"
 #include "points/pointsfiles.h"
@@ -67,8 +67,8 @@ class ModChangeSteps {
 
 } // namespace
 
-void Tmain1::ComboBox1Change() {
-    const int i = ComboBox1->currentIndex();
+void MainWindow::ChangeMod() {
+    const int i = ModList->currentIndex();
     if (i < 0) {
         return;
     }
@@ -81,33 +81,35 @@ void Tmain1::ComboBox1Change() {
         [&] {
             const std::string logo = FindModLogo(State.RFactorPath, modFile);
             if (!logo.empty()) {
-                Image1->setPixmap(LogoPixmap(logo));
+                ModLogo->setPixmap(LogoPixmap(logo));
             }
         },
-        [&] { Image1->clear(); });
+        [&] { ModLogo->clear(); });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
     steps.Run(
-        [&] { Edit1->setText(QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile))); },
-        [&] { Edit1->clear(); });
+        [&] {
+            ClassesEdit->setText(QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile)));
+        },
+        [&] { ClassesEdit->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
-    windows_->Select1->TickOnly(WholeText(ComboBox1, i));
+    windows_->Select1->TickOnly(WholeText(ModList, i));
 
     // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
     // vehicle file cannot be read: both are then left empty.
-    ComboBox2->clear();
+    PaceCarList->clear();
     steps.Run(
         [&] {
             std::vector<std::string> paceCars;
             LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
-            ComboBox2->addItems(ShownLines(paceCars));
+            PaceCarList->addItems(ShownLines(paceCars));
         },
         [&] {
-            ComboBox2->clear();
+            PaceCarList->clear();
             State.PaceCarFiles.clear();
         });
-    ComboBox2->setCurrentIndex(-1);
+    PaceCarList->setCurrentIndex(-1);
 
     // 5. The mod's scoring block. What was read of it before an error stays; a mod file that
     // could not be read at all leaves no points rather than the previous mod's.
@@ -124,57 +126,57 @@ void Tmain1::ComboBox1Change() {
     RedrawPoints();
 
     // 6. The mod's own pace car.
-    if (ComboBox2->count() > 0) {
+    if (PaceCarList->count() > 0) {
         steps.Run(
-            [&] { ComboBox2->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles)); },
-            [&] { ComboBox2->setCurrentIndex(-1); });
+            [&] { PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles)); },
+            [&] { PaceCarList->setCurrentIndex(-1); });
     }
 
     steps.ReportProblems();
 }
 
-void Tmain1::Button1Click() {
+void MainWindow::AddModClasses() {
     Tselect1* dialog = windows_->Select1;
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    Edit1->setText(
+    ClassesEdit->setText(
         QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
 }
 
-void Tmain1::LoadModCatalogue(const ScanProgressFn& onProgress) {
+void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
     std::vector<std::string> names;
     LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
-    const int firstMod = ComboBox1->count();
+    const int firstMod = ModList->count();
     for (const QString& line : ShownLines(names)) {
-        ComboBox1->addItem(line);
+        ModList->addItem(line);
     }
-    KeepWholeTexts(ComboBox1, firstMod, names);
+    KeepWholeTexts(ModList, firstMod, names);
     windows_->Select1->AddMods(names);
     // The caller chooses the line; loading selects none.
-    ComboBox1->setCurrentIndex(-1);
+    ModList->setCurrentIndex(-1);
 }
 
-void Tmain1::ClearModCatalogue() {
-    ComboBox1->clear();
+void MainWindow::ClearModCatalogue() {
+    ModList->clear();
     windows_->Select1->ClearMods();
 }
 
-void Tmain1::ShowNoMod() {
-    Image1->clear();
-    Edit1->clear();
-    ComboBox2->clear();
+void MainWindow::ShowNoMod() {
+    ModLogo->clear();
+    ClassesEdit->clear();
+    PaceCarList->clear();
     State.PaceCarFiles.clear();
     Points = PointsTable();
     RedrawPoints();
 }
 
-void Tmain1::RedrawPoints() {
-    ListView1->clear();
+void MainWindow::RedrawPoints() {
+    PointsGrid->clear();
     for (const PointsRow& row : Points.Rows) {
-        new QTreeWidgetItem(ListView1,
+        new QTreeWidgetItem(PointsGrid,
                             {QStringFromAnsi(row.PositionLabel), QStringFromAnsi(row.PointsText)});
     }
-    SpinEdit1->setValue(Points.PolePositionPoints());
-    SpinEdit2->setValue(Points.FastestLapPoints());
+    PolePointsField->setValue(Points.PolePositionPoints());
+    FastestLapPointsField->setValue(Points.FastestLapPoints());
 }

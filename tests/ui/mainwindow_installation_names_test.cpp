@@ -2,7 +2,7 @@
 // name are passed over without stopping the lists, those stored as code page bytes are shown in
 // the letters of the active code page and chosen with their own data.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "support/codepagescope.h"
 #include "support/systemfixtures.h"
@@ -35,16 +35,16 @@ TEST_F(InstallationNames, TheListsPassOverWhatNoPathCanNameAndShowCodePageBytesA
 
     EXPECT_TRUE(prompts.Messages.empty());
     QStringList mods;
-    for (int i = 0; i < main->ComboBox1->count(); ++i) {
-        mods << main->ComboBox1->itemText(i);
+    for (int i = 0; i < main->ModList->count(); ++i) {
+        mods << main->ModList->itemText(i);
     }
     EXPECT_EQ(mods, (QStringList{"Alpha", "Formula", QString::fromUtf8("Кубок")}));
     EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("Трасса, Park")});
 
     ChooseMod(1);
-    EXPECT_EQ(main->Edit1->text(), "NEW");
+    EXPECT_EQ(main->ClassesEdit->text(), "NEW");
     ChooseMod(2);
-    EXPECT_EQ(main->Edit1->text(), QString::fromUtf8("КЛАСС"));
+    EXPECT_EQ(main->ClassesEdit->text(), QString::fromUtf8("КЛАСС"));
     EXPECT_TRUE(prompts.Messages.empty());
 }
 

@@ -1,5 +1,5 @@
 // The save button of step 3: asks for the season's name and writes the season file.
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include "season/seasonfile.h"
 #include "ui/errorreport.h"
@@ -20,11 +20,10 @@ constexpr std::size_t kLongestSeasonName = 19;
 
 } // namespace
 
-void Tmain1::BitBtn1Click() {
+void MainWindow::SaveSeason() {
     aosfile season;
-    season.ModName = ComboBox1->currentIndex() >= 0
-                         ? WholeText(ComboBox1, ComboBox1->currentIndex())
-                         : std::string();
+    season.ModName =
+        ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();
 
     Tsave1* dialog = windows_->Save1;
     // An opened season offers its own name; the overwrite question comes before it is replaced.
@@ -50,8 +49,8 @@ void Tmain1::BitBtn1Click() {
         }
     }
     season.SeasonName = name;
-    season.VehicleFilter = AnsiFromQString(Edit1->text());
-    const int paceCar = ComboBox2->currentIndex();
+    season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
+    const int paceCar = PaceCarList->currentIndex();
     if (paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())) {
         season.SafetyCarPath = State.PaceCarFiles[std::size_t(paceCar)];
     }

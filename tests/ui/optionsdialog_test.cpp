@@ -5,12 +5,12 @@
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tcount1.h"
-#include "ui/tmain1.h"
 #include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +53,7 @@ const char* const English = "[main]\r\nname=English by Vexo\r\n";
 
 // A program that has started with a stored folder holding two mods (the second named "All Tracks
 // and Vehicles") and two tracks, with two language files.
-class OptionsDialog : public WindowTest {
+class OptionsDialogTest : public WindowTest {
   protected:
     void SetUp() override {
         AddMod("A.rfm", "Alpha");
@@ -67,51 +67,51 @@ class OptionsDialog : public WindowTest {
     }
     void Start() { ASSERT_TRUE(StartProgram()); }
     // Shows the dialog modally and runs the answer inside its event loop.
-    int Exec(const std::function<void(Tsetup1&)>& answer) {
+    int Exec(const std::function<void(OptionsDialog&)>& answer) {
         ModalAnswer modal([&](QWidget*) {
-            answer(*setup1);
-            if (setup1->isVisible()) {
-                setup1->reject();
+            answer(*options);
+            if (options->isVisible()) {
+                options->reject();
             }
         });
-        const int result = setup1->exec();
+        const int result = options->exec();
         EXPECT_TRUE(modal.Answered());
         return result;
     }
 };
 
-TEST_F(OptionsDialog, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
+TEST_F(OptionsDialogTest, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
     const struct {
         const char* Text;
         bool Enabled;
     } cases[] = {{"", false}, {" ", true}, {"x", true}, {"D:\\rF\\", true}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        setup1->ComboBox1->setEditText(QString::fromLatin1(c.Text));
-        EXPECT_EQ(setup1->BitBtn1->isEnabled(), c.Enabled) << "after the change";
+        options->FolderEdit->setEditText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "after the change";
 
         // On showing, whatever state the button was left in.
-        setup1->BitBtn1->setEnabled(!c.Enabled);
-        setup1->show();
-        EXPECT_EQ(setup1->BitBtn1->isEnabled(), c.Enabled) << "on showing";
-        setup1->hide();
+        options->OkButton->setEnabled(!c.Enabled);
+        options->show();
+        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "on showing";
+        options->hide();
     }
 }
 
-TEST_F(OptionsDialog, ChoosingAHistoryLineEnablesOk) {
+TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup1->Button1->click();
-    setup1->ComboBox1->setEditText(QString());
-    ASSERT_FALSE(setup1->BitBtn1->isEnabled());
-    setup1->ComboBox1->setCurrentIndex(0);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
+    options->BrowseButton->click();
+    options->FolderEdit->setEditText(QString());
+    ASSERT_FALSE(options->OkButton->isEnabled());
+    options->FolderEdit->setCurrentIndex(0);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(options->OkButton->isEnabled());
 }
 
-TEST_F(OptionsDialog, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
-    setup1->ComboBox1->setEditText(QString());
+TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
+    options->FolderEdit->setEditText(QString());
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup1->Button1->click();
+    options->BrowseButton->click();
 
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
@@ -120,59 +120,59 @@ TEST_F(OptionsDialog, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
     EXPECT_FALSE(request.MustExist);
 
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
-    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(options->OkButton->isEnabled());
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
-    setup1->Button1->click();
+    options->BrowseButton->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
-    EXPECT_EQ(setup1->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(options->FolderEdit->currentText(), chosen);
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
-    EXPECT_EQ(Items(*setup1->ComboBox1).size(), 2);
+    EXPECT_EQ(Items(*options->FolderEdit).size(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
-TEST_F(OptionsDialog, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
+TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup1->Button1->click();
+    options->BrowseButton->click();
     // Mark the file: a rewrite would replace it with the history list.
     app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
-    setup1->Button1->click();
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    options->BrowseButton->click();
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
 }
 
-TEST_F(OptionsDialog, CancellingTheFileDialogChangesNothing) {
-    setup1->ComboBox1->setEditText(QStringLiteral("typed"));
-    setup1->Button1->click(); // no answer queued: the file dialog is cancelled
+TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
+    options->FolderEdit->setEditText(QStringLiteral("typed"));
+    options->BrowseButton->click(); // no answer queued: the file dialog is cancelled
     EXPECT_EQ(prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("typed"));
-    EXPECT_EQ(setup1->ComboBox1->count(), 0);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(options->FolderEdit->count(), 0);
     EXPECT_FALSE(app.Exists("paths.rF"));
 }
 
 // paths.rF cannot be replaced (a folder stands in its place): the error is reported, and the
 // folder stays in the path box and in the history for the run.
-TEST_F(OptionsDialog, AHistoryWriteFailureIsReportedAndTheFolderKept) {
+TEST_F(OptionsDialogTest, AHistoryWriteFailureIsReportedAndTheFolderKept) {
     app.MakeFolder("paths.rF");
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    setup1->Button1->click();
+    options->BrowseButton->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_EQ(Items(*setup1->ComboBox1), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_TRUE(setup1->BitBtn1->isEnabled());
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_TRUE(options->OkButton->isEnabled());
 }
 
-TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
+TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
     // A second installation with the same two mods and one track.
     Installation other;
     Installation::ModFile alpha, all;
@@ -195,26 +195,26 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
-        main->ComboBox1->setCurrentIndex(-1);
+        main->ModList->setCurrentIndex(-1);
         const int countMaximum = count1->SpinEdit1->maximum();
-        const int result = Exec([&](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(QStringFromAnsi(c.Typed));
-            dialog.BitBtn1->click();
+        const int result = Exec([&](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
+            dialog.OkButton->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_FALSE(setup1->isVisible());
+        EXPECT_FALSE(options->isVisible());
         EXPECT_EQ(main->State.RFactorPath, c.Typed);
         EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
-        EXPECT_EQ(main->ComboBox1->count(), c.Mods);
+        EXPECT_EQ(main->ModList->count(), c.Mods);
         EXPECT_EQ(select1 != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
-        EXPECT_EQ(main->ComboBox1->currentIndex(), c.Mods > 0 ? 0 : -1);
-        EXPECT_EQ(Lines(*main->ListBox1), c.Tracks);
+        EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
+        EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
         EXPECT_EQ(main->State.AllTracks, c.Tracks);
-        EXPECT_EQ(main->ListBox1->currentRow(), c.Tracks.empty() ? -1 : 0);
+        EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
@@ -223,10 +223,10 @@ TEST_F(OptionsDialog, OkDuringTheRunTakesTheTypedTextAndReloads) {
 
 // With the same folder OK keeps the season built so far: the mod with its classes, ticks and
 // points, and the chosen tracks the catalogue still holds; the chosen tracks' tab lists them.
-TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
-    main->ComboBox1->setCurrentIndex(0);
-    main->ComboBox1Change(); // Alpha instead of the preferred mod
-    main->Edit1->setText(" typed by hand");
+TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
+    main->ModList->setCurrentIndex(0);
+    main->ChangeMod(); // Alpha instead of the preferred mod
+    main->ClassesEdit->setText(" typed by hand");
     QListWidget& ticks = *select1->CheckListBox1;
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
@@ -234,14 +234,14 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->RedrawPoints();
     main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
                                 "Sprint, Orchard Lake"};
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
-    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
 
-    EXPECT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral(" typed by hand"));
     EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
     ASSERT_EQ(main->Points.Rows.size(), 1u);
@@ -250,40 +250,41 @@ TEST_F(OptionsDialog, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     const std::vector<std::string> kept = {"Sprint, Orchard Lake", "grand prix, mills",
                                            "Sprint, Orchard Lake"};
     EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
-    EXPECT_EQ(Lines(*main->ListBox1), kept);
-    EXPECT_EQ(main->ListBox1->currentRow(), 0);
-    EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_EQ(main->TrackList->currentRow(), 0);
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
-    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
-    ASSERT_EQ(main->ComboBox1->count(), 1);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("All Tracks and Vehicles"));
-    EXPECT_NE(main->Edit1->text(), QStringLiteral(" typed by hand")) << "the mod's own classes";
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    ASSERT_EQ(main->ModList->count(), 1);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->currentText(), QStringLiteral("All Tracks and Vehicles"));
+    EXPECT_NE(main->ClassesEdit->text(), QStringLiteral(" typed by hand"))
+        << "the mod's own classes";
     EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(Lines(*main->ListBox1), kept);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
 }
 
 // With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
 // place: "Remove track" fits whether that line is a chosen track.
-TEST_F(OptionsDialog, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
+TEST_F(OptionsDialogTest, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
     ASSERT_FALSE(main->State.AllTracks.empty());
     for (const bool firstChosen : {true, false}) {
         SCOPED_TRACE(firstChosen);
         main->State.ChosenTracks = {firstChosen ? main->State.AllTracks.front()
                                                 : main->State.AllTracks.back()};
-        main->AdvOfficeTabSet1->setCurrentIndex(0);
-        Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+        main->TrackTabs->setCurrentIndex(0);
+        Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
         EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
-        EXPECT_EQ(main->ListBox1->currentRow(), 0);
-        EXPECT_EQ(main->Streckeabwhlen1->isEnabled(), firstChosen);
+        EXPECT_EQ(main->TrackList->currentRow(), 0);
+        EXPECT_EQ(main->RemoveTrackAction->isEnabled(), firstChosen);
     }
 }
 
 // Another folder starts the season afresh; the chosen tracks' tab then lists no track.
-TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
+TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
     Installation other;
     Installation::ModFile alpha;
     alpha.ModName = "Alpha";
@@ -292,84 +293,84 @@ TEST_F(OptionsDialog, OkWithAnotherFolderStartsAfreshOnEitherTab) {
     for (const int tab : {1, 0}) {
         SCOPED_TRACE(tab);
         main->State.ChosenTracks = {"Lake Race, Lake"};
-        main->AdvOfficeTabSet1->setCurrentIndex(tab);
+        main->TrackTabs->setCurrentIndex(tab);
         const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
-        Exec([&](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(QStringFromAnsi(folder));
-            dialog.BitBtn1->click();
+        Exec([&](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringFromAnsi(folder));
+            dialog.OkButton->click();
         });
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), tab);
-        EXPECT_EQ(Lines(*main->ListBox1),
+        EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
+        EXPECT_EQ(Lines(*main->TrackList),
                   tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
     }
 }
 
 // A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
-TEST_F(OptionsDialog, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
-    main->Edit1->setText(QStringLiteral("AA"));
+TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
+    main->ClassesEdit->setText(QStringLiteral("AA"));
     main->Points.Rows = {{"1", "99"}};
     main->RedrawPoints();
     Installation empty;
     empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
-    Exec([&](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(QStringFromAnsi(empty.RFactorPath()));
-        dialog.BitBtn1->click();
+    Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringFromAnsi(empty.RFactorPath()));
+        dialog.OkButton->click();
     });
-    EXPECT_EQ(main->ComboBox1->count(), 0);
-    EXPECT_TRUE(main->Edit1->text().isEmpty());
-    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
+    EXPECT_EQ(main->PaceCarList->count(), 0);
     EXPECT_TRUE(main->State.PaceCarFiles.empty());
     EXPECT_TRUE(main->Points.Rows.empty());
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
-    EXPECT_TRUE(main->Image1->pixmap().isNull());
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
     EXPECT_EQ(main->State.AllTracks.size(), 1u);
 }
 
-TEST_F(OptionsDialog, OkDuringTheRunAppliesTheSelectedLanguage) {
-    ASSERT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
-    Exec([](Tsetup1& dialog) {
-        dialog.ComboBox2->setCurrentIndex(0); // Deutsch by Vexo
-        dialog.BitBtn1->click();
+TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
+    ASSERT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    Exec([](OptionsDialog& dialog) {
+        dialog.LanguageList->setCurrentIndex(0); // Deutsch by Vexo
+        dialog.OkButton->click();
     });
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
 }
 
-TEST_F(OptionsDialog, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
+TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
     const std::string before = Settings();
     const std::string folder = main->State.RFactorPath;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
-    const int result = Exec([](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(QStringLiteral("E:\\Elsewhere\\"));
-        dialog.ComboBox2->setCurrentIndex(0);
-        dialog.BitBtn2->click();
+    const int result = Exec([](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        dialog.LanguageList->setCurrentIndex(0);
+        dialog.CancelButton->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
 
     QString shownText;
     int shownLanguage = -2;
-    Exec([&](Tsetup1& dialog) {
-        shownText = dialog.ComboBox1->currentText();
-        shownLanguage = dialog.ComboBox2->currentIndex();
+    Exec([&](OptionsDialog& dialog) {
+        shownText = dialog.FolderEdit->currentText();
+        shownLanguage = dialog.LanguageList->currentIndex();
         dialog.close();
     });
     EXPECT_EQ(shownText, QStringLiteral("E:\\Elsewhere\\"));
     EXPECT_EQ(shownLanguage, 0);
 }
 
-TEST_F(OptionsDialog, TheCloseBoxLeavesSetupCancelledAsItWas) {
+TEST_F(OptionsDialogTest, TheCloseBoxLeavesSetupCancelledAsItWas) {
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled);
         main->State.SetupCancelled = cancelled;
         const std::string before = Settings();
-        const int result = Exec([](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        const int result = Exec([](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
             dialog.close();
         });
         EXPECT_EQ(result, QDialog::Rejected);
@@ -379,28 +380,28 @@ TEST_F(OptionsDialog, TheCloseBoxLeavesSetupCancelledAsItWas) {
     }
 }
 
-TEST_F(OptionsDialog, EscapeDoesNothingAndEnterPressesOk) {
+TEST_F(OptionsDialogTest, EscapeDoesNothingAndEnterPressesOk) {
     bool visibleAfterEscape = false;
-    const int result = Exec([&](Tsetup1& dialog) {
-        dialog.ComboBox1->setFocus();
-        dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
+    const int result = Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setFocus();
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog.ComboBox1->lineEdit(), &escape);
+        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &escape);
         QKeyEvent escapeOnDialog(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&dialog, &escapeOnDialog);
         visibleAfterEscape = dialog.isVisible();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog.ComboBox1->lineEdit(), &enter);
+        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &enter);
     });
     EXPECT_TRUE(visibleAfterEscape);
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
-    EXPECT_EQ(setup1->ComboBox1->count(), 0) << "Enter adds no history line";
+    EXPECT_EQ(options->FolderEdit->count(), 0) << "Enter adds no history line";
 }
 
 // settings.ini cannot be written: the error is reported, the rest of OK does not run, and the
 // dialog closes all the same.
-TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
+TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
     const struct {
         const char* Name;
         std::function<bool()> Break; // false: the case cannot be set up here
@@ -431,13 +432,13 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
             c.Repair();
             continue;
         }
-        const int result = Exec([](Tsetup1& dialog) {
-            dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
-            dialog.ComboBox2->setCurrentIndex(0);
-            dialog.BitBtn1->click();
+        const int result = Exec([](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+            dialog.LanguageList->setCurrentIndex(0);
+            dialog.OkButton->click();
         });
         c.Repair();
-        EXPECT_FALSE(setup1->isVisible());
+        EXPECT_FALSE(options->isVisible());
         EXPECT_EQ(result, QDialog::Accepted);
         ASSERT_EQ(prompts.Messages.size(), 1u);
         EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
@@ -446,66 +447,66 @@ TEST_F(OptionsDialog, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
         EXPECT_TRUE(main->State.SetupCancelled);
         EXPECT_EQ(main->State.RFactorPath, folder);
         EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-        EXPECT_EQ(main->ComboBox1->count(), 2);
-        EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+        EXPECT_EQ(main->ModList->count(), 2);
+        EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     }
 }
 
 // An error in the reload ends OK at that step: settings, SetupCancelled and RFactorPath keep their
 // new values, the later steps (tracks, language) do not run.
-TEST_F(OptionsDialog, AnErrorInTheReloadEndsOkAtThatStep) {
+TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
-    main->ComboBox1->setCurrentIndex(-1);
+    main->ModList->setCurrentIndex(-1);
     main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
-    const int result = Exec([](Tsetup1& dialog) {
-        dialog.ComboBox2->setCurrentIndex(0);
-        dialog.BitBtn1->click();
+    const int result = Exec([](OptionsDialog& dialog) {
+        dialog.LanguageList->setCurrentIndex(0);
+        dialog.OkButton->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
-    EXPECT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
 }
 
-TEST_F(OptionsDialog, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
+TEST_F(OptionsDialogTest, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
     main->move(10, 10);
     main->show();
-    setup1->show();
-    EXPECT_LE((setup1->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(),
-              2);
-    setup1->hide();
+    options->show();
+    EXPECT_LE(
+        (options->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(), 2);
+    options->hide();
 
-    setup1->CentreOnDesktop();
-    setup1->show();
+    options->CentreOnDesktop();
+    options->show();
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((setup1->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
-    setup1->hide();
+    EXPECT_LE((options->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+    options->hide();
     main->hide();
 }
 
-TEST_F(OptionsDialog, TheDialogHasItsDesignLayout) {
-    EXPECT_EQ(setup1->objectName(), QStringLiteral("Tsetup1"));
-    EXPECT_EQ(setup1->size(), QSize(313, 160));
-    EXPECT_TRUE(setup1->BitBtn1->isDefault());
-    EXPECT_EQ(setup1->Button1->text(), QStringLiteral("..."));
-    EXPECT_TRUE(setup1->ComboBox1->isEditable());
-    EXPECT_FALSE(setup1->ComboBox2->isEditable());
-    EXPECT_EQ(setup1->ComboBox2->parentWidget(), setup1->GroupBox1);
-    EXPECT_EQ(setup1->ComboBox1->parentWidget(), setup1->GroupBox2);
-    EXPECT_EQ(setup1->Button1->parentWidget(), setup1->GroupBox2);
-    EXPECT_GT(setup1->Button1->x(), setup1->ComboBox1->geometry().right());
-    EXPECT_LT(setup1->GroupBox1->y(), setup1->GroupBox2->y());
-    EXPECT_GT(setup1->BitBtn1->x(), setup1->BitBtn2->x());
-    EXPECT_GT(setup1->BitBtn1->y(), setup1->general->geometry().bottom());
-    const Qt::WindowFlags flags = setup1->windowFlags();
+TEST_F(OptionsDialogTest, TheDialogHasItsDesignLayout) {
+    EXPECT_EQ(options->objectName(), QStringLiteral("OptionsDialog"));
+    EXPECT_EQ(options->size(), QSize(313, 160));
+    EXPECT_TRUE(options->OkButton->isDefault());
+    EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
+    EXPECT_TRUE(options->FolderEdit->isEditable());
+    EXPECT_FALSE(options->LanguageList->isEditable());
+    EXPECT_EQ(options->LanguageList->parentWidget(), options->LanguageBox);
+    EXPECT_EQ(options->FolderEdit->parentWidget(), options->FolderBox);
+    EXPECT_EQ(options->BrowseButton->parentWidget(), options->FolderBox);
+    EXPECT_GT(options->BrowseButton->x(), options->FolderEdit->geometry().right());
+    EXPECT_LT(options->LanguageBox->y(), options->FolderBox->y());
+    EXPECT_GT(options->OkButton->x(), options->CancelButton->x());
+    EXPECT_GT(options->OkButton->y(), options->OptionsPanel->geometry().bottom());
+    const Qt::WindowFlags flags = options->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -513,7 +514,7 @@ TEST_F(OptionsDialog, TheDialogHasItsDesignLayout) {
 
 // A stored language that names no installed language: no line is selected, and OK keeps the
 // stored value.
-class UnknownLanguage : public OptionsDialog {
+class UnknownLanguage : public OptionsDialogTest {
   protected:
     void SetUp() override {
         WriteLanguage("Deutsch.txt", German);
@@ -524,29 +525,29 @@ class UnknownLanguage : public OptionsDialog {
 };
 
 TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
-    Exec([](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
-        dialog.BitBtn1->click();
+    EXPECT_EQ(options->LanguageList->currentIndex(), -1);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
+    Exec([](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        dialog.OkButton->click();
     });
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
     for (const FakePrompter::Shown& message : prompts.Messages) {
         EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
     }
 }
 
-TEST_F(OptionsDialog, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
+TEST_F(OptionsDialogTest, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
     main->OpenedSeasonName = "Cup";
-    Exec([](Tsetup1& dialog) { dialog.BitBtn1->click(); });
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
     EXPECT_EQ(main->OpenedSeasonName, "Cup");
     Installation other;
-    Exec([&](Tsetup1& dialog) {
-        dialog.ComboBox1->setEditText(QStringFromAnsi(other.RFactorPath()));
-        dialog.BitBtn1->click();
+    Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
+        dialog.OkButton->click();
     });
     EXPECT_EQ(main->OpenedSeasonName, "");
 }

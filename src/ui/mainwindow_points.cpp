@@ -1,6 +1,6 @@
 // The step-2 buttons of the main window: load, edit and save the points system.
 
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
@@ -12,7 +12,7 @@
 
 #include <QDir>
 
-void Tmain1::Button2Click() {
+void MainWindow::LoadPoints() {
     Prompter::OpenFileRequest request;
     request.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir));
     request.FilterLabel = QStringLiteral("Points");
@@ -45,7 +45,7 @@ void Tmain1::Button2Click() {
     RedrawPoints();
 }
 
-void Tmain1::Button3Click() {
+void MainWindow::EditPoints() {
     Tp1& editor = *windows_->P1;
     editor.ShowTable(Points);
     if (editor.exec() != QDialog::Accepted) {
@@ -55,7 +55,7 @@ void Tmain1::Button3Click() {
     RedrawPoints();
 }
 
-void Tmain1::Button4Click() {
+void MainWindow::SavePoints() {
     Tsave2& dialog = *windows_->Save2;
     dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
     if (dialog.exec() != QDialog::Accepted) {

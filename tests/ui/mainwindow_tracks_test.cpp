@@ -1,7 +1,7 @@
 // The track page: the catalogue, the click rule, the tabs, the filter box and the popup menu.
 
+#include "mainwindow_fixture.h"
 #include "mouseclick.h"
-#include "tmain1_fixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -35,19 +35,19 @@ class TracksTest : public MainWindowTest {
     void StartOnTrackPage() {
         WriteTracks();
         LoadCatalogues();
-        main->ListBox1->setCurrentRow(0);
-        main->CheckListBox1Click();
+        main->TrackList->setCurrentRow(0);
+        main->FollowTrackSelection();
         main->show();
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
     }
 
     QPoint LinePoint(int line) const {
-        return main->ListBox1->visualItemRect(main->ListBox1->item(line)).center();
+        return main->TrackList->visualItemRect(main->TrackList->item(line)).center();
     }
 
     void MouseOnList(Qt::MouseButton button, int line) {
-        Click(*main->ListBox1->viewport(), LinePoint(line), button);
+        Click(*main->TrackList->viewport(), LinePoint(line), button);
     }
 
     // A click by the user on a line.
@@ -55,7 +55,7 @@ class TracksTest : public MainWindowTest {
 
     void PressKey(Qt::Key key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(main->ListBox1, &press);
+        QApplication::sendEvent(main->TrackList, &press);
     }
 
     struct MenuState {
@@ -63,9 +63,8 @@ class TracksTest : public MainWindowTest {
         bool operator==(const MenuState&) const = default;
     };
     MenuState Menu() const {
-        return {main->Streckeauswhlen1->isEnabled(), main->Streckeabwhlen1->isEnabled(),
-                main->Streckenachobenschieben1->isEnabled(),
-                main->Streckenachuntenschieben1->isEnabled()};
+        return {main->ChooseTrackAction->isEnabled(), main->RemoveTrackAction->isEnabled(),
+                main->MoveTrackUpAction->isEnabled(), main->MoveTrackDownAction->isEnabled()};
     }
 
     QStringList Chosen() const { return ToQt(main->State.ChosenTracks); }
@@ -88,18 +87,18 @@ TEST_F(TracksTest, PopupMenuHoldsItsTenItemsInOrderWithTheirStartStates) {
         bool Enabled;
     };
     const Item items[] = {
-        {"Streckeauswhlen1", "Strecke auswählen", false, true},
-        {"Streckeabwhlen1", "Strecke abwählen", false, true},
-        {"N2", "", true, true},
-        {"Streckenachobenschieben1", "Strecke nach oben schieben", false, false},
-        {"Streckenachuntenschieben1", "Strecke nach unten schieben", false, false},
-        {"N4", "", true, true},
-        {"Alleauswhlen1", "Alle auswählen", false, true},
-        {"Alleabwhlen1", "Alle abwählen", false, true},
-        {"N1", "", true, true},
-        {"Streckenzuflligauswhlen1", "Strecken zufällig auswählen", false, true},
+        {"ChooseTrackAction", "Strecke auswählen", false, true},
+        {"RemoveTrackAction", "Strecke abwählen", false, true},
+        {"MoveSeparator", "", true, true},
+        {"MoveTrackUpAction", "Strecke nach oben schieben", false, false},
+        {"MoveTrackDownAction", "Strecke nach unten schieben", false, false},
+        {"AllSeparator", "", true, true},
+        {"ChooseAllAction", "Alle auswählen", false, true},
+        {"RemoveAllAction", "Alle abwählen", false, true},
+        {"RandomSeparator", "", true, true},
+        {"ChooseRandomTracksAction", "Strecken zufällig auswählen", false, true},
     };
-    const QList<QAction*> actions = main->PopupMenu1->actions();
+    const QList<QAction*> actions = main->TrackListMenu->actions();
     ASSERT_EQ(actions.size(), 10);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(items[i].Name);
@@ -109,14 +108,14 @@ TEST_F(TracksTest, PopupMenuHoldsItsTenItemsInOrderWithTheirStartStates) {
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].Caption));
         EXPECT_EQ(actions[i]->isEnabled(), items[i].Enabled);
     }
-    EXPECT_EQ(main->PopupMenu1->objectName(), "PopupMenu1");
+    EXPECT_EQ(main->TrackListMenu->objectName(), "TrackListMenu");
 }
 
 TEST_F(TracksTest, FilterBoxAndListLookAsDesigned) {
-    EXPECT_EQ(main->Edit2->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(main->Edit2->font().family(), "Tahoma");
-    EXPECT_EQ(main->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_FALSE(main->ListBox1->isSortingEnabled());
+    EXPECT_EQ(main->TrackFilterEdit->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(main->TrackFilterEdit->font().family(), "Tahoma");
+    EXPECT_EQ(main->TrackList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(main->TrackList->isSortingEnabled());
 }
 
 TEST_F(TracksTest, CatalogueFillsTheListAndTheSceneNamesWithoutSelection) {
@@ -148,47 +147,47 @@ TEST_F(TracksTest, StartStateAfterTheFirstClickRule) {
     StartOnTrackPage();
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{true, false, false, false}));
-    EXPECT_FALSE(main->Edit2->isHidden());
+    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
 }
 
 TEST_F(TracksTest, ChooseKeepsTheRemoveStateUntilTheListIsClickedAgain) {
     StartOnTrackPage();
-    main->Streckeauswhlen1->trigger();
+    main->ChooseTrackAction->trigger();
     EXPECT_EQ(Chosen(), QStringList{K});
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_FALSE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
 
     ClickLine(0); // the same line again
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
 
-    main->Streckeabwhlen1->trigger();
+    main->RemoveTrackAction->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled()); // until the next click
-    main->Streckeabwhlen1->trigger();                // nothing left to remove
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled()); // until the next click
+    main->RemoveTrackAction->trigger();                // nothing left to remove
     EXPECT_TRUE(Chosen().isEmpty());
     ClickLine(0);
-    EXPECT_FALSE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
 }
 
 TEST_F(TracksTest, ChoosingTheSameTrackTwiceGivesTwoEntries) {
     StartOnTrackPage();
     ClickLine(2);
-    main->Streckeauswhlen1->trigger();
-    main->Streckeauswhlen1->trigger();
+    main->ChooseTrackAction->trigger();
+    main->ChooseTrackAction->trigger();
     EXPECT_EQ(Chosen(), (QStringList{M, M}));
 }
 
 TEST_F(TracksTest, KeyboardSelectionRunsTheClickRule) {
     StartOnTrackPage();
     Choose({L});
-    main->ListBox1->setFocus();
+    main->TrackList->setFocus();
     PressKey(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
     PressKey(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 2);
-    EXPECT_FALSE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
 }
 
 TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
@@ -198,46 +197,46 @@ TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
     MouseOnList(Qt::RightButton, 2);
     EXPECT_EQ(SelectedLine(), 1);
 
-    QWidget* viewport = main->ListBox1->viewport();
+    QWidget* viewport = main->TrackList->viewport();
     QContextMenuEvent onList(QContextMenuEvent::Mouse, LinePoint(2),
                              viewport->mapToGlobal(LinePoint(2)));
     QApplication::sendEvent(viewport, &onList);
-    EXPECT_TRUE(main->PopupMenu1->isVisible());
+    EXPECT_TRUE(main->TrackListMenu->isVisible());
     EXPECT_EQ(SelectedLine(), 1);
-    main->PopupMenu1->hide();
+    main->TrackListMenu->hide();
 
     QContextMenuEvent onHint(QContextMenuEvent::Mouse, QPoint(5, 5),
-                             main->Label3->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(main->Label3, &onHint);
-    EXPECT_TRUE(main->PopupMenu1->isVisible());
-    main->PopupMenu1->hide();
+                             main->TrackMenuHint->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(main->TrackMenuHint, &onHint);
+    EXPECT_TRUE(main->TrackListMenu->isVisible());
+    main->TrackListMenu->hide();
     EXPECT_EQ(SelectedLine(), 1);
 }
 
 TEST_F(TracksTest, TabSwitchShowsTheChosenTracksAndBack) {
     StartOnTrackPage();
     Choose({K, L, K});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     EXPECT_EQ(ListLines(), (QStringList{K, L, K}));
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{false, true, false, true}));
-    EXPECT_TRUE(main->Edit2->isHidden());
+    EXPECT_TRUE(main->TrackFilterEdit->isHidden());
 
     ClickLine(2);
     EXPECT_EQ(Menu(), (MenuState{false, true, true, false}));
     ClickLine(1);
     EXPECT_EQ(Menu(), (MenuState{false, true, true, true}));
 
-    main->AdvOfficeTabSet1->setCurrentIndex(0);
+    main->TrackTabs->setCurrentIndex(0);
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{true, true, false, false})); // K is chosen
-    EXPECT_FALSE(main->Edit2->isHidden());
+    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
 }
 
 TEST_F(TracksTest, EmptyChosenTabDisablesTheMoves) {
     StartOnTrackPage();
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(SelectedLine(), -1);
     EXPECT_EQ(Menu(), (MenuState{false, false, false, false}));
@@ -246,10 +245,10 @@ TEST_F(TracksTest, EmptyChosenTabDisablesTheMoves) {
 TEST_F(TracksTest, OneChosenLineCanMoveNeitherUpNorDown) {
     StartOnTrackPage();
     Choose({M});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     EXPECT_EQ(Menu(), (MenuState{false, true, false, false}));
-    main->Streckenachobenschieben1Click();
-    main->Streckenachuntenschieben1Click();
+    main->MoveTrackUp();
+    main->MoveTrackDown();
     EXPECT_EQ(Chosen(), QStringList{M});
     EXPECT_EQ(ListLines(), QStringList{M});
 }
@@ -258,24 +257,24 @@ TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
     struct Step {
         const char* Name;
         int Line; // the line the user selects first
-        QAction* Tmain1::*Command;
+        QAction* MainWindow::*Command;
         QStringList Expected;
         int SelectedAfter;
     };
     const Step steps[] = {
-        {"remove third", 2, &Tmain1::Streckeabwhlen1, {K, L}, 0},
-        {"remove first", 0, &Tmain1::Streckeabwhlen1, {L, K}, 0},
-        {"third up", 2, &Tmain1::Streckenachobenschieben1, {K, K, L}, 1},
-        {"second up", 1, &Tmain1::Streckenachobenschieben1, {L, K, K}, 0},
-        {"first down", 0, &Tmain1::Streckenachuntenschieben1, {L, K, K}, 1},
-        {"second down", 1, &Tmain1::Streckenachuntenschieben1, {K, K, L}, 2},
+        {"remove third", 2, &MainWindow::RemoveTrackAction, {K, L}, 0},
+        {"remove first", 0, &MainWindow::RemoveTrackAction, {L, K}, 0},
+        {"third up", 2, &MainWindow::MoveTrackUpAction, {K, K, L}, 1},
+        {"second up", 1, &MainWindow::MoveTrackUpAction, {L, K, K}, 0},
+        {"first down", 0, &MainWindow::MoveTrackDownAction, {L, K, K}, 1},
+        {"second down", 1, &MainWindow::MoveTrackDownAction, {K, K, L}, 2},
     };
     StartOnTrackPage();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.Name);
         Choose({K, L, K});
-        main->AdvOfficeTabSet1->setCurrentIndex(0);
-        main->AdvOfficeTabSet1->setCurrentIndex(1);
+        main->TrackTabs->setCurrentIndex(0);
+        main->TrackTabs->setCurrentIndex(1);
         ClickLine(s.Line);
         (main->*s.Command)->trigger();
         EXPECT_EQ(Chosen(), s.Expected);
@@ -291,8 +290,8 @@ TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
 TEST_F(TracksTest, RemovingTheLastChosenLineLeavesAnEmptyList) {
     StartOnTrackPage();
     Choose({L});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    main->Streckeabwhlen1->trigger();
+    main->TrackTabs->setCurrentIndex(1);
+    main->RemoveTrackAction->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(SelectedLine(), -1);
@@ -301,9 +300,9 @@ TEST_F(TracksTest, RemovingTheLastChosenLineLeavesAnEmptyList) {
 TEST_F(TracksTest, SelectAllOnTheChosenTabListsTheCatalogue) {
     StartOnTrackPage();
     Choose({M, M});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     ClickLine(1);
-    main->Alleauswhlen1->trigger();
+    main->ChooseAllAction->trigger();
     EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
@@ -313,38 +312,38 @@ TEST_F(TracksTest, SelectAllOnTheChosenTabListsTheCatalogue) {
 TEST_F(TracksTest, SelectAllOnTheCatalogueTabRunsTheClickRule) {
     StartOnTrackPage();
     ClickLine(1);
-    ASSERT_FALSE(main->Streckeabwhlen1->isEnabled());
-    main->Alleauswhlen1->trigger();
+    ASSERT_FALSE(main->RemoveTrackAction->isEnabled());
+    main->ChooseAllAction->trigger();
     EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
 }
 
 TEST_F(TracksTest, DeselectAllOnTheCatalogueTabChangesNothingOnThePage) {
     StartOnTrackPage();
     Choose({K, L});
     ClickLine(1);
-    ASSERT_TRUE(main->Streckeabwhlen1->isEnabled());
-    main->Alleabwhlen1->trigger();
+    ASSERT_TRUE(main->RemoveTrackAction->isEnabled());
+    main->RemoveAllAction->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->Streckeabwhlen1->isEnabled());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
 }
 
 TEST_F(TracksTest, DeselectAllOnTheChosenTabEmptiesTheList) {
     StartOnTrackPage();
     Choose({K, L});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     const MenuState before = Menu();
-    main->Alleabwhlen1->trigger();
+    main->RemoveAllAction->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(Menu(), before);
     // Without a selected line the commands do nothing.
-    main->Streckeabwhlen1->trigger();
-    main->Streckenachuntenschieben1Click();
+    main->RemoveTrackAction->trigger();
+    main->MoveTrackDown();
     EXPECT_TRUE(Chosen().isEmpty());
 }
 
@@ -362,27 +361,27 @@ TEST_F(TracksTest, FilterRebuildsTheListWithoutSelection) {
     const MenuState before = Menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
-        main->Edit2->setText(c.Text);
+        main->TrackFilterEdit->setText(c.Text);
         EXPECT_EQ(ListLines(), c.Expected);
         EXPECT_EQ(SelectedLine(), -1);
         EXPECT_EQ(Menu(), before);
     }
     // A command needs a selected line.
-    main->Edit2->setText("lake");
-    main->Streckeauswhlen1->trigger();
+    main->TrackFilterEdit->setText("lake");
+    main->ChooseTrackAction->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     ClickLine(0);
-    main->Streckeauswhlen1->trigger();
+    main->ChooseTrackAction->trigger();
     EXPECT_EQ(Chosen(), QStringList{L});
 }
 
 TEST_F(TracksTest, SwitchingTabsShowsTheWholeCatalogueDespiteTheFilterText) {
     StartOnTrackPage();
-    main->Edit2->setText("lake");
+    main->TrackFilterEdit->setText("lake");
     ASSERT_EQ(ListLines(), QStringList{L});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    main->AdvOfficeTabSet1->setCurrentIndex(0);
-    EXPECT_EQ(main->Edit2->text(), "lake");
+    main->TrackTabs->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(0);
+    EXPECT_EQ(main->TrackFilterEdit->text(), "lake");
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
 }
 
@@ -390,20 +389,20 @@ TEST_F(TracksTest, ClickIntoTheFilterBoxSelectsItsWholeText) {
     StartOnTrackPage();
     for (int click = 0; click < 2; ++click) {
         SCOPED_TRACE(click);
-        Click(*main->Edit2, QPointF(30, 10));
-        EXPECT_EQ(main->Edit2->selectedText(), "Filter");
+        Click(*main->TrackFilterEdit, QPointF(30, 10));
+        EXPECT_EQ(main->TrackFilterEdit->selectedText(), "Filter");
     }
 }
 
 TEST_F(TracksTest, LeavingTheStepAndComingBackKeepsThePage) {
     StartOnTrackPage();
     Choose({M, K});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     ClickLine(1);
     const MenuState before = Menu();
-    main->BitBtn4Click();
-    main->BitBtn3Click();
-    EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
+    main->GoBack();
+    main->GoForward();
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
     EXPECT_EQ(ListLines(), (QStringList{M, K}));
     EXPECT_EQ(SelectedLine(), 1);
     EXPECT_EQ(Menu(), before);

@@ -1,6 +1,6 @@
 // Reading the catalogues into the main window, at start-up and again after the options dialog's
 // OK: the mods, the mod chosen with its whole mod change, then the tracks.
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include "platform/compare.h"
 #include "season/trackselection.h"
@@ -16,7 +16,7 @@
 #include <functional>
 #include <set>
 
-void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
+void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     const auto step = [&load](const std::function<void()>& body) {
         if (load.GoOnAfterAFailedStep) {
             Guarded(body);
@@ -29,9 +29,9 @@ void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
     // mod file, the chosen tracks.
     std::string modFile;
     std::set<std::string> tickedFiles;
-    TrackList chosen;
+    ::TrackList chosen; // the type, not the control
     if (load.KeepSeason) {
-        const int modLine = ComboBox1->currentIndex();
+        const int modLine = ModList->currentIndex();
         if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
             modFile = State.ModFiles[std::size_t(modLine)];
         }
@@ -53,15 +53,15 @@ void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
         if (!modFile.empty() && sameMod != State.ModFiles.end()) {
             // The mod stays, and with it the classes, the pace car, the points and the logo.
             {
-                const QSignalBlocker blocker(ComboBox1);
-                ComboBox1->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
+                const QSignalBlocker blocker(ModList);
+                ModList->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
             }
             std::vector<bool> ticked;
             for (const std::string& file : State.ModFiles) {
                 ticked.push_back(tickedFiles.count(file) > 0);
             }
             windows_->Select1->SetTicked(ticked);
-        } else if (ComboBox1->count() > 0) {
+        } else if (ModList->count() > 0) {
             SelectModLine(std::max(ModLineNamed(load.PreferredMod), 0));
         } else {
             ShowNoMod(); // a folder without mods keeps nothing of the previous folder's mod
@@ -77,30 +77,30 @@ void Tmain1::LoadCatalogues(const CatalogueLoad& load) {
             OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
         }
         // The first line is selected with the chosen tracks in place, so the commands fit it.
-        if (AdvOfficeTabSet1->currentIndex() == 1) {
-            AdvOfficeTabSet1Change(); // the chosen tracks' tab lists them, not the catalogue
+        if (TrackTabs->currentIndex() == 1) {
+            ChangeTrackTab(); // the chosen tracks' tab lists them, not the catalogue
         } else {
             SelectFirstTrack();
         }
     });
 }
 
-int Tmain1::ModLineNamed(const std::string& name) const {
+int MainWindow::ModLineNamed(const std::string& name) const {
     if (name.empty()) {
         return -1;
     }
     std::vector<std::string> names;
-    for (int line = 0; line < ComboBox1->count(); ++line) {
-        names.push_back(WholeText(ComboBox1, line));
+    for (int line = 0; line < ModList->count(); ++line) {
+        names.push_back(WholeText(ModList, line));
     }
     return FindIgnoreCaseLocale(names, name);
 }
 
-void Tmain1::SelectModLine(int line) {
+void MainWindow::SelectModLine(int line) {
     {
         // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
-        const QSignalBlocker blocker(ComboBox1);
-        ComboBox1->setCurrentIndex(line);
+        const QSignalBlocker blocker(ModList);
+        ModList->setCurrentIndex(line);
     }
-    ComboBox1Change();
+    ChangeMod();
 }

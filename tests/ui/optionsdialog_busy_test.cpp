@@ -5,11 +5,11 @@
 #include "windowtest.h"
 
 #include "platform/faults.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
-#include "ui/tmain1.h"
 #include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -73,9 +73,9 @@ class BusyCursor : public WindowTest {
         WriteSettings(RFactorPath(), "English by Vexo");
         cursorPrompts = std::make_unique<CursorPrompter>(); // answers from here on
         ASSERT_TRUE(StartProgram());
-        log.Watch(main->ComboBox1->model());
+        log.Watch(main->ModList->model());
         log.Watch(select1->CheckListBox1->model());
-        log.Watch(main->ListBox1->model());
+        log.Watch(main->TrackList->model());
     }
     void TearDown() override {
         CloseWindows();
@@ -86,12 +86,12 @@ class BusyCursor : public WindowTest {
     void PressOk() {
         ASSERT_FALSE(main->State.Starting);
         ModalAnswer modal([this](QWidget*) {
-            setup1->BitBtn1->click();
-            if (setup1->isVisible()) {
-                setup1->reject();
+            options->OkButton->click();
+            if (options->isVisible()) {
+                options->reject();
             }
         });
-        main->BitBtn2Click();
+        main->ShowOptions();
         EXPECT_TRUE(modal.Answered());
     }
 
@@ -108,15 +108,15 @@ TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
     for (const int shape : log.Shapes) {
         EXPECT_EQ(shape, kBusy);
     }
-    EXPECT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(main->ListBox1->count(), 2);
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->TrackList->count(), 2);
     EXPECT_EQ(CursorShape(), kNone);
 }
 
 TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
-    main->ComboBox1->setCurrentIndex(-1);
+    main->ModList->setCurrentIndex(-1);
     PressOk();
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
     EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("A.tga")));

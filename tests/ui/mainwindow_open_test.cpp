@@ -1,7 +1,7 @@
 // Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
 // what it puts into the wizard, the messages for what is not installed, and the round trip.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
 #include "platform/textfile.h"
@@ -53,13 +53,13 @@ class OpenSeasonTest : public MainWindowTest {
     void BuildAndSave(const QString& name) {
         SetUpInstallation();
         ChooseMod(FindMod("Formula One"));
-        main->Edit1->setText(" F1 F3 ");
-        main->ComboBox2->setCurrentIndex(PaceCar("Other_PC.veh"));
+        main->ClassesEdit->setText(" F1 F3 ");
+        main->PaceCarList->setCurrentIndex(PaceCar("Other_PC.veh"));
         main->Points.Rows[1].PointsText = "9";
         main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
                                     "Mills Long, Mills Raceway", "Kestrel Ring, Kestrel Park"};
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
         EXPECT_EQ(SaveSeason(name), "rFactor Season");
     }
 
@@ -67,12 +67,12 @@ class OpenSeasonTest : public MainWindowTest {
     void ChangeEverything() {
         ChooseMod(FindMod("GT Cars"));
         main->State.ChosenTracks.clear();
-        main->BitBtn4Click();
-        main->BitBtn4Click();
+        main->GoBack();
+        main->GoBack();
         ASSERT_EQ(main->WizardStep, 0);
     }
 
-    int FindMod(const QString& name) const { return main->ComboBox1->findText(name); }
+    int FindMod(const QString& name) const { return main->ModList->findText(name); }
     int PaceCar(const std::string& fileName) const {
         for (std::size_t i = 0; i < main->State.PaceCarFiles.size(); ++i) {
             if (main->State.PaceCarFiles[i].ends_with(fileName)) {
@@ -89,30 +89,30 @@ class OpenSeasonTest : public MainWindowTest {
     }
     QStringList PointsShown() const {
         QStringList shown;
-        for (int i = 0; i < main->ListView1->topLevelItemCount(); ++i) {
-            shown << main->ListView1->topLevelItem(i)->text(0) + "=" +
-                         main->ListView1->topLevelItem(i)->text(1);
+        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
+            shown << main->PointsGrid->topLevelItem(i)->text(0) + "=" +
+                         main->PointsGrid->topLevelItem(i)->text(1);
         }
         return shown;
     }
 
     // The wizard shows the season built by BuildAndSave.
     void ExpectTheBuiltSeason() {
-        EXPECT_EQ(main->ComboBox1->currentText(), "Formula One");
-        EXPECT_EQ(main->Edit1->text(), " F1 F3 ");
-        EXPECT_EQ(main->ComboBox2->currentIndex(), PaceCar("Other_PC.veh"));
+        EXPECT_EQ(main->ModList->currentText(), "Formula One");
+        EXPECT_EQ(main->ClassesEdit->text(), " F1 F3 ");
+        EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Other_PC.veh"));
         EXPECT_EQ(PointsShown(), (QStringList{"1=10", "2=9", "3=6 // last"}));
         const std::vector<std::string> tracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
                                                  "Mills Long, Mills Raceway",
                                                  "Kestrel Ring, Kestrel Park"};
         EXPECT_EQ(main->State.ChosenTracks, tracks);
         EXPECT_EQ(main->WizardStep, 2);
-        EXPECT_TRUE(main->GroupBox6->isVisibleTo(main));
-        EXPECT_FALSE(main->GroupBox2->isVisibleTo(main));
-        EXPECT_TRUE(main->BitBtn1->isVisibleTo(main));
-        EXPECT_FALSE(main->BitBtn3->isVisibleTo(main));
-        EXPECT_TRUE(main->BitBtn4->isEnabled());
-        EXPECT_EQ(main->AdvOfficeTabSet1->currentIndex(), 1);
+        EXPECT_TRUE(main->TracksPage->isVisibleTo(main));
+        EXPECT_FALSE(main->ModPage->isVisibleTo(main));
+        EXPECT_TRUE(main->SaveSeasonButton->isVisibleTo(main));
+        EXPECT_FALSE(main->ForwardButton->isVisibleTo(main));
+        EXPECT_TRUE(main->BackButton->isEnabled());
+        EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
         EXPECT_EQ(ListLines(), ToQt(tracks));
         EXPECT_EQ(SelectedLine(), 0);
     }
@@ -188,10 +188,10 @@ TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidOnceForEachKindAndTheRestIsKept) 
         EXPECT_EQ(shown.Caption, "Vexo's Calendora");
         EXPECT_EQ(shown.IconShown, Prompter::Icon::Information);
     }
-    EXPECT_EQ(main->ComboBox1->currentText(), "GT Cars");
-    EXPECT_EQ(main->Edit1->text(), "GT");
+    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_EQ(main->ClassesEdit->text(), "GT");
     // The mod's own pace car (GT names none, so the first) stays.
-    EXPECT_EQ(main->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
     EXPECT_TRUE(main->Points.Rows.empty()); // no scoring block: no points
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
@@ -203,14 +203,14 @@ TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
                             HandWritten("formula ONE", "hammer_pc.VEH", {"Orchard Lake "}));
     main->OpenSeasonFile(SeasonPath("League.aos"));
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_EQ(main->ComboBox1->currentText(), "Formula One");
-    EXPECT_EQ(main->ComboBox2->currentIndex(), PaceCar("Hammer_PC.veh"));
+    EXPECT_EQ(main->ModList->currentText(), "Formula One");
+    EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Hammer_PC.veh"));
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
     // The one missing track has its own wording.
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Formula One", "", {"Gone"}));
     main->OpenSeasonFile(SeasonPath("League.aos"));
     EXPECT_EQ(prompts.MessageTexts(), QStringList{"1 track of this season is not installed: Gone"});
-    EXPECT_EQ(main->ComboBox2->currentIndex(), -1); // saved without a pace car
+    EXPECT_EQ(main->PaceCarList->currentIndex(), -1); // saved without a pace car
 }
 
 TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
@@ -226,8 +226,8 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->ComboBox1->currentText(), "Bad Mod");
-    EXPECT_EQ(main->Edit1->text(), "GT");
+    EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
+    EXPECT_EQ(main->ClassesEdit->text(), "GT");
     EXPECT_TRUE(main->Points.Rows.empty());
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
@@ -247,7 +247,7 @@ TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
 TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
-    main->Edit1->setText("typed");
+    main->ClassesEdit->setText("typed");
     main->State.ChosenTracks = {"Orchard, Lake"};
     install.Dir().WriteFile("rFm/F1 copy.aos", install.Dir().ReadFile("rFm/F1.rfm"));
     install.Dir().WriteFile("rFm/Cut.aos", "RFM = Formula One\r\nSeason = Cut\r\n{\r\n"
@@ -262,8 +262,8 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(SeasonPath("Cut.aos")) +
                             "\" is cut short: its block \"SceneOrder\" is not closed.");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_EQ(main->ComboBox1->currentText(), "GT Cars");
-    EXPECT_EQ(main->Edit1->text(), "typed");
+    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_EQ(main->ClassesEdit->text(), "typed");
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
     EXPECT_EQ(main->WizardStep, 0);
     EXPECT_EQ(SaveSeason("x"), "rFactor Season");
@@ -321,11 +321,11 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
         SCOPED_TRACE(onFilter ? "filter box" : "classes box");
         ChangeEverything();
         if (onFilter) {
-            main->BitBtn3Click();
-            main->BitBtn3Click();
-            main->AdvOfficeTabSet1->setCurrentIndex(0);
+            main->GoForward();
+            main->GoForward();
+            main->TrackTabs->setCurrentIndex(0);
         }
-        QLineEdit* box = onFilter ? main->Edit2 : main->Edit1;
+        QLineEdit* box = onFilter ? main->TrackFilterEdit : main->ClassesEdit;
         const QString before = box->text();
         QMimeData data;
         data.setUrls({cup});
@@ -344,12 +344,12 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
     QMimeData words;
     words.setText("GT3");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Edit1, &enter);
+    QApplication::sendEvent(main->ClassesEdit, &enter);
     EXPECT_TRUE(enter.isAccepted());
     // The drag leaves again, as every drag ends: the toolkit holds the box as the drag's target
     // until then, and a later drag event in this process would reach it after it is gone.
     QDragLeaveEvent leave;
-    QApplication::sendEvent(main->Edit1, &leave);
+    QApplication::sendEvent(main->ClassesEdit, &leave);
 }
 
 TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
@@ -390,8 +390,8 @@ class TrackDragTest : public OpenSeasonTest {
         SetUpInstallation();
         main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
                                     "Mills Long, Mills Raceway", "Orchard, Lake"};
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
         main->resize(537, 360);
         main->show();
     }
@@ -400,11 +400,11 @@ class TrackDragTest : public OpenSeasonTest {
     // the list's data goes with it.
     // Returns the drop's action: the drag's source removes the line when it is a move.
     Qt::DropAction Drag(int from, int to) {
-        main->ListBox1->setCurrentRow(from);
-        const QModelIndexList dragged = main->ListBox1->selectionModel()->selectedIndexes();
-        std::unique_ptr<QMimeData> data(main->ListBox1->model()->mimeData(dragged));
-        const QPoint at = main->ListBox1->visualItemRect(main->ListBox1->item(to)).center();
-        QWidget* viewport = main->ListBox1->viewport();
+        main->TrackList->setCurrentRow(from);
+        const QModelIndexList dragged = main->TrackList->selectionModel()->selectedIndexes();
+        std::unique_ptr<QMimeData> data(main->TrackList->model()->mimeData(dragged));
+        const QPoint at = main->TrackList->visualItemRect(main->TrackList->item(to)).center();
+        QWidget* viewport = main->TrackList->viewport();
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -416,8 +416,8 @@ class TrackDragTest : public OpenSeasonTest {
 };
 
 TEST_F(TrackDragTest, OnTheChosenTracksADraggedLineMovesWhereItIsDropped) {
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    EXPECT_EQ(main->ListBox1->dragDropMode(), QAbstractItemView::InternalMove);
+    main->TrackTabs->setCurrentIndex(1);
+    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::InternalMove);
     EXPECT_NE(Drag(0, 2), Qt::MoveAction);
     std::vector<std::string> expected = {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
                                          "Orchard, Lake", "Orchard, Lake"};
@@ -425,21 +425,21 @@ TEST_F(TrackDragTest, OnTheChosenTracksADraggedLineMovesWhereItIsDropped) {
     EXPECT_EQ(ListLines(), ToQt(expected));
     EXPECT_EQ(SelectedLine(), 2);
     // The click rule ran for the moved line: both moves are possible from the middle.
-    EXPECT_TRUE(main->Streckenachobenschieben1->isEnabled());
-    EXPECT_TRUE(main->Streckenachuntenschieben1->isEnabled());
+    EXPECT_TRUE(main->MoveTrackUpAction->isEnabled());
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
 
     Drag(3, 0);
     expected = {"Orchard, Lake", "Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
                 "Orchard, Lake"};
     EXPECT_EQ(main->State.ChosenTracks, expected);
     EXPECT_EQ(ListLines(), ToQt(expected));
-    EXPECT_FALSE(main->Streckenachobenschieben1->isEnabled());
+    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
 }
 
 TEST_F(TrackDragTest, TheCatalogueDoesNotReorder) {
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    main->AdvOfficeTabSet1->setCurrentIndex(0);
-    EXPECT_EQ(main->ListBox1->dragDropMode(), QAbstractItemView::NoDragDrop);
+    main->TrackTabs->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(0);
+    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::NoDragDrop);
     const QStringList catalogue = ListLines();
     const auto chosen = main->State.ChosenTracks;
     Drag(0, 2);

@@ -1,8 +1,8 @@
 // The season's name as typed in the name dialog: names that cannot be files everywhere or that
 // the code page cannot hold are refused, and a name longer than the game takes is asked about.
 
+#include "mainwindow_fixture.h"
 #include "refusednames.h"
-#include "tmain1_fixture.h"
 
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
@@ -41,7 +41,7 @@ class SeasonNames : public MainWindowTest {
             });
             save1->Button2->click();
         });
-        main->BitBtn1->click();
+        main->SaveSeasonButton->click();
         EXPECT_TRUE(first.Answered());
         return again && again->Answered() ? offeredAgain : QString();
     }

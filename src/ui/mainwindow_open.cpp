@@ -1,6 +1,6 @@
 // Opening a saved season: its mod, classes, pace car, points and tracks are put into the wizard
 // in that order, as the user would choose them, and the wizard shows the chosen tracks.
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include "app/seasontexts.h"
 #include "app/showntext.h"
@@ -47,7 +47,7 @@ void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Ic
 
 // Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
 // False for any other event or drag, which is left to the widget it went to.
-bool TakeSeasonDrag(Tmain1& main, QEvent* event) {
+bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -77,7 +77,7 @@ bool TakeSeasonDrag(Tmain1& main, QEvent* event) {
 // it does anywhere else on the window.
 class SeasonDropOnText : public QObject {
   public:
-    explicit SeasonDropOnText(Tmain1* main) : QObject(main), main_(main) {}
+    explicit SeasonDropOnText(MainWindow* main) : QObject(main), main_(main) {}
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -85,12 +85,12 @@ class SeasonDropOnText : public QObject {
     }
 
   private:
-    Tmain1* main_;
+    MainWindow* main_;
 };
 
 } // namespace
 
-void Tmain1::SetUpSeasonOpening() {
+void MainWindow::SetUpSeasonOpening() {
     setAcceptDrops(true);
     auto* dropOnText = new SeasonDropOnText(this);
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
@@ -98,10 +98,10 @@ void Tmain1::SetUpSeasonOpening() {
     }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
-    ConnectGuarded(open, &QShortcut::activated, this, &Tmain1::OpenSeasonClick);
+    ConnectGuarded(open, &QShortcut::activated, this, &MainWindow::OpenSeason);
 }
 
-void Tmain1::OpenSeasonClick() {
+void MainWindow::OpenSeason() {
     Prompter::OpenFileRequest request;
     request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
     request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
@@ -113,26 +113,26 @@ void Tmain1::OpenSeasonClick() {
     }
 }
 
-void Tmain1::OpenSeasonArguments(const QStringList& arguments) {
+void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
         return;
     }
     OpenSeasonFile(AnsiFromQString(QFileInfo(arguments.at(1)).absoluteFilePath()));
 }
 
-void Tmain1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     TakeSeasonDrag(*this, event);
 }
 
-void Tmain1::dragMoveEvent(QDragMoveEvent* event) {
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
     TakeSeasonDrag(*this, event);
 }
 
-void Tmain1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     TakeSeasonDrag(*this, event);
 }
 
-void Tmain1::OpenSeasonFile(const std::string& path) {
+void MainWindow::OpenSeasonFile(const std::string& path) {
     const SeasonOpenTexts& texts = State.OpenTexts;
     SeasonFileContent season;
     try {
@@ -150,17 +150,17 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
 
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one.
     std::vector<std::string> mods;
-    for (int i = 0; i < ComboBox1->count(); ++i) {
-        mods.push_back(WholeText(ComboBox1, i));
+    for (int i = 0; i < ModList->count(); ++i) {
+        mods.push_back(WholeText(ModList, i));
     }
     const int mod = FindNameIgnoringCase(mods, season.ModName);
     if (mod >= 0) {
-        ComboBox1->setCurrentIndex(mod);
+        ModList->setCurrentIndex(mod);
         // A mod change that fails part way (a logo that cannot be shown, a scoring value that
         // does not convert) is reported as it is when the user chooses the mod; the season's own
         // classes, pace car, points and tracks still follow.
         try {
-            ComboBox1Change();
+            ChangeMod();
         } catch (const std::exception& error) {
             ShowErrorReport(error);
         }
@@ -169,14 +169,14 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
     }
 
     // 2. The classes exactly as the season has them.
-    Edit1->setText(QStringFromAnsi(season.VehicleFilter));
+    ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
 
     // 3. The pace car by its vehicle file; a season saved without one selects none.
     if (season.SafetyCar.empty()) {
-        ComboBox2->setCurrentIndex(-1);
+        PaceCarList->setCurrentIndex(-1);
     } else if (const int car = FindByFileName(State.PaceCarFiles, season.SafetyCar);
-               car >= 0 && car < ComboBox2->count()) {
-        ComboBox2->setCurrentIndex(car);
+               car >= 0 && car < PaceCarList->count()) {
+        PaceCarList->setCurrentIndex(car);
     } else {
         problems.push_back(FillIn(texts.PaceCarMissing, ShownText(season.SafetyCar)));
     }
@@ -204,15 +204,15 @@ void Tmain1::OpenSeasonFile(const std::string& path) {
 
     // 6. Step 3 with the chosen tracks; saving proposes the season's name.
     WizardStep = 2;
-    BitBtn4->setEnabled(true);
-    BitBtn3->hide();
-    BitBtn1->show();
+    BackButton->setEnabled(true);
+    ForwardButton->hide();
+    SaveSeasonButton->show();
     ShowStepPage();
     {
-        const QSignalBlocker blocker(AdvOfficeTabSet1);
-        AdvOfficeTabSet1->setCurrentIndex(1);
+        const QSignalBlocker blocker(TrackTabs);
+        TrackTabs->setCurrentIndex(1);
     }
-    AdvOfficeTabSet1Change();
+    ChangeTrackTab();
     OpenedSeasonName = season.SeasonName;
 
     for (const std::string& problem : problems) {
