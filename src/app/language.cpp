@@ -16,10 +16,10 @@ using K = TextKind;
 const char* const Main = "MainWindow";
 const char* const Setup = "OptionsDialog";
 const char* const Save = "Tsave1";
-const char* const Select = "Tselect1";
+const char* const Select = "AllowedModsDialog";
 const char* const SavePoints = "Tsave2";
-const char* const Points = "Tp1";
-const char* const Count = "Tcount1";
+const char* const Points = "PointsEditor";
+const char* const Count = "RandomCountDialog";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
@@ -50,10 +50,10 @@ const std::vector<LanguageKey> keyTable = {
     {"main", "selall", "Select all", Main, "ChooseAllAction", -1, K::Caption},
     {"main", "selnone", "Deselect all", Main, "RemoveAllAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Main, "ChooseRandomTracksAction", -1, K::Caption},
-    {"main", "count", "How many tracks do you want to have selected?", Count, "Label1", -1,
+    {"main", "count", "How many tracks do you want to have selected?", Count, "CountLabel", -1,
      K::Caption},
-    {"main", "apply", "Apply >>", Count, "Button1", -1, K::Caption},
-    {"main", "back", "<< Back", Count, "Button2", -1, K::Caption},
+    {"main", "apply", "Apply >>", Count, "ApplyButton", -1, K::Caption},
+    {"main", "back", "<< Back", Count, "BackButton", -1, K::Caption},
     {"version2.1", "add", "Choose track", Main, "ChooseTrackAction", -1, K::Caption},
     {"version2.1", "delete", "Remove track", Main, "RemoveTrackAction", -1, K::Caption},
     {"version2.1", "alltracks", "All tracks", Main, "TrackTabs", 0, K::TabCaption},
@@ -72,18 +72,19 @@ const std::vector<LanguageKey> keyTable = {
     {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
     {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
     {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
-    {"select", "abort", "<< Back", Select, "Button2", -1, K::Caption},
-    {"select", "apply", "Apply >>", Select, "Button1", -1, K::Caption},
+    {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
+    {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},
     {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
-    {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
-    {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},
-    {"points", "pole", "Point(s) for Pole-Position", Points, "Label1", -1, K::Caption},
-    {"points", "fastlap", "Point(s) for fastest lap", Points, "Label2", -1, K::Caption},
-    {"points", "right", "(click right for more options)", Points, "Label3", -1, K::Caption},
-    {"points", "position", "Position", Points, "ValueListEditor1", 0, K::ColumnTitle},
-    {"points", "points", "Points", Points, "ValueListEditor1", 1, K::ColumnTitle},
-    {"points", "add", "Add line", Points, "Zeilehinzufgen1", -1, K::Caption},
-    {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
+    {"points", "back", "<< Back", Points, "BackButton", -1, K::Caption},
+    {"points", "apply", "Apply >>", Points, "ApplyButton", -1, K::Caption},
+    {"points", "pole", "Point(s) for Pole-Position", Points, "PolePointsLabel", -1, K::Caption},
+    {"points", "fastlap", "Point(s) for fastest lap", Points, "FastestLapPointsLabel", -1,
+     K::Caption},
+    {"points", "right", "(click right for more options)", Points, "PointsMenuHint", -1, K::Caption},
+    {"points", "position", "Position", Points, "PointsGrid", 0, K::ColumnTitle},
+    {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
+    {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
+    {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.

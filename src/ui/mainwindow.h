@@ -105,7 +105,7 @@ class MainWindow : public QWidget {
     void LoadCatalogues(const CatalogueLoad& load);
 
     // The parts of that sequence.
-    // LoadMods appended to ModList and Tselect1's check list.
+    // LoadMods appended to ModList and AllowedModsDialog's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
     void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod

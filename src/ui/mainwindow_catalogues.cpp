@@ -4,9 +4,9 @@
 
 #include "platform/compare.h"
 #include "season/trackselection.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
 #include "ui/shownitems.h"
-#include "ui/tselect1.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -35,7 +35,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
         if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
             modFile = State.ModFiles[std::size_t(modLine)];
         }
-        const std::vector<bool> ticked = windows_->Select1->Ticked();
+        const std::vector<bool> ticked = windows_->AllowedMods->Ticked();
         for (std::size_t i = 0; i < ticked.size() && i < State.ModFiles.size(); ++i) {
             if (ticked[i]) {
                 tickedFiles.insert(State.ModFiles[i]);
@@ -60,7 +60,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
             for (const std::string& file : State.ModFiles) {
                 ticked.push_back(tickedFiles.count(file) > 0);
             }
-            windows_->Select1->SetTicked(ticked);
+            windows_->AllowedMods->SetTicked(ticked);
         } else if (ModList->count() > 0) {
             SelectModLine(std::max(ModLineNamed(load.PreferredMod), 0));
         } else {

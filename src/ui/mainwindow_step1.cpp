@@ -7,11 +7,11 @@
 #include "rfactor/logo.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
-#include "ui/tselect1.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -94,7 +94,7 @@ void MainWindow::ChangeMod() {
         [&] { ClassesEdit->clear(); });
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
-    windows_->Select1->TickOnly(WholeText(ModList, i));
+    windows_->AllowedMods->TickOnly(WholeText(ModList, i));
 
     // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
     // vehicle file cannot be read: both are then left empty.
@@ -136,7 +136,7 @@ void MainWindow::ChangeMod() {
 }
 
 void MainWindow::AddModClasses() {
-    Tselect1* dialog = windows_->Select1;
+    AllowedModsDialog* dialog = windows_->AllowedMods;
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
@@ -152,14 +152,14 @@ void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
         ModList->addItem(line);
     }
     KeepWholeTexts(ModList, firstMod, names);
-    windows_->Select1->AddMods(names);
+    windows_->AllowedMods->AddMods(names);
     // The caller chooses the line; loading selects none.
     ModList->setCurrentIndex(-1);
 }
 
 void MainWindow::ClearModCatalogue() {
     ModList->clear();
-    windows_->Select1->ClearMods();
+    windows_->AllowedMods->ClearMods();
 }
 
 void MainWindow::ShowNoMod() {

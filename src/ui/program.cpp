@@ -12,8 +12,8 @@
 #include "ui/optionsdialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/randomcountdialog.h"
 #include "ui/splashprompter.h"
-#include "ui/tcount1.h"
 #include "ui/tsplash.h"
 
 #include <vector>
@@ -83,7 +83,7 @@ void Program::FinishStart() {
     Guarded([&] { windows_.Options->LoadOptions(); });
     Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
-    windows_.Count1->SetCatalogueSize(int(main.State.AllTracks.size()));
+    windows_.RandomCount->SetCatalogueSize(int(main.State.AllTracks.size()));
 }
 
 bool Program::Start() {

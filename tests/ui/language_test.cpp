@@ -5,15 +5,15 @@
 #include "windowtest.h"
 
 #include "app/language.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tp1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,8 +47,8 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1, windows.Select1, windows.Save2,
-                            windows.Options, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
+                            windows.Options, windows.PointsEdit, windows.RandomCount};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -316,9 +316,9 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(pointsEdit->PointsMenuHint->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {

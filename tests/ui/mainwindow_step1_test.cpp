@@ -47,16 +47,16 @@ class Step1Test : public MainWindowTest {
 
     std::vector<bool> Ticks() const {
         std::vector<bool> ticks;
-        for (int i = 0; i < select1->CheckListBox1->count(); ++i) {
-            ticks.push_back(select1->CheckListBox1->item(i)->checkState() == Qt::Checked);
+        for (int i = 0; i < allowedMods->ModList->count(); ++i) {
+            ticks.push_back(allowedMods->ModList->item(i)->checkState() == Qt::Checked);
         }
         return ticks;
     }
 
     void SetTicks(const std::vector<bool>& ticks) {
         for (int i = 0; i < int(ticks.size()); ++i) {
-            select1->CheckListBox1->item(i)->setCheckState(ticks[std::size_t(i)] ? Qt::Checked
-                                                                                 : Qt::Unchecked);
+            allowedMods->ModList->item(i)->setCheckState(ticks[std::size_t(i)] ? Qt::Checked
+                                                                               : Qt::Unchecked);
         }
     }
 };
@@ -71,9 +71,9 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     EXPECT_EQ(main->ModList->currentIndex(), -1);
     const std::vector<std::string> files = {"F1.rfm", "GT.rfm", "GT2.rfm", "Vintage.rfm"};
     EXPECT_EQ(main->State.ModFiles, files);
-    ASSERT_EQ(select1->CheckListBox1->count(), 4);
+    ASSERT_EQ(allowedMods->ModList->count(), 4);
     for (int i = 0; i < 4; ++i) {
-        QListWidgetItem* item = select1->CheckListBox1->item(i);
+        QListWidgetItem* item = allowedMods->ModList->item(i);
         EXPECT_EQ(item->text(), names[i]);
         EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
         EXPECT_EQ(item->checkState(), Qt::Unchecked);
@@ -82,7 +82,7 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
 
     main->ClearModCatalogue();
     EXPECT_EQ(main->ModList->count(), 0);
-    EXPECT_EQ(select1->CheckListBox1->count(), 0);
+    EXPECT_EQ(allowedMods->ModList->count(), 0);
 }
 
 TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
@@ -91,7 +91,7 @@ TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
     install.AddMod("C.rfm", {.ModName = "Gamma", .VehicleFilter = "C", .SafetyCar = ""});
     main->LoadModCatalogue();
     EXPECT_EQ(ComboLines(main->ModList), QStringList{"Alpha"});
-    EXPECT_EQ(select1->CheckListBox1->count(), 1);
+    EXPECT_EQ(allowedMods->ModList->count(), 1);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text, QStringFromAnsi("Problem while reading \"" +
                                                         install.RFactorPath() + "rfm\\B.rfm\"!"));
@@ -325,9 +325,9 @@ TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
         SCOPED_TRACE(c.Expected.toStdString());
         main->ClassesEdit->setText("before");
         ModalAnswer answer([&](QDialog& dialog) {
-            EXPECT_EQ(&dialog, select1);
+            EXPECT_EQ(&dialog, allowedMods);
             SetTicks(c.Ticks);
-            select1->Button1->click();
+            allowedMods->ApplyButton->click();
         });
         main->AddModClassesButton->click();
         EXPECT_TRUE(answer.Answered());
@@ -343,7 +343,7 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
     main->ClassesEdit->setText("typed by hand");
     ModalAnswer cancel([&](QDialog&) {
         SetTicks({false, true, false, true});
-        select1->Button2->click();
+        allowedMods->BackButton->click();
     });
     main->AddModClassesButton->click();
     EXPECT_TRUE(cancel.Answered());

@@ -5,11 +5,11 @@
 #include "windowtest.h"
 
 #include "platform/faults.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
-#include "ui/tselect1.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -74,7 +74,7 @@ class BusyCursor : public WindowTest {
         cursorPrompts = std::make_unique<CursorPrompter>(); // answers from here on
         ASSERT_TRUE(StartProgram());
         log.Watch(main->ModList->model());
-        log.Watch(select1->CheckListBox1->model());
+        log.Watch(allowedMods->ModList->model());
         log.Watch(main->TrackList->model());
     }
     void TearDown() override {

@@ -5,12 +5,12 @@
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tselect1.h"
+#include "ui/randomcountdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,7 +196,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = count1->SpinEdit1->maximum();
+        const int countMaximum = randomCount->CountField->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
@@ -209,14 +209,14 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
         EXPECT_EQ(main->ModList->count(), c.Mods);
-        EXPECT_EQ(select1 != nullptr, true);
+        EXPECT_EQ(allowedMods != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
         EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
         EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
         EXPECT_EQ(main->State.AllTracks, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
+        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
@@ -227,7 +227,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->ModList->setCurrentIndex(0);
     main->ChangeMod(); // Alpha instead of the preferred mod
     main->ClassesEdit->setText(" typed by hand");
-    QListWidget& ticks = *select1->CheckListBox1;
+    QListWidget& ticks = *allowedMods->ModList;
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
     main->Points.Rows = {{"1", "99"}};

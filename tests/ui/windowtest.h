@@ -8,15 +8,15 @@
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
+#include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
-#include "ui/tcount1.h"
-#include "ui/tp1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -115,11 +115,11 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
 
     MainWindow* main = nullptr;
     Tsave1* save1 = nullptr;
-    Tselect1* select1 = nullptr;
+    AllowedModsDialog* allowedMods = nullptr;
     Tsave2* save2 = nullptr;
     OptionsDialog* options = nullptr;
-    Tp1* p1 = nullptr;
-    Tcount1* count1 = nullptr;
+    PointsEditor* pointsEdit = nullptr;
+    RandomCountDialog* randomCount = nullptr;
 
     // Clicks the button and lets the answer work the dialog, which the click must open modally.
     template <class Dialog>
@@ -154,11 +154,11 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     void PointAt(const Windows& windows) {
         main = windows.Main;
         save1 = windows.Save1;
-        select1 = windows.Select1;
+        allowedMods = windows.AllowedMods;
         save2 = windows.Save2;
         options = windows.Options;
-        p1 = windows.P1;
-        count1 = windows.Count1;
+        pointsEdit = windows.PointsEdit;
+        randomCount = windows.RandomCount;
     }
 
     Windows windows_;

@@ -10,14 +10,14 @@ class QPushButton;
 // The allowed-mods dialog: one tick box per mod, in the order of the mod list. Its ticks live as
 // long as the dialog and are changed only by the user, by the main window's mod change, and by a
 // reload of the catalogues that keeps the season.
-class Tselect1 : public QDialog {
+class AllowedModsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Tselect1(QWidget* parent);
+    explicit AllowedModsDialog(QWidget* parent);
 
-    QListWidget* CheckListBox1 = nullptr;
-    QPushButton* Button1 = nullptr; // apply: closes the dialog as accepted
-    QPushButton* Button2 = nullptr;
+    QListWidget* ModList = nullptr;
+    QPushButton* ApplyButton = nullptr; // apply: closes the dialog as accepted
+    QPushButton* BackButton = nullptr;
 
     // The mod lines: appended unticked, in order, each keeping its whole name.
     void AddMods(const std::vector<std::string>& names);
