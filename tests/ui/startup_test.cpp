@@ -306,7 +306,7 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistIsNamedAndTheOptionsDialogOp
         const char* Folder;
     } cases[] = {
         {"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\"},
-        {"C:\\rFactor", "C:\\"},
+        {"C:\\Gone\\rFactor", "C:\\Gone\\"},
         {"C:\\Spiele\\Spa\xDF\\rFactor\\", "C:\\Spiele\\Spa\xDF\\rFactor\\"},
         {"D:rFactor.exe", "D:"},
         {"", ""},
