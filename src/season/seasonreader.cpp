@@ -1,6 +1,7 @@
 #include "season/seasonreader.h"
 
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 
 #include <optional>
@@ -105,8 +106,8 @@ void TakeKey(std::string_view line, Keys& keys) {
 
 SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string block)
     : Error(reason == Reason::NotSeasonFile
-                ? "\"" + file + "\" is not a season file"
-                : "The season file \"" + file + "\" is cut short: its block \"" + block +
+                ? "\"" + ShownPath(file) + "\" is not a season file"
+                : "The season file \"" + ShownPath(file) + "\" is cut short: its block \"" + block +
                       "\" is not closed"),
       reason_(reason), file_(std::move(file)), block_(std::move(block)) {}
 

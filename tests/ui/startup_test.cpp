@@ -252,6 +252,18 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
     }
 }
 
+// A stored folder that exists is that folder, whether or not its closing separator was typed.
+TEST_F(StoredSettings, AStoredExistingFolderWithoutItsClosingSeparatorIsThatFolder) {
+    AddMod("A.rfm", "Alpha");
+    const std::string stored = RFactorPath().substr(0, RFactorPath().size() - 1);
+    WriteSettings(stored, "English");
+    ASSERT_TRUE(StartProgram());
+    // The separator the stored text uses ("/" on Linux, where the temporary folder has no "\").
+    EXPECT_EQ(main->State.RFactorPath,
+              stored + (stored.find('\\') == std::string::npos ? "/" : "\\"));
+    EXPECT_EQ(main->ComboBox1->count(), 1); // the mod folder inside it was found
+}
+
 // With settings stored, a program folder that cannot be written does not stop the start: only
 // saving settings or points would fail, and says so then.
 TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
