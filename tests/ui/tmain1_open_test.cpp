@@ -5,12 +5,14 @@
 
 #include "app/showntext.h"
 #include "platform/textfile.h"
+#include "ui/handedover.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -284,6 +286,33 @@ TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {
     ChangeEverything();
     main->OpenSeasonArguments(
         {"calendora", QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")});
+    ExpectTheBuiltSeason();
+}
+
+// A later start's season waits while the main window is not free, then opens.
+TEST_F(OpenSeasonTest, ASeasonHandedOverByALaterStartOpensOnceTheMainWindowIsFree) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    HandedOverArguments handedOver([this] { return main; });
+    const QStringList arguments = {"calendora",
+                                   QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")};
+    main->hide();
+    handedOver.Take(arguments);
+    QApplication::processEvents();
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window is hidden";
+    main->show();
+    main->setEnabled(false); // as while the count dialog is up
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 700) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window takes no input";
+    main->setEnabled(true);
+    waited.restart();
+    while (main->WizardStep == 0 && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     ExpectTheBuiltSeason();
 }
 
