@@ -5,10 +5,10 @@
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
 #include "ui/handedover.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
 #include "ui/singleinstance.h"
-#include "ui/tmain1.h"
 #include "ui/windowlost.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Tmain1* main = program.windows().Main;
+    MainWindow* main = program.windows().Main;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), main->size());
         frame.moveCenter(screen->availableGeometry().center());

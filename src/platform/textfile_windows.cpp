@@ -21,8 +21,8 @@ namespace {
 
 using textfile_detail::ThrowCreate;
 using textfile_detail::ThrowRead;
+using win_detail::SystemPath;
 using win_detail::Utf8FromWide;
-using win_detail::WideFromUtf8;
 using win_detail::WindowsErrorText;
 
 // The fault hook fails an operation with an errno value (see faults.h).
@@ -115,7 +115,7 @@ std::string RenameFile(const std::wstring& from, const std::wstring& to,
 // so a write still going on in another process is never disturbed.
 void RemoveStaleTempFiles(const std::string& folder) {
     WIN32_FIND_DATAW found{};
-    const HANDLE find = FindFirstFileW(WideFromUtf8(folder + ".*.tmp").c_str(), &found);
+    const HANDLE find = FindFirstFileW(SystemPath(folder + ".*.tmp").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -142,7 +142,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
             ended = GetLastError() == ERROR_INVALID_PARAMETER;
         }
         if (ended) {
-            DeleteFileW(WideFromUtf8(folder + name).c_str());
+            DeleteFileW(SystemPath(folder + name).c_str());
         }
     } while (FindNextFileW(find, &found));
     FindClose(find);
@@ -185,7 +185,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes
     if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
         ThrowRead(path, FaultText(fault));
     }
-    const std::wstring wide = WideFromUtf8(native);
+    const std::wstring wide = SystemPath(native);
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -234,7 +234,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (target.empty() || target.back() == '\\') {
         ThrowCreate(path, "the path names no file");
     }
-    std::wstring wideTarget = WideFromUtf8(target);
+    std::wstring wideTarget = SystemPath(target);
     DWORD attr = GetFileAttributesW(wideTarget.c_str());
     // Write through a link to the file it points at, so the link stays.
     if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
@@ -267,7 +267,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     std::unique_ptr<TempFile> temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = std::make_unique<TempFile>(
-            WideFromUtf8(folder + textfile_detail::TempFileName(GetCurrentProcessId(), ++counter)));
+            SystemPath(folder + textfile_detail::TempFileName(GetCurrentProcessId(), ++counter)));
         std::string reason;
         bool taken = false; // a file of that name exists: try the next name
         if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
@@ -328,7 +328,7 @@ bool FolderIsWritable(const std::string& folder) {
         } else {
             // Removed by the system when the handle closes.
             const HANDLE file =
-                CreateFileW(WideFromUtf8(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                CreateFileW(SystemPath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
             if (file != INVALID_HANDLE_VALUE) {
                 CloseHandle(file);

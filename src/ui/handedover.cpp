@@ -1,14 +1,14 @@
 #include "ui/handedover.h"
 
 #include "ui/errorreport.h"
-#include "ui/tmain1.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <utility>
 
-HandedOverArguments::HandedOverArguments(std::function<Tmain1*()> mainWindow, QObject* parent)
+HandedOverArguments::HandedOverArguments(std::function<MainWindow*()> mainWindow, QObject* parent)
     : QObject(parent), mainWindow_(std::move(mainWindow)) {
     retry_.setInterval(300);
     connect(&retry_, &QTimer::timeout, this, &HandedOverArguments::OpenWhenFree);
@@ -23,7 +23,7 @@ void BringToFront(QWidget* window) {
 }
 
 void HandedOverArguments::Take(const QStringList& arguments) {
-    Tmain1* main = mainWindow_();
+    MainWindow* main = mainWindow_();
     if (main != nullptr && main->isVisible()) {
         // The count dialog comes back by itself once the main window is active.
         BringToFront(main);
@@ -36,7 +36,7 @@ void HandedOverArguments::Take(const QStringList& arguments) {
 }
 
 bool HandedOverArguments::MainWindowFree() const {
-    const Tmain1* main = mainWindow_();
+    const MainWindow* main = mainWindow_();
     return main != nullptr && main->isVisible() && main->isEnabled() &&
            QApplication::activeModalWidget() == nullptr;
 }
@@ -50,7 +50,7 @@ void HandedOverArguments::OpenWhenFree() {
     while (!pending_.empty() && MainWindowFree()) {
         const QStringList arguments = std::move(pending_.front());
         pending_.pop_front();
-        Tmain1* main = mainWindow_();
+        MainWindow* main = mainWindow_();
         Guarded([main, &arguments] { main->OpenSeasonArguments(arguments); });
     }
     if (!pending_.empty()) {

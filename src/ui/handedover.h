@@ -8,7 +8,7 @@
 #include <functional>
 
 class QWidget;
-class Tmain1;
+class MainWindow;
 
 // What later starts hand to the running program (SingleInstance): the window the user works in
 // comes to the front, and a season file named opens in the main window as soon as that is shown
@@ -16,7 +16,8 @@ class Tmain1;
 class HandedOverArguments : public QObject {
   public:
     // mainWindow: the main window once it exists, else null.
-    explicit HandedOverArguments(std::function<Tmain1*()> mainWindow, QObject* parent = nullptr);
+    explicit HandedOverArguments(std::function<MainWindow*()> mainWindow,
+                                 QObject* parent = nullptr);
 
     // arguments as the later start had them: its program first, then a season file or nothing.
     void Take(const QStringList& arguments);
@@ -25,7 +26,7 @@ class HandedOverArguments : public QObject {
     void OpenWhenFree();
     bool MainWindowFree() const;
 
-    std::function<Tmain1*()> mainWindow_;
+    std::function<MainWindow*()> mainWindow_;
     std::deque<QStringList> pending_;
     QTimer retry_;
 };

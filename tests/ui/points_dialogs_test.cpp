@@ -57,8 +57,8 @@ class PointsDialogs : public WindowTest {
     }
     Rows ListShown() const {
         Rows rows;
-        for (int i = 0; i < main->ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* line = main->ListView1->topLevelItem(i);
+        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* line = main->PointsGrid->topLevelItem(i);
             rows.emplace_back(AnsiFromQString(line->text(0)), AnsiFromQString(line->text(1)));
         }
         return rows;
@@ -73,11 +73,11 @@ class PointsDialogs : public WindowTest {
 
     // Clicks the edit button and lets the answer work the points editor.
     void Edit(const std::function<void(Tp1&)>& answer) {
-        AnswerDialog(*main->Button3, *p1, answer);
+        AnswerDialog(*main->EditPointsButton, *p1, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
     void Save(const std::function<void(Tsave2&)>& answer) {
-        AnswerDialog(*main->Button4, *save2, answer);
+        AnswerDialog(*main->SavePointsButton, *save2, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -217,7 +217,7 @@ TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
         editor.Button2->click();
     });
     EXPECT_EQ(Table(), Rows{});
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -231,8 +231,8 @@ TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 3);
     EXPECT_EQ(main->Points.FastestLapPoints(), 50);
-    EXPECT_EQ(main->SpinEdit1->value(), 3);
-    EXPECT_EQ(main->SpinEdit2->value(), 50);
+    EXPECT_EQ(main->PolePointsField->value(), 3);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 50);
 }
 
 TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
@@ -376,7 +376,7 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
 
 TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     EXPECT_EQ(prompts.FileRequests[0].StartFolder,
               QStringFromAnsi(main->State.AppDir + "points\\"));
@@ -394,12 +394,12 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     app.WriteFile("points/F1.points",
                   "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/F1.points")};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
     EXPECT_EQ(Table(), loaded);
     EXPECT_EQ(ListShown(), loaded);
     EXPECT_EQ(main->Points.PolePositionPoints(), 4);
-    EXPECT_EQ(main->SpinEdit2->value(), 3);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 3);
     EXPECT_TRUE(prompts.Messages.empty());
     // The loaded system is what the editor opens with next.
     Edit([&](Tp1& editor) {
@@ -414,7 +414,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     app.WriteFile("points/Bad.points",
                   "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/Bad.points")};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -423,7 +423,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 2);
     EXPECT_EQ(main->Points.FastestLapPoints(), 1);
-    EXPECT_EQ(main->SpinEdit1->value(), 2);
+    EXPECT_EQ(main->PolePointsField->value(), 2);
 }
 
 TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
@@ -442,7 +442,7 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -459,7 +459,7 @@ TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
     const std::string name = "\xCE\xA9mega.points"; // Greek capital omega, in UTF-8 on the disk
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 5);
