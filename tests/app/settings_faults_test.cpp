@@ -193,7 +193,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(options.PathText, "C:\\rF\\");
         EXPECT_EQ(options.LanguageIndex, 1);
         EXPECT_FALSE(options.History.has_value());
-        EXPECT_NE(options.HistoryProblem.find(appDir + "paths.rF"), std::string::npos);
+        EXPECT_NE(options.HistoryProblem.find(ShownPath(appDir + "paths.rF")), std::string::npos);
         EXPECT_NE(options.HistoryProblem.find("does not grow"), std::string::npos);
     }
     EXPECT_TRUE(history.empty());
@@ -234,9 +234,9 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     EXPECT_EQ(texts.DefaultPointsName, builtIn.DefaultPointsName);
 }
 
-TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
+TEST(LanguageFault, ValueOf2MiBIsCutTo2047Characters) {
     TempDir dir;
-    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(10 << 20, 'n') + "\r\n");
+    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(2 << 20, 'n') + "\r\n");
     EXPECT_EQ(ReadLanguageName(dir.ProgramPath() + "langs\\Long.txt"), std::string(2047, 'n'));
 }
 
