@@ -23,9 +23,9 @@
 #include "rfactor/tracks.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/prompter.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 
 #include <QAction>
@@ -444,7 +444,7 @@ void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
 
 // The points editor opened on a table of 50,000 rows and confirmed at once: the grid is filled
 // from the table, and Apply builds the table again from the grid and redraws the list.
-void MeasurePointsApply(MainWindow& main, Tp1& editor, const Options& o) {
+void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o) {
     constexpr int kRows = 50000;
     main.Points.Rows.clear();
     for (int i = 0; i < kRows; ++i) {
@@ -457,7 +457,7 @@ void MeasurePointsApply(MainWindow& main, Tp1& editor, const Options& o) {
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.Button2->click();
+            editor.ApplyButton->click();
         });
         const auto t0 = Clock::now();
         main.EditPointsButton->click();
@@ -536,7 +536,7 @@ int main(int argc, char** argv) {
                 MeasureModChange(main, options);
             }
             if (options.Wants("pointsapply")) {
-                MeasurePointsApply(main, *program.windows().P1, options);
+                MeasurePointsApply(main, *program.windows().PointsEdit, options);
             }
             main.GoForward(); // to the track page
             main.GoForward();

@@ -18,7 +18,7 @@ const char* const Setup = "OptionsDialog";
 const char* const Save = "Tsave1";
 const char* const Select = "AllowedModsDialog";
 const char* const SavePoints = "Tsave2";
-const char* const Points = "Tp1";
+const char* const Points = "PointsEditor";
 const char* const Count = "RandomCountDialog";
 
 const std::vector<LanguageKey> keyTable = {
@@ -75,15 +75,16 @@ const std::vector<LanguageKey> keyTable = {
     {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
     {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},
     {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
-    {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
-    {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},
-    {"points", "pole", "Point(s) for Pole-Position", Points, "Label1", -1, K::Caption},
-    {"points", "fastlap", "Point(s) for fastest lap", Points, "Label2", -1, K::Caption},
-    {"points", "right", "(click right for more options)", Points, "Label3", -1, K::Caption},
-    {"points", "position", "Position", Points, "ValueListEditor1", 0, K::ColumnTitle},
-    {"points", "points", "Points", Points, "ValueListEditor1", 1, K::ColumnTitle},
-    {"points", "add", "Add line", Points, "Zeilehinzufgen1", -1, K::Caption},
-    {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
+    {"points", "back", "<< Back", Points, "BackButton", -1, K::Caption},
+    {"points", "apply", "Apply >>", Points, "ApplyButton", -1, K::Caption},
+    {"points", "pole", "Point(s) for Pole-Position", Points, "PolePointsLabel", -1, K::Caption},
+    {"points", "fastlap", "Point(s) for fastest lap", Points, "FastestLapPointsLabel", -1,
+     K::Caption},
+    {"points", "right", "(click right for more options)", Points, "PointsMenuHint", -1, K::Caption},
+    {"points", "position", "Position", Points, "PointsGrid", 0, K::ColumnTitle},
+    {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
+    {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
+    {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.

@@ -4,9 +4,9 @@
 
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
+#include "ui/pointseditor.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tp1.h"
 #include "ui/tsave2.h"
 #include "ui/typedname.h"
 
@@ -47,7 +47,7 @@ void MainWindow::LoadPoints() {
 }
 
 void MainWindow::EditPoints() {
-    Tp1& editor = *windows_->P1;
+    PointsEditor& editor = *windows_->PointsEdit;
     editor.ShowTable(Points);
     if (editor.exec() != QDialog::Accepted) {
         return;

@@ -3,8 +3,8 @@
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 
@@ -16,7 +16,7 @@ std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     windows.AllowedMods = new AllowedModsDialog(main.get());
     windows.Save2 = new Tsave2(main.get());
     windows.Options = new OptionsDialog(main.get());
-    windows.P1 = new Tp1(main.get());
+    windows.PointsEdit = new PointsEditor(main.get());
     windows.RandomCount = new RandomCountDialog(main.get());
     main->SetWindows(&windows);
     windows.Options->SetWindows(&windows);

@@ -7,7 +7,7 @@ class Tsave1;
 class AllowedModsDialog;
 class Tsave2;
 class OptionsDialog;
-class Tp1;
+class PointsEditor;
 class RandomCountDialog;
 
 // The program's windows, created once at start-up in this order and kept for the whole run.
@@ -17,7 +17,7 @@ struct Windows {
     AllowedModsDialog* AllowedMods = nullptr;
     Tsave2* Save2 = nullptr;
     OptionsDialog* Options = nullptr;
-    Tp1* P1 = nullptr;
+    PointsEditor* PointsEdit = nullptr;
     RandomCountDialog* RandomCount = nullptr;
 };
 

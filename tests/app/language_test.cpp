@@ -64,8 +64,9 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
         {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
         {48, "select", "abort", "<< Back", "AllowedModsDialog", "BackButton", -1,
          TextKind::Caption},
-        {56, "points", "position", "Position", "Tp1", "ValueListEditor1", 0, TextKind::ColumnTitle},
-        {59, "points", "del", "Delete last line", "Tp1", "LetzteZeileentfernen1", -1,
+        {56, "points", "position", "Position", "PointsEditor", "PointsGrid", 0,
+         TextKind::ColumnTitle},
+        {59, "points", "del", "Delete last line", "PointsEditor", "DeleteLastLineAction", -1,
          TextKind::Caption},
     };
     for (const Expected& e : rows) {
@@ -82,7 +83,7 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {"MainWindow",        "OptionsDialog", "Tsave1",
-                                           "AllowedModsDialog", "Tsave2",        "Tp1",
+                                           "AllowedModsDialog", "Tsave2",        "PointsEditor",
                                            "RandomCountDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};

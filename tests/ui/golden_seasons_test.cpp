@@ -11,9 +11,9 @@
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/valuelisteditor.h"
 
@@ -259,17 +259,17 @@ const std::vector<SeasonCase>& Cases() {
          "Touring Cup",
          {},
          [](SampleRun& run) {
-             Tp1& editor = *run.program.windows().P1;
+             PointsEditor& editor = *run.program.windows().PointsEdit;
              ModalAnswer answer([&](QWidget*) {
-                 ValueListEditor& grid = *editor.ValueListEditor1;
+                 ValueListEditor& grid = *editor.PointsGrid;
                  grid.item(0, 1)->setText(QStringLiteral("20"));
                  grid.item(2, 1)->setText(QStringLiteral("11"));
-                 editor.LetzteZeileentfernen1->trigger();
-                 editor.Zeilehinzufgen1->trigger();
+                 editor.DeleteLastLineAction->trigger();
+                 editor.AddLineAction->trigger();
                  grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
-                 editor.SpinEdit1->setValue(3);
-                 editor.SpinEdit2->setValue(2);
-                 editor.Button2->click();
+                 editor.PolePointsField->setValue(3);
+                 editor.FastestLapPointsField->setValue(2);
+                 editor.ApplyButton->click();
              });
              run.Main().EditPointsButton->click();
              EXPECT_TRUE(answer.Answered());

@@ -8,8 +8,8 @@
 
 #include "season/trackselection.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/qtprompter.h"
-#include "ui/tp1.h"
 #include "ui/tsave2.h"
 
 #include <QAction>
@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {save1, {save1->Button1, save1->Button2}},
         {save2, {save2->Button1, save2->Button2}},
-        {p1, {p1->Button1, p1->Button2}},
+        {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
         {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
         {options, {options->BrowseButton}},
@@ -398,7 +398,7 @@ TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
         for (QDialog* dialog :
-             std::initializer_list<QDialog*>{allowedMods, save1, save2, p1, randomCount}) {
+             std::initializer_list<QDialog*>{allowedMods, save1, save2, pointsEdit, randomCount}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

@@ -8,10 +8,10 @@
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 
@@ -47,8 +47,8 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1, windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.P1,    windows.RandomCount};
+    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
+                            windows.Options, windows.PointsEdit, windows.RandomCount};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -318,7 +318,7 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     Start("Amp");
     EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(pointsEdit->PointsMenuHint->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {

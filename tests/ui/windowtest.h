@@ -12,9 +12,9 @@
 #include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
 #include "ui/windows.h"
@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     AllowedModsDialog* allowedMods = nullptr;
     Tsave2* save2 = nullptr;
     OptionsDialog* options = nullptr;
-    Tp1* p1 = nullptr;
+    PointsEditor* pointsEdit = nullptr;
     RandomCountDialog* randomCount = nullptr;
 
     // Clicks the button and lets the answer work the dialog, which the click must open modally.
@@ -157,7 +157,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         allowedMods = windows.AllowedMods;
         save2 = windows.Save2;
         options = windows.Options;
-        p1 = windows.P1;
+        pointsEdit = windows.PointsEdit;
         randomCount = windows.RandomCount;
     }
 
