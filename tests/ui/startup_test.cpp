@@ -276,7 +276,10 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
     } cases[] = {
         {folder + "rFactor.exe", folder},
         {folder, folder},
-        {withoutSeparator, FolderPart(withoutSeparator)},
+        // An existing folder without its closing separator is that folder, with the separator
+        // the stored text uses ("/" on Linux, whose temporary folder has no "\\").
+        {withoutSeparator,
+         withoutSeparator + (withoutSeparator.find('\\') == std::string::npos ? "/" : "\\")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
@@ -295,18 +298,6 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
             EXPECT_FALSE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
         }
     }
-}
-
-// A stored folder that exists is that folder, whether or not its closing separator was typed.
-TEST_F(StoredSettings, AStoredExistingFolderWithoutItsClosingSeparatorIsThatFolder) {
-    AddMod("A.rfm", "Alpha");
-    const std::string stored = RFactorPath().substr(0, RFactorPath().size() - 1);
-    WriteSettings(stored, "English");
-    ASSERT_TRUE(StartProgram());
-    // The separator the stored text uses ("/" on Linux, where the temporary folder has no "\").
-    EXPECT_EQ(main->State.RFactorPath,
-              stored + (stored.find('\\') == std::string::npos ? "/" : "\\"));
-    EXPECT_EQ(main->ModList->count(), 1); // the mod folder inside it was found
 }
 
 // A stored folder that is not there (a drive that is gone, a folder moved) is named, and the
