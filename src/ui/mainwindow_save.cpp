@@ -5,8 +5,8 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/shownitems.h"
-#include "ui/tsave1.h"
 #include "ui/typedname.h"
 
 #include <QComboBox>
@@ -25,7 +25,7 @@ void MainWindow::SaveSeason() {
     season.ModName =
         ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();
 
-    Tsave1* dialog = windows_->Save1;
+    SeasonNameDialog* dialog = windows_->SeasonName;
     // An opened season offers its own name; the overwrite question comes before it is replaced.
     dialog->OfferName(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
                                                : QStringFromAnsi(OpenedSeasonName));
