@@ -118,13 +118,35 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+namespace {
+
+// ReadWholeFileUpTo of the file at the native path that path names.
+bool ReadNativeUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                    std::string& content) {
     try {
-        return textfile_detail::ReadFileUpTo(path, maxBytes, content);
+        return textfile_detail::ReadFileUpTo(path, native, maxBytes, content);
     } catch (...) {
         content.clear();
         throw;
     }
+}
+
+// ReadWholeFileIfPresent of the file at the native path that path names.
+void ReadNativeIfPresent(const std::string& path, const std::string& native, std::string& content) {
+    try {
+        ReadNativeUpTo(path, native, SIZE_MAX, content);
+    } catch (const ReadError&) {
+        // Asked only after a failed read: the read is the one look at the file most calls need.
+        if (FileExists(path)) {
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+    return ReadNativeUpTo(path, NativePath(path), maxBytes, content);
 }
 
 void ReadWholeFileInto(const std::string& path, std::string& content) {
@@ -138,14 +160,11 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void ReadWholeFileIfPresent(const std::string& path, std::string& content) {
-    try {
-        ReadWholeFileInto(path, content);
-    } catch (const ReadError&) {
-        // Asked only after a failed read: the read is the one look at the file most calls need.
-        if (FileExists(path)) {
-            throw;
-        }
-    }
+    ReadNativeIfPresent(path, NativePath(path), content);
+}
+
+void ReadWholeFileIfPresent(const FoundFile& file, std::string& content) {
+    ReadNativeIfPresent(file.Path, file.Native, content);
 }
 
 TextLines ReadTextLines(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filesystem.h"
 #include "platform/textencoding.h"
 #include <cstddef>
 
@@ -39,6 +40,9 @@ void ReadWholeFileInto(const std::string& path, std::string& content);
 // ReadWholeFileInto for a file that may be missing: content is then empty. A file that exists but
 // cannot be read still throws ReadError.
 void ReadWholeFileIfPresent(const std::string& path, std::string& content);
+// The same for a file that a folder walk found (WalkStep::Read), read where the walk found it
+// instead of looking its path up again.
+void ReadWholeFileIfPresent(const FoundFile& file, std::string& content);
 // ReadWholeFileInto for a file that may hold at most maxBytes. A larger one is not read: its size
 // is asked before anything is read, and the read stops past maxBytes should it grow meanwhile;
 // content is then empty and the result false.

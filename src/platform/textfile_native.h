@@ -15,8 +15,10 @@ namespace textfile_detail {
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
 
-// ReadWholeFileUpTo in the system's calls; a throw may leave anything in content.
-bool ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
+// ReadWholeFileUpTo in the system's calls, of the file at the native path that path names; a
+// throw may leave anything in content.
+bool ReadFileUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                  std::string& content);
 
 // The name of the temporary file that an atomic write of process pid creates first: short and
 // of one length whatever the target's name, so that any name the folder takes can be written.

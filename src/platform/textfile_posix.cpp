@@ -126,9 +126,8 @@ void RemoveStaleTempFiles(const std::string& folder) {
 
 } // namespace
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
-    const std::string native = NativePath(path);
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
     if (native.empty()) {
         ThrowReadErrno(path, ENOENT);
     }
