@@ -21,12 +21,12 @@
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/prompter.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
-#include "ui/tsetup1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,13 +292,13 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
             throw std::runtime_error("start-up ended without the main window");
         }
         start.Ms.push_back(MsSince(t0));
-        Tmain1* main = program->windows().Main;
+        MainWindow* main = program->windows().Main;
         main->show();
         ProcessEvents();
         total.Ms.push_back(MsSince(t0));
         if (rep == 0) {
-            total.Note = std::to_string(main->ComboBox1->count()) + " mods, " +
-                         std::to_string(main->ListBox1->count()) + " tracks listed";
+            total.Note = std::to_string(main->ModList->count()) + " mods, " +
+                         std::to_string(main->TrackList->count()) + " tracks listed";
         }
         main->hide();
         program.reset();
@@ -312,24 +312,24 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
     }
 }
 
-void MeasureModChange(Tmain1& main, const Options& o) {
+void MeasureModChange(MainWindow& main, const Options& o) {
     Figure f{"mod change", "", {}};
-    const int mods = main.ComboBox1->count();
+    const int mods = main.ModList->count();
     if (mods < 2) {
         std::fprintf(stderr, "fewer than two mods: no mod change measured\n");
         return;
     }
-    PaintCounter paints(main.ComboBox2);
-    int line = main.ComboBox1->currentIndex();
+    PaintCounter paints(main.PaceCarList);
+    int line = main.ModList->currentIndex();
     for (int rep = 0; rep < o.Reps; ++rep) {
         line = (line + 37) % mods; // another line each time, spread over the list
         const auto t0 = Clock::now();
-        main.ComboBox1->setCurrentIndex(line);
-        main.ComboBox1Change();
+        main.ModList->setCurrentIndex(line);
+        main.ChangeMod();
         ProcessEvents();
         f.Ms.push_back(MsSince(t0));
     }
-    f.Note = std::to_string(main.ComboBox2->count()) + " pace cars listed, " +
+    f.Note = std::to_string(main.PaceCarList->count()) + " pace cars listed, " +
              std::to_string(main.Points.Rows.size()) + " points rows; " +
              std::to_string(paints.Paints) + " repaints of the pace car list";
     Report(f);
@@ -337,60 +337,60 @@ void MeasureModChange(Tmain1& main, const Options& o) {
 
 // Keystrokes in the filter box: typing a word letter by letter into the box that shows the
 // whole catalogue, then deleting it again letter by letter; the last deletion lists everything.
-void MeasureFilter(Tmain1& main, const Options& o) {
+void MeasureFilter(MainWindow& main, const Options& o) {
     Figure narrowing{"filter keystroke, typing", "", {}};
     Figure widening{"filter keystroke, deleting", "", {}};
     Figure whole{"filter keystroke to an empty box", "", {}};
-    PaintCounter paints(main.ListBox1->viewport());
+    PaintCounter paints(main.TrackList->viewport());
     const QString word = QStringLiteral("grand");
     const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_A, Qt::Key_N, Qt::Key_D};
-    int fewest = main.ListBox1->count();
+    int fewest = main.TrackList->count();
     for (int rep = 0; rep < o.Reps; ++rep) {
-        main.Edit2->setText(QString()); // the whole catalogue, untimed
-        main.Edit2->setFocus();
+        main.TrackFilterEdit->setText(QString()); // the whole catalogue, untimed
+        main.TrackFilterEdit->setFocus();
         ProcessEvents();
         for (int i = 0; i < word.size(); ++i) {
             const auto t0 = Clock::now();
-            Type(main.Edit2, keys[i], word.mid(i, 1));
+            Type(main.TrackFilterEdit, keys[i], word.mid(i, 1));
             ProcessEvents();
             narrowing.Ms.push_back(MsSince(t0));
-            fewest = std::min(fewest, main.ListBox1->count());
+            fewest = std::min(fewest, main.TrackList->count());
         }
         for (int i = int(word.size()); i > 0; --i) {
             const auto t0 = Clock::now();
-            Type(main.Edit2, Qt::Key_Backspace, QString());
+            Type(main.TrackFilterEdit, Qt::Key_Backspace, QString());
             ProcessEvents();
             (i == 1 ? whole : widening).Ms.push_back(MsSince(t0));
         }
     }
     narrowing.Note = "\"g\" .. \"grand\", down to " + std::to_string(fewest) + " lines";
     widening.Note = "\"gran\" .. \"g\"";
-    whole.Note = std::to_string(main.ListBox1->count()) + " lines; " +
+    whole.Note = std::to_string(main.TrackList->count()) + " lines; " +
                  std::to_string(paints.Paints) + " repaints of the list in all";
     Report(narrowing);
     Report(widening);
     Report(whole);
-    main.Edit2->setText(QStringLiteral("Filter"));
+    main.TrackFilterEdit->setText(QStringLiteral("Filter"));
     ProcessEvents();
 }
 
-void MeasureSelectAll(Tmain1& main, const Options& o) {
+void MeasureSelectAll(MainWindow& main, const Options& o) {
     for (int tab : {1, 0}) {
-        main.AdvOfficeTabSet1->setCurrentIndex(tab); // runs the tab switch, untimed
+        main.TrackTabs->setCurrentIndex(tab); // runs the tab switch, untimed
         ProcessEvents();
         Figure f{"select all on tab " + std::to_string(tab), "", {}};
-        PaintCounter paints(main.ListBox1->viewport());
+        PaintCounter paints(main.TrackList->viewport());
         for (int rep = 0; rep < o.Reps; ++rep) {
-            main.Alleabwhlen1Click(); // deselect all, untimed
+            main.RemoveAllTracks(); // deselect all, untimed
             ProcessEvents();
             paints.Paints = 0;
             const auto t0 = Clock::now();
-            main.Alleauswhlen1->trigger();
+            main.ChooseAllAction->trigger();
             ProcessEvents();
             f.Ms.push_back(MsSince(t0));
         }
         f.Note = std::to_string(main.State.ChosenTracks.size()) + " chosen, " +
-                 std::to_string(main.ListBox1->count()) + " lines, " +
+                 std::to_string(main.TrackList->count()) + " lines, " +
                  std::to_string(paints.Paints) + " repaint(s) of the list";
         Report(f);
     }
@@ -398,15 +398,15 @@ void MeasureSelectAll(Tmain1& main, const Options& o) {
 
 // The save button with every track chosen: the name dialog is answered with a name, the
 // overwrite question (every save after the first) with Yes.
-void MeasureSave(Tmain1& main, Tsave1& dialog, const Folders& folders, const Options& o,
+void MeasureSave(MainWindow& main, Tsave1& dialog, const Folders& folders, const Options& o,
                  ScriptedPrompter& prompts) {
-    main.Alleauswhlen1Click();
+    main.ChooseAllTracks();
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.Edit1->setText(QStringLiteral("Responsiveness"));
             dialog.Button2->click();
         });
-        main.BitBtn1->click();
+        main.SaveSeasonButton->click();
         ProcessEvents();
     };
     saveOnce(); // writes the file, so that every measured save replaces it
@@ -428,23 +428,23 @@ void MeasureSave(Tmain1& main, Tsave1& dialog, const Folders& folders, const Opt
 
 // The options dialog confirmed with OK during the run: the catalogues are read again and the
 // language applied, behind the busy cursor.
-void MeasureReload(Tmain1& main, Tsetup1& dialog, const Options& o) {
+void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
     Figure f{"options OK (catalogue reload)", "", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.BitBtn1->click(); });
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OkButton->click(); });
         const auto t0 = Clock::now();
-        main.BitBtn2->click();
+        main.OptionsButton->click();
         ProcessEvents();
         f.Ms.push_back(MsSince(t0));
     }
-    f.Note = std::to_string(main.ComboBox1->count()) + " mods, " +
-             std::to_string(main.ListBox1->count()) + " tracks listed again";
+    f.Note = std::to_string(main.ModList->count()) + " mods, " +
+             std::to_string(main.TrackList->count()) + " tracks listed again";
     Report(f);
 }
 
 // The points editor opened on a table of 50,000 rows and confirmed at once: the grid is filled
 // from the table, and Apply builds the table again from the grid and redraws the list.
-void MeasurePointsApply(Tmain1& main, Tp1& editor, const Options& o) {
+void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o) {
     constexpr int kRows = 50000;
     main.Points.Rows.clear();
     for (int i = 0; i < kRows; ++i) {
@@ -457,10 +457,10 @@ void MeasurePointsApply(Tmain1& main, Tp1& editor, const Options& o) {
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.Button2->click();
+            editor.ApplyButton->click();
         });
         const auto t0 = Clock::now();
-        main.Button3->click();
+        main.EditPointsButton->click();
         ProcessEvents();
         whole.Ms.push_back(MsSince(t0));
         apply.Ms.push_back(MsSince(confirmed));
@@ -529,17 +529,17 @@ int main(int argc, char** argv) {
             if (!program.Start()) {
                 throw std::runtime_error("start-up ended without the main window");
             }
-            Tmain1& main = *program.windows().Main;
+            MainWindow& main = *program.windows().Main;
             main.show();
             ProcessEvents();
             if (options.Wants("modchange")) {
                 MeasureModChange(main, options);
             }
             if (options.Wants("pointsapply")) {
-                MeasurePointsApply(main, *program.windows().P1, options);
+                MeasurePointsApply(main, *program.windows().PointsEdit, options);
             }
-            main.BitBtn3Click(); // to the track page
-            main.BitBtn3Click();
+            main.GoForward(); // to the track page
+            main.GoForward();
             ProcessEvents();
             if (options.Wants("filter")) {
                 MeasureFilter(main, options);
@@ -551,7 +551,7 @@ int main(int argc, char** argv) {
                 MeasureSave(main, *program.windows().Save1, folders, options, prompts);
             }
             if (options.Wants("reload")) {
-                MeasureReload(main, *program.windows().Setup1, options);
+                MeasureReload(main, *program.windows().Options, options);
             }
             main.hide();
         }

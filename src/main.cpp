@@ -3,9 +3,9 @@
 #include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtprompter.h"
-#include "ui/tmain1.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Tmain1* main = program.windows().Main;
+    MainWindow* main = program.windows().Main;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), main->size());
         frame.moveCenter(screen->availableGeometry().center());

@@ -25,8 +25,9 @@ std::string HistoryFile(const std::string& appDir) {
 // page when it is missing or cannot be read.
 TextEncoding HistoryEncoding(const std::string& appDir) {
     try {
-        return FileExists(HistoryFile(appDir)) ? ReadTextLines(HistoryFile(appDir)).Encoding
-                                               : TextEncoding::CodePage;
+        return FileExists(HistoryFile(appDir))
+                   ? ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes).Encoding
+                   : TextEncoding::CodePage;
     } catch (const ReadError&) {
         return TextEncoding::CodePage;
     }
@@ -47,7 +48,7 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
     options.LanguageIndex = FindIgnoreCaseLocale(languageNames, lang);
     if (FileExists(HistoryFile(appDir))) {
         try {
-            TextLines file = ReadTextLines(HistoryFile(appDir));
+            TextLines file = ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes);
             if (!file.Problem.empty()) {
                 options.HistoryProblem = HistoryProblemText(appDir, file.Problem);
             }
@@ -87,7 +88,7 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
         // what the list holds already, so that writing the list does not lose them.
         TextLines file;
         try {
-            file = ReadTextLines(HistoryFile(appDir));
+            file = ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes);
         } catch (const ReadError& error) {
             state = HistoryState::Unreadable;
             throw ReadError(HistoryProblemText(appDir, error.what()));

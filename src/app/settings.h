@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 // folders, both in the program folder.
 
 inline constexpr const char* NoPath = "no path";
+
+// The most paths.rF is read of: a line per rFactor folder ever chosen; a larger file is refused
+// unread like an unreadable one.
+inline constexpr std::size_t MaxHistoryFileBytes = std::size_t(1) << 20;
 
 // "rfpath" of AppDir + "settings.ini", default "no path".
 std::string ReadStoredRFactorPath(const std::string& appDir);

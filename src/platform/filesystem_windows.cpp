@@ -10,18 +10,19 @@
 namespace {
 
 using fs_detail::Item;
+using win_detail::SystemPath;
 using win_detail::Utf8FromWide;
 using win_detail::WideFromUtf8;
 
 DWORD AttributesOf(const std::string& nativePath) {
-    return GetFileAttributesW(WideFromUtf8(nativePath).c_str());
+    return GetFileAttributesW(SystemPath(nativePath).c_str());
 }
 
 // What the system knows of the file or folder at the path, after links; false (with the error in
 // GetLastError) when it cannot be opened.
 bool HandleInformation(const std::string& nativePath, BY_HANDLE_FILE_INFORMATION& info) {
     // FILE_FLAG_BACKUP_SEMANTICS lets a folder be opened; reading attributes needs no more right.
-    const HANDLE handle = CreateFileW(WideFromUtf8(nativePath).c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE handle = CreateFileW(SystemPath(nativePath).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -87,7 +88,7 @@ std::string JoinNative(std::string_view nativeFolder, std::string_view name) {
 
 bool ReadFolder(const std::string& key, Listing& listing, const Listing*, std::string_view, bool) {
     // A find takes a path: the folders are listed by theirs.
-    const std::wstring pattern = WideFromUtf8(JoinNative(key, "*"));
+    const std::wstring pattern = SystemPath(JoinNative(key, "*"));
     WIN32_FIND_DATAW data{};
     // FindExInfoBasic: the short 8.3 names are not needed, which makes the find cheaper.
     const HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data,

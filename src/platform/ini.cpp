@@ -107,7 +107,7 @@ IniFile::IniFile(const std::string& path) {
         return;
     }
     try {
-        lines_ = ReadLines(path);
+        lines_ = ReadLines(path, MaxIniFileBytes);
     } catch (const ReadError&) {
         // An unreadable file reads like a missing one.
     }
@@ -136,7 +136,7 @@ void IniWriteString(const std::string& path, const std::string& section, const s
     TextLines file;
     if (FileExists(path)) {
         try {
-            file = ReadTextLines(path);
+            file = ReadTextLines(path, MaxIniFileBytes);
         } catch (const ReadError& error) {
             // Rewriting a file that cannot be read would lose what it holds.
             throw FileCreateError(error.what());

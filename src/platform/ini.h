@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 // single quotes removed, the first occurrence of a section and of a key counts, a value is read up
 // to 2047 characters, a missing (or unreadable) file, section or key gives the caller's default, a
 // present key with an empty value the empty text.
+
+// The most an INI file is read of (settings.ini, a language file, rFactor's Config.ini hold a few
+// KiB); a larger one reads like an unreadable one, and IniWriteString refuses to rewrite it.
+inline constexpr std::size_t MaxIniFileBytes = std::size_t(4) << 20;
 
 // The file is read once on construction; reads then answer from memory.
 class IniFile {

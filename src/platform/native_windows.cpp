@@ -5,6 +5,16 @@
 
 #include <climits>
 
+namespace {
+
+// "\\?\..." or "\\.\...".
+bool HasDeviceForm(std::wstring_view path) {
+    return path.size() >= 4 && path.starts_with(LR"(\\)") && (path[2] == L'?' || path[2] == L'.') &&
+           path[3] == L'\\';
+}
+
+} // namespace
+
 namespace win_detail {
 
 std::wstring WideFromUtf8(std::string_view utf8) {
@@ -28,6 +38,33 @@ std::string Utf8FromWide(std::wstring_view wide) {
     std::string utf8(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
     return utf8;
+}
+
+std::wstring SystemPath(std::string_view nativePath) {
+    std::wstring wide = WideFromUtf8(nativePath);
+    constexpr std::size_t kClassicLimit = MAX_PATH - 12;
+    if (wide.size() < kClassicLimit || HasDeviceForm(wide)) {
+        return wide;
+    }
+    // The device form is taken literally: "." and ".." and "/" must be resolved first, which the
+    // system's full-path rule does (for a path of any length).
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) {
+        return wide;
+    }
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) {
+        return wide;
+    }
+    full.resize(length);
+    if (full.starts_with(LR"(\\)")) {
+        return LR"(\\?\UNC\)" + full.substr(2);
+    }
+    if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\') {
+        return LR"(\\?\)" + full;
+    }
+    return wide;
 }
 
 std::string WindowsErrorText(unsigned long error) {

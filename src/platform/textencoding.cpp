@@ -27,6 +27,16 @@ void EndAtNul(DecodedText& decoded, std::string_view nulProblem) {
     }
 }
 
+void DecodeUtf8(std::string_view utf8, DecodedText& decoded) {
+    decoded.Text = AnsiFromUtf8(utf8);
+    if (!IsValidUtf8(utf8)) {
+        decoded.Problem = "it is not UTF-8 after its byte-order mark";
+    } else if (!RepresentableInAnsi(utf8)) {
+        decoded.Problem = CodePageProblem();
+    }
+    EndAtNul(decoded, "it holds a NUL character");
+}
+
 void DecodeUtf16(std::string_view bytes, bool bigEndian, DecodedText& decoded) {
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -54,14 +64,10 @@ DecodedText DecodeText(std::string_view bytes) {
     DecodedText decoded;
     if (bytes.starts_with(kUtf8Bom)) {
         decoded.Encoding = TextEncoding::Utf8Bom;
-        const std::string_view utf8 = bytes.substr(kUtf8Bom.size());
-        decoded.Text = AnsiFromUtf8(utf8);
-        if (!IsValidUtf8(utf8)) {
-            decoded.Problem = "it is not UTF-8 after its byte-order mark";
-        } else if (!RepresentableInAnsi(utf8)) {
-            decoded.Problem = CodePageProblem();
-        }
-        EndAtNul(decoded, "it holds a NUL character");
+        DecodeUtf8(bytes.substr(kUtf8Bom.size()), decoded);
+    } else if (!IsAscii(bytes) && IsValidUtf8(bytes)) {
+        decoded.Encoding = TextEncoding::Utf8;
+        DecodeUtf8(bytes, decoded);
     } else if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) {
         const bool bigEndian = bytes.starts_with(kUtf16BeBom);
         decoded.Encoding = bigEndian ? TextEncoding::Utf16BeBom : TextEncoding::Utf16LeBom;
@@ -77,6 +83,8 @@ std::string EncodeText(std::string_view text, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::CodePage:
         return std::string(text);
+    case TextEncoding::Utf8:
+        return Utf8FromAnsi(text);
     case TextEncoding::Utf8Bom:
         return std::string(kUtf8Bom) + Utf8FromAnsi(text);
     case TextEncoding::Utf16LeBom:

@@ -4,10 +4,13 @@
 #include <string_view>
 
 // The program's own text files (settings.ini, paths.rF, language and points files) are text in
-// the code page; an editor may have saved one as Unicode with a byte-order mark instead. Such a
-// file is read for what it is and, when rewritten, keeps its form.
+// the code page; an editor may have saved one as Unicode instead, with a byte-order mark or as
+// UTF-8 without one (what Notepad writes today). Such a file is read for what it is and, when
+// rewritten, keeps its form. A file without a mark is UTF-8 when it is well-formed UTF-8 and not
+// plain ASCII: code page text beyond ASCII almost never is, and when it is, its bytes still come
+// back unchanged.
 
-enum class TextEncoding { CodePage, Utf8Bom, Utf16LeBom, Utf16BeBom };
+enum class TextEncoding { CodePage, Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom };
 
 struct DecodedText {
     std::string Text; // in the active code page, up to the first NUL
@@ -19,5 +22,5 @@ struct DecodedText {
 
 DecodedText DecodeText(std::string_view bytes);
 
-// The text (in the active code page) in the given form, with its byte-order mark.
+// The text (in the active code page) in the given form, with its byte-order mark if it has one.
 std::string EncodeText(std::string_view text, TextEncoding encoding);

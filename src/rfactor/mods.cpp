@@ -52,7 +52,8 @@ void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames
 }
 
 std::string ReadModName(const std::string& path) {
-    const std::string text = ReadWholeFile(path);
+    std::string text;
+    ReadWholeFileWithin(path, MaxDefinitionFileBytes, text);
     LineReader reader(text);
     std::string_view line;
     while (reader.Next(line)) {

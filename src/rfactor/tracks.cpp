@@ -68,7 +68,7 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     std::string text; // one buffer for every track file
     for (const FoundFile& trackFile : trackFiles) {
         try {
-            ReadWholeFileIfPresent(trackFile, text);
+            ReadWholeFileIfPresent(trackFile, MaxDefinitionFileBytes, text);
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(trackFile.Path);
@@ -92,6 +92,6 @@ std::string FindFirstGdb(const std::string& folder) {
 
 std::string ReadFirstLine(const std::string& path) {
     std::string text;
-    ReadWholeFileIfPresent(path, text);
+    ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
     return std::string(FirstLine(text));
 }

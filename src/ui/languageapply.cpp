@@ -2,14 +2,14 @@
 
 #include "app/language.h"
 #include "app/seasontexts.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,8 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,   windows.Save1, windows.Select1, windows.Save2,
-                            windows.Setup1, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
+                            windows.Options, windows.PointsEdit, windows.RandomCount};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;
@@ -37,8 +37,10 @@ QWidget* FindWindow(const Windows& windows, const char* name) {
 
 // Labels placed without a size of their own grow and shrink with their text.
 bool SizedToText(const LanguageKey& row) {
-    static const char* const autoSized[][2] = {
-        {"Tmain1", "Label1"}, {"Tmain1", "Label2"}, {"Tp1", "Label1"}, {"Tp1", "Label2"}};
+    static const char* const autoSized[][2] = {{"MainWindow", "PolePointsLabel"},
+                                               {"MainWindow", "FastestLapPointsLabel"},
+                                               {"PointsEditor", "PolePointsLabel"},
+                                               {"PointsEditor", "FastestLapPointsLabel"}};
     for (const auto& entry : autoSized) {
         if (std::strcmp(row.Window, entry[0]) == 0 && std::strcmp(row.Control, entry[1]) == 0) {
             return true;

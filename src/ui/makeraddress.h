@@ -4,5 +4,5 @@
 
 // The maker's web address, opened by a click on the main window's banner. The project has no
 // public page yet, so until it has one this names the readme page, which is opened from the
-// program folder (Tmain1::Image3Click puts State.AppDir in front of it).
+// program folder (MainWindow::OpenMakerPage puts State.AppDir in front of it).
 inline constexpr const char* MakerWebAddress = ReadmeFileName;

@@ -8,11 +8,11 @@
 #include "platform/textfile.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tsetup1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsplash.h"
 
 #include <vector>
@@ -60,7 +60,7 @@ ScanProgressFn Program::SplashProgress() {
 }
 
 void Program::LoadCatalogues() {
-    Tmain1::CatalogueLoad load;
+    MainWindow::CatalogueLoad load;
     load.OnProgress = SplashProgress();
     load.PreferredMod = PreferredMod;
     load.GoOnAfterAFailedStep = true;
@@ -68,11 +68,11 @@ void Program::LoadCatalogues() {
 }
 
 void Program::FinishStart() {
-    Tmain1& main = *main_;
-    Guarded([&] { windows_.Setup1->LoadOptions(); });
-    Guarded([&] { windows_.Setup1->ApplySelectedLanguage(); });
+    MainWindow& main = *main_;
+    Guarded([&] { windows_.Options->LoadOptions(); });
+    Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
-    windows_.Count1->SetCatalogueSize(int(main.State.AllTracks.size()));
+    windows_.RandomCount->SetCatalogueSize(int(main.State.AllTracks.size()));
 }
 
 bool Program::Start() {
@@ -85,8 +85,8 @@ bool Program::Start() {
     state.AppDir = appDir_;
 
     Guarded([&] { state.Languages = ListLanguages(state.AppDir); });
-    windows_.Setup1->ShowLanguages(state.Languages);
-    windows_.Setup1->SelectLanguage(LanguageNamed(state.Languages, PreferredLanguage));
+    windows_.Options->ShowLanguages(state.Languages);
+    windows_.Options->SelectLanguage(LanguageNamed(state.Languages, PreferredLanguage));
     Guarded([&] { ApplyLanguage(windows_, std::string()); });
 
     state.RFactorPath = NoPath;
@@ -97,7 +97,7 @@ bool Program::Start() {
             ReportUnwritableProgramFolder(state.AppDir);
             return false;
         }
-        Tsetup1& setup = *windows_.Setup1;
+        OptionsDialog& setup = *windows_.Options;
         setup.CentreOnDesktop();
         state.SetupCancelled = true;
         setup.exec(); // its OK stores the folder typed or chosen

@@ -39,6 +39,6 @@ class Program {
     std::string appDir_;
     MillisecondClock splashClock_;
     std::unique_ptr<Tsplash> splash_;
-    std::unique_ptr<Tmain1> main_; // the dialogs are its children
+    std::unique_ptr<MainWindow> main_; // the dialogs are its children
     Windows windows_;
 };

@@ -1,24 +1,24 @@
 #include "ui/windows.h"
 
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
-std::unique_ptr<Tmain1> CreateWindows(Windows& windows) {
-    auto main = std::make_unique<Tmain1>();
+std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
+    auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
     main->State.SetupCancelled = false;
     windows.Save1 = new Tsave1(main.get());
-    windows.Select1 = new Tselect1(main.get());
+    windows.AllowedMods = new AllowedModsDialog(main.get());
     windows.Save2 = new Tsave2(main.get());
-    windows.Setup1 = new Tsetup1(main.get());
-    windows.P1 = new Tp1(main.get());
-    windows.Count1 = new Tcount1(main.get());
+    windows.Options = new OptionsDialog(main.get());
+    windows.PointsEdit = new PointsEditor(main.get());
+    windows.RandomCount = new RandomCountDialog(main.get());
     main->SetWindows(&windows);
-    windows.Setup1->SetWindows(&windows);
+    windows.Options->SetWindows(&windows);
     return main;
 }

@@ -2,25 +2,25 @@
 
 #include <memory>
 
-class Tmain1;
+class MainWindow;
 class Tsave1;
-class Tselect1;
+class AllowedModsDialog;
 class Tsave2;
-class Tsetup1;
-class Tp1;
-class Tcount1;
+class OptionsDialog;
+class PointsEditor;
+class RandomCountDialog;
 
 // The program's windows, created once at start-up in this order and kept for the whole run.
 struct Windows {
-    Tmain1* Main = nullptr;
+    MainWindow* Main = nullptr;
     Tsave1* Save1 = nullptr;
-    Tselect1* Select1 = nullptr;
+    AllowedModsDialog* AllowedMods = nullptr;
     Tsave2* Save2 = nullptr;
-    Tsetup1* Setup1 = nullptr;
-    Tp1* P1 = nullptr;
-    Tcount1* Count1 = nullptr;
+    OptionsDialog* Options = nullptr;
+    PointsEditor* PointsEdit = nullptr;
+    RandomCountDialog* RandomCount = nullptr;
 };
 
 // Creates every window in that order, the dialogs owned by the main window, and links them
 // through `windows`, which must outlive them. Returns the main window.
-std::unique_ptr<Tmain1> CreateWindows(Windows& windows);
+std::unique_ptr<MainWindow> CreateWindows(Windows& windows);

@@ -47,24 +47,26 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
         TextKind kind;
     };
     const std::vector<Expected> rows = {
-        {1, "settings", "caption", "Options...", "Tsetup1", "", -1, TextKind::WindowTitle},
-        {7, "main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", "Tmain1", "GroupBox2",
+        {1, "settings", "caption", "Options...", "OptionsDialog", "", -1, TextKind::WindowTitle},
+        {7, "main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", "MainWindow", "ModPage",
          -1, TextKind::Caption},
-        {14, "version2.2", "readme", "ReadMe", "Tmain1", "BitBtn6", -1, TextKind::Caption},
-        {18, "main", "points", "Points", "Tmain1", "ListView1", 1, TextKind::ColumnTitle},
-        {24, "points", "right", "(click right for more options)", "Tmain1", "Label3", -1,
+        {14, "version2.2", "readme", "ReadMe", "MainWindow", "ReadmeButton", -1, TextKind::Caption},
+        {18, "main", "points", "Points", "MainWindow", "PointsGrid", 1, TextKind::ColumnTitle},
+        {24, "points", "right", "(click right for more options)", "MainWindow", "TrackMenuHint", -1,
          TextKind::Caption},
-        {30, "main", "back", "<< Back", "Tcount1", "Button2", -1, TextKind::Caption},
-        {33, "version2.1", "alltracks", "All tracks", "Tmain1", "AdvOfficeTabSet1", 0,
+        {30, "main", "back", "<< Back", "RandomCountDialog", "BackButton", -1, TextKind::Caption},
+        {33, "version2.1", "alltracks", "All tracks", "MainWindow", "TrackTabs", 0,
          TextKind::TabCaption},
-        {39, "save", "default2a", "My pointsystem", "Tmain1", "DefaultPointsName", -1,
+        {39, "save", "default2a", "My pointsystem", "MainWindow", "DefaultPointsName", -1,
          TextKind::State},
         {41, "save", "save", "Save", "Tsave1", "Button2", -1, TextKind::Caption},
         {44, "save", "default2a", "My pointsystem", "Tsave2", "Edit1", -1, TextKind::EditText},
         {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
-        {48, "select", "abort", "<< Back", "Tselect1", "Button2", -1, TextKind::Caption},
-        {56, "points", "position", "Position", "Tp1", "ValueListEditor1", 0, TextKind::ColumnTitle},
-        {59, "points", "del", "Delete last line", "Tp1", "LetzteZeileentfernen1", -1,
+        {48, "select", "abort", "<< Back", "AllowedModsDialog", "BackButton", -1,
+         TextKind::Caption},
+        {56, "points", "position", "Position", "PointsEditor", "PointsGrid", 0,
+         TextKind::ColumnTitle},
+        {59, "points", "del", "Delete last line", "PointsEditor", "DeleteLastLineAction", -1,
          TextKind::Caption},
     };
     for (const Expected& e : rows) {
@@ -80,8 +82,9 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 }
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
-    const std::set<std::string> windows = {"Tmain1", "Tsetup1", "Tsave1", "Tselect1",
-                                           "Tsave2", "Tp1",     "Tcount1"};
+    const std::set<std::string> windows = {"MainWindow",        "OptionsDialog", "Tsave1",
+                                           "AllowedModsDialog", "Tsave2",        "PointsEditor",
+                                           "RandomCountDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;

@@ -231,9 +231,9 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     EXPECT_EQ(texts.DefaultPointsName, builtIn.DefaultPointsName);
 }
 
-TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
+TEST(LanguageFault, ValueOf2MiBIsCutTo2047Characters) {
     TempDir dir;
-    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(10 << 20, 'n') + "\r\n");
+    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(2 << 20, 'n') + "\r\n");
     EXPECT_EQ(ReadLanguageName(dir.ProgramPath() + "langs\\Long.txt"), std::string(2047, 'n'));
 }
 

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"CodePage", "a=\xDF\xE4\r\n", "a=\xDF\xE4\r\n", TextEncoding::CodePage, ""},
         DecodeCase{"Empty", "", "", TextEncoding::CodePage, ""},
         DecodeCase{"NulByte", "a=1\r\n\0b=2\r\n"s, "a=1\r\n", TextEncoding::CodePage, "NUL byte"},
+        DecodeCase{"Ascii", "[x]\r\na=b\r\n", "[x]\r\na=b\r\n", TextEncoding::CodePage, ""},
+        DecodeCase{"Utf8", "[x]\r\na=\xD0\xAF\xD0\xB4\r\n", "[x]\r\na=\xDF\xE4\r\n",
+                   TextEncoding::Utf8, ""},
+        DecodeCase{"Utf8OutsideCodePage", "a=\xC3\xA4", "a=?", TextEncoding::Utf8,
+                   "code page 1251"},
+        DecodeCase{"Utf8Nul", "\xD0\xAF\0b"s, "\xDF", TextEncoding::Utf8, "NUL"},
+        // Not well-formed UTF-8 (a lone lead byte): code page text.
+        DecodeCase{"CodePageLikeUtf8", "a=\xD0 \xDF", "a=\xD0 \xDF", TextEncoding::CodePage, ""},
         DecodeCase{"Utf8Bom", "\xEF\xBB\xBF[x]\r\na=\xD0\xAF\xD0\xB4\r\n", "[x]\r\na=\xDF\xE4\r\n",
                    TextEncoding::Utf8Bom, ""},
         DecodeCase{"Utf8BomOnly", "\xEF\xBB\xBF", "", TextEncoding::Utf8Bom, ""},
@@ -98,15 +106,53 @@ std::string Utf16Le(const std::string& ascii) {
     return bytes;
 }
 
-TEST(IniEncoding, AUtf16SettingsFileIsReadAndKeepsItsFormAndItsOtherLines) {
+// A settings.ini as an editor saved it, in code page 1252: the stored folder it holds and the
+// whole file after "lang" is written, in the same form.
+struct SettingsFormCase {
+    const char* Name;
+    std::string Before;
+    std::string Folder; // in code page 1252
+    std::string After;
+};
+
+class SettingsFormTest : public ::testing::TestWithParam<SettingsFormCase> {};
+
+TEST_P(SettingsFormTest, IsReadAndWrittenBackInItsOwnForm) {
+    const ScopedCodePage scope(1252);
     TempDir dir;
-    dir.WriteFile("settings.ini", Utf16Le("[other]\r\nkeep=1\r\n[vexo]\r\nrfpath=C:\\rF\\\r\n"));
+    dir.WriteFile("settings.ini", GetParam().Before);
     const std::string path = dir / "settings.ini";
-    EXPECT_EQ(IniReadString(path, "vexo", "rfpath", "no path"), "C:\\rF\\");
+    EXPECT_EQ(IniReadString(path, "vexo", "rfpath", "no path"), GetParam().Folder);
     IniWriteString(path, "vexo", "lang", "Deutsch");
-    EXPECT_EQ(dir.ReadFile("settings.ini"),
-              Utf16Le("[other]\r\nkeep=1\r\n[vexo]\r\nrfpath=C:\\rF\\\r\nlang=Deutsch\r\n"));
+    EXPECT_EQ(dir.ReadFile("settings.ini"), GetParam().After);
 }
+
+// "Spaß" is "Spa\xDF" in code page 1252 and "Spa\xC3\x9F" in UTF-8.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SettingsFormTest,
+    ::testing::Values(
+        SettingsFormCase{"Ascii", "[vexo]\r\nrfpath=C:\\rF\\\r\n", "C:\\rF\\",
+                         "[vexo]\r\nrfpath=C:\\rF\\\r\nlang=Deutsch\r\n"},
+        SettingsFormCase{"CodePage", "[vexo]\r\nrfpath=C:\\Spa\xDF\\\r\n", "C:\\Spa\xDF\\",
+                         "[vexo]\r\nrfpath=C:\\Spa\xDF\\\r\nlang=Deutsch\r\n"},
+        SettingsFormCase{"Utf8", "[vexo]\r\nrfpath=C:\\Spa\xC3\x9F\\\r\n", "C:\\Spa\xDF\\",
+                         "[vexo]\r\nrfpath=C:\\Spa\xC3\x9F\\\r\nlang=Deutsch\r\n"},
+        SettingsFormCase{"Utf8Bom", "\xEF\xBB\xBF[vexo]\r\nrfpath=C:\\Spa\xC3\x9F\\\r\n",
+                         "C:\\Spa\xDF\\",
+                         "\xEF\xBB\xBF[vexo]\r\nrfpath=C:\\Spa\xC3\x9F\\\r\nlang=Deutsch\r\n"},
+        SettingsFormCase{
+            "Utf16Le", Utf16Le("[other]\r\nkeep=1\r\n[vexo]\r\nrfpath=C:\\rF\\\r\n"), "C:\\rF\\",
+            Utf16Le("[other]\r\nkeep=1\r\n[vexo]\r\nrfpath=C:\\rF\\\r\nlang=Deutsch\r\n")},
+        // Each byte below 0x100 is its own UTF-16 unit: "\xDF\0" is U+00DF.
+        SettingsFormCase{"Utf16LeBeyondAscii", Utf16Le("[vexo]\r\nrfpath=C:\\Spa\xDF\\\r\n"),
+                         "C:\\Spa\xDF\\",
+                         Utf16Le("[vexo]\r\nrfpath=C:\\Spa\xDF\\\r\nlang=Deutsch\r\n")},
+        // Code page text that happens to be well-formed UTF-8 ("\xC3\xA4" is "Ã¤" in 1252) reads
+        // as UTF-8 ("ä"), and its bytes come back unchanged.
+        SettingsFormCase{"CodePageThatIsValidUtf8", "[vexo]\r\nrfpath=C:\\M\xC3\xA4rz\\\r\n",
+                         "C:\\M\xE4rz\\",
+                         "[vexo]\r\nrfpath=C:\\M\xC3\xA4rz\\\r\nlang=Deutsch\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(IniEncoding, AFileThatCannotBeReadFaithfullyIsNeverRewritten) {
     const ScopedCodePage scope(1252);
@@ -129,7 +175,8 @@ TEST(TextLines, AByteOrderMarkDoesNotHideTheFirstSection) {
     TempDir dir;
     dir.WriteFile("de.txt", "\xEF\xBB\xBF[main]\r\nname=Deutsch\r\n");
     EXPECT_EQ(IniReadString(dir / "de.txt", "main", "name", "No Name"), "Deutsch");
-    EXPECT_EQ(ReadLines(dir / "de.txt"), (std::vector<std::string>{"[main]", "name=Deutsch"}));
+    EXPECT_EQ(ReadLines(dir / "de.txt", 1 << 20),
+              (std::vector<std::string>{"[main]", "name=Deutsch"}));
 }
 
 } // namespace

@@ -94,9 +94,9 @@ TEST(WalkFolders, ReadFilesAreReadWhereTheWalkFoundThem) {
     EXPECT_EQ(found[1].Native, dir / "T/Mills/MILLS.gdb");
     std::filesystem::remove(FsPath(found[0].Native));
     std::string text = "old";
-    ReadWholeFileIfPresent(found[0], text);
+    ReadWholeFileIfPresent(found[0], 64, text);
     EXPECT_EQ(text, "");
-    ReadWholeFileIfPresent(found[1], text);
+    ReadWholeFileIfPresent(found[1], 64, text);
     EXPECT_EQ(text, "Mills\r\n");
 }
 

@@ -127,8 +127,8 @@ TEST(SeasonFileKill, DISABLED_ChildReplacesTheSeasonUntilKilled) {
 // 3 MiB season, and is killed at a different moment in each round. The target must always hold
 // one whole season, never a mix, never nothing. A killed writer can leave its temporary file
 // behind: a hidden ".calendora.<pid>-<n>.tmp" beside the target, which never replaces the target
-// and which no listing of the program takes for a season or a mod (the name ends in ".tmp"). The
-// next write into the folder removes the files of writers that no longer run.
+// and which no listing of the program takes for a season or a mod (the name ends in ".tmp"). A
+// later write into the folder removes the old files of writers that no longer run.
 TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
@@ -181,7 +181,8 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
             if (name == "Kill.aos") {
                 continue;
             }
-            // Left by a killed writer; those of earlier rounds went with the next write.
+            // Left by a killed writer (in this round or an earlier one: a later write removes
+            // them only once they are older than any save takes).
             EXPECT_TRUE(killed.count(name.substr(0, name.find('-') + 1)) == 1) << name;
             EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
             ++strays;
@@ -191,8 +192,12 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     RecordProperty("RoundsWithTheLargeSeason", sawLarge);
     RecordProperty("TemporaryFilesLeftByKilledWriters", strays);
 
-    // The program goes on: the next save replaces the file and removes what the killed writers
-    // left.
+    // The program goes on: the next save replaces the file, and once what the killed writers
+    // left is older than any save takes, a save removes it.
+    for (const std::string& name : Names(dir / "rFm")) {
+        fs::last_write_time(dir / ("rFm/" + name),
+                            fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
     small.Write(rfactorPath, "Kill.aos");
     EXPECT_TRUE(ReadBytes(dir / target) == smallText);
     EXPECT_EQ(Names(dir / "rFm"), Strings{"Kill.aos"});

@@ -2,16 +2,16 @@
 // written, and a mod file that cannot be read. Each shows the general error report naming the
 // file, leaves the old file as it was and lets the next action work.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "platform/faults.h"
 #include "platform/textfile.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/tsave2.h"
-#include "ui/tsetup1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -153,21 +153,21 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->Edit1->text(), QStringLiteral("AA"));
+    ASSERT_EQ(main->ClassesEdit->text(), QStringLiteral("AA"));
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
                                            (std::string(kModFolderPart) + "B.rfm")));
-        main->ComboBox1->setCurrentIndex(1);
-        emit main->ComboBox1->activated(1);
+        main->ModList->setCurrentIndex(1);
+        emit main->ModList->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
     // Beta is shown with none of Alpha's classes: what could not be read is left empty.
-    EXPECT_EQ(main->Edit1->text(), QString());
+    EXPECT_EQ(main->ClassesEdit->text(), QString());
 
-    main->ComboBox1->setCurrentIndex(1);
-    emit main->ComboBox1->activated(1);
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
+    main->ModList->setCurrentIndex(1);
+    emit main->ModList->activated(1);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
@@ -182,20 +182,20 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
     install.AddStockPaceCar();
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->ComboBox2->count(), 1);
+    ASSERT_EQ(main->PaceCarList->count(), 1);
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "Hammer_PC.veh"));
-        main->ComboBox1->setCurrentIndex(1);
-        emit main->ComboBox1->activated(1);
+        main->ModList->setCurrentIndex(1);
+        emit main->ModList->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("Hammer_PC.veh"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->Edit1->text(), QStringLiteral("BB"));
-    EXPECT_EQ(main->ComboBox2->count(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
+    EXPECT_EQ(main->PaceCarList->count(), 0);
     EXPECT_TRUE(main->State.PaceCarFiles.empty());
-    ASSERT_EQ(main->ListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(main->ListView1->topLevelItem(0)->text(1), QStringLiteral("25"));
+    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
+    EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), QStringLiteral("25"));
 }
 
 // --- The options dialog's OK ---
@@ -214,14 +214,14 @@ class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<W
     // Shows the dialog, types the folder, picks the first language and presses OK.
     void Confirm(const std::string& folder) {
         ModalAnswer modal([&](QWidget*) {
-            setup1->ComboBox1->setEditText(QStringFromAnsi(folder));
-            setup1->ComboBox2->setCurrentIndex(0);
-            setup1->BitBtn1->click();
-            if (setup1->isVisible()) {
-                setup1->reject();
+            options->FolderEdit->setEditText(QStringFromAnsi(folder));
+            options->LanguageList->setCurrentIndex(0);
+            options->OkButton->click();
+            if (options->isVisible()) {
+                options->reject();
             }
         });
-        setup1->exec();
+        options->exec();
         EXPECT_TRUE(modal.Answered());
     }
 };
@@ -235,13 +235,13 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         Confirm("D:\\rF\\");
     }
-    EXPECT_FALSE(setup1->isVisible());
+    EXPECT_FALSE(options->isVisible());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], main->State.AppDir + "settings.ini", GetParam().Errno);
     EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 
@@ -252,7 +252,7 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(Settings()),
               (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + RFactorPath()}));
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));

@@ -6,9 +6,9 @@
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
 #include "ui/foldernames.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tsetup1.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -68,10 +68,10 @@ class BrowseFolderName : public WindowTest {
 TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
     const ScopedCodePage scope(1251);
     prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    setup1->Button1->click();
+    options->BrowseButton->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QString::fromUtf8("/games/Трассы/rF/"));
-    EXPECT_EQ(setup1->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(options->FolderEdit->currentText(), chosen);
     std::string bytes = "/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/";
     std::replace(bytes.begin(), bytes.end(), '/', char(QDir::separator().unicode()));
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n" + bytes + "\r\n");
@@ -80,15 +80,15 @@ TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
 #ifndef _WIN32
 TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
     const ScopedCodePage scope(1252);
-    const QString before = setup1->ComboBox1->currentText();
+    const QString before = options->FolderEdit->currentText();
     prompts.Messages.clear(); // those of start-up
     prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    setup1->Button1->click();
+    options->BrowseButton->click();
     const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), before);
-    EXPECT_EQ(setup1->ComboBox1->count(), 1);
+    EXPECT_EQ(options->FolderEdit->currentText(), before);
+    EXPECT_EQ(options->FolderEdit->count(), 1);
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n");
 }
 #endif
@@ -97,19 +97,19 @@ TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothing
     const ScopedCodePage scope(1252);
     const std::string settingsBefore = app.ReadFile("settings.ini");
     prompts.Messages.clear(); // those of start-up
-    setup1->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    setup1->BitBtn1->click();
+    options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    options->OkButton->click();
     const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
     EXPECT_EQ(app.ReadFile("settings.ini"), settingsBefore);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
+    EXPECT_EQ(options->FolderEdit->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
 }
 
 TEST_F(BrowseFolderName, ATypedFolderInTheCodePageIsStoredAsItsBytes) {
     const ScopedCodePage scope(1251);
-    setup1->ComboBox1->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    setup1->BitBtn1->click();
+    options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    options->OkButton->click();
     EXPECT_NE(app.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
               std::string::npos);
 }

@@ -10,10 +10,10 @@
 
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
+#include "ui/mainwindow.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
 #include "ui/tsave1.h"
 #include "ui/valuelisteditor.h"
 
@@ -137,11 +137,11 @@ struct SampleRun {
         ASSERT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
     }
 
-    Tmain1& Main() { return *program.windows().Main; }
+    MainWindow& Main() { return *program.windows().Main; }
 
     // Chooses the mod by its line in the list, as a click on it does.
     void ChooseMod(const char* name) {
-        QComboBox& mods = *Main().ComboBox1;
+        QComboBox& mods = *Main().ModList;
         const int line = mods.findText(QString::fromLatin1(name));
         ASSERT_GE(line, 0) << name;
         mods.setCurrentIndex(line);
@@ -150,7 +150,7 @@ struct SampleRun {
 
     // Selects a line of the track list by its text, as a click on it does.
     void SelectTrack(const char* line) {
-        QListWidget& list = *Main().ListBox1;
+        QListWidget& list = *Main().TrackList;
         const QList<QListWidgetItem*> found =
             list.findItems(QString::fromLatin1(line), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << line;
@@ -160,11 +160,11 @@ struct SampleRun {
     void ChooseTracks(std::initializer_list<const char*> lines) {
         for (const char* line : lines) {
             SelectTrack(line);
-            Main().Streckeauswhlen1->trigger();
+            Main().ChooseTrackAction->trigger();
         }
     }
 
-    void ShowChosenTracks() { Main().AdvOfficeTabSet1->setCurrentIndex(1); }
+    void ShowChosenTracks() { Main().TrackTabs->setCurrentIndex(1); }
 
     // Saves the season under the name through the season-name dialog.
     void Save(const QString& name) {
@@ -174,7 +174,7 @@ struct SampleRun {
             dialog.Edit1->setText(name);
             dialog.Button2->click();
         });
-        Main().BitBtn1->click();
+        Main().SaveSeasonButton->click();
         ASSERT_TRUE(answer.Answered());
     }
 
@@ -194,7 +194,7 @@ struct SeasonCase {
 };
 
 void AllTracks(SampleRun& run) {
-    run.Main().Alleauswhlen1->trigger();
+    run.Main().ChooseAllAction->trigger();
 }
 
 const char* const English = "English by Vexo";
@@ -207,11 +207,11 @@ void Build(SampleRun& run, const SeasonCase& c) {
     if (c.Step1) {
         c.Step1(run);
     }
-    run.Main().BitBtn3->click();
+    run.Main().ForwardButton->click();
     if (c.Points) {
         c.Points(run);
     }
-    run.Main().BitBtn3->click();
+    run.Main().ForwardButton->click();
     c.Tracks(run);
     run.Save(QString::fromLatin1(c.Season));
 }
@@ -233,16 +233,16 @@ const std::vector<SeasonCase>& Cases() {
                                "Lakeview 500, Lakeview Speedway",
                                "Hillcrest 1968, Hillcrest Circuit"});
              // The catalogue filtered by a typed text, as the filter box does.
-             run.Main().Edit2->setText(QStringLiteral("kestrel"));
+             run.Main().TrackFilterEdit->setText(QStringLiteral("kestrel"));
              run.ChooseTracks({"Kestrel Infield, Kestrel Motorpark"});
              run.ShowChosenTracks();
              run.SelectTrack("Lakeview 500, Lakeview Speedway");
-             run.Main().Streckenachobenschieben1->trigger();
-             run.Main().Streckenachobenschieben1->trigger();
+             run.Main().MoveTrackUpAction->trigger();
+             run.Main().MoveTrackUpAction->trigger();
              run.SelectTrack("Mills Long Circuit, Mills Raceway");
-             run.Main().Streckenachuntenschieben1->trigger();
+             run.Main().MoveTrackDownAction->trigger();
              run.SelectTrack("Hillcrest 1968, Hillcrest Circuit");
-             run.Main().Streckeabwhlen1->trigger();
+             run.Main().RemoveTrackAction->trigger();
          }},
         {"Loaded Points",
          English,
@@ -251,7 +251,7 @@ const std::vector<SeasonCase>& Cases() {
          [](SampleRun& run) {
              run.prompts.FileAnswers = {
                  QStringFromAnsi(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
-             run.Main().Button2->click();
+             run.Main().LoadPointsButton->click();
          },
          AllTracks},
         {"Edited Points",
@@ -259,19 +259,19 @@ const std::vector<SeasonCase>& Cases() {
          "Touring Cup",
          {},
          [](SampleRun& run) {
-             Tp1& editor = *run.program.windows().P1;
+             PointsEditor& editor = *run.program.windows().PointsEdit;
              ModalAnswer answer([&](QWidget*) {
-                 ValueListEditor& grid = *editor.ValueListEditor1;
+                 ValueListEditor& grid = *editor.PointsGrid;
                  grid.item(0, 1)->setText(QStringLiteral("20"));
                  grid.item(2, 1)->setText(QStringLiteral("11"));
-                 editor.LetzteZeileentfernen1->trigger();
-                 editor.Zeilehinzufgen1->trigger();
+                 editor.DeleteLastLineAction->trigger();
+                 editor.AddLineAction->trigger();
                  grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
-                 editor.SpinEdit1->setValue(3);
-                 editor.SpinEdit2->setValue(2);
-                 editor.Button2->click();
+                 editor.PolePointsField->setValue(3);
+                 editor.FastestLapPointsField->setValue(2);
+                 editor.ApplyButton->click();
              });
-             run.Main().Button3->click();
+             run.Main().EditPointsButton->click();
              EXPECT_TRUE(answer.Answered());
          },
          [](SampleRun& run) {
@@ -288,9 +288,9 @@ const std::vector<SeasonCase>& Cases() {
                  return FileNamePart(f) == "Comet_Safety.veh";
              });
              ASSERT_NE(comet, files.end());
-             run.Main().ComboBox2->setCurrentIndex(int(comet - files.begin()));
+             run.Main().PaceCarList->setCurrentIndex(int(comet - files.begin()));
              // The allowed classes as typed over.
-             run.Main().Edit1->setText(QStringLiteral("OR: GTM Touring"));
+             run.Main().ClassesEdit->setText(QStringLiteral("OR: GTM Touring"));
          },
          {},
          [](SampleRun& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},

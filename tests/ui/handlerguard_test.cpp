@@ -28,17 +28,17 @@ class RefusingShell : public FakePrompter {
     }
 };
 
-void ClickBanner(Tmain1& main) {
-    Click(*main.Image3, QPointF(10, 10));
+void ClickBanner(MainWindow& main) {
+    Click(*main.Banner, QPointF(10, 10));
 }
 
 struct WayIn {
     const char* Name;
-    std::function<void(Tmain1&)> Reach;
+    std::function<void(MainWindow&)> Reach;
 };
 
 const WayIn kWaysIn[] = {
-    {"ReadmeButton", [](Tmain1& main) { main.BitBtn6->click(); }},
+    {"ReadmeButton", [](MainWindow& main) { main.ReadmeButton->click(); }},
     {"Banner", ClickBanner},
 };
 

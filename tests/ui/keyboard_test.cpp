@@ -3,14 +3,14 @@
 // the wheel over unfocused combo boxes; where dialogs open.
 
 #include "keypress.h"
+#include "mainwindow_fixture.h"
 #include "mouseclick.h"
-#include "tmain1_fixture.h"
 
 #include "season/trackselection.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/qtprompter.h"
-#include "ui/tp1.h"
 #include "ui/tsave2.h"
-#include "ui/tsetup1.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,17 +45,17 @@ class KeyboardTest : public MainWindowTest {
                        {.ModName = "Bravo Mod", .VehicleFilter = "OR: B", .SafetyCar = ""});
         LoadCatalogues();
         ASSERT_EQ(main->State.AllTracks.size(), 4u);
-        ASSERT_EQ(main->ComboBox1->count(), 2);
+        ASSERT_EQ(main->ModList->count(), 2);
         ChooseMod(0);
-        main->ListBox1->setCurrentRow(0);
-        main->CheckListBox1Click();
-        count1->SpinEdit1->setMaximum(4);
+        main->TrackList->setCurrentRow(0);
+        main->FollowTrackSelection();
+        randomCount->CountField->setMaximum(4);
         ASSERT_TRUE(Activate(main));
     }
 
     void GoToTrackPage() {
-        main->BitBtn3Click();
-        main->BitBtn3Click();
+        main->GoForward();
+        main->GoForward();
     }
 
     // The widgets that Tab visits from the focus widget until it comes back to it.
@@ -74,19 +74,22 @@ class KeyboardTest : public MainWindowTest {
 };
 
 TEST_F(KeyboardTest, FocusStartsInTheModListAndTabFollowsEachPageThenTheButtons) {
-    EXPECT_EQ(QApplication::focusWidget(), main->ComboBox1);
-    Tmain1& m = *main;
-    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.ComboBox1, m.Edit1, m.Button1, m.ComboBox2,
-                                                 m.BitBtn3, m.BitBtn2, m.BitBtn6, m.BitBtn5}));
-    main->BitBtn3Click();
-    m.ListView1->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), main->ModList);
+    MainWindow& m = *main;
+    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.ModList, m.ClassesEdit, m.AddModClassesButton,
+                                                 m.PaceCarList, m.ForwardButton, m.OptionsButton,
+                                                 m.ReadmeButton, m.QuitButton}));
+    main->GoForward();
+    m.PointsGrid->setFocus();
     EXPECT_EQ(TabCycle(),
-              (std::vector<QWidget*>{m.ListView1, m.Button2, m.Button3, m.Button4, m.BitBtn4,
-                                     m.BitBtn3, m.BitBtn2, m.BitBtn6, m.BitBtn5}));
-    main->BitBtn3Click();
-    m.AdvOfficeTabSet1->setFocus();
-    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.AdvOfficeTabSet1, m.Edit2, m.ListBox1, m.BitBtn4,
-                                                 m.BitBtn1, m.BitBtn2, m.BitBtn6, m.BitBtn5}));
+              (std::vector<QWidget*>{m.PointsGrid, m.LoadPointsButton, m.EditPointsButton,
+                                     m.SavePointsButton, m.BackButton, m.ForwardButton,
+                                     m.OptionsButton, m.ReadmeButton, m.QuitButton}));
+    main->GoForward();
+    m.TrackTabs->setFocus();
+    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.TrackTabs, m.TrackFilterEdit, m.TrackList,
+                                                 m.BackButton, m.SaveSeasonButton, m.OptionsButton,
+                                                 m.ReadmeButton, m.QuitButton}));
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
@@ -95,10 +98,10 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
         int Step; // WizardStep afterwards
         std::size_t ShellOpens;
     } cases[] = {
-        {main->BitBtn3, 1, 0},
-        {main->BitBtn3, 2, 0},
-        {main->BitBtn4, 1, 0},
-        {main->BitBtn6, 1, 1},
+        {main->ForwardButton, 1, 0},
+        {main->ForwardButton, 2, 0},
+        {main->BackButton, 1, 0},
+        {main->ReadmeButton, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button->objectName().toStdString());
@@ -109,11 +112,11 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
         EXPECT_EQ(prompts.ShellOpens.size(), c.ShellOpens);
     }
     // The keypad's Enter too; Enter outside a button presses nothing.
-    main->BitBtn4->setFocus();
-    PressKey(main->BitBtn4, Qt::Key_Enter, Qt::KeypadModifier);
+    main->BackButton->setFocus();
+    PressKey(main->BackButton, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(main->WizardStep, 0);
-    main->Edit1->setFocus();
-    PressKey(main->Edit1, Qt::Key_Return);
+    main->ClassesEdit->setFocus();
+    PressKey(main->ClassesEdit, Qt::Key_Return);
     EXPECT_EQ(main->WizardStep, 0);
     EXPECT_EQ(prompts.ShellOpens.size(), 1u);
 }
@@ -121,16 +124,16 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // A modal dialog shown a second time does not become active on the offscreen platform: one
     // options dialog per button.
-    auto* setupAgain = new Tsetup1(main);
+    auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
-        {select1, {select1->Button1, select1->Button2}},
+        {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {save1, {save1->Button1, save1->Button2}},
         {save2, {save2->Button1, save2->Button2}},
-        {p1, {p1->Button1, p1->Button2}},
-        {count1, {count1->Button2, count1->Button1}},
+        {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
+        {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
-        {setup1, {setup1->Button1}},
-        {setupAgain, {setupAgain->BitBtn2}},
+        {options, {options->BrowseButton}},
+        {setupAgain, {setupAgain->CancelButton}},
     };
     for (const auto& [dialog, buttons] : dialogs) {
         for (QPushButton* button : buttons) {
@@ -150,103 +153,105 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
 }
 
 TEST_F(KeyboardTest, TheKeyboardStaysOnTheStepButtonThatTakesTheHiddenOnesPlace) {
-    main->BitBtn3->setFocus();
-    PressKey(main->BitBtn3, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3);
-    PressKey(main->BitBtn3, Qt::Key_Return);
+    main->ForwardButton->setFocus();
+    PressKey(main->ForwardButton, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton);
+    PressKey(main->ForwardButton, Qt::Key_Return);
     ASSERT_EQ(main->WizardStep, 2);
-    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn1) << "save stands where forward stood";
-    main->BitBtn4Click();
-    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3);
-    main->BitBtn4->setFocus();
-    PressKey(main->BitBtn4, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), main->SaveSeasonButton)
+        << "save stands where forward stood";
+    main->GoBack();
+    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton);
+    main->BackButton->setFocus();
+    PressKey(main->BackButton, Qt::Key_Return);
     ASSERT_EQ(main->WizardStep, 0);
-    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn3) << "back is disabled on step 1";
+    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton) << "back is disabled on step 1";
 }
 
 TEST_F(KeyboardTest, TheKeyboardOnAPageThatGoesMovesToTheFirstControlOfTheNextPage) {
-    ASSERT_EQ(QApplication::focusWidget(), main->ComboBox1);
-    main->BitBtn3Click(); // as its mnemonic does: the keyboard stays where it was
-    EXPECT_EQ(QApplication::focusWidget(), main->ListView1);
-    main->BitBtn3Click();
-    EXPECT_EQ(QApplication::focusWidget(), main->AdvOfficeTabSet1);
-    main->ListBox1->setFocus();
-    main->BitBtn4Click();
-    EXPECT_EQ(QApplication::focusWidget(), main->ListView1);
+    ASSERT_EQ(QApplication::focusWidget(), main->ModList);
+    main->GoForward(); // as its mnemonic does: the keyboard stays where it was
+    EXPECT_EQ(QApplication::focusWidget(), main->PointsGrid);
+    main->GoForward();
+    EXPECT_EQ(QApplication::focusWidget(), main->TrackTabs);
+    main->TrackList->setFocus();
+    main->GoBack();
+    EXPECT_EQ(QApplication::focusWidget(), main->PointsGrid);
     // The keyboard elsewhere stays where it is.
-    main->BitBtn2->setFocus();
-    main->BitBtn4Click();
-    EXPECT_EQ(QApplication::focusWidget(), main->BitBtn2);
+    main->OptionsButton->setFocus();
+    main->GoBack();
+    EXPECT_EQ(QApplication::focusWidget(), main->OptionsButton);
 }
 
 TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardBack) {
     GoToTrackPage();
-    main->ListBox1->setFocus();
-    main->Streckenzuflligauswhlen1->trigger();
-    ASSERT_TRUE(count1->isVisible());
-    EXPECT_EQ(count1->focusWidget(), count1->SpinEdit1) << "the keyboard starts in the field";
-    count1->SpinEdit1->setValue(3);
-    PressKey(count1->SpinEdit1, Qt::Key_Return);
-    EXPECT_FALSE(count1->isVisible());
+    main->TrackList->setFocus();
+    main->ChooseRandomTracksAction->trigger();
+    ASSERT_TRUE(randomCount->isVisible());
+    EXPECT_EQ(randomCount->focusWidget(), randomCount->CountField)
+        << "the keyboard starts in the field";
+    randomCount->CountField->setValue(3);
+    PressKey(randomCount->CountField, Qt::Key_Return);
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
-    EXPECT_EQ(main->focusWidget(), main->ListBox1);
+    EXPECT_EQ(main->focusWidget(), main->TrackList);
 
     // Cancel gives it back too.
-    main->Streckenzuflligauswhlen1->trigger();
-    PressKey(count1->SpinEdit1, Qt::Key_Escape);
-    EXPECT_FALSE(count1->isVisible());
+    main->ChooseRandomTracksAction->trigger();
+    PressKey(randomCount->CountField, Qt::Key_Escape);
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
-    EXPECT_EQ(main->focusWidget(), main->ListBox1);
+    EXPECT_EQ(main->focusWidget(), main->TrackList);
 }
 
 TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheTrackMenuAtTheSelectedLine) {
     GoToTrackPage();
     const std::vector<std::function<void()>> openers = {
-        [this] { PressKey(main->ListBox1, Qt::Key_Menu); },
-        [this] { PressKey(main->ListBox1, Qt::Key_F10, Qt::ShiftModifier); },
+        [this] { PressKey(main->TrackList, Qt::Key_Menu); },
+        [this] { PressKey(main->TrackList, Qt::Key_F10, Qt::ShiftModifier); },
         [this] {
             // What the window system sends for the Menu key on some desktops.
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                   main->ListBox1->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(main->ListBox1, &menu);
+                                   main->TrackList->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(main->TrackList, &menu);
         },
     };
     for (std::size_t i = 0; i < openers.size(); ++i) {
         SCOPED_TRACE(i);
-        main->ListBox1->setCurrentRow(2);
-        main->ListBox1->setFocus();
+        main->TrackList->setCurrentRow(2);
+        main->TrackList->setFocus();
         openers[i]();
-        EXPECT_TRUE(main->PopupMenu1->isVisible());
+        EXPECT_TRUE(main->TrackListMenu->isVisible());
         EXPECT_EQ(SelectedLine(), 2) << "the selection stays";
-        const QRect line = main->ListBox1->visualItemRect(main->ListBox1->item(2));
-        const QPoint expected = main->ListBox1->viewport()->mapToGlobal(line.bottomLeft());
-        EXPECT_LE((main->PopupMenu1->pos() - expected).manhattanLength(), 2);
-        main->PopupMenu1->hide();
+        const QRect line = main->TrackList->visualItemRect(main->TrackList->item(2));
+        const QPoint expected = main->TrackList->viewport()->mapToGlobal(line.bottomLeft());
+        EXPECT_LE((main->TrackListMenu->pos() - expected).manhattanLength(), 2);
+        main->TrackListMenu->hide();
     }
     // F10 alone is not the menu key.
-    PressKey(main->ListBox1, Qt::Key_F10);
-    EXPECT_FALSE(main->PopupMenu1->isVisible());
+    PressKey(main->TrackList, Qt::Key_F10);
+    EXPECT_FALSE(main->TrackListMenu->isVisible());
 }
 
 TEST_F(KeyboardTest, TheMenuFromTheKeyboardStartsOnItsFirstCommandThatCanRun) {
     GoToTrackPage();
-    main->ListBox1->setCurrentRow(1);
-    main->ListBox1->setFocus();
-    PressKey(main->ListBox1, Qt::Key_Menu);
-    ASSERT_TRUE(main->PopupMenu1->isVisible());
-    EXPECT_EQ(main->PopupMenu1->activeAction(), main->Streckeauswhlen1);
-    PressKey(main->PopupMenu1, Qt::Key_Return); // one Enter chooses the selected track
-    EXPECT_FALSE(main->PopupMenu1->isVisible());
+    main->TrackList->setCurrentRow(1);
+    main->TrackList->setFocus();
+    PressKey(main->TrackList, Qt::Key_Menu);
+    ASSERT_TRUE(main->TrackListMenu->isVisible());
+    EXPECT_EQ(main->TrackListMenu->activeAction(), main->ChooseTrackAction);
+    PressKey(main->TrackListMenu, Qt::Key_Return); // one Enter chooses the selected track
+    EXPECT_FALSE(main->TrackListMenu->isVisible());
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Bravo, Two"});
 
     // On the chosen tracks choosing cannot run: the menu starts on removing.
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    main->ListBox1->setFocus();
-    PressKey(main->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(main->PopupMenu1->isVisible());
-    EXPECT_EQ(main->PopupMenu1->activeAction(), main->Streckeabwhlen1);
-    main->PopupMenu1->hide();
+    main->TrackTabs->setCurrentIndex(1);
+    main->TrackList->setFocus();
+    PressKey(main->TrackList, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(main->TrackListMenu->isVisible());
+    EXPECT_EQ(main->TrackListMenu->activeAction(), main->RemoveTrackAction);
+    main->TrackListMenu->hide();
 }
 
 TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
@@ -254,22 +259,22 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
         QAction* Item;
         QList<QKeySequence> Keys;
     } items[] = {
-        {main->Streckeauswhlen1,
+        {main->ChooseTrackAction,
          {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Insert)}},
-        {main->Streckeabwhlen1, {QKeySequence(Qt::Key_Delete)}},
-        {main->Streckenachobenschieben1, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
-        {main->Streckenachuntenschieben1, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
-        {main->Alleauswhlen1, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {main->RemoveTrackAction, {QKeySequence(Qt::Key_Delete)}},
+        {main->MoveTrackUpAction, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+        {main->MoveTrackDownAction, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {main->ChooseAllAction, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.Item->objectName().toStdString());
         EXPECT_EQ(item.Item->shortcuts(), item.Keys);
         EXPECT_EQ(item.Item->shortcutContext(), Qt::WidgetShortcut);
-        EXPECT_TRUE(main->ListBox1->actions().contains(item.Item));
+        EXPECT_TRUE(main->TrackList->actions().contains(item.Item));
     }
 
     GoToTrackPage();
-    QListWidget* list = main->ListBox1;
+    QListWidget* list = main->TrackList;
     list->setFocus();
     list->setCurrentRow(1);
     PressKey(list, Qt::Key_Return);
@@ -281,13 +286,13 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
     // Remove is enabled for a chosen track once the line is selected again.
     PressKey(list, Qt::Key_Up);
     PressKey(list, Qt::Key_Down);
-    ASSERT_TRUE(main->Streckeabwhlen1->isEnabled());
+    ASSERT_TRUE(main->RemoveTrackAction->isEnabled());
     PressKey(list, Qt::Key_Delete);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
     EXPECT_EQ(SelectedLine(), 3);
 
     // On the chosen tracks' tab: move down and up, remove.
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(1);
     list->setFocus();
     ASSERT_EQ(SelectedLine(), 0);
     PressKey(list, Qt::Key_Down, Qt::ControlModifier);
@@ -305,35 +310,35 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
 
 TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
     GoToTrackPage();
-    main->ListBox1->setFocus();
-    main->Streckenzuflligauswhlen1->trigger();
-    ASSERT_TRUE(count1->isVisible());
+    main->TrackList->setFocus();
+    main->ChooseRandomTracksAction->trigger();
+    ASSERT_TRUE(randomCount->isVisible());
 
     // The close box: refused, the dialog stays.
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(count1->isVisible());
+    EXPECT_TRUE(randomCount->isVisible());
     EXPECT_EQ(main->State.AllTracks.size(), 4u);
 
     // The banner.
-    Click(*main->Image3, QPointF(5, 5));
+    Click(*main->Banner, QPointF(5, 5));
     EXPECT_TRUE(prompts.ShellOpens.empty());
 
     // The track list's menu.
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(3, 3),
-                           main->ListBox1->viewport()->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(main->ListBox1->viewport(), &menu);
-    EXPECT_FALSE(main->PopupMenu1->isVisible());
+                           main->TrackList->viewport()->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(main->TrackList->viewport(), &menu);
+    EXPECT_FALSE(main->TrackListMenu->isVisible());
 
     // Activating the main window hands the keyboard back to the dialog, where Escape cancels.
     main->activateWindow();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != count1; ++i) {
+    for (int i = 0; i < 50 && QApplication::activeWindow() != randomCount; ++i) {
         QApplication::processEvents();
     }
-    EXPECT_EQ(QApplication::activeWindow(), count1);
+    EXPECT_EQ(QApplication::activeWindow(), randomCount);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     PressKey(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(count1->isVisible());
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
 
     // Afterwards the close box works as before.
@@ -341,12 +346,12 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
 }
 
 TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
-    count1->SpinEdit1->setMaximum(9999);
+    randomCount->CountField->setMaximum(9999);
     for (const int count : {1150, 9999, 8888}) {
         SCOPED_TRACE(count);
-        count1->SpinEdit1->setValue(count);
-        count1->show();
-        auto* edit = count1->SpinEdit1->findChild<QLineEdit*>();
+        randomCount->CountField->setValue(count);
+        randomCount->show();
+        auto* edit = randomCount->CountField->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->home(false);
         const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
@@ -356,12 +361,12 @@ TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
         EXPECT_GE(end - start, QFontMetrics(edit->font()).horizontalAdvance(edit->text()) - 1);
         EXPECT_GE(start, 0);
         EXPECT_LE(end, edit->width());
-        count1->hide();
+        randomCount->hide();
     }
 }
 
 TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
-    for (QFrame* panel : {main->Panel1, count1->Panel1}) {
+    for (QFrame* panel : {main->ModLogoFrame, randomCount->CountPanel}) {
         EXPECT_EQ(panel->frameShape(), QFrame::Box);
         EXPECT_EQ(panel->frameShadow(), QFrame::Plain);
         EXPECT_EQ(panel->lineWidth(), 1);
@@ -369,22 +374,22 @@ TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
 }
 
 TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
-    main->Edit1->setText(" typed by hand");
-    main->Edit1->setFocus();
+    main->ClassesEdit->setText(" typed by hand");
+    main->ClassesEdit->setFocus();
     const auto wheel = [](QWidget* target) {
         QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     };
-    wheel(main->ComboBox1);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(main->Edit1->text(), " typed by hand");
-    EXPECT_EQ(QApplication::focusWidget(), main->Edit1) << "the wheel gives no focus";
+    wheel(main->ModList);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), " typed by hand");
+    EXPECT_EQ(QApplication::focusWidget(), main->ClassesEdit) << "the wheel gives no focus";
 
-    main->ComboBox1->setFocus();
-    wheel(main->ComboBox1);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 1);
-    for (QComboBox* box : {main->ComboBox1, main->ComboBox2}) {
+    main->ModList->setFocus();
+    wheel(main->ModList);
+    EXPECT_EQ(main->ModList->currentIndex(), 1);
+    for (QComboBox* box : {main->ModList, main->PaceCarList}) {
         EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
     }
 }
@@ -392,7 +397,8 @@ TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
 TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
-        for (QDialog* dialog : std::initializer_list<QDialog*>{select1, save1, save2, p1, count1}) {
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{allowedMods, save1, save2, pointsEdit, randomCount}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

@@ -5,15 +5,15 @@
 #include "windowtest.h"
 
 #include "app/language.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,8 +47,8 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,   windows.Save1, windows.Select1, windows.Save2,
-                            windows.Setup1, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
+                            windows.Options, windows.PointsEdit, windows.RandomCount};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -177,7 +177,7 @@ class Languages : public WindowTest {
 
 TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     Start("English");
-    ASSERT_EQ(setup1->ComboBox2->currentIndex(), -1);
+    ASSERT_EQ(options->LanguageList->currentIndex(), -1);
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
@@ -185,14 +185,14 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
               (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
-    EXPECT_EQ(setup1->Button1->text(), QStringLiteral("..."));
+    EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
 }
 
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
     Start("only A NAME");
-    ASSERT_EQ(setup1->ComboBox2->count(), 1);
-    EXPECT_EQ(setup1->ComboBox2->currentText(), QStringLiteral("Only a name"));
+    ASSERT_EQ(options->LanguageList->count(), 1);
+    EXPECT_EQ(options->LanguageList->currentText(), QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
@@ -240,13 +240,13 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
                                "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
     Start("Empty");
-    EXPECT_EQ(main->BitBtn5->text(), QString());
-    EXPECT_EQ(main->GroupBox5->title(), QString());
-    EXPECT_EQ(main->Label1->text(), QString());
-    EXPECT_EQ(setup1->windowTitle(), QString());
+    EXPECT_EQ(main->QuitButton->text(), QString());
+    EXPECT_EQ(main->PointsPage->title(), QString());
+    EXPECT_EQ(main->PolePointsLabel->text(), QString());
+    EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
     EXPECT_EQ(save2->Edit1->text(), QString());
-    EXPECT_EQ(main->BitBtn3->text(), QStringLiteral("Forward >>"));
+    EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 
 TEST_F(Languages, AValueIsCutAt2047Characters) {
@@ -257,8 +257,8 @@ TEST_F(Languages, AValueIsCutAt2047Characters) {
     WriteLanguage("Long.txt", "[main]\r\nname=Long\r\nsave2=" + lengthy +
                                   "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
     Start("Long");
-    EXPECT_EQ(setup1->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
-    EXPECT_EQ(main->Button4->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(options->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(main->SavePointsButton->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
 }
 
 TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
@@ -281,28 +281,28 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
     // Lists and selections are not touched by a change of language.
-    const int setupLanguage = setup1->ComboBox2->currentIndex();
+    const int setupLanguage = options->LanguageList->currentIndex();
 
     ModalAnswer modal([&](QWidget*) {
-        setup1->ComboBox2->setCurrentIndex(1); // English by Vexo
-        setup1->BitBtn1->click();
+        options->LanguageList->setCurrentIndex(1); // English by Vexo
+        options->OkButton->click();
     });
-    setup1->exec();
+    options->exec();
     ASSERT_TRUE(modal.Answered());
     EXPECT_NE(setupLanguage, 1);
 
     ExpectEveryText(windows(), [](const LanguageKey& row) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
-    EXPECT_EQ(main->BitBtn5->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(main->QuitButton->text(), QStringLiteral("Quit"));
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(options->LanguageList->currentIndex(), 1);
 }
 
 TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
     Start("English");
-    QGroupBox* frame = main->GroupBox2;
+    QGroupBox* frame = main->ModPage;
     frame->window()->show();
     EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
@@ -316,23 +316,23 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
-    EXPECT_EQ(main->Label3->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(pointsEdit->PointsMenuHint->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
     WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
     Start("English");
-    const int builtInWidth = main->Label1->width();
+    const int builtInWidth = main->PolePointsLabel->width();
     ModalAnswer modal([&](QWidget*) {
-        setup1->ComboBox2->setCurrentIndex(0);
-        setup1->BitBtn1->click();
+        options->LanguageList->setCurrentIndex(0);
+        options->OkButton->click();
     });
-    setup1->exec();
-    EXPECT_EQ(main->Label1->text(), QStringLiteral("P"));
-    EXPECT_LT(main->Label1->width(), builtInWidth);
-    EXPECT_EQ(main->Label1->size(), main->Label1->sizeHint());
+    options->exec();
+    EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));
+    EXPECT_LT(main->PolePointsLabel->width(), builtInWidth);
+    EXPECT_EQ(main->PolePointsLabel->size(), main->PolePointsLabel->sizeHint());
 }
 
 } // namespace

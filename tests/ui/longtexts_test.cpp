@@ -1,7 +1,7 @@
 // Names of megabytes (a broken or hostile mod or track file): the windows show a line a window
 // can hold, while the program keeps and writes the whole name.
 
-#include "tmain1_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
 #include "ui/tsave1.h"
@@ -31,13 +31,13 @@ class LongTexts : public MainWindowTest {
 } // namespace
 
 TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
-    ASSERT_EQ(main->ComboBox1->count(), 2);
-    EXPECT_EQ(AnsiFromQString(main->ComboBox1->itemText(0)), ShownText(kLongMod));
-    EXPECT_EQ(main->ComboBox1->itemText(0).size(), qsizetype(MaxShownLength));
-    EXPECT_EQ(AnsiFromQString(select1->CheckListBox1->item(1)->text()), ShownText(kLongMod + "b"));
-    ASSERT_EQ(main->ListBox1->count(), 2);
-    EXPECT_EQ(AnsiFromQString(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
-    EXPECT_EQ(main->ListBox1->item(1)->text(), "Short, Venue");
+    ASSERT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(AnsiFromQString(main->ModList->itemText(0)), ShownText(kLongMod));
+    EXPECT_EQ(main->ModList->itemText(0).size(), qsizetype(MaxShownLength));
+    EXPECT_EQ(AnsiFromQString(allowedMods->ModList->item(1)->text()), ShownText(kLongMod + "b"));
+    ASSERT_EQ(main->TrackList->count(), 2);
+    EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
+    EXPECT_EQ(main->TrackList->item(1)->text(), "Short, Venue");
     EXPECT_TRUE(main->State.AllTracks[0] == kLongTrack); // (no printing of megabytes)
 }
 
@@ -45,27 +45,27 @@ TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
 // only that one, since the whole names are compared.
 TEST_F(LongTexts, ChoosingAModTicksOnlyTheModOfThatWholeName) {
     ChooseMod(1);
-    EXPECT_EQ(main->Edit1->text(), "BB");
-    EXPECT_EQ(select1->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(select1->CheckListBox1->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(main->ClassesEdit->text(), "BB");
+    EXPECT_EQ(allowedMods->ModList->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(allowedMods->ModList->item(1)->checkState(), Qt::Checked);
 }
 
 TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
     ChooseMod(0);
-    main->ListBox1->setCurrentRow(0);
-    main->Streckeauswhlen1Click();
+    main->TrackList->setCurrentRow(0);
+    main->ChooseTrack();
     ASSERT_TRUE(main->State.ChosenTracks == std::vector<std::string>{kLongTrack});
-    main->AdvOfficeTabSet1->setCurrentIndex(1);
-    ASSERT_EQ(main->ListBox1->count(), 1);
-    EXPECT_EQ(AnsiFromQString(main->ListBox1->item(0)->text()), ShownText(kLongTrack));
+    main->TrackTabs->setCurrentIndex(1);
+    ASSERT_EQ(main->TrackList->count(), 1);
+    EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
 
-    main->BitBtn3Click();
-    main->BitBtn3Click();
+    main->GoForward();
+    main->GoForward();
     ModalAnswer answer([&](QDialog&) {
         save1->Edit1->setText("Long");
         save1->Button2->click();
     });
-    main->BitBtn1->click();
+    main->SaveSeasonButton->click();
     ASSERT_TRUE(answer.Answered());
     const std::string season = install.Dir().ReadFile("rFm/Long.aos");
     EXPECT_NE(season.find("RFM = " + kLongMod + "\r\n"), std::string::npos);

@@ -8,10 +8,10 @@
 #include "platform/faults.h"
 #include "platform/textencoding.h"
 #include "support/codepagescope.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tmain1.h"
-#include "ui/tsetup1.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -45,13 +45,13 @@ TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines)
     ASSERT_TRUE(StartProgram());
     EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"))
+    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"))
         << "the language was not applied";
 
     // OK rewrites the two keys in the file's own form; the other section stays.
-    setup1->ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
-    setup1->BitBtn1->click();
+    options->FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+    options->OkButton->click();
     EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
         << prompts.MessageTexts().join("|").toStdString();
     const std::string expected =
@@ -73,10 +73,10 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     withNul += "\r\n[vexo]\r\nrfpath=C:\\rF\\\r\n";
     app.WriteFile("settings.ini", withNul);
     ModalAnswer modal([](QWidget* widget) {
-        auto* setup = qobject_cast<Tsetup1*>(widget);
+        auto* setup = qobject_cast<OptionsDialog*>(widget);
         ASSERT_NE(setup, nullptr);
-        setup->ComboBox1->setEditText(QStringLiteral("D:\\rF\\"));
-        setup->BitBtn1->click();
+        setup->FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        setup->OkButton->click();
     });
     EXPECT_FALSE(StartProgram()) << "settings.ini was not written: the first run ends";
     EXPECT_TRUE(modal.Answered());
@@ -98,7 +98,7 @@ TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
                              TextEncoding::Utf16LeBom));
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
-    const QComboBox& languages = *setup1->ComboBox2;
+    const QComboBox& languages = *options->LanguageList;
     ASSERT_EQ(languages.count(), 2);
     QStringList names = {languages.itemText(0), languages.itemText(1)};
     names.sort();
@@ -115,9 +115,9 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         ASSERT_TRUE(StartProgram());
     }
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(setup1->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     const QStringList messages =
         prompts.MessageTexts().filter(QStringFromAnsi(AppDir() + "paths.rF"));
     ASSERT_EQ(messages.size(), 1);
@@ -126,10 +126,10 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
     // Browsing adds nothing to a history that could not be read, and says nothing more.
     prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
                            QStringFromAnsi("F:\\rF\\rFactor.exe")};
-    setup1->Button1->click();
-    setup1->Button1->click();
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringLiteral("F:\\rF\\"));
-    EXPECT_EQ(setup1->ComboBox1->count(), 0);
+    options->BrowseButton->click();
+    options->BrowseButton->click();
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("F:\\rF\\"));
+    EXPECT_EQ(options->FolderEdit->count(), 0);
     EXPECT_EQ(prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
     EXPECT_EQ(app.ReadFile("paths.rF"), history);
 }
@@ -143,12 +143,12 @@ TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
     {
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         ModalAnswer modal([](QWidget* widget) {
-            auto* setup = qobject_cast<Tsetup1*>(widget);
+            auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr);
-            setup->Button1->click();
-            setup->Button1->click();
-            setup->Button1->click();
-            setup->BitBtn1->click();
+            setup->BrowseButton->click();
+            setup->BrowseButton->click();
+            setup->BrowseButton->click();
+            setup->OkButton->click();
         });
         ASSERT_TRUE(StartProgram());
         EXPECT_TRUE(modal.Answered());

@@ -57,27 +57,27 @@ class PointsDialogs : public WindowTest {
     }
     Rows ListShown() const {
         Rows rows;
-        for (int i = 0; i < main->ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* line = main->ListView1->topLevelItem(i);
+        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* line = main->PointsGrid->topLevelItem(i);
             rows.emplace_back(AnsiFromQString(line->text(0)), AnsiFromQString(line->text(1)));
         }
         return rows;
     }
-    static Rows GridContents(const Tp1& editor) {
+    static Rows GridContents(const PointsEditor& editor) {
         Rows rows;
-        for (int i = 0; i < editor.ValueListEditor1->RowCount(); ++i) {
-            rows.emplace_back(editor.ValueListEditor1->Key(i), editor.ValueListEditor1->Value(i));
+        for (int i = 0; i < editor.PointsGrid->RowCount(); ++i) {
+            rows.emplace_back(editor.PointsGrid->Key(i), editor.PointsGrid->Value(i));
         }
         return rows;
     }
 
     // Clicks the edit button and lets the answer work the points editor.
-    void Edit(const std::function<void(Tp1&)>& answer) {
-        AnswerDialog(*main->Button3, *p1, answer);
+    void Edit(const std::function<void(PointsEditor&)>& answer) {
+        AnswerDialog(*main->EditPointsButton, *pointsEdit, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
     void Save(const std::function<void(Tsave2&)>& answer) {
-        AnswerDialog(*main->Button4, *save2, answer);
+        AnswerDialog(*main->SavePointsButton, *save2, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -90,25 +90,25 @@ class PointsDialogs : public WindowTest {
 
 TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
     SetTable({{"1", "10"}, {"2", "8"}});
-    Edit([&](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([&](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(1, 1);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(&grid, &down);
         ASSERT_EQ(grid.RowCount(), 3);
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), Table());
 
     // A row with a key stays, even with no points yet.
-    Edit([&](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([&](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(1, 1);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(&grid, &down);
         grid.item(2, 0)->setText("3");
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}, {"3", ""}}));
 }
@@ -121,11 +121,11 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
     };
     for (const Rows& rows : tables) {
         SetTable(rows, 4, 2);
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             EXPECT_EQ(GridContents(editor), rows);
-            EXPECT_EQ(editor.SpinEdit1->value(), 4);
-            EXPECT_EQ(editor.SpinEdit2->value(), 2);
-            editor.Button2->click();
+            EXPECT_EQ(editor.PolePointsField->value(), 4);
+            EXPECT_EQ(editor.FastestLapPointsField->value(), 2);
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), rows);
         EXPECT_EQ(ListShown(), rows);
@@ -137,22 +137,22 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
 
 TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
     const Rows rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
-    const std::vector<std::pair<const char*, std::function<void(Tp1&)>>> ways = {
-        {"back button", [](Tp1& editor) { editor.Button1->click(); }},
-        {"close box", [](Tp1& editor) { editor.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(PointsEditor&)>>> ways = {
+        {"back button", [](PointsEditor& editor) { editor.BackButton->click(); }},
+        {"close box", [](PointsEditor& editor) { editor.close(); }},
         {"Escape",
-         [](Tp1& editor) {
+         [](PointsEditor& editor) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(editor.Button1, &escape);
+             QApplication::sendEvent(editor.BackButton, &escape);
          }},
     };
     SetTable(rows, 1, 3);
     for (const auto& [way, close] : ways) {
-        Edit([&](Tp1& editor) {
-            editor.LetzteZeileentfernen1->trigger();
-            editor.LetzteZeileentfernen1->trigger();
-            editor.ValueListEditor1->item(0, 1)->setText("99");
-            editor.SpinEdit1->setValue(50);
+        Edit([&](PointsEditor& editor) {
+            editor.DeleteLastLineAction->trigger();
+            editor.DeleteLastLineAction->trigger();
+            editor.PointsGrid->item(0, 1)->setText("99");
+            editor.PolePointsField->setValue(50);
             ASSERT_EQ(GridContents(editor), (Rows{{"1", "99"}}));
             close(editor);
         });
@@ -160,10 +160,10 @@ TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
         EXPECT_EQ(ListShown(), rows) << way;
         EXPECT_EQ(main->Points.PolePositionPoints(), 1) << way;
         // The next opening shows the table again, not what was left in the grid.
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             EXPECT_EQ(GridContents(editor), rows) << way;
-            EXPECT_EQ(editor.SpinEdit1->value(), 1) << way;
-            editor.Button1->click();
+            EXPECT_EQ(editor.PolePointsField->value(), 1) << way;
+            editor.BackButton->click();
         });
     }
 }
@@ -182,11 +182,11 @@ TEST_F(PointsDialogs, ARepeatedKeyTakesTheValueOfItsFirstRowIgnoringCase) {
     };
     for (const Case& c : cases) {
         SetTable({});
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             for (const auto& [key, value] : c.Grid) {
-                editor.ValueListEditor1->AppendRow(key, value);
+                editor.PointsGrid->AppendRow(key, value);
             }
-            editor.Button2->click();
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), c.Table);
         EXPECT_EQ(ListShown(), c.Table);
@@ -200,9 +200,9 @@ TEST_F(PointsDialogs, AddedLinesReachTheTable) {
     };
     for (const auto& [before, after] : cases) {
         SetTable(before);
-        Edit([](Tp1& editor) {
-            editor.Zeilehinzufgen1->trigger();
-            editor.Button2->click();
+        Edit([](PointsEditor& editor) {
+            editor.AddLineAction->trigger();
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), after);
         EXPECT_EQ(ListShown(), after);
@@ -211,48 +211,48 @@ TEST_F(PointsDialogs, AddedLinesReachTheTable) {
 
 TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
     SetTable({});
-    Edit([](Tp1& editor) {
-        editor.LetzteZeileentfernen1->trigger();
-        EXPECT_EQ(editor.ValueListEditor1->RowCount(), 0);
-        editor.Button2->click();
+    Edit([](PointsEditor& editor) {
+        editor.DeleteLastLineAction->trigger();
+        EXPECT_EQ(editor.PointsGrid->RowCount(), 0);
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), Rows{});
-    EXPECT_EQ(main->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
     SetTable({{"1", "10"}, {"2", "8"}}, 3, 50);
-    Edit([](Tp1& editor) {
-        editor.ValueListEditor1->item(1, 1)->setText("9");
-        editor.Zeilehinzufgen1->trigger();
-        editor.Button2->click();
+    Edit([](PointsEditor& editor) {
+        editor.PointsGrid->item(1, 1)->setText("9");
+        editor.AddLineAction->trigger();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 3);
     EXPECT_EQ(main->Points.FastestLapPoints(), 50);
-    EXPECT_EQ(main->SpinEdit1->value(), 3);
-    EXPECT_EQ(main->SpinEdit2->value(), 50);
+    EXPECT_EQ(main->PolePointsField->value(), 3);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 50);
 }
 
 TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
     SetTable({{"1", "10"}});
-    Edit([](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(0, 1);
         grid.edit(grid.model()->index(0, 1));
         auto* cell = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(0, 1)));
         ASSERT_NE(cell, nullptr);
         cell->setText("12");
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "12"}}));
 }
 
 TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
     SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}});
-    Edit([](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
             QKeyEvent event(QEvent::KeyPress, key, modifiers);
             QApplication::sendEvent(&grid, &event);
@@ -267,7 +267,7 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
         press(Qt::Key_Up, Qt::NoModifier);
         press(Qt::Key_Insert, Qt::NoModifier); // empty row before "3", left again below
         press(Qt::Key_Up, Qt::NoModifier);
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"2", "8"}, {"3", "6"}, {"4", "5"}}));
 }
@@ -376,7 +376,7 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
 
 TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     EXPECT_EQ(prompts.FileRequests[0].StartFolder,
               QStringFromAnsi(main->State.AppDir + "points\\"));
@@ -394,18 +394,18 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     app.WriteFile("points/F1.points",
                   "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/F1.points")};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
     EXPECT_EQ(Table(), loaded);
     EXPECT_EQ(ListShown(), loaded);
     EXPECT_EQ(main->Points.PolePositionPoints(), 4);
-    EXPECT_EQ(main->SpinEdit2->value(), 3);
+    EXPECT_EQ(main->FastestLapPointsField->value(), 3);
     EXPECT_TRUE(prompts.Messages.empty());
     // The loaded system is what the editor opens with next.
-    Edit([&](Tp1& editor) {
+    Edit([&](PointsEditor& editor) {
         EXPECT_EQ(GridContents(editor), loaded);
-        EXPECT_EQ(editor.SpinEdit1->value(), 4);
-        editor.Button1->click();
+        EXPECT_EQ(editor.PolePointsField->value(), 4);
+        editor.BackButton->click();
     });
 }
 
@@ -414,7 +414,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     app.WriteFile("points/Bad.points",
                   "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/Bad.points")};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -423,7 +423,7 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 2);
     EXPECT_EQ(main->Points.FastestLapPoints(), 1);
-    EXPECT_EQ(main->SpinEdit1->value(), 2);
+    EXPECT_EQ(main->PolePointsField->value(), 2);
 }
 
 TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
@@ -442,7 +442,7 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
@@ -459,7 +459,7 @@ TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
     const std::string name = "\xCE\xA9mega.points"; // Greek capital omega, in UTF-8 on the disk
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->Button2->click();
+    main->LoadPointsButton->click();
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 5);

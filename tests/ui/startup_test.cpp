@@ -7,11 +7,11 @@
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "rfactor/mods.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tsetup1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsplash.h"
 
 #include <QComboBox>
@@ -55,17 +55,17 @@ struct FirstRunView {
 // on opening was recorded.
 class FirstRun : public WindowTest {
   protected:
-    bool StartAnswering(const std::function<void(Tsetup1&)>& answer) {
+    bool StartAnswering(const std::function<void(OptionsDialog&)>& answer) {
         ModalAnswer modal([&](QWidget* widget) {
-            auto* setup = qobject_cast<Tsetup1*>(widget);
+            auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr) << "the modal window is not the options dialog";
             const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
             view.Centred =
                 (setup->frameGeometry().center() - desktop.center()).manhattanLength() <= 2;
-            view.PathText = setup->ComboBox1->currentText();
-            view.OkEnabled = setup->BitBtn1->isEnabled();
+            view.PathText = setup->FolderEdit->currentText();
+            view.OkEnabled = setup->OkButton->isEnabled();
             view.SplashVisible = program()->splash() != nullptr && program()->splash()->isVisible();
-            view.LanguageIndex = setup->ComboBox2->currentIndex();
+            view.LanguageIndex = setup->LanguageList->currentIndex();
             answer(*setup);
             if (setup->isVisible()) {
                 setup->reject(); // never leave the test hanging in the dialog
@@ -76,12 +76,12 @@ class FirstRun : public WindowTest {
         return started;
     }
 
-    ShowCounter mainShown{QStringLiteral("Tmain1")};
+    ShowCounter mainShown{QStringLiteral("MainWindow")};
     FirstRunView view;
 };
 
 TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
     EXPECT_TRUE(view.Centred);
     EXPECT_EQ(view.PathText, QString());
     EXPECT_FALSE(view.OkEnabled);
@@ -91,14 +91,14 @@ TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
 TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
     struct Case {
         const char* Name;
-        std::function<void(Tsetup1&)> Close;
+        std::function<void(OptionsDialog&)> Close;
     };
     const Case cases[] = {
-        {"Cancel", [](Tsetup1& setup) { setup.BitBtn2->click(); }},
-        {"close box", [](Tsetup1& setup) { setup.close(); }},
+        {"Cancel", [](OptionsDialog& setup) { setup.CancelButton->click(); }},
+        {"close box", [](OptionsDialog& setup) { setup.close(); }},
         {"close box after typing a folder",
-         [this](Tsetup1& setup) {
-             setup.ComboBox1->setEditText(QStringFromAnsi(RFactorPath()));
+         [this](OptionsDialog& setup) {
+             setup.FolderEdit->setEditText(QStringFromAnsi(RFactorPath()));
              setup.close();
          }},
     };
@@ -106,14 +106,14 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ModalAnswer modal([&](QWidget* widget) {
-            auto* setup = qobject_cast<Tsetup1*>(widget);
+            auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr);
             c.Close(*setup);
         });
         EXPECT_FALSE(StartProgram());
         EXPECT_TRUE(modal.Answered());
         EXPECT_TRUE(main->State.SetupCancelled);
-        EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+        EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
         EXPECT_EQ(program()->splash(), nullptr);
     }
     EXPECT_EQ(mainShown.Shown(), 0);
@@ -127,10 +127,10 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
     const std::string typed = RFactorPath();
 
-    const bool started = StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
-        EXPECT_TRUE(setup.BitBtn1->isEnabled());
-        setup.BitBtn1->click();
+    const bool started = StartAnswering([&](OptionsDialog& setup) {
+        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
+        EXPECT_TRUE(setup.OkButton->isEnabled());
+        setup.OkButton->click();
     });
 
     ASSERT_TRUE(started);
@@ -140,8 +140,8 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     EXPECT_FALSE(main->State.Starting);
     EXPECT_EQ(main->State.RFactorPath, typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
-    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
-    EXPECT_EQ(Lines(*main->ListBox1), (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Lines(*main->TrackList), (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0) << "start-up leaves showing the main window to main()";
     EXPECT_TRUE(prompts.Messages.empty());
@@ -150,12 +150,12 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
 TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
     AddMod("A.rfm", "Alpha");
     const std::string typed = RFactorPath() + "rFactor.exe";
-    ASSERT_TRUE(StartAnswering([&](Tsetup1& setup) {
-        setup.ComboBox1->setEditText(QStringFromAnsi(typed));
-        setup.BitBtn1->click();
+    ASSERT_TRUE(StartAnswering([&](OptionsDialog& setup) {
+        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
+        setup.OkButton->click();
     }));
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(Items(*main->ComboBox1), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
 }
 
 // Three language files: the second is named "English by Vexo", the third names none.
@@ -165,7 +165,7 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
     WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
     WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
 
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
 
     const ApplicationState& state = main->State;
     ASSERT_EQ(state.Languages.size(), 3u);
@@ -177,16 +177,16 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
         EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
                   app.ReadFile(std::string("langs/") + files[i]));
     }
-    EXPECT_EQ(Items(*setup1->ComboBox2),
+    EXPECT_EQ(Items(*options->LanguageList),
               (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
                            QStringLiteral("No Name")}));
     EXPECT_EQ(view.LanguageIndex, 1);
 }
 
 TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
-    StartAnswering([](Tsetup1& setup) { setup.BitBtn2->click(); });
+    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
     EXPECT_TRUE(main->State.Languages.empty());
-    EXPECT_EQ(setup1->ComboBox2->count(), 0);
+    EXPECT_EQ(options->LanguageList->count(), 0);
     EXPECT_EQ(view.LanguageIndex, -1);
 }
 
@@ -216,7 +216,7 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0);
-    EXPECT_EQ(main->ComboBox1->count(), 0) << "no catalogue is read";
+    EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
     EXPECT_FALSE(app.Exists("settings.ini"));
 }
 
@@ -247,7 +247,7 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown);
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
-        EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(c.Folder));
+        EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(c.Folder));
         EXPECT_FALSE(main->State.SetupCancelled);
     }
 }
@@ -265,7 +265,7 @@ TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
     EXPECT_TRUE(started);
     const QString shown = prompts.MessageTexts().join(" | ");
     EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
-    EXPECT_EQ(main->ComboBox1->count(), 1);
+    EXPECT_EQ(main->ModList->count(), 1);
 }
 
 TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
@@ -295,13 +295,13 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
         run.WriteSettings(run.RFactorPath(), "English");
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
-        const Tmain1& started = *program.windows().Main;
-        ASSERT_EQ(started.ComboBox1->count(), int(c.Mods.size()));
-        EXPECT_EQ(started.ComboBox1->currentIndex(), c.Selected);
+        const MainWindow& started = *program.windows().Main;
+        ASSERT_EQ(started.ModList->count(), int(c.Mods.size()));
+        EXPECT_EQ(started.ModList->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
-        EXPECT_EQ(AnsiFromQString(started.Edit1->text()),
+        EXPECT_EQ(AnsiFromQString(started.ClassesEdit->text()),
                   ReadVehicleFilter(started.State.RFactorPath, c.Mods[c.Selected].first));
-        EXPECT_FALSE(started.Edit1->text().isEmpty());
+        EXPECT_FALSE(started.ClassesEdit->text().isEmpty());
     }
 }
 
@@ -312,14 +312,14 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
 
-    ASSERT_EQ(main->ListBox1->count(), 3);
-    EXPECT_EQ(main->State.AllTracks, Lines(*main->ListBox1));
+    ASSERT_EQ(main->TrackList->count(), 3);
+    EXPECT_EQ(main->State.AllTracks, Lines(*main->TrackList));
     EXPECT_EQ(main->State.TrackSceneNames.size(), 3u);
-    EXPECT_EQ(main->ListBox1->currentRow(), 0);
-    EXPECT_TRUE(main->ListBox1->item(0)->isSelected());
+    EXPECT_EQ(main->TrackList->currentRow(), 0);
+    EXPECT_TRUE(main->TrackList->item(0)->isSelected());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
-    EXPECT_EQ(count1->SpinEdit1->maximum(), 3);
-    EXPECT_EQ(count1->SpinEdit1->minimum(), 1);
+    EXPECT_EQ(randomCount->CountField->maximum(), 3);
+    EXPECT_EQ(randomCount->CountField->minimum(), 1);
     EXPECT_FALSE(main->State.Starting);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_TRUE(prompts.Messages.empty());
@@ -330,11 +330,11 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
 TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
-    EXPECT_EQ(main->ComboBox1->count(), 0);
-    EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(main->ListBox1->count(), 0);
+    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_EQ(main->ModList->currentIndex(), -1);
+    EXPECT_EQ(main->TrackList->count(), 0);
     EXPECT_TRUE(main->State.AllTracks.empty());
-    EXPECT_EQ(count1->SpinEdit1->maximum(), 1);
+    EXPECT_EQ(randomCount->CountField->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Fehler"));
@@ -353,9 +353,9 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
-    EXPECT_EQ(main->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
     EXPECT_FALSE(main->State.Starting);
 }
 
@@ -367,11 +367,11 @@ TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     WriteSettings(RFactorPath(), "DEUTSCH by vexo");
     ASSERT_TRUE(StartProgram());
 
-    EXPECT_EQ(Items(*setup1->ComboBox1),
+    EXPECT_EQ(Items(*options->FolderEdit),
               (QStringList{QStringFromAnsi(other), QStringFromAnsi(RFactorPath())}));
-    EXPECT_EQ(setup1->ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(setup1->ComboBox1->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_EQ(setup1->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(options->FolderEdit->currentIndex(), 1);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
 }
 
 } // namespace

@@ -8,15 +8,15 @@
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/mainwindow.h"
 #include "ui/millisecondclock.h"
+#include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
-#include "ui/tcount1.h"
-#include "ui/tmain1.h"
-#include "ui/tp1.h"
+#include "ui/randomcountdialog.h"
 #include "ui/tsave1.h"
 #include "ui/tsave2.h"
-#include "ui/tselect1.h"
-#include "ui/tsetup1.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -98,11 +98,11 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     // Clicks the main window's save button and answers the season-name dialog: the name and its
     // save button, or with confirm false its cancel button. Returns the name the dialog offered.
     QString SaveSeason(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->BitBtn1, *save1, name, confirm);
+        return AnswerNameDialog(*main->SaveSeasonButton, *save1, name, confirm);
     }
     // The same with the points-system name dialog of step 2.
     QString SavePoints(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->Button4, *save2, name, confirm);
+        return AnswerNameDialog(*main->SavePointsButton, *save2, name, confirm);
     }
 
     // Ends the windows (and the program) before the test's own end.
@@ -113,13 +113,13 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         PointAt(windows_);
     }
 
-    Tmain1* main = nullptr;
+    MainWindow* main = nullptr;
     Tsave1* save1 = nullptr;
-    Tselect1* select1 = nullptr;
+    AllowedModsDialog* allowedMods = nullptr;
     Tsave2* save2 = nullptr;
-    Tsetup1* setup1 = nullptr;
-    Tp1* p1 = nullptr;
-    Tcount1* count1 = nullptr;
+    OptionsDialog* options = nullptr;
+    PointsEditor* pointsEdit = nullptr;
+    RandomCountDialog* randomCount = nullptr;
 
     // Clicks the button and lets the answer work the dialog, which the click must open modally.
     template <class Dialog>
@@ -154,15 +154,15 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     void PointAt(const Windows& windows) {
         main = windows.Main;
         save1 = windows.Save1;
-        select1 = windows.Select1;
+        allowedMods = windows.AllowedMods;
         save2 = windows.Save2;
-        setup1 = windows.Setup1;
-        p1 = windows.P1;
-        count1 = windows.Count1;
+        options = windows.Options;
+        pointsEdit = windows.PointsEdit;
+        randomCount = windows.RandomCount;
     }
 
     Windows windows_;
-    std::unique_ptr<Tmain1> created_;
+    std::unique_ptr<MainWindow> created_;
     std::unique_ptr<Program> program_;
 };
 

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "app/applicationstate.h"
+#include "points/pointstable.h"
+#include "rfactor/mods.h"
+#include "ui/windows.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTreeWidget;
+
+// The main wizard window. It owns the ApplicationState and the PointsTable for the whole run.
+// Each control has one name by its role, as member and object name; every handler runs through the
+// general error guard when an event calls it, and may also be called directly.
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    void SetWindows(const Windows* windows) { windows_ = windows; }
+
+    ApplicationState State;
+    PointsTable Points;
+    int WizardStep = 0;
+
+    // Outside the pages.
+    QGroupBox* ModPage = nullptr;            // step 1 page
+    QGroupBox* PointsPage = nullptr;         // step 2 page
+    QGroupBox* TracksPage = nullptr;         // step 3 page
+    QPushButton* BackButton = nullptr;       // back
+    QPushButton* ForwardButton = nullptr;    // forward
+    QPushButton* SaveSeasonButton = nullptr; // save season
+    QFrame* ButtonSeparator = nullptr;
+    QPushButton* OptionsButton = nullptr; // options
+    QPushButton* ReadmeButton = nullptr;  // readme
+    QPushButton* QuitButton = nullptr;    // quit
+    QLabel* Banner = nullptr;             // banner
+
+    // Step 1.
+    QComboBox* ModList = nullptr; // mods
+    QGroupBox* ClassesBox = nullptr;
+    QLineEdit* ClassesEdit = nullptr;           // allowed classes
+    QPushButton* AddModClassesButton = nullptr; // "+"
+    QFrame* ModLogoFrame = nullptr;
+    QLabel* ModLogo = nullptr; // mod logo
+    QGroupBox* PaceCarBox = nullptr;
+    QComboBox* PaceCarList = nullptr; // pace cars
+
+    // Step 2.
+    QTreeWidget* PointsGrid = nullptr;       // points
+    QPushButton* LoadPointsButton = nullptr; // load points
+    QPushButton* EditPointsButton = nullptr; // edit points
+    QPushButton* SavePointsButton = nullptr; // save points
+    QSpinBox* PolePointsField = nullptr;     // pole-position points, hidden
+    QLabel* PolePointsLabel = nullptr;
+    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
+    QLabel* FastestLapPointsLabel = nullptr;
+
+    // Step 3.
+    QTabBar* TrackTabs = nullptr;
+    QLineEdit* TrackFilterEdit = nullptr; // filter
+    QGroupBox* TrackListFrame = nullptr;
+    QListWidget* TrackList = nullptr;
+    QLabel* TrackMenuHint = nullptr;
+    QMenu* TrackListMenu = nullptr;
+    QAction* ChooseTrackAction = nullptr;
+    QAction* RemoveTrackAction = nullptr;
+    QAction* MoveSeparator = nullptr;
+    QAction* MoveTrackUpAction = nullptr;
+    QAction* MoveTrackDownAction = nullptr;
+    QAction* AllSeparator = nullptr;
+    QAction* ChooseAllAction = nullptr;
+    QAction* RemoveAllAction = nullptr;
+    QAction* RandomSeparator = nullptr;
+    QAction* ChooseRandomTracksAction = nullptr;
+
+    // Reading the catalogues at start-up and again after the options dialog's OK.
+    struct CatalogueLoad {
+        ScanProgressFn OnProgress; // start-up shows the scan on the splash window
+        // The folder stayed: the chosen mod with its ticks and the chosen tracks that the
+        // catalogue still holds stay too. Otherwise the season starts afresh.
+        bool KeepSeason = false;
+        // Chosen when no mod stays and a line has this name (ignoring case); else line 0.
+        std::string PreferredMod;
+        // Start-up reports a step that fails and goes on with the next; the options dialog's OK
+        // ends at it (and reports it itself).
+        bool GoOnAfterAFailedStep = false;
+    };
+    // The mods, the mod chosen with its whole mod change, the tracks: one sequence.
+    void LoadCatalogues(const CatalogueLoad& load);
+
+    // The parts of that sequence.
+    // LoadMods appended to ModList and AllowedModsDialog's check list.
+    void LoadModCatalogue(const ScanProgressFn& onProgress = {});
+    void ClearModCatalogue(); // removes every line of both
+    void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
+    // AllTracks and TrackList filled by LoadTracks, TrackSceneNames set.
+    void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
+    void RedrawPoints(); // PointsGrid and the hidden fields from Points
+
+    // The chosen tracks changed by a command outside the list: the chosen tracks' tab shows them
+    // again with line 0 selected, and the menu follows the selection on either tab.
+    void ShowChosenTracks();
+    void FocusTrackList(); // the keyboard to the track list
+
+    // Handlers.
+    void GoForward();
+    void GoBack();
+    void SaveSeason();
+    void ShowOptions();
+    void ShowReadme();
+    void Quit();
+    void OpenMakerPage();
+    void ChangeMod();
+    void AddModClasses();
+    void LoadPoints();
+    void EditPoints();
+    void SavePoints();
+    void ChangeTrackTab();
+    void ChangeTrackFilter();
+    void SelectFilterText();
+    void FollowTrackSelection();
+    void ChooseTrack();
+    void RemoveTrack();
+    void MoveTrackUp();
+    void MoveTrackDown();
+    void ChooseAllTracks();
+    void RemoveAllTracks();
+    void AskRandomTrackCount();
+
+    // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
+    // argument (arguments as QCoreApplication gives them). A file that is not a season file
+    // changes nothing.
+    void OpenSeasonFile(const std::string& path);
+    void OpenSeason();
+    void OpenSeasonArguments(const QStringList& arguments);
+    std::string OpenedSeasonName; // offered by "Save season"; empty: the usual name
+
+  protected:
+    // Refused while the count dialog is up; otherwise releases the track lists.
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Enter presses the focused button
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void ShowStepPage();
+    // Selects the mod line (without firing the change signal) and runs ChangeMod once.
+    void SelectModLine(int line);
+    // When the list has a line, line 0 is selected and FollowTrackSelection runs.
+    void SelectFirstTrack();
+    // Moves a line of the list as the chosen tracks' entry was moved, selects it there and runs
+    // FollowTrackSelection.
+    void MoveTrackLine(int from, int to);
+    int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
+    void ShowTrackMenuAtSelection();
+    bool CountDialogUp() const;
+    void BringCountDialogBack();
+    void FillTrackList(const std::vector<std::string>& names);
+    void SetUpSeasonOpening();
+    // A line of the chosen tracks dragged within the list moves to where it is dropped; true
+    // when the drag event was dealt with.
+    bool DragOnTrackList(QEvent* event);
+    const Windows* windows_ = nullptr;
+};

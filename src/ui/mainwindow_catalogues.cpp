@@ -1,0 +1,106 @@
+// Reading the catalogues into the main window, at start-up and again after the options dialog's
+// OK: the mods, the mod chosen with its whole mod change, then the tracks.
+#include "ui/mainwindow.h"
+
+#include "platform/compare.h"
+#include "season/trackselection.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/errorreport.h"
+#include "ui/shownitems.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
+    const auto step = [&load](const std::function<void()>& body) {
+        if (load.GoOnAfterAFailedStep) {
+            Guarded(body);
+        } else {
+            body();
+        }
+    };
+
+    // The season built so far, kept when the folder stays: the chosen mod file and the ticks by
+    // mod file, the chosen tracks.
+    std::string modFile;
+    std::set<std::string> tickedFiles;
+    ::TrackList chosen; // the type, not the control
+    if (load.KeepSeason) {
+        const int modLine = ModList->currentIndex();
+        if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
+            modFile = State.ModFiles[std::size_t(modLine)];
+        }
+        const std::vector<bool> ticked = windows_->AllowedMods->Ticked();
+        for (std::size_t i = 0; i < ticked.size() && i < State.ModFiles.size(); ++i) {
+            if (ticked[i]) {
+                tickedFiles.insert(State.ModFiles[i]);
+            }
+        }
+        chosen = State.ChosenTracks;
+    }
+
+    step([&] {
+        ClearModCatalogue();
+        LoadModCatalogue(load.OnProgress);
+    });
+    step([&] {
+        const auto sameMod = std::find(State.ModFiles.begin(), State.ModFiles.end(), modFile);
+        if (!modFile.empty() && sameMod != State.ModFiles.end()) {
+            // The mod stays, and with it the classes, the pace car, the points and the logo.
+            {
+                const QSignalBlocker blocker(ModList);
+                ModList->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
+            }
+            std::vector<bool> ticked;
+            for (const std::string& file : State.ModFiles) {
+                ticked.push_back(tickedFiles.count(file) > 0);
+            }
+            windows_->AllowedMods->SetTicked(ticked);
+        } else if (ModList->count() > 0) {
+            SelectModLine(std::max(ModLineNamed(load.PreferredMod), 0));
+        } else {
+            ShowNoMod(); // a folder without mods keeps nothing of the previous folder's mod
+        }
+    });
+
+    step([&] { LoadTrackCatalogue(load.OnProgress); });
+    step([&] {
+        if (load.KeepSeason) {
+            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
+        } else {
+            State.ChosenTracks.clear();
+            OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
+        }
+        // The first line is selected with the chosen tracks in place, so the commands fit it.
+        if (TrackTabs->currentIndex() == 1) {
+            ChangeTrackTab(); // the chosen tracks' tab lists them, not the catalogue
+        } else {
+            SelectFirstTrack();
+        }
+    });
+}
+
+int MainWindow::ModLineNamed(const std::string& name) const {
+    if (name.empty()) {
+        return -1;
+    }
+    std::vector<std::string> names;
+    for (int line = 0; line < ModList->count(); ++line) {
+        names.push_back(WholeText(ModList, line));
+    }
+    return FindIgnoreCaseLocale(names, name);
+}
+
+void MainWindow::SelectModLine(int line) {
+    {
+        // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
+        const QSignalBlocker blocker(ModList);
+        ModList->setCurrentIndex(line);
+    }
+    ChangeMod();
+}

@@ -1,0 +1,73 @@
+// The step-2 buttons of the main window: load, edit and save the points system.
+
+#include "ui/mainwindow.h"
+
+#include "points/pointsfiles.h"
+#include "ui/errorreport.h"
+#include "ui/pointseditor.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/tsave2.h"
+#include "ui/typedname.h"
+
+#include <QDir>
+
+void MainWindow::LoadPoints() {
+    Prompter::OpenFileRequest request;
+    request.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir));
+    request.FilterLabel = QStringLiteral("Points");
+    request.FilterPattern = QStringLiteral("*.points");
+    request.MustExist = true;
+    const std::optional<QString> path = Prompts().OpenFile(request);
+    if (!path) {
+        return;
+    }
+    // A file copied in by hand may hold characters that no program path can hold: the table
+    // stays as it is.
+    if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
+        Prompts().ShowMessage(
+            ErrorReportText(
+                QStringLiteral("The points file \"%1\" cannot be loaded: "
+                               "its name holds characters (%2) that "
+                               "cannot be written in the code page of "
+                               "this system")
+                    .arg(QDir::toNativeSeparators(*path), missing.join(QLatin1Char(' ')))),
+            QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+        return;
+    }
+    try {
+        LoadPointsFile(AnsiFromQString(*path), Points);
+    } catch (...) {
+        // A load that fails part way keeps the rows read before the failing line; the list
+        // shows them before the error is reported.
+        RedrawPoints();
+        throw;
+    }
+    RedrawPoints();
+}
+
+void MainWindow::EditPoints() {
+    PointsEditor& editor = *windows_->PointsEdit;
+    editor.ShowTable(Points);
+    if (editor.exec() != QDialog::Accepted) {
+        return;
+    }
+    Points = editor.EditedTable();
+    RedrawPoints();
+}
+
+void MainWindow::SavePoints() {
+    Tsave2& dialog = *windows_->Save2;
+    dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::optional<std::string> name = TypedFileName(dialog.TypedName());
+    if (!name) {
+        return;
+    }
+    SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
+        return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)),
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    });
+}

@@ -1,0 +1,182 @@
+// Step 1 of the main window: the mod list, the allowed vehicle classes, the pace cars, and the
+// points view of step 2 that a mod change refills.
+#include "ui/mainwindow.h"
+
+#include "platform/errors.h"
+#include "points/pointsfiles.h"
+#include "rfactor/logo.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/shownitems.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTreeWidget>
+#include <exception>
+
+namespace {
+
+// The logo's pixels, decoded below the windows, as a picture to show.
+QPixmap LogoPixmap(const std::string& path) {
+    const TgaImage logo = LoadLogoPicture(path);
+    const QImage view(logo.Rgba.data(), logo.Width, logo.Height, qsizetype(logo.Width) * 4,
+                      QImage::Format_RGBA8888);
+    return QPixmap::fromImage(view.copy());
+}
+
+// The steps of a mod change each run, whatever an earlier one met, so that the window never
+// shows one mod beside another mod's classes, pace cars or points. A step that fails leaves its
+// part empty; the problems are reported together once every step has run.
+class ModChangeSteps {
+  public:
+    template <typename Step, typename Failed> void Run(Step step, Failed failed) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            failed();
+            Note(error.what());
+        }
+    }
+
+    // One report for every problem met, each named once (an unreadable mod file fails several
+    // steps with the same message).
+    void ReportProblems() const {
+        if (!problems_.isEmpty()) {
+            throw Error(AnsiFromQString(problems_.join(QChar('\n'))));
+        }
+    }
+
+  private:
+    void Note(const char* text) {
+        const QString problem = ErrorReportText(QStringFromAnsi(text));
+        if (!problems_.contains(problem)) {
+            problems_.append(problem);
+        }
+    }
+    QStringList problems_;
+};
+
+} // namespace
+
+void MainWindow::ChangeMod() {
+    const int i = ModList->currentIndex();
+    if (i < 0) {
+        return;
+    }
+    const std::string& modFile = State.ModFiles.at(std::size_t(i));
+    const std::string modPath = ModFilePath(State.RFactorPath, modFile);
+    ModChangeSteps steps;
+
+    // 1. The logo; without one the previous picture stays, one that cannot be shown shows none.
+    steps.Run(
+        [&] {
+            const std::string logo = FindModLogo(State.RFactorPath, modFile);
+            if (!logo.empty()) {
+                ModLogo->setPixmap(LogoPixmap(logo));
+            }
+        },
+        [&] { ModLogo->clear(); });
+
+    // 2. The mod's own vehicle filter replaces whatever the box held.
+    steps.Run(
+        [&] {
+            ClassesEdit->setText(QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile)));
+        },
+        [&] { ClassesEdit->clear(); });
+
+    // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
+    windows_->AllowedMods->TickOnly(WholeText(ModList, i));
+
+    // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
+    // vehicle file cannot be read: both are then left empty.
+    PaceCarList->clear();
+    steps.Run(
+        [&] {
+            std::vector<std::string> paceCars;
+            LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
+            PaceCarList->addItems(ShownLines(paceCars));
+        },
+        [&] {
+            PaceCarList->clear();
+            State.PaceCarFiles.clear();
+        });
+    PaceCarList->setCurrentIndex(-1);
+
+    // 5. The mod's scoring block. What was read of it before an error stays; a mod file that
+    // could not be read at all leaves no points rather than the previous mod's.
+    steps.Run(
+        [&] {
+            try {
+                LoadScoringFromMod(modPath, Points);
+            } catch (const ReadError&) {
+                Points = PointsTable();
+                throw;
+            }
+        },
+        [] {});
+    RedrawPoints();
+
+    // 6. The mod's own pace car.
+    if (PaceCarList->count() > 0) {
+        steps.Run(
+            [&] { PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles)); },
+            [&] { PaceCarList->setCurrentIndex(-1); });
+    }
+
+    steps.ReportProblems();
+}
+
+void MainWindow::AddModClasses() {
+    AllowedModsDialog* dialog = windows_->AllowedMods;
+    if (dialog->exec() != QDialog::Accepted) {
+        return;
+    }
+    ClassesEdit->setText(
+        QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
+}
+
+void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
+    std::vector<std::string> names;
+    LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
+    const int firstMod = ModList->count();
+    for (const QString& line : ShownLines(names)) {
+        ModList->addItem(line);
+    }
+    KeepWholeTexts(ModList, firstMod, names);
+    windows_->AllowedMods->AddMods(names);
+    // The caller chooses the line; loading selects none.
+    ModList->setCurrentIndex(-1);
+}
+
+void MainWindow::ClearModCatalogue() {
+    ModList->clear();
+    windows_->AllowedMods->ClearMods();
+}
+
+void MainWindow::ShowNoMod() {
+    ModLogo->clear();
+    ClassesEdit->clear();
+    PaceCarList->clear();
+    State.PaceCarFiles.clear();
+    Points = PointsTable();
+    RedrawPoints();
+}
+
+void MainWindow::RedrawPoints() {
+    PointsGrid->clear();
+    for (const PointsRow& row : Points.Rows) {
+        new QTreeWidgetItem(PointsGrid,
+                            {QStringFromAnsi(row.PositionLabel), QStringFromAnsi(row.PointsText)});
+    }
+    PolePointsField->setValue(Points.PolePositionPoints());
+    FastestLapPointsField->setValue(Points.FastestLapPoints());
+}

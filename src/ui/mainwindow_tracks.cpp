@@ -1,0 +1,243 @@
+// Step 3 of the main window: the track page. The list box shows the catalogue (tab 0) or the
+// chosen tracks (tab 1); every command calls one operation of the track selection and then brings
+// the list and the menu items in step with it.
+#include "ui/mainwindow.h"
+
+#include "rfactor/tracks.h"
+#include "season/trackselection.h"
+#include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
+#include "ui/randomcountdialog.h"
+#include "ui/shownitems.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTabBar>
+
+#include <utility>
+
+namespace {
+
+// The selected line, or -1. (A list can have a current line that is not selected, for example
+// after it gets the focus; that one does not count.)
+int SelectedLine(const QListWidget* list) {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+// Selects a line without running the click rule; the handlers run it themselves where needed.
+void SelectLine(QListWidget* list, int line) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(line);
+}
+
+} // namespace
+
+void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
+    State.AllTracks.clear();
+    FillTrackList({});
+    std::vector<std::string> names;
+    LoadTracks(
+        State.RFactorPath, names, State.TrackSceneNames,
+        [] {
+            Prompts().ShowMessage(
+                QStringLiteral(
+                    "Failed to locate locations path from config.ini. Using default one."),
+                QStringLiteral("Fehler"), Prompter::Icon::Error);
+        },
+        ShowReadProblem, onProgress);
+    FillTrackList(names);
+    State.AllTracks = std::move(names);
+}
+
+void MainWindow::FillTrackList(const std::vector<std::string>& names) {
+    const QStringList lines = ShownLines(names);
+    const QSignalBlocker blocker(TrackList);
+    TrackList->setUpdatesEnabled(false);
+    TrackList->clear();
+    TrackList->addItems(lines);
+    KeepWholeTexts(TrackList, 0, names);
+    TrackList->setUpdatesEnabled(true);
+}
+
+void MainWindow::SelectFirstTrack() {
+    if (TrackList->count() > 0) {
+        SelectLine(TrackList, 0);
+        FollowTrackSelection();
+    }
+}
+
+void MainWindow::MoveTrackLine(int from, int to) {
+    {
+        const QSignalBlocker blocker(TrackList);
+        TrackList->insertItem(to, TrackList->takeItem(from));
+    }
+    SelectLine(TrackList, to);
+    FollowTrackSelection();
+}
+
+void MainWindow::FollowTrackSelection() {
+    const int p = SelectedLine(TrackList);
+    if (p < 0) {
+        return;
+    }
+    if (TrackTabs->currentIndex() == 0) {
+        RemoveTrackAction->setEnabled(
+            IsTrackChosen(State.ChosenTracks, WholeText(TrackList->item(p))));
+        MoveTrackDownAction->setEnabled(false);
+        MoveTrackUpAction->setEnabled(false);
+    } else {
+        const int lines = TrackList->count();
+        const bool inStep = lines == int(State.ChosenTracks.size());
+        RemoveTrackAction->setEnabled(true);
+        MoveTrackUpAction->setEnabled(p > 0 && inStep);
+        MoveTrackDownAction->setEnabled(p < lines - 1 && inStep);
+    }
+}
+
+void MainWindow::ChangeTrackTab() {
+    if (TrackTabs->currentIndex() == 0) {
+        FillTrackList(State.AllTracks);
+        ChooseTrackAction->setEnabled(true);
+        MoveTrackUpAction->setEnabled(false);
+        MoveTrackDownAction->setEnabled(false);
+        TrackFilterEdit->show();
+        TrackList->setDragDropMode(QAbstractItemView::NoDragDrop); // the catalogue keeps its order
+    } else {
+        FillTrackList(State.ChosenTracks);
+        ChooseTrackAction->setEnabled(false);
+        MoveTrackUpAction->setEnabled(true);
+        MoveTrackDownAction->setEnabled(true);
+        TrackFilterEdit->hide();
+        TrackList->setDragDropMode(QAbstractItemView::InternalMove);
+    }
+    if (TrackList->count() == 0) {
+        MoveTrackUpAction->setEnabled(false);
+        MoveTrackDownAction->setEnabled(false);
+    } else {
+        SelectFirstTrack();
+    }
+}
+
+void MainWindow::ChangeTrackFilter() {
+    FillTrackList(FilterTracks(State.AllTracks, AnsiFromQString(TrackFilterEdit->text())));
+}
+
+void MainWindow::SelectFilterText() {
+    TrackFilterEdit->selectAll();
+}
+
+void MainWindow::ChooseTrack() {
+    const int p = SelectedLine(TrackList);
+    if (p < 0 || TrackTabs->currentIndex() != 0) {
+        return;
+    }
+    ::ChooseTrack(State.AllTracks, State.ChosenTracks, WholeText(TrackList->item(p)));
+}
+
+void MainWindow::RemoveTrack() {
+    const int p = SelectedLine(TrackList);
+    if (p < 0) {
+        return;
+    }
+    if (TrackTabs->currentIndex() == 0) {
+        UnchooseTrack(State.ChosenTracks, WholeText(TrackList->item(p)));
+        return;
+    }
+    if (p >= int(State.ChosenTracks.size())) {
+        return;
+    }
+    RemoveChosenAt(State.ChosenTracks, p);
+    {
+        const QSignalBlocker blocker(TrackList);
+        delete TrackList->takeItem(p);
+    }
+    SelectFirstTrack();
+}
+
+void MainWindow::MoveTrackUp() {
+    const int p = SelectedLine(TrackList);
+    // Only where the selection has an entry to swap with does anything move.
+    if (p < 1 || p >= int(State.ChosenTracks.size())) {
+        return;
+    }
+    MoveChosenUp(State.ChosenTracks, p);
+    MoveTrackLine(p, p - 1);
+}
+
+void MainWindow::MoveTrackDown() {
+    const int p = SelectedLine(TrackList);
+    if (p < 0 || p + 1 >= int(State.ChosenTracks.size()) || p + 1 >= TrackList->count()) {
+        return;
+    }
+    MoveChosenDown(State.ChosenTracks, p);
+    MoveTrackLine(p, p + 1);
+}
+
+void MainWindow::ChooseAllTracks() {
+    ::ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    ShowChosenTracks();
+}
+
+void MainWindow::ShowChosenTracks() {
+    if (TrackTabs->currentIndex() == 1) {
+        FillTrackList(State.ChosenTracks);
+        if (TrackList->count() > 0) {
+            SelectLine(TrackList, 0);
+        }
+    }
+    FollowTrackSelection();
+}
+
+void MainWindow::FocusTrackList() {
+    TrackList->setFocus();
+}
+
+void MainWindow::RemoveAllTracks() {
+    ClearChosenTracks(State.ChosenTracks);
+    if (TrackTabs->currentIndex() == 1) {
+        FillTrackList({});
+    }
+}
+
+void MainWindow::AskRandomTrackCount() {
+    windows_->RandomCount->ShowOverMainWindow();
+}
+
+bool MainWindow::DragOnTrackList(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event); // enter and move events are drop events too
+    const QStringList formats = TrackList->model()->mimeTypes();
+    if (TrackTabs->currentIndex() != 1 || formats.isEmpty() ||
+        !drag->mimeData()->hasFormat(formats.front())) {
+        return false;
+    }
+    if (event->type() != QEvent::Drop) {
+        // The list's own drag is shown by the list; one whose source is not known here is taken
+        // as a drag of the selected line.
+        if (drag->source() == TrackList) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    // The list does not move the line itself (nor remove it when the drag ends): the move goes
+    // through the track selection, as repeated moves up or down would, and the line follows.
+    drag->setDropAction(Qt::IgnoreAction);
+    drag->accept();
+    const int from = SelectedLine(TrackList);
+    const int count = int(State.ChosenTracks.size());
+    if (from < 0 || from >= count || TrackList->count() != count) {
+        return true;
+    }
+    const QModelIndex at = TrackList->indexAt(drag->position().toPoint());
+    const int to = at.isValid() ? at.row() : count - 1;
+    MoveChosenTo(State.ChosenTracks, from, to);
+    MoveTrackLine(from, to);
+    return true;
+}

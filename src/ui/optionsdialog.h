@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/windows.h"
+
+#include "app/language.h"
+#include "app/settings.h"
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QPushButton;
+
+// The options dialog: the rFactor folder (with the history of browsed folders) and the language.
+// Its OK stores both in settings.ini, and during the run reloads the catalogues and applies the
+// language. Callers learn the outcome only through State.SetupCancelled.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit OptionsDialog(MainWindow* main);
+    // The windows that the language is applied to; set once all windows exist.
+    void SetWindows(const Windows* windows) { windows_ = windows; }
+
+    QFrame* OptionsPanel = nullptr;
+    QGroupBox* LanguageBox = nullptr;    // language
+    QComboBox* LanguageList = nullptr;   // language list, one line per State.Languages entry
+    QGroupBox* FolderBox = nullptr;      // rFactor folder
+    QComboBox* FolderEdit = nullptr;     // path box; its lines are the folder history
+    QPushButton* BrowseButton = nullptr; // browse
+    QPushButton* OkButton = nullptr;     // OK
+    QPushButton* CancelButton = nullptr; // Cancel
+
+    // From the first-run showing on, the dialog opens centred on the desktop instead of on the
+    // main window.
+    void CentreOnDesktop();
+
+    // Fills the path box, the folder history and the language selection from State.RFactorPath,
+    // paths.rF and settings.ini (once, at start-up).
+    void LoadOptions();
+
+    // The language list: one line per language, in order; the line selected (-1: none).
+    void ShowLanguages(const std::vector<LanguageEntry>& languages);
+    void SelectLanguage(int line);
+    int SelectedLanguage() const;
+    // Applies the selected language to every window; with none selected the texts stay.
+    void ApplySelectedLanguage();
+
+    // Handlers.
+    void PrepareToShow();
+    void FollowFolderText();
+    void BrowseFolder();
+    void ApplyOptions();
+    void CancelOptions();
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // no button is bound to Escape
+
+  private:
+    void PlaceOnDesktop();
+    void UpdateOkButton();
+    void ShowHistory();
+
+    MainWindow* main_;
+    const Windows* windows_ = nullptr;
+    bool centreOnDesktop_ = false;
+    std::vector<std::string> history_;                  // the lines of the path box, in order
+    HistoryState historyState_ = HistoryState::NotRead; // history_ and paths.rF
+};

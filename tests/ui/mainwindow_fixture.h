@@ -1,0 +1,116 @@
+#pragma once
+
+// The main window's tests: the windows over an rFactor-like installation, with the catalogues
+// loaded as the test needs them.
+
+#include "windowtest.h"
+
+#include "ui/qtext.h"
+#include "ui/shownitems.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// An uncompressed 32-bit TGA picture of one colour, as mod logos are stored; with the TGA 2.0
+// footer or, as older files are, without.
+inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF3366CC,
+                              bool footer = true) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2; // uncompressed true colour
+    bytes[12] = char(width & 0xFF);
+    bytes[13] = char(width >> 8);
+    bytes[14] = char(height & 0xFF);
+    bytes[15] = char(height >> 8);
+    bytes[16] = 32;   // bits per pixel
+    bytes[17] = 0x28; // top-left origin, 8 alpha bits
+    for (int i = 0; i < width * height; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            bytes += char((bgra >> (8 * b)) & 0xFF);
+        }
+    }
+    if (footer) {
+        bytes.append(8, '\0');
+        bytes += std::string("TRUEVISION-XFILE.\0", 18);
+    }
+    return bytes;
+}
+
+// The main window over the installation, before start-up: the test loads the catalogues.
+class MainWindowTest : public WindowTest {
+  protected:
+    MainWindowTest() {
+        main->State.RFactorPath = install.RFactorPath();
+        appDir = app.Path();
+        appDir.back() = '\\';
+        main->State.AppDir = appDir;
+        main->State.Messages = {"Replace the season file?", "Replace the points file?"};
+        install.WriteConfigIni();
+    }
+
+    // Both catalogues, as start-up loads them (without choosing a mod).
+    void LoadCatalogues() {
+        main->LoadModCatalogue();
+        main->LoadTrackCatalogue();
+    }
+
+    // A season on step 3: the mod Formula One with the scoring lines and the stock pace car, the
+    // tracks Mills Long and Kestrel Ring, the catalogues loaded, the mod chosen and the tracks
+    // chosen as given.
+    void SetUpSeason(const std::vector<std::string>& scoring,
+                     const std::vector<std::string>& chosenTracks) {
+        install.AddMod("F1.rfm",
+                       {.ModName = "Formula One", .VehicleFilter = "F1", .Scoring = scoring});
+        install.AddStockPaceCar();
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->State.ChosenTracks = chosenTracks;
+        main->GoForward();
+        main->GoForward();
+    }
+
+    // Selects a mod line and runs the mod change, as a choice in the list does.
+    void ChooseMod(int line) {
+        main->ModList->setCurrentIndex(line);
+        main->ChangeMod();
+    }
+
+    QStringList ListLines() const {
+        QStringList lines;
+        for (int i = 0; i < main->TrackList->count(); ++i) {
+            lines << main->TrackList->item(i)->text();
+        }
+        return lines;
+    }
+
+    static QStringList ToQt(const std::vector<std::string>& list) {
+        QStringList lines;
+        for (const std::string& s : list) {
+            lines << QStringFromAnsi(s);
+        }
+        return lines;
+    }
+
+    // The selected line of the track list, -1 when none.
+    int SelectedLine() const {
+        const auto selected = main->TrackList->selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? -1 : selected.front().row();
+    }
+
+    std::string appDir; // the program folder as the program holds it, ending with "\"
+};

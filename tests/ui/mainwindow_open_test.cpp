@@ -1,0 +1,450 @@
+// Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
+// what it puts into the wizard, the messages for what is not installed, and the round trip.
+
+#include "mainwindow_fixture.h"
+
+#include "app/showntext.h"
+#include "platform/textfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+// Sends a key as the window system does, so that shortcuts are looked up (exported by QtGui).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
+
+namespace {
+
+class OpenSeasonTest : public MainWindowTest {
+  protected:
+    // Two mods (the first with its pace car and points), three tracks.
+    void SetUpInstallation() {
+        install.AddMod("F1.rfm", {.ModName = "Formula One",
+                                  .VehicleFilter = "F1",
+                                  .Scoring = {"FirstPlace = 10", "SecondPlace = 8",
+                                              "ThirdPlace = 6 // last", "PolePosition = 3"}});
+        install.AddMod("GT.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT", .SafetyCar = ""});
+        install.AddStockPaceCar();
+        install.AddVehicle("GameData/Vehicles/PaceCar/Other_PC/Other_PC.veh", "Other Pace Car");
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Kestrel/Kestrel_Ring/Kestrel_Ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park");
+        install.AddTrack("Orchard/Orchard.gdb", "Orchard Lake ", "Orchard", "Lake");
+        LoadCatalogues();
+    }
+
+    // A season built by hand in the wizard: mod F1, its classes with one more, the other pace
+    // car, one point changed, four tracks with a repeat; then the season is saved as name.
+    void BuildAndSave(const QString& name) {
+        SetUpInstallation();
+        ChooseMod(FindMod("Formula One"));
+        main->ClassesEdit->setText(" F1 F3 ");
+        main->PaceCarList->setCurrentIndex(PaceCar("Other_PC.veh"));
+        main->Points.Rows[1].PointsText = "9";
+        main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
+                                    "Mills Long, Mills Raceway", "Kestrel Ring, Kestrel Park"};
+        main->GoForward();
+        main->GoForward();
+        EXPECT_EQ(SaveSeason(name), "rFactor Season");
+    }
+
+    // Leaves the wizard in another state than the season's: the other mod, step 1, no tracks.
+    void ChangeEverything() {
+        ChooseMod(FindMod("GT Cars"));
+        main->State.ChosenTracks.clear();
+        main->GoBack();
+        main->GoBack();
+        ASSERT_EQ(main->WizardStep, 0);
+    }
+
+    int FindMod(const QString& name) const { return main->ModList->findText(name); }
+    int PaceCar(const std::string& fileName) const {
+        for (std::size_t i = 0; i < main->State.PaceCarFiles.size(); ++i) {
+            if (main->State.PaceCarFiles[i].ends_with(fileName)) {
+                return int(i);
+            }
+        }
+        return -1;
+    }
+    std::string SeasonPath(const std::string& name) const {
+        return install.ProgramPath("rFm/" + name);
+    }
+    std::string SeasonBytes(const std::string& name) const {
+        return install.Dir().ReadFile("rFm/" + name);
+    }
+    QStringList PointsShown() const {
+        QStringList shown;
+        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
+            shown << main->PointsGrid->topLevelItem(i)->text(0) + "=" +
+                         main->PointsGrid->topLevelItem(i)->text(1);
+        }
+        return shown;
+    }
+
+    // The wizard shows the season built by BuildAndSave.
+    void ExpectTheBuiltSeason() {
+        EXPECT_EQ(main->ModList->currentText(), "Formula One");
+        EXPECT_EQ(main->ClassesEdit->text(), " F1 F3 ");
+        EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Other_PC.veh"));
+        EXPECT_EQ(PointsShown(), (QStringList{"1=10", "2=9", "3=6 // last"}));
+        const std::vector<std::string> tracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
+                                                 "Mills Long, Mills Raceway",
+                                                 "Kestrel Ring, Kestrel Park"};
+        EXPECT_EQ(main->State.ChosenTracks, tracks);
+        EXPECT_EQ(main->WizardStep, 2);
+        EXPECT_TRUE(main->TracksPage->isVisibleTo(main));
+        EXPECT_FALSE(main->ModPage->isVisibleTo(main));
+        EXPECT_TRUE(main->SaveSeasonButton->isVisibleTo(main));
+        EXPECT_FALSE(main->ForwardButton->isVisibleTo(main));
+        EXPECT_TRUE(main->BackButton->isEnabled());
+        EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+        EXPECT_EQ(ListLines(), ToQt(tracks));
+        EXPECT_EQ(SelectedLine(), 0);
+    }
+
+    static std::string HandWritten(const std::string& mod, const std::string& safetyCar,
+                                   const std::vector<std::string>& scenes) {
+        std::vector<std::string> lines = {"RFM = " + mod,
+                                          "Season = League",
+                                          "{",
+                                          "Vehicle Filter = GT",
+                                          "SafetyCar = " + safetyCar,
+                                          "SceneOrder",
+                                          "{"};
+        lines.insert(lines.end(), scenes.begin(), scenes.end());
+        lines.push_back("}");
+        lines.push_back("}");
+        return JoinLines(lines);
+    }
+};
+
+TEST_F(OpenSeasonTest, AnOpenedSeasonIsBackInTheWizardAndSavesTheSameBytes) {
+    BuildAndSave("Cup");
+    const std::string saved = SeasonBytes("Cup.aos");
+    ChangeEverything();
+
+    main->OpenSeasonFile(SeasonPath("Cup.aos"));
+    ExpectTheBuiltSeason();
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    // Saved unchanged under its own name: the name is offered, the question asked, the bytes kept.
+    prompts.YesNoAnswers = {true};
+    EXPECT_EQ(SaveSeason("Cup"), "Cup");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
+    EXPECT_EQ(SeasonBytes("Cup.aos"), saved);
+
+    // Under another name only the two name lines differ.
+    SaveSeason("Other Cup");
+    std::vector<std::string> expected = SplitLines(saved);
+    expected[2] = "Season = Other Cup";
+    expected[4] = "FullSeasonName = Other Cup";
+    EXPECT_EQ(SeasonBytes("Other Cup.aos"), JoinLines(expected));
+}
+
+TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
+    BuildAndSave("Cup");
+    const std::vector<std::string> before = SplitLines(SeasonBytes("Cup.aos"));
+    main->OpenSeasonFile(SeasonPath("Cup.aos"));
+    main->State.ChosenTracks.push_back("Mills Long, Mills Raceway");
+    prompts.YesNoAnswers = {true};
+    SaveSeason("Cup");
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end() - 2, "Mills_Long");
+    EXPECT_EQ(SplitLines(SeasonBytes("Cup.aos")), expected);
+}
+
+TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidOnceForEachKindAndTheRestIsKept) {
+    SetUpInstallation();
+    ChooseMod(FindMod("GT Cars"));
+    install.Dir().WriteFile("rFm/League.aos", HandWritten("Rally Mod", "Rally_PC.veh",
+                                                          {"Gone_1", "Mills_Long", "Gone_2",
+                                                           "Gone_3", "Gone_1", "Gone_4"}));
+
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    EXPECT_EQ(prompts.MessageTexts(),
+              (QStringList{"The mod \"Rally Mod\" of this season is not installed. The current "
+                           "mod stays chosen.",
+                           "The pace car \"Rally_PC.veh\" of this season is not installed. The "
+                           "mod's own pace car stays chosen.",
+                           "4 tracks of this season are not installed: Gone_1, Gone_2, Gone_3, "
+                           "Gone_4"}));
+    for (const auto& shown : prompts.Messages) {
+        EXPECT_EQ(shown.Caption, "Vexo's Calendora");
+        EXPECT_EQ(shown.IconShown, Prompter::Icon::Information);
+    }
+    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_EQ(main->ClassesEdit->text(), "GT");
+    // The mod's own pace car (GT names none, so the first) stays.
+    EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
+    EXPECT_TRUE(main->Points.Rows.empty()); // no scoring block: no points
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
+    EXPECT_EQ(main->WizardStep, 2);
+}
+
+TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
+    SetUpInstallation();
+    install.Dir().WriteFile("rFm/League.aos",
+                            HandWritten("formula ONE", "hammer_pc.VEH", {"Orchard Lake "}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(main->ModList->currentText(), "Formula One");
+    EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Hammer_PC.veh"));
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
+    // The one missing track has its own wording.
+    install.Dir().WriteFile("rFm/League.aos", HandWritten("Formula One", "", {"Gone"}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    EXPECT_EQ(prompts.MessageTexts(), QStringList{"1 track of this season is not installed: Gone"});
+    EXPECT_EQ(main->PaceCarList->currentIndex(), -1); // saved without a pace car
+}
+
+TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
+    SetUpInstallation();
+    install.AddMod("Bad.rfm", {.ModName = "Bad Mod",
+                               .VehicleFilter = "BAD",
+                               .SafetyCar = "",
+                               .Scoring = {"FirstPlace = 1", "PolePosition = x"}});
+    main->ClearModCatalogue();
+    main->LoadModCatalogue();
+    install.Dir().WriteFile("rFm/League.aos", HandWritten("Bad Mod", "", {"Mills_Long"}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
+    EXPECT_EQ(main->ClassesEdit->text(), "GT");
+    EXPECT_TRUE(main->Points.Rows.empty());
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
+    EXPECT_EQ(main->WizardStep, 2);
+}
+
+TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
+    SetUpInstallation();
+    const std::string longMod(5000, 'M');
+    install.Dir().WriteFile("rFm/League.aos", HandWritten(longMod, "", {}));
+    main->OpenSeasonFile(SeasonPath("League.aos"));
+    ASSERT_EQ(prompts.MessageTexts().size(), 1);
+    const std::string shown = AnsiFromQString(prompts.MessageTexts()[0]);
+    EXPECT_NE(shown.find(ShownText(longMod)), std::string::npos);
+    EXPECT_EQ(shown.find(longMod), std::string::npos);
+}
+
+TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
+    SetUpInstallation();
+    ChooseMod(FindMod("GT Cars"));
+    main->ClassesEdit->setText("typed");
+    main->State.ChosenTracks = {"Orchard, Lake"};
+    install.Dir().WriteFile("rFm/F1 copy.aos", install.Dir().ReadFile("rFm/F1.rfm"));
+    install.Dir().WriteFile("rFm/Cut.aos", "RFM = Formula One\r\nSeason = Cut\r\n{\r\n"
+                                           "SceneOrder\r\n{\r\nMills_Long\r\n");
+
+    main->OpenSeasonFile(SeasonPath("F1 copy.aos"));
+    main->OpenSeasonFile(SeasonPath("Cut.aos"));
+    const QStringList texts = prompts.MessageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0],
+              "\"" + QStringFromAnsi(SeasonPath("F1 copy.aos")) + "\" is not a season file.");
+    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(SeasonPath("Cut.aos")) +
+                            "\" is cut short: its block \"SceneOrder\" is not closed.");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_EQ(main->ClassesEdit->text(), "typed");
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
+    EXPECT_EQ(main->WizardStep, 0);
+    EXPECT_EQ(SaveSeason("x"), "rFactor Season");
+}
+
+TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    main->OpenSeasonArguments({"calendora"}); // no argument: nothing happens
+    EXPECT_EQ(main->WizardStep, 0);
+
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(install.Dir().Path() + "rFm")));
+    main->OpenSeasonArguments({"calendora", "Cup.aos"});
+    QDir::setCurrent(before);
+    ExpectTheBuiltSeason();
+
+    ChangeEverything();
+    main->OpenSeasonArguments(
+        {"calendora", QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")});
+    ExpectTheBuiltSeason();
+}
+
+TEST_F(OpenSeasonTest, ASeasonFileDroppedOnTheWindowOpens) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm")),
+         QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos"))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main, &drop);
+    ExpectTheBuiltSeason();
+
+    // A drag without a season file is refused.
+    QMimeData other;
+    other.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm"))});
+    QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &other, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(main, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
+    BuildAndSave("Cup");
+    // File managers offer a dropped file as its address in text too, which a text box would
+    // insert; the classes box on step 1 and the filter box on step 3.
+    const QUrl cup =
+        QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos"));
+    for (const bool onFilter : {false, true}) {
+        SCOPED_TRACE(onFilter ? "filter box" : "classes box");
+        ChangeEverything();
+        if (onFilter) {
+            main->GoForward();
+            main->GoForward();
+            main->TrackTabs->setCurrentIndex(0);
+        }
+        QLineEdit* box = onFilter ? main->TrackFilterEdit : main->ClassesEdit;
+        const QString before = box->text();
+        QMimeData data;
+        data.setUrls({cup});
+        data.setText(cup.toString());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        ExpectTheBuiltSeason();
+        if (onFilter) {
+            EXPECT_EQ(box->text(), before);
+        }
+    }
+    // Text that is no season file is still dropped into the box as text.
+    QMimeData words;
+    words.setText("GT3");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main->ClassesEdit, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // The drag leaves again, as every drag ends: the toolkit holds the box as the drag's target
+    // until then, and a later drag event in this process would reach it after it is gone.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(main->ClassesEdit, &leave);
+}
+
+TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    main->show();
+    QApplication::setActiveWindow(main);
+    main->activateWindow();
+    prompts.FileAnswers = {std::nullopt, QStringFromAnsi(install.Dir().Path() + "rFm/Cup.aos")};
+
+    const auto ctrlO = [&] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+        if (!qt_sendShortcutOverrideEvent(target, 0, Qt::Key_O, Qt::ControlModifier, "o")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, "o");
+            QApplication::sendEvent(target, &press);
+        }
+    };
+    ctrlO(); // cancelled: nothing changes
+    ASSERT_EQ(prompts.FileRequests.size(), 1u);
+    const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
+    EXPECT_EQ(request.FilterLabel, "Season files");
+    EXPECT_EQ(request.FilterPattern, "*.aos");
+    EXPECT_TRUE(request.MustExist);
+    EXPECT_EQ(main->WizardStep, 0);
+
+    ctrlO();
+    EXPECT_EQ(prompts.FileRequests.size(), 2u);
+    ExpectTheBuiltSeason();
+    main->hide();
+}
+
+// Dragging a line of the chosen tracks moves it where it is dropped, in the list and in
+// ChosenTracks alike; the catalogue does not reorder.
+class TrackDragTest : public OpenSeasonTest {
+  protected:
+    void SetUp() override {
+        SetUpInstallation();
+        main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
+                                    "Mills Long, Mills Raceway", "Orchard, Lake"};
+        main->GoForward();
+        main->GoForward();
+        main->resize(537, 360);
+        main->show();
+    }
+
+    // Drags line from onto line to, as the list's own drag does: the dragged line is selected and
+    // the list's data goes with it.
+    // Returns the drop's action: the drag's source removes the line when it is a move.
+    Qt::DropAction Drag(int from, int to) {
+        main->TrackList->setCurrentRow(from);
+        const QModelIndexList dragged = main->TrackList->selectionModel()->selectedIndexes();
+        std::unique_ptr<QMimeData> data(main->TrackList->model()->mimeData(dragged));
+        const QPoint at = main->TrackList->visualItemRect(main->TrackList->item(to)).center();
+        QWidget* viewport = main->TrackList->viewport();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        return drop.dropAction();
+    }
+};
+
+TEST_F(TrackDragTest, OnTheChosenTracksADraggedLineMovesWhereItIsDropped) {
+    main->TrackTabs->setCurrentIndex(1);
+    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::InternalMove);
+    EXPECT_NE(Drag(0, 2), Qt::MoveAction);
+    std::vector<std::string> expected = {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
+                                         "Orchard, Lake", "Orchard, Lake"};
+    EXPECT_EQ(main->State.ChosenTracks, expected);
+    EXPECT_EQ(ListLines(), ToQt(expected));
+    EXPECT_EQ(SelectedLine(), 2);
+    // The click rule ran for the moved line: both moves are possible from the middle.
+    EXPECT_TRUE(main->MoveTrackUpAction->isEnabled());
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+
+    Drag(3, 0);
+    expected = {"Orchard, Lake", "Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
+                "Orchard, Lake"};
+    EXPECT_EQ(main->State.ChosenTracks, expected);
+    EXPECT_EQ(ListLines(), ToQt(expected));
+    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
+}
+
+TEST_F(TrackDragTest, TheCatalogueDoesNotReorder) {
+    main->TrackTabs->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(0);
+    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::NoDragDrop);
+    const QStringList catalogue = ListLines();
+    const auto chosen = main->State.ChosenTracks;
+    Drag(0, 2);
+    EXPECT_EQ(ListLines(), catalogue);
+    EXPECT_EQ(main->State.ChosenTracks, chosen);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The save button of step 3: the season-name dialog and the season file it writes.
+
+#include "keypress.h"
+#include "mainwindow_fixture.h"
+
+#include "platform/filesystem.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SaveTest : public MainWindowTest {
+  protected:
+    // One mod with scoring and its pace car, two tracks, both chosen (one in other case).
+    void SetUpSeason() {
+        MainWindowTest::SetUpSeason(
+            {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6", "PolePosition = 3"},
+            {"Kestrel Ring, Kestrel Park", "mills long, mills raceway"});
+    }
+
+    std::string SeasonFile(const std::string& name) const {
+        return install.Dir().ReadFile("rFm/" + name);
+    }
+
+    static std::string Lines(std::initializer_list<const char*> lines) {
+        std::string text;
+        for (const char* line : lines) {
+            text += line;
+            text += "\r\n";
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveTest, EnterInTheNameBoxSaves) {
+    SetUpSeason();
+    ModalAnswer answer([&](QDialog&) {
+        save1->Edit1->setText("Enter Cup");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(save1->Edit1, &enter);
+    });
+    main->SaveSeasonButton->click();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_NE(SeasonFile("Enter Cup.aos").find("Season = Enter Cup\r\n"), std::string::npos);
+}
+
+// The name offered is selected, so the first key typed replaces it.
+TEST_F(SaveTest, TypingReplacesTheNameOffered) {
+    SetUpSeason();
+    ModalAnswer answer([&](QDialog&) {
+        for (const QChar c : QStringLiteral("Typed Cup")) {
+            PressKey(save1->Edit1, c.toUpper().unicode(), Qt::NoModifier,
+                     c); // key codes are upper case
+        }
+        PressKey(save1->Edit1, Qt::Key_Return);
+    });
+    main->SaveSeasonButton->click();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_TRUE(install.Dir().Exists("rFm/Typed Cup.aos"));
+}
+
+TEST_F(SaveTest, CancelWritesNothing) {
+    SetUpSeason();
+    EXPECT_EQ(SaveSeason("", false), "rFactor Season");
+    EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    // Closing the dialog by its frame cancels as well.
+    ModalAnswer close([](QDialog& dialog) { dialog.close(); });
+    main->SaveSeasonButton->click();
+    EXPECT_TRUE(close.Answered());
+    EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
+}
+
+TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
+    SetUpSeason();
+    EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season");
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), Lines({
+                                                "// File created by Vexo's Calendora 2.3",
+                                                "RFM = Formula One",
+                                                "Season = Summer Cup",
+                                                "{",
+                                                "FullSeasonName = Summer Cup",
+                                                "Vehicle Filter = F1",
+                                                "SafetyCar = Hammer_PC.veh",
+                                                "SeasonScoringInfo",
+                                                "{",
+                                                "FirstPlace = 10",
+                                                "SecondPlace = 8",
+                                                "ThirdPlace = 6",
+                                                "}",
+                                                "SceneOrder",
+                                                "{",
+                                                "KestrelRing",
+                                                "Mills_Long",
+                                                "}",
+                                                "}",
+                                            }));
+    // The path says "rfm"; the installation's folder is "rFm" and no second folder appears.
+    EXPECT_EQ(FindEntries(install.Dir().Path(), "rfm", faDirectory).size(), 1u);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
+    SetUpSeason();
+    main->ModList->setCurrentIndex(-1);
+    main->PaceCarList->setCurrentIndex(-1);
+    main->ClassesEdit->setText(" F1 GT ");
+    main->Points.Rows.clear();
+    main->State.ChosenTracks.clear();
+    SaveSeason("Empty");
+    EXPECT_EQ(SeasonFile("Empty.aos"), Lines({
+                                           "// File created by Vexo's Calendora 2.3",
+                                           "RFM = ",
+                                           "Season = Empty",
+                                           "{",
+                                           "FullSeasonName = Empty",
+                                           "Vehicle Filter =  F1 GT ",
+                                           "SafetyCar = ",
+                                           "SceneOrder",
+                                           "{",
+                                           "}",
+                                           "}",
+                                       }));
+}
+
+TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {
+    SetUpSeason();
+    main->PaceCarList->addItem("not from the catalogue");
+    main->PaceCarList->setCurrentIndex(1);
+    SaveSeason("Odd");
+    EXPECT_NE(SeasonFile("Odd.aos").find("\r\nSafetyCar = \r\n"), std::string::npos);
+}
+
+TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
+    SetUpSeason();
+    SaveSeason("Summer Cup");
+    const std::string first = SeasonFile("Summer Cup.aos");
+    ASSERT_FALSE(first.empty());
+    install.Dir().WriteFile("rFm/Summer Cup.aos", "kept\r\n");
+
+    prompts.YesNoAnswers = {false};
+    EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season"); // the last name is not offered again
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
+    EXPECT_TRUE(prompts.Messages[0].Question);
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
+
+    prompts.YesNoAnswers = {true};
+    SaveSeason("Summer Cup");
+    EXPECT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), first);
+}
+
+TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
+    SetUpSeason();
+    SaveSeason("Sub/Season");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+    EXPECT_FALSE(install.Dir().Exists("rFm/Sub"));
+    EXPECT_FALSE(install.Dir().Exists("rFm/Sub/Season.aos"));
+    // Nothing but the mod file is in the mod folder.
+    EXPECT_EQ(FindEntries(install.RFactorPath() + "rfm\\", "*.*", 0).size(), 1u);
+}
+
+TEST_F(SaveTest, ChosenTracksStayForTheNextSeason) {
+    SetUpSeason();
+    const auto chosen = main->State.ChosenTracks;
+    SaveSeason("One");
+    SaveSeason("Two");
+    EXPECT_EQ(main->State.ChosenTracks, chosen);
+    EXPECT_EQ(SeasonFile("One.aos").substr(SeasonFile("One.aos").find("SceneOrder")),
+              SeasonFile("Two.aos").substr(SeasonFile("Two.aos").find("SceneOrder")));
+}

@@ -1,0 +1,127 @@
+// The season's name as typed in the name dialog: names that cannot be files everywhere or that
+// the code page cannot hold are refused, and a name longer than the game takes is asked about.
+
+#include "mainwindow_fixture.h"
+#include "refusednames.h"
+
+#include "platform/filesystem.h"
+#include "support/codepagescope.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+class SeasonNames : public MainWindowTest {
+  protected:
+    SeasonNames() {
+        install.AddMod(
+            "F1.rfm",
+            {.ModName = "Formula One", .VehicleFilter = "F1", .Scoring = {"FirstPlace = 10"}});
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->State.ChosenTracks = {"Mills Long, Mills Raceway"};
+        main->State.LongSeasonNameQuestion = "Longer than 19: save anyway?";
+    }
+
+    // Clicks the save button and confirms the name dialog with the name. When the dialog shows
+    // again (after No to a question), then gives what it offered and cancels it.
+    QString SaveAs(const QString& name) {
+        std::unique_ptr<ModalAnswer> again;
+        QString offeredAgain;
+        ModalAnswer first([&](QDialog&) {
+            save1->Edit1->setText(name);
+            again = std::make_unique<ModalAnswer>([&](QDialog&) {
+                offeredAgain = save1->Edit1->text();
+                save1->Button1->click();
+            });
+            save1->Button2->click();
+        });
+        main->SaveSeasonButton->click();
+        EXPECT_TRUE(first.Answered());
+        return again && again->Answered() ? offeredAgain : QString();
+    }
+
+    std::vector<std::string> ModFolder() const {
+        std::vector<std::string> names;
+        for (const FindEntry& entry : FindEntries(install.RFactorPath() + "rfm\\", "*.*", 0)) {
+            names.push_back(entry.Name);
+        }
+        return names;
+    }
+};
+
+TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+    for (const RefusedName& c : kRefusedNames) {
+        prompts.Messages.clear();
+        EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
+        ExpectRefusal(prompts, c);
+        EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << c.Name.toStdString();
+    }
+}
+
+TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
+    const QString cup = QString::fromUtf8("\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024");
+    {
+        const ScopedCodePage codePage(1251);
+        SaveAs(cup);
+        EXPECT_TRUE(prompts.Messages.empty());
+        // The file's name is the name in UTF-8, its lines hold the code page's bytes.
+        const std::string text =
+            install.Dir().ReadFile("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024.aos");
+        EXPECT_NE(text.find("\r\nSeason = \xCA\xF3\xE1\xEE\xEA 2024\r\n"), std::string::npos)
+            << text;
+    }
+    {
+        const ScopedCodePage codePage(1252);
+        prompts.Messages.clear();
+        SaveAs(cup + "!");
+        ExpectRefusal(
+            prompts, {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written"});
+        EXPECT_FALSE(
+            install.Dir().Exists("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024!.aos"));
+    }
+}
+
+TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) {
+    const QString nineteen = "Nineteen characters";
+    ASSERT_EQ(nineteen.size(), 19);
+    EXPECT_EQ(SaveAs(nineteen), QString());
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_TRUE(install.Dir().Exists("rFm/Nineteen characters.aos"));
+
+    const QString twenty = "Twenty characters 20";
+    prompts.YesNoAnswers = {false};
+    EXPECT_EQ(SaveAs(twenty), twenty);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Question);
+    EXPECT_EQ(prompts.Messages[0].Text, "Longer than 19: save anyway?");
+    EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    EXPECT_FALSE(install.Dir().Exists("rFm/Twenty characters 20.aos"));
+
+    // Yes writes what the season layout gives: the whole name in both lines.
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    EXPECT_EQ(SaveAs(twenty), QString());
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+    const std::string text = install.Dir().ReadFile("rFm/Twenty characters 20.aos");
+    EXPECT_NE(text.find("\r\nSeason = Twenty characters 20\r\n{\r\n"
+                        "FullSeasonName = Twenty characters 20\r\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(SeasonNames, ANameAsLongAsTheFolderTakesIsSaved) {
+    const QString name(238, QLatin1Char('S'));
+    prompts.YesNoAnswers = {true};
+    SaveAs(name);
+    ASSERT_EQ(prompts.Messages.size(), 1u); // the length question only
+    EXPECT_TRUE(install.Dir().Exists("rFm/" + std::string(238, 'S') + ".aos"));
+    EXPECT_EQ(ModFolder().size(), 2u);
+}
+
+} // namespace

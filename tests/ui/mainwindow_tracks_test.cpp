@@ -1,0 +1,409 @@
+// The track page: the catalogue, the click rule, the tabs, the filter box and the popup menu.
+
+#include "mainwindow_fixture.h"
+#include "mouseclick.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace {
+
+const QString K = "Kestrel Ring, Kestrel Park";
+const QString L = "Lakeview Oval, Lakeview";
+const QString M = "Mills Long, Mills Raceway";
+
+class TracksTest : public MainWindowTest {
+  protected:
+    // Three tracks in mixed-case folders; the catalogue lists them as K, L, M.
+    void WriteTracks() {
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("kestrel/Kestrel_Ring/kestrel_ring.gdb", "KestrelRing", "Kestrel Ring",
+                         "Kestrel Park", "\n");
+        install.AddTrack("LAKEVIEW/Lakeview_Oval/Lakeview_Oval.GDB", "LV_Oval", "Lakeview Oval",
+                         "Lakeview");
+    }
+
+    // The page as start-up leaves it: catalogue loaded, line 0 selected, click rule run; the
+    // window shown on step 3.
+    void StartOnTrackPage() {
+        WriteTracks();
+        LoadCatalogues();
+        main->TrackList->setCurrentRow(0);
+        main->FollowTrackSelection();
+        main->show();
+        main->GoForward();
+        main->GoForward();
+    }
+
+    QPoint LinePoint(int line) const {
+        return main->TrackList->visualItemRect(main->TrackList->item(line)).center();
+    }
+
+    void MouseOnList(Qt::MouseButton button, int line) {
+        Click(*main->TrackList->viewport(), LinePoint(line), button);
+    }
+
+    // A click by the user on a line.
+    void ClickLine(int line) { MouseOnList(Qt::LeftButton, line); }
+
+    void PressKey(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(main->TrackList, &press);
+    }
+
+    struct MenuState {
+        bool Add, Remove, Up, Down;
+        bool operator==(const MenuState&) const = default;
+    };
+    MenuState Menu() const {
+        return {main->ChooseTrackAction->isEnabled(), main->RemoveTrackAction->isEnabled(),
+                main->MoveTrackUpAction->isEnabled(), main->MoveTrackDownAction->isEnabled()};
+    }
+
+    QStringList Chosen() const { return ToQt(main->State.ChosenTracks); }
+
+    void Choose(const QStringList& tracks) {
+        main->State.ChosenTracks.clear();
+        for (const QString& t : tracks) {
+            main->State.ChosenTracks.push_back(AnsiFromQString(t));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TracksTest, PopupMenuHoldsItsTenItemsInOrderWithTheirStartStates) {
+    struct Item {
+        const char* Name;
+        const char* Caption;
+        bool Separator;
+        bool Enabled;
+    };
+    const Item items[] = {
+        {"ChooseTrackAction", "Strecke auswählen", false, true},
+        {"RemoveTrackAction", "Strecke abwählen", false, true},
+        {"MoveSeparator", "", true, true},
+        {"MoveTrackUpAction", "Strecke nach oben schieben", false, false},
+        {"MoveTrackDownAction", "Strecke nach unten schieben", false, false},
+        {"AllSeparator", "", true, true},
+        {"ChooseAllAction", "Alle auswählen", false, true},
+        {"RemoveAllAction", "Alle abwählen", false, true},
+        {"RandomSeparator", "", true, true},
+        {"ChooseRandomTracksAction", "Strecken zufällig auswählen", false, true},
+    };
+    const QList<QAction*> actions = main->TrackListMenu->actions();
+    ASSERT_EQ(actions.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(items[i].Name);
+        EXPECT_EQ(actions[i]->objectName(), items[i].Name);
+        EXPECT_EQ(actions[i], main->findChild<QAction*>(items[i].Name));
+        EXPECT_EQ(actions[i]->isSeparator(), items[i].Separator);
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].Caption));
+        EXPECT_EQ(actions[i]->isEnabled(), items[i].Enabled);
+    }
+    EXPECT_EQ(main->TrackListMenu->objectName(), "TrackListMenu");
+}
+
+TEST_F(TracksTest, FilterBoxAndListLookAsDesigned) {
+    EXPECT_EQ(main->TrackFilterEdit->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(main->TrackFilterEdit->font().family(), "Tahoma");
+    EXPECT_EQ(main->TrackList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(main->TrackList->isSortingEnabled());
+}
+
+TEST_F(TracksTest, CatalogueFillsTheListAndTheSceneNamesWithoutSelection) {
+    WriteTracks();
+    main->LoadTrackCatalogue();
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(main->State.TrackSceneNames,
+              (std::vector<std::string>{"KestrelRing", "LV_Oval", "Mills_Long"}));
+    EXPECT_EQ(SelectedLine(), -1);
+    EXPECT_TRUE(prompts.Messages.empty());
+    // Loading again replaces the lines.
+    main->LoadTrackCatalogue();
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+}
+
+TEST_F(TracksTest, AMissingLocationsFolderShowsTheFehlerMessageAndUsesTheDefault) {
+    WriteTracks();
+    install.WriteConfigIni("TracksDir=Tracks\\");
+    main->LoadTrackCatalogue();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Text,
+              "Failed to locate locations path from config.ini. Using default one.");
+    EXPECT_EQ(prompts.Messages[0].Caption, "Fehler");
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+}
+
+TEST_F(TracksTest, StartStateAfterTheFirstClickRule) {
+    StartOnTrackPage();
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_EQ(Menu(), (MenuState{true, false, false, false}));
+    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
+}
+
+TEST_F(TracksTest, ChooseKeepsTheRemoveStateUntilTheListIsClickedAgain) {
+    StartOnTrackPage();
+    main->ChooseTrackAction->trigger();
+    EXPECT_EQ(Chosen(), QStringList{K});
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+
+    ClickLine(0); // the same line again
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+
+    main->RemoveTrackAction->trigger();
+    EXPECT_TRUE(Chosen().isEmpty());
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled()); // until the next click
+    main->RemoveTrackAction->trigger();                // nothing left to remove
+    EXPECT_TRUE(Chosen().isEmpty());
+    ClickLine(0);
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+}
+
+TEST_F(TracksTest, ChoosingTheSameTrackTwiceGivesTwoEntries) {
+    StartOnTrackPage();
+    ClickLine(2);
+    main->ChooseTrackAction->trigger();
+    main->ChooseTrackAction->trigger();
+    EXPECT_EQ(Chosen(), (QStringList{M, M}));
+}
+
+TEST_F(TracksTest, KeyboardSelectionRunsTheClickRule) {
+    StartOnTrackPage();
+    Choose({L});
+    main->TrackList->setFocus();
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(SelectedLine(), 1);
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(SelectedLine(), 2);
+    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+}
+
+TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
+    StartOnTrackPage();
+    ClickLine(1);
+    ASSERT_EQ(SelectedLine(), 1);
+    MouseOnList(Qt::RightButton, 2);
+    EXPECT_EQ(SelectedLine(), 1);
+
+    QWidget* viewport = main->TrackList->viewport();
+    QContextMenuEvent onList(QContextMenuEvent::Mouse, LinePoint(2),
+                             viewport->mapToGlobal(LinePoint(2)));
+    QApplication::sendEvent(viewport, &onList);
+    EXPECT_TRUE(main->TrackListMenu->isVisible());
+    EXPECT_EQ(SelectedLine(), 1);
+    main->TrackListMenu->hide();
+
+    QContextMenuEvent onHint(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             main->TrackMenuHint->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(main->TrackMenuHint, &onHint);
+    EXPECT_TRUE(main->TrackListMenu->isVisible());
+    main->TrackListMenu->hide();
+    EXPECT_EQ(SelectedLine(), 1);
+}
+
+TEST_F(TracksTest, TabSwitchShowsTheChosenTracksAndBack) {
+    StartOnTrackPage();
+    Choose({K, L, K});
+    main->TrackTabs->setCurrentIndex(1);
+    EXPECT_EQ(ListLines(), (QStringList{K, L, K}));
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_EQ(Menu(), (MenuState{false, true, false, true}));
+    EXPECT_TRUE(main->TrackFilterEdit->isHidden());
+
+    ClickLine(2);
+    EXPECT_EQ(Menu(), (MenuState{false, true, true, false}));
+    ClickLine(1);
+    EXPECT_EQ(Menu(), (MenuState{false, true, true, true}));
+
+    main->TrackTabs->setCurrentIndex(0);
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_EQ(Menu(), (MenuState{true, true, false, false})); // K is chosen
+    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
+}
+
+TEST_F(TracksTest, EmptyChosenTabDisablesTheMoves) {
+    StartOnTrackPage();
+    main->TrackTabs->setCurrentIndex(1);
+    EXPECT_TRUE(ListLines().isEmpty());
+    EXPECT_EQ(SelectedLine(), -1);
+    EXPECT_EQ(Menu(), (MenuState{false, false, false, false}));
+}
+
+TEST_F(TracksTest, OneChosenLineCanMoveNeitherUpNorDown) {
+    StartOnTrackPage();
+    Choose({M});
+    main->TrackTabs->setCurrentIndex(1);
+    EXPECT_EQ(Menu(), (MenuState{false, true, false, false}));
+    main->MoveTrackUp();
+    main->MoveTrackDown();
+    EXPECT_EQ(Chosen(), QStringList{M});
+    EXPECT_EQ(ListLines(), QStringList{M});
+}
+
+TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
+    struct Step {
+        const char* Name;
+        int Line; // the line the user selects first
+        QAction* MainWindow::*Command;
+        QStringList Expected;
+        int SelectedAfter;
+    };
+    const Step steps[] = {
+        {"remove third", 2, &MainWindow::RemoveTrackAction, {K, L}, 0},
+        {"remove first", 0, &MainWindow::RemoveTrackAction, {L, K}, 0},
+        {"third up", 2, &MainWindow::MoveTrackUpAction, {K, K, L}, 1},
+        {"second up", 1, &MainWindow::MoveTrackUpAction, {L, K, K}, 0},
+        {"first down", 0, &MainWindow::MoveTrackDownAction, {L, K, K}, 1},
+        {"second down", 1, &MainWindow::MoveTrackDownAction, {K, K, L}, 2},
+    };
+    StartOnTrackPage();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Name);
+        Choose({K, L, K});
+        main->TrackTabs->setCurrentIndex(0);
+        main->TrackTabs->setCurrentIndex(1);
+        ClickLine(s.Line);
+        (main->*s.Command)->trigger();
+        EXPECT_EQ(Chosen(), s.Expected);
+        EXPECT_EQ(ListLines(), s.Expected);
+        EXPECT_EQ(SelectedLine(), s.SelectedAfter);
+        // The click rule ran for the new selection.
+        const int lines = int(s.Expected.size());
+        EXPECT_EQ(Menu(),
+                  (MenuState{false, true, s.SelectedAfter > 0, s.SelectedAfter < lines - 1}));
+    }
+}
+
+TEST_F(TracksTest, RemovingTheLastChosenLineLeavesAnEmptyList) {
+    StartOnTrackPage();
+    Choose({L});
+    main->TrackTabs->setCurrentIndex(1);
+    main->RemoveTrackAction->trigger();
+    EXPECT_TRUE(Chosen().isEmpty());
+    EXPECT_TRUE(ListLines().isEmpty());
+    EXPECT_EQ(SelectedLine(), -1);
+}
+
+TEST_F(TracksTest, SelectAllOnTheChosenTabListsTheCatalogue) {
+    StartOnTrackPage();
+    Choose({M, M});
+    main->TrackTabs->setCurrentIndex(1);
+    ClickLine(1);
+    main->ChooseAllAction->trigger();
+    EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_EQ(Menu(), (MenuState{false, true, false, true}));
+}
+
+TEST_F(TracksTest, SelectAllOnTheCatalogueTabRunsTheClickRule) {
+    StartOnTrackPage();
+    ClickLine(1);
+    ASSERT_FALSE(main->RemoveTrackAction->isEnabled());
+    main->ChooseAllAction->trigger();
+    EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(SelectedLine(), 1);
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+}
+
+TEST_F(TracksTest, DeselectAllOnTheCatalogueTabChangesNothingOnThePage) {
+    StartOnTrackPage();
+    Choose({K, L});
+    ClickLine(1);
+    ASSERT_TRUE(main->RemoveTrackAction->isEnabled());
+    main->RemoveAllAction->trigger();
+    EXPECT_TRUE(Chosen().isEmpty());
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+    EXPECT_EQ(SelectedLine(), 1);
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+}
+
+TEST_F(TracksTest, DeselectAllOnTheChosenTabEmptiesTheList) {
+    StartOnTrackPage();
+    Choose({K, L});
+    main->TrackTabs->setCurrentIndex(1);
+    const MenuState before = Menu();
+    main->RemoveAllAction->trigger();
+    EXPECT_TRUE(Chosen().isEmpty());
+    EXPECT_TRUE(ListLines().isEmpty());
+    EXPECT_EQ(Menu(), before);
+    // Without a selected line the commands do nothing.
+    main->RemoveTrackAction->trigger();
+    main->MoveTrackDown();
+    EXPECT_TRUE(Chosen().isEmpty());
+}
+
+TEST_F(TracksTest, FilterRebuildsTheListWithoutSelection) {
+    struct Case {
+        QString Text;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"lake", {L}},   {"*", {K, L, M}},      {"", {K, L, M}}, {"FILTER", {K, L, M}},
+        {"ring, ", {K}}, {"zzz", {}},           {"Mills", {M}},  {"a", {K, L, M}},
+        {"*a", {}},      {"Filter", {K, L, M}},
+    };
+    StartOnTrackPage();
+    const MenuState before = Menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        main->TrackFilterEdit->setText(c.Text);
+        EXPECT_EQ(ListLines(), c.Expected);
+        EXPECT_EQ(SelectedLine(), -1);
+        EXPECT_EQ(Menu(), before);
+    }
+    // A command needs a selected line.
+    main->TrackFilterEdit->setText("lake");
+    main->ChooseTrackAction->trigger();
+    EXPECT_TRUE(Chosen().isEmpty());
+    ClickLine(0);
+    main->ChooseTrackAction->trigger();
+    EXPECT_EQ(Chosen(), QStringList{L});
+}
+
+TEST_F(TracksTest, SwitchingTabsShowsTheWholeCatalogueDespiteTheFilterText) {
+    StartOnTrackPage();
+    main->TrackFilterEdit->setText("lake");
+    ASSERT_EQ(ListLines(), QStringList{L});
+    main->TrackTabs->setCurrentIndex(1);
+    main->TrackTabs->setCurrentIndex(0);
+    EXPECT_EQ(main->TrackFilterEdit->text(), "lake");
+    EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
+}
+
+TEST_F(TracksTest, ClickIntoTheFilterBoxSelectsItsWholeText) {
+    StartOnTrackPage();
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        Click(*main->TrackFilterEdit, QPointF(30, 10));
+        EXPECT_EQ(main->TrackFilterEdit->selectedText(), "Filter");
+    }
+}
+
+TEST_F(TracksTest, LeavingTheStepAndComingBackKeepsThePage) {
+    StartOnTrackPage();
+    Choose({M, K});
+    main->TrackTabs->setCurrentIndex(1);
+    ClickLine(1);
+    const MenuState before = Menu();
+    main->GoBack();
+    main->GoForward();
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+    EXPECT_EQ(ListLines(), (QStringList{M, K}));
+    EXPECT_EQ(SelectedLine(), 1);
+    EXPECT_EQ(Menu(), before);
+}

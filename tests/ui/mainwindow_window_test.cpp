@@ -1,0 +1,273 @@
+// The main window's frame: controls in place, the step navigation, the buttons below the
+// separator and the close path.
+
+#include "mainwindow_fixture.h"
+#include "mouseclick.h"
+
+#include "ui/makeraddress.h"
+#include "ui/optionsdialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+struct Placement {
+    const char* Name;
+    const char* Parent;
+    QRect Geometry;
+};
+
+const Placement kPlacements[] = {
+    {"ModPage", "MainWindow", {0, 0, 537, 201}},
+    {"PointsPage", "MainWindow", {0, 0, 537, 201}},
+    {"TracksPage", "MainWindow", {0, 0, 537, 201}},
+    {"BackButton", "MainWindow", {8, 215, 153, 26}},
+    {"ForwardButton", "MainWindow", {376, 215, 153, 26}},
+    {"SaveSeasonButton", "MainWindow", {167, 215, 362, 26}},
+    {"ButtonSeparator", "MainWindow", {0, 254, 537, 3}},
+    {"OptionsButton", "MainWindow", {8, 263, 153, 34}},
+    {"ReadmeButton", "MainWindow", {8, 303, 153, 25}},
+    {"QuitButton", "MainWindow", {8, 334, 153, 25}},
+    {"Banner", "MainWindow", {176, 271, 361, 84}},
+    {"ModList", "ModPage", {8, 24, 346, 27}},
+    {"ClassesBox", "ModPage", {8, 64, 345, 65}},
+    {"ClassesEdit", "ClassesBox", {8, 24, 298, 24}},
+    {"AddModClassesButton", "ClassesBox", {312, 25, 25, 25}},
+    {"ModLogoFrame", "ModPage", {360, 22, 169, 169}},
+    {"ModLogo", "ModLogoFrame", {0, 0, 165, 165}},
+    {"PaceCarBox", "ModPage", {8, 136, 345, 57}},
+    {"PaceCarList", "PaceCarBox", {8, 24, 329, 24}},
+    {"PointsGrid", "PointsPage", {16, 24, 193, 163}},
+    {"LoadPointsButton", "PointsPage", {224, 103, 301, 23}},
+    {"EditPointsButton", "PointsPage", {224, 132, 301, 23}},
+    {"SavePointsButton", "PointsPage", {224, 161, 301, 23}},
+    {"PolePointsField", "PointsPage", {215, 29, 40, 29}},
+    {"FastestLapPointsField", "PointsPage", {215, 64, 40, 29}},
+    {"TrackTabs", "TracksPage", {3, 18, 311, 27}},
+    {"TrackFilterEdit", "TracksPage", {320, 27, 214, 24}},
+    {"TrackListFrame", "TracksPage", {8, 51, 526, 147}},
+    {"TrackList", "TracksPage", {16, 57, 509, 114}},
+    {"TrackMenuHint", "TrackListFrame", {8, 126, 509, 18}},
+};
+
+struct Caption {
+    const char* Name;
+    const char* Text; // UTF-8
+};
+
+const Caption kCaptions[] = {
+    {"ModPage", "Schritt 1 von 3: Mod, Fahrzeuge und Pacecar auswählen"},
+    {"PointsPage", "Schritt 2 von 3: Punktesystem anpassen"},
+    {"TracksPage", "Schritt 3 von 3: Strecken auswählen"},
+    {"BackButton", "<< Zurück"},
+    {"ForwardButton", "Weiter >>"},
+    {"SaveSeasonButton", "Saison speichern"},
+    {"OptionsButton", "Optionen"},
+    {"ReadmeButton", "ReadMe"},
+    {"QuitButton", "Beenden"},
+    {"ClassesBox", "Erlaubte Fahrzeugklassen"},
+    {"AddModClassesButton", "+"},
+    {"PaceCarBox", "Pacecar auswählen"},
+    {"LoadPointsButton", "Punktesystem laden"},
+    {"EditPointsButton", "Punktesystem editieren"},
+    {"SavePointsButton", "Punktesystem speichern"},
+    {"PolePointsLabel", "Punkt(e) für die Pole-Position"},
+    {"FastestLapPointsLabel", "Punkt(e) für die schnellste Rennrunde"},
+    {"TrackMenuHint", "(rechtsklick für mehr Optionen)"},
+};
+
+QString CaptionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        return box->title();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
+    EXPECT_EQ(main->objectName(), "MainWindow");
+    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version 2.3");
+    EXPECT_EQ(main->size(), QSize(537, 360));
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    const Qt::WindowFlags flags = main->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(main->autoFillBackground());
+}
+
+TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceInItsParent) {
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.Name);
+        auto* widget = main->findChild<QWidget*>(p.Name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(widget->parentWidget(), nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), p.Parent);
+        // The design's places lie inside a framed parent's frame.
+        const auto* frame = qobject_cast<const QFrame*>(widget->parentWidget());
+        const QPoint inside = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
+        EXPECT_EQ(widget->geometry().translated(-inside), p.Geometry);
+    }
+    // The two hidden labels have only a place; their size follows the caption.
+    EXPECT_EQ(main->PolePointsLabel->pos(), QPoint(261, 32));
+    EXPECT_EQ(main->FastestLapPointsLabel->pos(), QPoint(261, 67));
+}
+
+TEST_F(MainWindowTest, DesignCaptionsAreInPlaceAndFitTheirControls) {
+    for (const Caption& c : kCaptions) {
+        SCOPED_TRACE(c.Name);
+        auto* widget = main->findChild<QWidget*>(c.Name);
+        ASSERT_NE(widget, nullptr);
+        const QString caption = CaptionOf(widget);
+        EXPECT_EQ(caption, QString::fromUtf8(c.Text));
+        if (widget != main->PolePointsLabel && widget != main->FastestLapPointsLabel) {
+            EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(caption), widget->width());
+        }
+    }
+    EXPECT_EQ(main->ClassesEdit->text(), "");
+    EXPECT_EQ(main->TrackFilterEdit->text(), "Filter");
+    EXPECT_EQ(main->TrackTabs->count(), 2);
+    EXPECT_EQ(main->TrackTabs->tabText(0), "Alle Strecken");
+    EXPECT_EQ(main->TrackTabs->tabText(1), QString::fromUtf8("Ausgewählte Strecken"));
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 0);
+    ASSERT_EQ(main->PointsGrid->columnCount(), 2);
+    EXPECT_EQ(main->PointsGrid->headerItem()->text(0), "Platz");
+    EXPECT_EQ(main->PointsGrid->headerItem()->text(1), "Punkte");
+    EXPECT_EQ(main->PointsGrid->columnWidth(0), 85);
+    EXPECT_EQ(main->PointsGrid->columnWidth(1), 85);
+    EXPECT_FALSE(main->PointsGrid->rootIsDecorated());
+}
+
+TEST_F(MainWindowTest, PicturesAreLoaded) {
+    ASSERT_FALSE(main->Banner->pixmap().isNull());
+    EXPECT_EQ(main->Banner->pixmap().size(), QSize(380, 96));
+    EXPECT_EQ(main->Banner->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(main->Banner->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(main->OptionsButton->icon().isNull());
+    EXPECT_EQ(main->OptionsButton->iconSize(), QSize(24, 24));
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, HiddenControlsAreHiddenAtStart) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(main->PointsPage), static_cast<QWidget*>(main->TracksPage),
+          static_cast<QWidget*>(main->SaveSeasonButton),
+          static_cast<QWidget*>(main->PolePointsField),
+          static_cast<QWidget*>(main->FastestLapPointsField),
+          static_cast<QWidget*>(main->PolePointsLabel),
+          static_cast<QWidget*>(main->FastestLapPointsLabel)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isHidden());
+    }
+    EXPECT_FALSE(main->ModPage->isHidden());
+    EXPECT_FALSE(main->ForwardButton->isHidden());
+    EXPECT_FALSE(main->BackButton->isEnabled());
+    EXPECT_EQ(main->WizardStep, 0);
+}
+
+TEST_F(MainWindowTest, NavigationFollowsTheStepTable) {
+    struct Expected {
+        const char* Press; // the button pressed before the check
+        int Step;
+        QGroupBox* Page;
+        bool BackEnabled;
+        bool ForwardVisible;
+        bool SaveVisible;
+    };
+    const Expected steps[] = {
+        {"ForwardButton", 1, main->PointsPage, true, true, false},
+        {"ForwardButton", 2, main->TracksPage, true, false, true},
+        {"BackButton", 1, main->PointsPage, true, true, false},
+        {"BackButton", 0, main->ModPage, false, true, false},
+    };
+    for (const Expected& e : steps) {
+        SCOPED_TRACE(e.Step);
+        main->findChild<QPushButton*>(e.Press)->click();
+        EXPECT_EQ(main->WizardStep, e.Step);
+        for (QGroupBox* page : {main->ModPage, main->PointsPage, main->TracksPage}) {
+            EXPECT_EQ(page->isHidden(), page != e.Page) << page->objectName().toStdString();
+        }
+        EXPECT_EQ(main->BackButton->isEnabled(), e.BackEnabled);
+        EXPECT_EQ(!main->ForwardButton->isHidden(), e.ForwardVisible);
+        EXPECT_EQ(!main->SaveSeasonButton->isHidden(), e.SaveVisible);
+    }
+}
+
+TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
+    main->ReadmeButton->click();
+    ASSERT_EQ(prompts.ShellOpens.size(), 1u);
+    EXPECT_EQ(prompts.ShellOpens[0].Target,
+              QStringFromAnsi(appDir + "Vexo Calendora - readme.htm"));
+    EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, QStringFromAnsi(install.RFactorPath()));
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
+    const QPointF inside(20, 20);
+    SendMouseButton(*main->Banner, QEvent::MouseButtonPress, inside);
+    EXPECT_TRUE(prompts.ShellOpens.empty()); // a click ends with the release
+    SendMouseButton(*main->Banner, QEvent::MouseButtonRelease, inside);
+    ASSERT_EQ(prompts.ShellOpens.size(), 1u);
+    EXPECT_EQ(prompts.ShellOpens[0].Target, QStringFromAnsi(appDir + MakerWebAddress));
+    EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, "");
+}
+
+TEST_F(MainWindowTest, QuitButtonClosesTheWindowAndReleasesTheTrackLists) {
+    main->State.AllTracks = {"A, X", "B, Y"};
+    main->State.ChosenTracks = {"A, X"};
+    main->show();
+    ASSERT_TRUE(main->isVisible());
+    main->QuitButton->click();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+}
+
+TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
+    main->State.AllTracks = {"A, X"};
+    main->State.ChosenTracks = {"A, X", "A, X"};
+    main->show();
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+}
+
+TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
+    main->State.SetupCancelled = false;
+    QString shown;
+    bool modal = false;
+    ModalAnswer answer([&](QDialog& dialog) {
+        shown = dialog.objectName();
+        modal = dialog.isModal();
+        dialog.close(); // the close box changes nothing
+    });
+    main->OptionsButton->click();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(shown, "OptionsDialog");
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FALSE(main->State.SetupCancelled);
+    EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
+}

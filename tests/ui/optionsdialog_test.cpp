@@ -1,0 +1,555 @@
+// The options dialog during the run: the OK button's enabled state, browsing and the folder
+// history, OK with its reload, Cancel, the close box, Escape and Enter, and write failures.
+
+#include "windowtest.h"
+
+#include "platform/textfile.h"
+#include "support/systemfixtures.h"
+#include "ui/allowedmodsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/program.h"
+#include "ui/qtext.h"
+#include "ui/randomcountdialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Items(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) {
+        items << box.itemText(i);
+    }
+    return items;
+}
+
+std::vector<std::string> Lines(const QListWidget& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.count(); ++i) {
+        lines.push_back(AnsiFromQString(list.item(i)->text()));
+    }
+    return lines;
+}
+
+const char* const German = "[main]\r\nname=Deutsch by Vexo\r\n"
+                           "[settings]\r\ncaption=Einstellungen\r\n";
+const char* const English = "[main]\r\nname=English by Vexo\r\n";
+
+// A program that has started with a stored folder holding two mods (the second named "All Tracks
+// and Vehicles") and two tracks, with two language files.
+class OptionsDialogTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        AddMod("A.rfm", "Alpha");
+        AddMod("B.rfm", "All Tracks and Vehicles");
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+        install.AddTrack("Orchard/orchard.gdb", "Orchard", "Sprint", "Orchard Lake");
+        WriteLanguage("Deutsch.txt", German);
+        WriteLanguage("English.txt", English);
+        WriteSettings(RFactorPath(), "English by Vexo");
+        Start();
+    }
+    void Start() { ASSERT_TRUE(StartProgram()); }
+    // Shows the dialog modally and runs the answer inside its event loop.
+    int Exec(const std::function<void(OptionsDialog&)>& answer) {
+        ModalAnswer modal([&](QWidget*) {
+            answer(*options);
+            if (options->isVisible()) {
+                options->reject();
+            }
+        });
+        const int result = options->exec();
+        EXPECT_TRUE(modal.Answered());
+        return result;
+    }
+};
+
+TEST_F(OptionsDialogTest, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
+    const struct {
+        const char* Text;
+        bool Enabled;
+    } cases[] = {{"", false}, {" ", true}, {"x", true}, {"D:\\rF\\", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        options->FolderEdit->setEditText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "after the change";
+
+        // On showing, whatever state the button was left in.
+        options->OkButton->setEnabled(!c.Enabled);
+        options->show();
+        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "on showing";
+        options->hide();
+    }
+}
+
+TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    options->BrowseButton->click();
+    options->FolderEdit->setEditText(QString());
+    ASSERT_FALSE(options->OkButton->isEnabled());
+    options->FolderEdit->setCurrentIndex(0);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(options->OkButton->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
+    options->FolderEdit->setEditText(QString());
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    options->BrowseButton->click();
+
+    ASSERT_EQ(prompts.FileRequests.size(), 1u);
+    const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.StartFolder, QString());
+    EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
+    EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
+    EXPECT_FALSE(request.MustExist);
+
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(options->OkButton->isEnabled());
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
+
+    prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
+    options->BrowseButton->click();
+    // The folder in the system's own form ("\\" on Windows).
+    const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
+    EXPECT_EQ(options->FolderEdit->currentText(), chosen);
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
+    EXPECT_EQ(Items(*options->FolderEdit).size(), 2);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    options->BrowseButton->click();
+    // Mark the file: a rewrite would replace it with the history list.
+    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
+
+    prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
+    options->BrowseButton->click();
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
+}
+
+TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
+    options->FolderEdit->setEditText(QStringLiteral("typed"));
+    options->BrowseButton->click(); // no answer queued: the file dialog is cancelled
+    EXPECT_EQ(prompts.FileRequests.size(), 1u);
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(options->FolderEdit->count(), 0);
+    EXPECT_FALSE(app.Exists("paths.rF"));
+}
+
+// paths.rF cannot be replaced (a folder stands in its place): the error is reported, and the
+// folder stays in the path box and in the history for the run.
+TEST_F(OptionsDialogTest, AHistoryWriteFailureIsReportedAndTheFolderKept) {
+    app.MakeFolder("paths.rF");
+    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    options->BrowseButton->click();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
+    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_TRUE(options->OkButton->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
+    // A second installation with the same two mods and one track.
+    Installation other;
+    Installation::ModFile alpha, all;
+    alpha.ModName = "Alpha";
+    all.ModName = "All Tracks and Vehicles";
+    other.AddMod("A.rfm", alpha);
+    other.AddMod("B.rfm", all);
+    other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+
+    const struct {
+        std::string Typed;
+        std::vector<std::string> Tracks;
+        int Mods;
+    } cases[] = {
+        {"D:\\rF", {}, 0},
+        {other.RFactorPath(), {"Lake Race, Lake"}, 2},
+        // Without the final separator the mod folder is looked for as "<folder>rfm\".
+        {other.RFactorPath().substr(0, other.RFactorPath().size() - 1), {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
+        main->ModList->setCurrentIndex(-1);
+        const int countMaximum = randomCount->CountField->maximum();
+        const int result = Exec([&](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
+            dialog.OkButton->click();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(main->State.RFactorPath, c.Typed);
+        EXPECT_FALSE(main->State.SetupCancelled);
+        EXPECT_EQ(
+            SplitLines(Settings()),
+            (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
+        EXPECT_EQ(main->ModList->count(), c.Mods);
+        EXPECT_EQ(allowedMods != nullptr, true);
+        // Line 0, although "All Tracks and Vehicles" is there too.
+        EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
+        EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
+        EXPECT_EQ(main->State.AllTracks, c.Tracks);
+        EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
+        EXPECT_TRUE(main->State.ChosenTracks.empty());
+        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
+        EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
+    }
+}
+
+// With the same folder OK keeps the season built so far: the mod with its classes, ticks and
+// points, and the chosen tracks the catalogue still holds; the chosen tracks' tab lists them.
+TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
+    main->ModList->setCurrentIndex(0);
+    main->ChangeMod(); // Alpha instead of the preferred mod
+    main->ClassesEdit->setText(" typed by hand");
+    QListWidget& ticks = *allowedMods->ModList;
+    ticks.item(0)->setCheckState(Qt::Unchecked);
+    ticks.item(1)->setCheckState(Qt::Checked);
+    main->Points.Rows = {{"1", "99"}};
+    main->RedrawPoints();
+    main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
+                                "Sprint, Orchard Lake"};
+    main->TrackTabs->setCurrentIndex(1);
+    install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
+    ASSERT_EQ(main->Points.Rows.size(), 1u);
+    EXPECT_EQ(main->Points.Rows[0].PointsText, "99");
+    EXPECT_EQ(main->State.AllTracks.size(), 3u) << "the catalogue is read again";
+    const std::vector<std::string> kept = {"Sprint, Orchard Lake", "grand prix, mills",
+                                           "Sprint, Orchard Lake"};
+    EXPECT_EQ(main->State.ChosenTracks, kept);
+    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_EQ(main->TrackList->currentRow(), 0);
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+
+    // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
+    std::filesystem::remove(install.Dir() / "rFm/A.rfm");
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    ASSERT_EQ(main->ModList->count(), 1);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->ModList->currentText(), QStringLiteral("All Tracks and Vehicles"));
+    EXPECT_NE(main->ClassesEdit->text(), QStringLiteral(" typed by hand"))
+        << "the mod's own classes";
+    EXPECT_EQ(main->State.ChosenTracks, kept);
+    EXPECT_EQ(Lines(*main->TrackList), kept);
+}
+
+// With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
+// place: "Remove track" fits whether that line is a chosen track.
+TEST_F(OptionsDialogTest, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
+    ASSERT_FALSE(main->State.AllTracks.empty());
+    for (const bool firstChosen : {true, false}) {
+        SCOPED_TRACE(firstChosen);
+        main->State.ChosenTracks = {firstChosen ? main->State.AllTracks.front()
+                                                : main->State.AllTracks.back()};
+        main->TrackTabs->setCurrentIndex(0);
+        Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+        EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
+        EXPECT_EQ(main->TrackList->currentRow(), 0);
+        EXPECT_EQ(main->RemoveTrackAction->isEnabled(), firstChosen);
+    }
+}
+
+// Another folder starts the season afresh; the chosen tracks' tab then lists no track.
+TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
+    Installation other;
+    Installation::ModFile alpha;
+    alpha.ModName = "Alpha";
+    other.AddMod("A.rfm", alpha);
+    other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+    for (const int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        main->State.ChosenTracks = {"Lake Race, Lake"};
+        main->TrackTabs->setCurrentIndex(tab);
+        const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
+        Exec([&](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringFromAnsi(folder));
+            dialog.OkButton->click();
+        });
+        EXPECT_TRUE(main->State.ChosenTracks.empty());
+        EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
+        EXPECT_EQ(Lines(*main->TrackList),
+                  tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
+    }
+}
+
+// A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
+TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
+    main->ClassesEdit->setText(QStringLiteral("AA"));
+    main->Points.Rows = {{"1", "99"}};
+    main->RedrawPoints();
+    Installation empty;
+    empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
+    Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringFromAnsi(empty.RFactorPath()));
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
+    EXPECT_EQ(main->PaceCarList->count(), 0);
+    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    EXPECT_TRUE(main->Points.Rows.empty());
+    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+    EXPECT_EQ(main->State.AllTracks.size(), 1u);
+}
+
+TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
+    ASSERT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    Exec([](OptionsDialog& dialog) {
+        dialog.LanguageList->setCurrentIndex(0); // Deutsch by Vexo
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
+}
+
+TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
+    const std::string before = Settings();
+    const std::string folder = main->State.RFactorPath;
+    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const int result = Exec([](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        dialog.LanguageList->setCurrentIndex(0);
+        dialog.CancelButton->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(main->State.SetupCancelled);
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(main->State.RFactorPath, folder);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+
+    QString shownText;
+    int shownLanguage = -2;
+    Exec([&](OptionsDialog& dialog) {
+        shownText = dialog.FolderEdit->currentText();
+        shownLanguage = dialog.LanguageList->currentIndex();
+        dialog.close();
+    });
+    EXPECT_EQ(shownText, QStringLiteral("E:\\Elsewhere\\"));
+    EXPECT_EQ(shownLanguage, 0);
+}
+
+TEST_F(OptionsDialogTest, TheCloseBoxLeavesSetupCancelledAsItWas) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        main->State.SetupCancelled = cancelled;
+        const std::string before = Settings();
+        const int result = Exec([](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+            dialog.close();
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(main->State.SetupCancelled, cancelled);
+        EXPECT_EQ(Settings(), before);
+        EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    }
+}
+
+TEST_F(OptionsDialogTest, EscapeDoesNothingAndEnterPressesOk) {
+    bool visibleAfterEscape = false;
+    const int result = Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setFocus();
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &escape);
+        QKeyEvent escapeOnDialog(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &escapeOnDialog);
+        visibleAfterEscape = dialog.isVisible();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &enter);
+    });
+    EXPECT_TRUE(visibleAfterEscape);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(options->FolderEdit->count(), 0) << "Enter adds no history line";
+}
+
+// settings.ini cannot be written: the error is reported, the rest of OK does not run, and the
+// dialog closes all the same.
+TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) {
+    const struct {
+        const char* Name;
+        std::function<bool()> Break; // false: the case cannot be set up here
+        std::function<void()> Repair;
+    } cases[] = {
+        {"settings.ini is a folder",
+         [this] {
+             std::filesystem::remove(app / "settings.ini");
+             app.MakeFolder("settings.ini");
+             return true;
+         },
+         [this] { std::filesystem::remove(app / "settings.ini"); }},
+        {"write-protected program folder",
+         // As root, and on Windows, the protection does not hold; the case cannot be shown then.
+         [this] { return ProtectFolder(AppDir()); },
+         [this] {
+             std::filesystem::permissions(FsPath(AppDir()), std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::add);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        prompts.Messages.clear();
+        main->State.SetupCancelled = true;
+        main->State.ChosenTracks = {"Grand Prix, Mills"};
+        const std::string folder = main->State.RFactorPath;
+        if (!c.Break()) {
+            c.Repair();
+            continue;
+        }
+        const int result = Exec([](OptionsDialog& dialog) {
+            dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+            dialog.LanguageList->setCurrentIndex(0);
+            dialog.OkButton->click();
+        });
+        c.Repair();
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(result, QDialog::Accepted);
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+        EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+        EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
+        EXPECT_TRUE(main->State.SetupCancelled);
+        EXPECT_EQ(main->State.RFactorPath, folder);
+        EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+        EXPECT_EQ(main->ModList->count(), 2);
+        EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    }
+}
+
+// An error in the reload ends OK at that step: settings, SetupCancelled and RFactorPath keep their
+// new values, the later steps (tracks, language) do not run.
+TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
+    install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
+    // No mod chosen: the reload chooses the first one, whose change fails.
+    main->ModList->setCurrentIndex(-1);
+    main->State.SetupCancelled = true;
+    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const int result = Exec([](OptionsDialog& dialog) {
+        dialog.LanguageList->setCurrentIndex(0);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_FALSE(main->State.SetupCancelled);
+    EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
+    EXPECT_EQ(main->ModList->count(), 2);
+    EXPECT_EQ(main->ModList->currentIndex(), 0);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
+}
+
+TEST_F(OptionsDialogTest, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
+    main->move(10, 10);
+    main->show();
+    options->show();
+    EXPECT_LE(
+        (options->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(), 2);
+    options->hide();
+
+    options->CentreOnDesktop();
+    options->show();
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((options->frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+    options->hide();
+    main->hide();
+}
+
+TEST_F(OptionsDialogTest, TheDialogHasItsDesignLayout) {
+    EXPECT_EQ(options->objectName(), QStringLiteral("OptionsDialog"));
+    EXPECT_EQ(options->size(), QSize(313, 160));
+    EXPECT_TRUE(options->OkButton->isDefault());
+    EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
+    EXPECT_TRUE(options->FolderEdit->isEditable());
+    EXPECT_FALSE(options->LanguageList->isEditable());
+    EXPECT_EQ(options->LanguageList->parentWidget(), options->LanguageBox);
+    EXPECT_EQ(options->FolderEdit->parentWidget(), options->FolderBox);
+    EXPECT_EQ(options->BrowseButton->parentWidget(), options->FolderBox);
+    EXPECT_GT(options->BrowseButton->x(), options->FolderEdit->geometry().right());
+    EXPECT_LT(options->LanguageBox->y(), options->FolderBox->y());
+    EXPECT_GT(options->OkButton->x(), options->CancelButton->x());
+    EXPECT_GT(options->OkButton->y(), options->OptionsPanel->geometry().bottom());
+    const Qt::WindowFlags flags = options->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+// A stored language that names no installed language: no line is selected, and OK keeps the
+// stored value.
+class UnknownLanguage : public OptionsDialogTest {
+  protected:
+    void SetUp() override {
+        WriteLanguage("Deutsch.txt", German);
+        WriteLanguage("English.txt", English);
+        WriteSettings(RFactorPath(), "Klingon");
+        Start();
+    }
+};
+
+TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
+    EXPECT_EQ(options->LanguageList->currentIndex(), -1);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
+    Exec([](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(SplitLines(Settings()),
+              (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
+    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    for (const FakePrompter::Shown& message : prompts.Messages) {
+        EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
+    }
+}
+
+TEST_F(OptionsDialogTest, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
+    main->OpenedSeasonName = "Cup";
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    Installation other;
+    Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(main->OpenedSeasonName, "");
+}
+
+} // namespace

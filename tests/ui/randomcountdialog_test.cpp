@@ -1,0 +1,175 @@
+// The random-count dialog of the track page, opened from the popup menu of the main window.
+
+#include "mainwindow_fixture.h"
+
+#include "platform/random.h"
+#include "season/trackselection.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+
+namespace {
+
+class RandomCountDialogTest : public MainWindowTest {
+  protected:
+    // Four tracks on step 3, line 0 selected as start-up leaves it; the count field's largest
+    // value set to the catalogue size as start-up does.
+    void StartOnTrackPage() {
+        install.AddTrack("A/A1/a1.gdb", "SceneA", "Alpha", "One");
+        install.AddTrack("B/B1/b1.gdb", "SceneB", "Bravo", "Two");
+        install.AddTrack("C/C1/c1.gdb", "SceneC", "Charlie", "Three");
+        install.AddTrack("D/D1/d1.gdb", "SceneD", "Delta", "Four");
+        LoadCatalogues();
+        ASSERT_EQ(main->State.AllTracks.size(), 4u);
+        main->TrackList->setCurrentRow(0);
+        main->FollowTrackSelection();
+        randomCount->CountField->setMaximum(int(main->State.AllTracks.size()));
+        main->show();
+        main->GoForward();
+        main->GoForward();
+        SeedRandom(12345);
+    }
+
+    void OpenCountDialog() {
+        main->ChooseRandomTracksAction->trigger();
+        ASSERT_TRUE(randomCount->isVisible());
+        ASSERT_FALSE(main->isEnabled());
+    }
+};
+
+} // namespace
+
+TEST_F(RandomCountDialogTest, DialogHasItsDesignLayoutAndTexts) {
+    EXPECT_EQ(randomCount->objectName(), "RandomCountDialog");
+    EXPECT_EQ(randomCount->size(), QSize(449, 75));
+    EXPECT_EQ(randomCount->minimumSize(), randomCount->maximumSize());
+    EXPECT_TRUE(randomCount->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(randomCount->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(randomCount->CountPanel->geometry(), QRect(0, 0, 449, 75));
+    // A white panel with a flat frame: one plain line.
+    EXPECT_EQ(randomCount->CountPanel->frameShape(), QFrame::Box);
+    EXPECT_EQ(randomCount->CountPanel->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(randomCount->CountPanel->lineWidth(), 1);
+    EXPECT_EQ(randomCount->CountLabel->geometry(), QRect(8, 13, 373, 19));
+    EXPECT_EQ(randomCount->CountLabel->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(randomCount->CountField->geometry(), QRect(387, 10, 52, 29));
+    EXPECT_EQ(randomCount->BackButton->geometry(), QRect(16, 40, 129, 25));
+    EXPECT_EQ(randomCount->ApplyButton->geometry(), QRect(304, 40, 135, 25));
+    EXPECT_EQ(randomCount->CountField->minimum(), 1);
+    EXPECT_EQ(randomCount->CountField->maximum(), 125);
+    EXPECT_EQ(randomCount->CountField->value(), 1);
+    EXPECT_EQ(randomCount->CountLabel->text(),
+              QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"));
+    EXPECT_LE(QFontMetrics(randomCount->CountLabel->font())
+                  .horizontalAdvance(randomCount->CountLabel->text()),
+              randomCount->CountLabel->width());
+    EXPECT_EQ(randomCount->BackButton->text(), "Abbrechen");
+    EXPECT_EQ(randomCount->ApplyButton->text(), "OK");
+    for (const char* name :
+         {"CountPanel", "CountLabel", "CountField", "ApplyButton", "BackButton"}) {
+        EXPECT_NE(randomCount->findChild<QWidget*>(name), nullptr) << name;
+    }
+    EXPECT_EQ(randomCount->parentWidget(), main);
+}
+
+TEST_F(RandomCountDialogTest, RandomCommandShowsTheDialogWithoutWaitingAndDisablesTheMainWindow) {
+    StartOnTrackPage();
+    OpenCountDialog();
+    EXPECT_FALSE(randomCount->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The dialog itself takes input.
+    EXPECT_TRUE(randomCount->isEnabled());
+    EXPECT_TRUE(randomCount->ApplyButton->isEnabled());
+    EXPECT_TRUE(randomCount->CountField->isEnabled());
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    randomCount->BackButton->click();
+}
+
+TEST_F(RandomCountDialogTest, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
+    StartOnTrackPage();
+    main->State.ChosenTracks = {"Delta, Four"};
+    OpenCountDialog();
+    randomCount->CountField->setValue(4);
+    randomCount->ApplyButton->click();
+    EXPECT_EQ(main->State.ChosenTracks,
+              (std::vector<std::string>{"Delta, Four", "Alpha, One", "Bravo, Two", "Charlie, Three",
+                                        "Delta, Four"}));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(randomCount->isVisible());
+    // On the catalogue tab the list stays; the click rule ran for line 0 (now chosen).
+    EXPECT_EQ(ListLines().size(), 4);
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+}
+
+TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
+    StartOnTrackPage();
+    main->State.ChosenTracks = {"Bravo, Two"};
+    main->TrackTabs->setCurrentIndex(1);
+    OpenCountDialog();
+    randomCount->CountField->setValue(2);
+    randomCount->ApplyButton->click();
+    ASSERT_EQ(main->State.ChosenTracks.size(), 3u);
+    EXPECT_EQ(main->State.ChosenTracks[0], "Bravo, Two");
+    for (const std::string& t : main->State.ChosenTracks) {
+        EXPECT_NE(FindTrack(main->State.AllTracks, t), -1) << t;
+    }
+    EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_EQ(SelectedLine(), 0);
+    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
+    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    EXPECT_TRUE(main->isEnabled());
+    // The field keeps its value for the next use.
+    EXPECT_EQ(randomCount->CountField->value(), 2);
+}
+
+TEST_F(RandomCountDialogTest, TextThatIsNotANumberCountsAsOne) {
+    StartOnTrackPage();
+    OpenCountDialog();
+    auto* edit = randomCount->CountField->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("");
+    randomCount->ApplyButton->click();
+    EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
+    StartOnTrackPage();
+    main->State.ChosenTracks = {"Alpha, One"};
+    const std::vector<std::function<void()>> closers = {
+        [this] { randomCount->BackButton->click(); },
+        [this] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(randomCount->CountField, &escape);
+        },
+        [this] { randomCount->close(); },
+    };
+    for (std::size_t i = 0; i < closers.size(); ++i) {
+        SCOPED_TRACE(i);
+        OpenCountDialog();
+        randomCount->CountField->setValue(3);
+        closers[i]();
+        EXPECT_TRUE(main->isEnabled());
+        EXPECT_FALSE(randomCount->isVisible());
+        EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Alpha, One"});
+        EXPECT_EQ(ListLines().size(), 4);
+        EXPECT_EQ(SelectedLine(), 0);
+    }
+}
+
+TEST_F(RandomCountDialogTest, AnEmptyCatalogueAddsNothingButOkStillEnablesTheMainWindow) {
+    main->show();
+    randomCount->CountField->setMaximum(0);
+    OpenCountDialog();
+    randomCount->ApplyButton->click();
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(randomCount->isVisible());
+}
