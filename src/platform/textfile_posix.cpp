@@ -235,9 +235,8 @@ bool textfile_detail::NothingAt(const std::string& path) {
            (stat(native.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR));
 }
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
-    const std::string native = NativePath(path);
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
     if (native.empty()) {
         ThrowReadErrno(path, ENOENT);
     }
@@ -256,7 +255,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes
         if (S_ISDIR(st.st_mode)) {
             ThrowReadErrno(path, EISDIR);
         }
-        throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
+        throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": it is not a plain file");
     }
     if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
         close(fd);

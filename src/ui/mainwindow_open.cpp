@@ -165,7 +165,7 @@ std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTe
         text = &texts.NoSceneOrder;
         break;
     }
-    return FillIn(*text, ShownText(error.File()), error.Detail());
+    return FillIn(*text, ShownText(ShownPath(error.File())), error.Detail());
 }
 
 } // namespace

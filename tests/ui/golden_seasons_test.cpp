@@ -13,7 +13,7 @@
 #include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/valuelisteditor.h"
 
 #include <QAction>

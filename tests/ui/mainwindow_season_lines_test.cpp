@@ -63,10 +63,10 @@ class SeasonLines : public ::testing::Test {
     // Saves under the name the dialog offers, answering Yes to the replace question.
     QString SaveAsOffered() {
         QString offered;
-        Tsave1& dialog = *run.program.windows().Save1;
+        SeasonNameDialog& dialog = *run.program.windows().SeasonName;
         ModalAnswer answer([&](QWidget*) {
-            offered = dialog.Edit1->text();
-            dialog.Button2->click();
+            offered = dialog.NameEdit->text();
+            dialog.SaveButton->click();
         });
         run.prompts.YesNoAnswers = {true};
         run.Main().SaveSeasonButton->click();
