@@ -403,7 +403,6 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.NameEdit->setText(QStringLiteral("Responsiveness"));
             dialog.SaveButton->click();
         });
         main.SaveSeasonButton->click();
