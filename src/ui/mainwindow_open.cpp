@@ -11,6 +11,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
+#include "ui/wholetext.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -169,7 +170,8 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     }
 
     // 2. The classes exactly as the season has them.
-    ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+    SetWholeText(*ClassesEdit, QStringFromAnsi(season.VehicleFilter),
+                 QStringLiteral("The classes of the season"));
 
     // 3. The pace car by its vehicle file; a season saved without one selects none.
     if (season.SafetyCar.empty()) {

@@ -21,6 +21,9 @@ constexpr std::size_t kLongestSeasonName = 19;
 } // namespace
 
 void MainWindow::SaveSeason() {
+    if (!TypedClassesFit(ClassesEdit->text())) {
+        return;
+    }
     aosfile season;
     season.ModName =
         ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();

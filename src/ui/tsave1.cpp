@@ -1,6 +1,7 @@
 #include "ui/tsave1.h"
 
 #include "ui/errorreport.h"
+#include "ui/wholetext.h"
 #include "ui/windowstyle.h"
 
 #include <QEvent>
@@ -82,7 +83,7 @@ void Tsave1::RemoveDroppedChars() {
 }
 
 void Tsave1::OfferName(const QString& name) {
-    Edit1->setText(name);
+    SetWholeText(*Edit1, name, QStringLiteral("The offered name"));
     Edit1->selectAll();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/windowstyle.h"
 
 #include "ui/errorreport.h"
+#include "ui/wholetext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ Tsave2::Tsave2(QWidget* parent) : QDialog(parent) {
 }
 
 void Tsave2::OfferName(const QString& name) {
-    Edit1->setText(name);
+    SetWholeText(*Edit1, name, QStringLiteral("The offered name"));
 }
 
 QString Tsave2::TypedName() const {
