@@ -26,12 +26,11 @@ void MainWindow::LoadPoints() {
     // stays as it is.
     if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
         Prompts().ShowMessage(
-            ErrorReportText(
-                QStringLiteral("The points file \"%1\" cannot be loaded: "
-                               "its name holds characters (%2) that "
-                               "cannot be written in the code page of "
-                               "this system")
-                    .arg(QDir::toNativeSeparators(*path), missing.join(QLatin1Char(' ')))),
+            ErrorReportText(QStringLiteral("The points file \"%1\" cannot be loaded: "
+                                           "its name holds characters (%2) that "
+                                           "cannot be written in %3")
+                                .arg(QDir::toNativeSeparators(*path),
+                                     missing.join(QLatin1Char(' ')), WorkingCodePageText())),
             QString::fromLatin1(AppTitle), Prompter::Icon::Error);
         return;
     }

@@ -118,6 +118,31 @@ void Tsplash::ShowProgress(const ScanProgress& progress) {
     PaintNow();
 }
 
+void Tsplash::StandAside() {
+    if (asides_++ == 0) {
+        hide();
+    }
+}
+
+void Tsplash::ComeBack() {
+    if (asides_ > 0 && --asides_ == 0) {
+        show();
+        PaintNow();
+    }
+}
+
+SplashAside::SplashAside(Tsplash* splash) : splash_(splash) {
+    if (splash_) {
+        splash_->StandAside();
+    }
+}
+
+SplashAside::~SplashAside() {
+    if (splash_) {
+        splash_->ComeBack();
+    }
+}
+
 QString Tsplash::ProgressText(const ScanProgress& progress) {
     const QString done = QString::number(qulonglong(progress.Done));
     const QString total = QString::number(qulonglong(progress.Total));

@@ -3,6 +3,7 @@
 #include "rfactor/mods.h"
 #include "ui/millisecondclock.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -37,10 +38,30 @@ class Tsplash : public QWidget {
     // tracks: 120 of 340".
     static QString ProgressText(const ScanProgress& progress);
 
+    // The splash window stays above other windows on some window systems and would cover what
+    // start-up asks or tells the user: it is hidden while any SplashAside lives, and shown and
+    // painted again when the last one ends.
+    void StandAside();
+    void ComeBack();
+
   private:
     void PaintNow();
     MillisecondClock clock_;
     std::optional<std::chrono::milliseconds> shownAt_; // of the last painting
     ScanStage shownStage_ = ScanStage::Mods;
     bool progressShown_ = false;
+    int asides_ = 0; // SplashAside objects alive
+};
+
+// Keeps the splash window hidden for its lifetime (see Tsplash::StandAside); a splash that is
+// gone, or none, is left alone.
+class SplashAside {
+  public:
+    explicit SplashAside(Tsplash* splash);
+    ~SplashAside();
+    SplashAside(const SplashAside&) = delete;
+    SplashAside& operator=(const SplashAside&) = delete;
+
+  private:
+    QPointer<Tsplash> splash_;
 };

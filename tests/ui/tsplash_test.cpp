@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -66,6 +67,25 @@ TEST(Tsplash, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
 }
 
 // A stage's start and end are shown at once; counts within it at most every 100 ms.
+TEST(Tsplash, StandsAsideUntilTheLastPromptHasClosed) {
+    Tsplash splash;
+    splash.ShowNow();
+    {
+        const SplashAside dialog(&splash); // the first-run options dialog
+        EXPECT_FALSE(splash.isVisible());
+        {
+            const SplashAside fileDialog(&splash); // its file dialog
+            EXPECT_FALSE(splash.isVisible());
+        }
+        EXPECT_FALSE(splash.isVisible()) << "the options dialog is still up";
+    }
+    EXPECT_TRUE(splash.isVisible());
+    auto gone = std::make_unique<Tsplash>();
+    gone->ShowNow();
+    const SplashAside outlived(gone.get());
+    gone.reset(); // the splash may go while a prompt is up
+}
+
 TEST(Tsplash, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
     std::chrono::milliseconds now(5000);
     Tsplash splash([&] { return now; });

@@ -1,0 +1,30 @@
+#include "ui/splashprompter.h"
+
+#include "ui/tsplash.h"
+
+SplashPrompter::SplashPrompter(Tsplash* splash) : inner_(Prompts()), splash_(splash) {
+    SetPrompts(this);
+}
+
+SplashPrompter::~SplashPrompter() {
+    SetPrompts(&inner_);
+}
+
+void SplashPrompter::ShowMessage(const QString& text, const QString& caption, Icon icon) {
+    const SplashAside aside(splash_);
+    inner_.ShowMessage(text, caption, icon);
+}
+
+bool SplashPrompter::AskYesNo(const QString& text, const QString& caption, Icon icon) {
+    const SplashAside aside(splash_);
+    return inner_.AskYesNo(text, caption, icon);
+}
+
+std::optional<QString> SplashPrompter::OpenFile(const OpenFileRequest& request) {
+    const SplashAside aside(splash_);
+    return inner_.OpenFile(request);
+}
+
+void SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
+    inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
+}
