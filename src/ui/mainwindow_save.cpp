@@ -8,8 +8,8 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/shownitems.h"
-#include "ui/tsave1.h"
 #include "ui/typedname.h"
 
 #include <QComboBox>
@@ -29,7 +29,7 @@ void MainWindow::SaveSeason() {
         season.Mod = modLine >= 0 ? WholeText(ModList, modLine) : std::string();
     }
 
-    Tsave1* dialog = windows_->Save1;
+    SeasonNameDialog* dialog = windows_->SeasonName;
     // An opened season offers its own file's name; the overwrite question comes before it is
     // replaced.
     const std::string offered = season.IsOpened() ? FileNameToOffer(Opened.Path, season.ShortName)
