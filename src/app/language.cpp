@@ -15,11 +15,11 @@ using K = TextKind;
 // Window object names.
 const char* const Main = "MainWindow";
 const char* const Setup = "OptionsDialog";
-const char* const Save = "Tsave1";
+const char* const Save = "SeasonNameDialog";
 const char* const Select = "AllowedModsDialog";
-const char* const SavePoints = "Tsave2";
-const char* const Points = "Tp1";
-const char* const Count = "Tcount1";
+const char* const SavePoints = "PointsNameDialog";
+const char* const Points = "PointsEditor";
+const char* const Count = "RandomCountDialog";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
@@ -50,10 +50,10 @@ const std::vector<LanguageKey> keyTable = {
     {"main", "selall", "Select all", Main, "ChooseAllAction", -1, K::Caption},
     {"main", "selnone", "Deselect all", Main, "RemoveAllAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Main, "ChooseRandomTracksAction", -1, K::Caption},
-    {"main", "count", "How many tracks do you want to have selected?", Count, "Label1", -1,
+    {"main", "count", "How many tracks do you want to have selected?", Count, "CountLabel", -1,
      K::Caption},
-    {"main", "apply", "Apply >>", Count, "Button1", -1, K::Caption},
-    {"main", "back", "<< Back", Count, "Button2", -1, K::Caption},
+    {"main", "apply", "Apply >>", Count, "ApplyButton", -1, K::Caption},
+    {"main", "back", "<< Back", Count, "BackButton", -1, K::Caption},
     {"version2.1", "add", "Choose track", Main, "ChooseTrackAction", -1, K::Caption},
     {"version2.1", "delete", "Remove track", Main, "RemoveTrackAction", -1, K::Caption},
     {"version2.1", "alltracks", "All tracks", Main, "TrackTabs", 0, K::TabCaption},
@@ -61,29 +61,30 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.1", "up", "Move track up", Main, "MoveTrackUpAction", -1, K::Caption},
     {"version2.1", "down", "Move track down", Main, "MoveTrackDownAction", -1, K::Caption},
     {"save", "caption1", "Choose seasonname", Save, "", -1, K::WindowTitle},
-    {"save", "name1", "Please select a name for your season:", Save, "Label1", -1, K::Caption},
+    {"save", "name1", "Please select a name for your season:", Save, "NameLabel", -1, K::Caption},
     {"save", "default2a", "My pointsystem", Main, "DefaultPointsName", -1, K::State},
-    {"save", "abort", "Abort", Save, "Button1", -1, K::Caption},
-    {"save", "save", "Save", Save, "Button2", -1, K::Caption},
+    {"save", "abort", "Abort", Save, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save", Save, "SaveButton", -1, K::Caption},
     {"save", "caption2", "Choose a name for this pointsystem", SavePoints, "", -1, K::WindowTitle},
-    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "Label1", -1,
+    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "NameLabel", -1,
      K::Caption},
-    {"save", "default2a", "My pointsystem", SavePoints, "Edit1", -1, K::EditText},
-    {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
-    {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
+    {"save", "default2a", "My pointsystem", SavePoints, "NameEdit", -1, K::EditText},
+    {"save", "abort", "Abort", SavePoints, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save season", SavePoints, "SaveButton", -1, K::Caption},
     {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
     {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
     {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},
     {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
-    {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
-    {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},
-    {"points", "pole", "Point(s) for Pole-Position", Points, "Label1", -1, K::Caption},
-    {"points", "fastlap", "Point(s) for fastest lap", Points, "Label2", -1, K::Caption},
-    {"points", "right", "(click right for more options)", Points, "Label3", -1, K::Caption},
-    {"points", "position", "Position", Points, "ValueListEditor1", 0, K::ColumnTitle},
-    {"points", "points", "Points", Points, "ValueListEditor1", 1, K::ColumnTitle},
-    {"points", "add", "Add line", Points, "Zeilehinzufgen1", -1, K::Caption},
-    {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
+    {"points", "back", "<< Back", Points, "BackButton", -1, K::Caption},
+    {"points", "apply", "Apply >>", Points, "ApplyButton", -1, K::Caption},
+    {"points", "pole", "Point(s) for Pole-Position", Points, "PolePointsLabel", -1, K::Caption},
+    {"points", "fastlap", "Point(s) for fastest lap", Points, "FastestLapPointsLabel", -1,
+     K::Caption},
+    {"points", "right", "(click right for more options)", Points, "PointsMenuHint", -1, K::Caption},
+    {"points", "position", "Position", Points, "PointsGrid", 0, K::ColumnTitle},
+    {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
+    {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
+    {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.
@@ -94,7 +95,11 @@ std::size_t DefaultPointsNameRow() {
     return std::size_t(row - keyTable.begin());
 }
 
-const char* const MissingMessage = "Error loading message!";
+// Language files that lack a replace question (or a missing language file) ask it in English.
+const char* const DefaultOverwriteSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const DefaultOverwritePointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
 // Language files written before the question existed lack it: they get this English text.
 const char* const DefaultLongSeasonNameQuestion =
     "This season name is longer than 19 characters. rFactor may not run a season with a longer "
@@ -137,8 +142,8 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     }
     texts.DefaultPointsName = texts.Texts.at(DefaultPointsNameRow());
     texts.Messages.resize(MessageCount);
-    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", MissingMessage);
-    texts.Messages[OverwritePointsMessage] = read("msg", "2", MissingMessage);
+    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
+    texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     return texts;
 }

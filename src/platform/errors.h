@@ -16,6 +16,12 @@ class ReadError : public Error {
     using Error::Error;
 };
 
+// A file is larger than the most its kind can hold, so it is refused without being read.
+class FileTooLargeError : public ReadError {
+  public:
+    using ReadError::ReadError;
+};
+
 // A file could not be created or written (the old file, if any, is unchanged).
 class FileCreateError : public Error {
   public:

@@ -39,8 +39,17 @@ std::string FileNamePart(const std::string& path);
 // be created. A relative path stays relative to the current working folder.
 std::string NativePath(const std::string& path);
 
+// The path as messages show it, so that a user can paste it into a file manager or a shell:
+// NativePath's separators and letter case, as text in the code page.
+std::string ShownPath(const std::string& path);
+
 bool FileExists(const std::string& path);      // a plain file (or a link to one)
 bool DirectoryExists(const std::string& path); // a folder (or a link to one)
+
+// A path that names an existing folder but does not end with a separator, with one added ("/"
+// when the path separates with "/" only, else "\"), so that appending a name goes into the
+// folder; any other path unchanged.
+std::string WithClosingSeparatorWhenFolder(const std::string& path);
 
 // The identity of a real folder (after links), for walks that must not enter it twice: device
 // and inode, on Windows volume serial number and file index.
@@ -78,14 +87,26 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
 
 // One folder that WalkFolders reached.
 struct WalkedFolder {
-    const std::string& Path;      // program path, ending with "\"
-    std::string_view Name;        // its own name
-    const std::string& FirstFile; // the first of FindFileNames(Path, mask); empty when none
+    const std::string& Path;            // program path, ending with "\"
+    std::string_view Name;              // its own name
+    const std::string& FirstFile;       // the first of FindFileNames(Path, mask); empty when none
+    const std::string& FirstFileNative; // its native path, where the walk found it
 };
 enum class WalkStep {
     Continue, // go on
     Keep,     // go on, and keep the folder's listing in the active scan for reads of its files
-    Stop,     // end the walk
+    // Go on; the caller reads the first file soon, through a FoundFile of FirstFileNative. Inside
+    // a ScanScope the system starts reading it beside the walk, so that the reads of the files
+    // are in flight while the walk lists the folders.
+    Read,
+    Stop, // end the walk
+};
+
+// A file that a walk found: its program path and its native path, so that a read need not look
+// the path up again.
+struct FoundFile {
+    std::string Path;
+    std::string Native;
 };
 
 // Calls visit for every folder below folder (ending with "\") in pre-order, as a recursive

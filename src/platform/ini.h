@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 // single quotes removed, the first occurrence of a section and of a key counts, a value is read up
 // to 2047 characters, a missing (or unreadable) file, section or key gives the caller's default, a
 // present key with an empty value the empty text.
+
+// The most an INI file is read of (settings.ini, a language file, rFactor's Config.ini hold a few
+// KiB); a larger one reads like an unreadable one, and IniWriteString refuses to rewrite it.
+inline constexpr std::size_t MaxIniFileBytes = std::size_t(4) << 20;
 
 // The file is read once on construction; reads then answer from memory.
 class IniFile {
@@ -29,3 +34,13 @@ std::string IniReadString(const std::string& path, const std::string& section,
 // write throws FileCreateError naming the file.
 void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value);
+
+// One key and its value for IniWriteStrings.
+struct IniValue {
+    std::string Key;
+    std::string Value;
+};
+// IniWriteString for several keys of one section, in their order, with one write of the file:
+// a program killed meanwhile leaves either all of them or none.
+void IniWriteStrings(const std::string& path, const std::string& section,
+                     const std::vector<IniValue>& values);

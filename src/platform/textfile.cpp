@@ -12,57 +12,42 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 
 namespace textfile_detail {
 
 void ThrowRead(const std::string& path, const std::string& reason) {
-    throw ReadError("Cannot read the file \"" + path + "\": " + reason);
+    throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": " + reason);
 }
 
 void ThrowCreate(const std::string& path, const std::string& reason) {
-    throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
+    throw FileCreateError("Cannot create the file \"" + ShownPath(path) + "\": " + reason);
 }
 
 std::string TempFileName(unsigned long pid, unsigned counter) {
     return ".calendora." + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
 }
 
-// The endings of the files the program writes: seasons, points, settings.ini, paths.rF.
-constexpr std::array<std::string_view, 4> kWrittenEndings = {".aos", ".points", ".ini", ".rF"};
-
 std::optional<unsigned long> TempFileOwner(std::string_view name) {
+    constexpr std::string_view kStart = ".calendora.";
     constexpr std::string_view kEnd = ".tmp";
-    if (!name.starts_with('.') || !name.ends_with(kEnd)) {
+    if (!name.starts_with(kStart) || !name.ends_with(kEnd)) {
         return std::nullopt;
     }
+    name.remove_prefix(kStart.size());
     name.remove_suffix(kEnd.size());
-    const auto dot = name.rfind('.');
-    const auto dash = name.rfind('-');
-    if (dot == 0 || dot == std::string_view::npos || dash == std::string_view::npos ||
-        dash < dot + 2 || dash + 1 == name.size()) {
-        return std::nullopt;
-    }
+    const auto dash = name.find('-');
     const auto digits = [](std::string_view text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
-    if (!digits(pid) || !digits(name.substr(dash + 1)) || pid.size() > 9) {
+    if (dash == std::string_view::npos || dash > 9 || !digits(name.substr(0, dash)) ||
+        !digits(name.substr(dash + 1))) {
         return std::nullopt;
     }
-    // Before the process: "calendora", or the earlier target's name, which was one of the files
-    // the program writes.
-    const std::string_view before = name.substr(1, dot - 1);
-    const bool ours =
-        before == "calendora" ||
-        std::any_of(kWrittenEndings.begin(), kWrittenEndings.end(), [&](std::string_view end) {
-            return before.size() > end.size() && before.ends_with(end);
-        });
-    if (!ours) {
-        return std::nullopt;
-    }
-    return std::stoul(std::string(pid));
+    return std::stoul(std::string(name.substr(0, dash)));
 }
 
 } // namespace textfile_detail
@@ -118,13 +103,77 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+namespace {
+
+// ReadWholeFileUpTo of the file at the native path that path names.
+bool ReadNativeUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                    std::string& content) {
     try {
-        return textfile_detail::ReadFileUpTo(path, maxBytes, content);
+        return textfile_detail::ReadFileUpTo(path, native, maxBytes, content);
     } catch (...) {
         content.clear();
         throw;
     }
+}
+
+} // namespace
+
+std::string ByteLimitText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    constexpr std::size_t kMiB = kKiB * kKiB;
+    if (bytes >= kMiB && bytes % kMiB == 0) {
+        return std::to_string(bytes / kMiB) + " MiB";
+    }
+    if (bytes >= kKiB && bytes % kKiB == 0) {
+        return std::to_string(bytes / kKiB) + " KiB";
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::string FileTooLargeText(const std::string& path, std::size_t maxBytes) {
+    return "Cannot read the file \"" + path + "\": it is larger than " + ByteLimitText(maxBytes) +
+           ", the most such a file holds";
+}
+
+namespace {
+
+// ReadWholeFileWithin of the file at the native path that path names.
+void ReadNativeWithin(const std::string& path, const std::string& native, std::size_t maxBytes,
+                      std::string& content) {
+    bool whole = false;
+    try {
+        whole = ReadNativeUpTo(path, native, maxBytes, content);
+    } catch (const std::bad_alloc&) {
+        content = std::string(); // frees what the failed read had taken
+        textfile_detail::ThrowRead(path, "there is not enough memory to read it");
+    }
+    if (!whole) {
+        throw FileTooLargeError(FileTooLargeText(path, maxBytes));
+    }
+}
+
+// ReadWholeFileIfPresent of the file at the native path that path names.
+void ReadNativeIfPresent(const std::string& path, const std::string& native, std::size_t maxBytes,
+                         std::string& content) {
+    try {
+        ReadNativeWithin(path, native, maxBytes, content);
+    } catch (const ReadError&) {
+        // Asked only after a failed read: the read is the one look at the file most calls need.
+        // A folder counts as missing; a pipe or a device is a file that cannot be read.
+        if (!textfile_detail::NothingAt(path) && !DirectoryExists(path)) {
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+    return ReadNativeUpTo(path, NativePath(path), maxBytes, content);
+}
+
+void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::string& content) {
+    ReadNativeWithin(path, NativePath(path), maxBytes, content);
 }
 
 void ReadWholeFileInto(const std::string& path, std::string& content) {
@@ -137,29 +186,28 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
-void ReadWholeFileIfPresent(const std::string& path, std::string& content) {
-    try {
-        ReadWholeFileInto(path, content);
-    } catch (const ReadError&) {
-        // Asked only after a failed read: the read is the one look at the file most calls need.
-        if (FileExists(path)) {
-            throw;
-        }
-    }
+void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::string& content) {
+    ReadNativeIfPresent(path, NativePath(path), maxBytes, content);
 }
 
-TextLines ReadTextLines(const std::string& path) {
-    DecodedText decoded = DecodeText(ReadWholeFile(path));
+void ReadWholeFileIfPresent(const FoundFile& file, std::size_t maxBytes, std::string& content) {
+    ReadNativeIfPresent(file.Path, file.Native, maxBytes, content);
+}
+
+TextLines ReadTextLines(const std::string& path, std::size_t maxBytes) {
+    std::string bytes;
+    ReadWholeFileWithin(path, maxBytes, bytes);
+    DecodedText decoded = DecodeText(bytes);
     return TextLines{SplitLines(decoded.Text), decoded.Encoding, std::move(decoded.Problem)};
 }
 
 std::string UnfaithfulFileText(const std::string& path, const std::string& problem) {
-    return "The file \"" + path +
+    return "The file \"" + ShownPath(path) +
            "\" is left unchanged, since it cannot be read faithfully: " + problem;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-    return ReadTextLines(path).Lines;
+std::vector<std::string> ReadLines(const std::string& path, std::size_t maxBytes) {
+    return ReadTextLines(path, maxBytes).Lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -176,17 +224,16 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines,
-                TextEncoding encoding) {
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                TextEncoding encoding, ExistingFile existing) {
     if (encoding == TextEncoding::CodePage) {
-        WriteFileAtomic(path, JoinLines(lines));
-    } else {
-        WriteFileAtomic(path, EncodeText(JoinLines(lines), encoding));
+        return WriteFileAtomic(path, JoinLines(lines), existing);
     }
+    return WriteFileAtomic(path, EncodeText(JoinLines(lines), encoding), existing);
 }
 
-void SaveFileInFolder(const std::string& folder, const std::string& fileName,
-                      std::string_view extension, const std::vector<std::string>& lines,
+void SaveTextInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, std::string_view bytes,
                       const ConfirmOverwriteFn& confirmOverwrite) {
     std::string_view name = fileName;
     if (name.size() >= extension.size() &&
@@ -198,8 +245,21 @@ void SaveFileInFolder(const std::string& folder, const std::string& fileName,
     if (!DirectoryExists(folder)) {
         ThrowCreate(target, "its folder does not exist");
     }
-    if (FileExists(target) && !confirmOverwrite()) {
+    CheckFileWritable(target);
+    if (FileExists(target)) {
+        if (confirmOverwrite()) {
+            WriteFileAtomic(target, bytes);
+        }
         return;
     }
-    WriteLines(target, lines);
+    // Another program may create the file between the look and the write: then it is asked.
+    if (!WriteFileAtomic(target, bytes, ExistingFile::Keep) && confirmOverwrite()) {
+        WriteFileAtomic(target, bytes);
+    }
+}
+
+void SaveFileInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, const std::vector<std::string>& lines,
+                      const ConfirmOverwriteFn& confirmOverwrite) {
+    SaveTextInFolder(folder, fileName, extension, JoinLines(lines), confirmOverwrite);
 }

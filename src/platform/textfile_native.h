@@ -15,14 +15,24 @@ namespace textfile_detail {
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
 
-// ReadWholeFileUpTo in the system's calls; a throw may leave anything in content.
-bool ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
+// ReadWholeFileUpTo in the system's calls, of the file at the native path that path names; a
+// throw may leave anything in content.
+bool ReadFileUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                  std::string& content);
+
+// Whether nothing at all is at the path (no file, folder, link, pipe or device), so that a read
+// that failed there may count the file as missing.
+bool NothingAt(const std::string& path);
 
 // The name of the temporary file that an atomic write of process pid creates first: short and
 // of one length whatever the target's name, so that any name the folder takes can be written.
 std::string TempFileName(unsigned long pid, unsigned counter);
-// The process that wrote a temporary file of that name (this program's own pattern, and the
-// earlier ".<target>.<pid>-<n>.tmp"); nullopt for any other name.
+// The process that wrote a temporary file of that name; nullopt for any other name.
 std::optional<unsigned long> TempFileOwner(std::string_view name);
+// How old a temporary file of the program's must be before a later write may take it for one
+// that a killed write left behind: far longer than any save takes, so that a write still going
+// on where the process cannot be seen (another machine on a shared folder, another process
+// namespace) is never disturbed.
+inline constexpr long long StaleTempSeconds = 3600;
 
 } // namespace textfile_detail

@@ -14,11 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,12 +69,41 @@ int SyncFile(int fd, const std::string& target) {
     return fsync(fd);
 }
 
-int RenameFile(const std::string& from, const std::string& target) {
+// Renames from to target only when no entry of that name exists (else EEXIST), in one step on
+// the disk: renameat2 where the file system offers it, else a hard link, which is never made over
+// an existing name. A file system with neither (FAT) gets the nearest: a look right before the
+// rename.
+int RenameNoReplace(const std::string& from, const std::string& target) {
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return -1;
+    }
+#endif
+    if (link(from.c_str(), target.c_str()) == 0) {
+        unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) {
+        return -1;
+    }
+    struct stat st {};
+    if (lstat(target.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return rename(from.c_str(), target.c_str());
+}
+
+int RenameFile(const std::string& from, const std::string& target, ExistingFile existing) {
     if (const int fault = InjectedFault(FileOperation::Rename, target)) {
         errno = fault;
         return -1;
     }
-    return rename(from.c_str(), target.c_str());
+    return existing == ExistingFile::Replace ? rename(from.c_str(), target.c_str())
+                                             : RenameNoReplace(from, target);
 }
 
 // Removes the temporary file on every way out unless it was renamed into place.
@@ -100,21 +132,23 @@ class TempFile {
 };
 
 // Removes the temporary files that atomic writes into the folder left behind when their process
-// was killed. Only plain files of the temporary pattern whose process no longer runs are removed,
-// so a write still going on in another process is never disturbed.
+// was killed: plain files of the program's own pattern, owned by this user, older than any save
+// takes (StaleTempSeconds) and whose process no longer runs. Any other file is left alone.
 void RemoveStaleTempFiles(const std::string& folder) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return;
     }
     const int fd = dirfd(dir);
+    const time_t now = time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         const std::optional<unsigned long> owner = textfile_detail::TempFileOwner(entry->d_name);
         if (!owner || *owner == 0 || *owner > static_cast<unsigned long>(INT_MAX)) {
             continue;
         }
         struct stat st {};
-        if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid() || now - st.st_mtime < textfile_detail::StaleTempSeconds) {
             continue;
         }
         if (kill(static_cast<pid_t>(*owner), 0) != 0 && errno == ESRCH) {
@@ -124,11 +158,85 @@ void RemoveStaleTempFiles(const std::string& folder) {
     closedir(dir);
 }
 
+// The file that a write to the path replaces, and what is known of it.
+struct WriteTarget {
+    std::string Native; // the file itself: the linked file where a link leads inside the folder
+    std::string Folder; // its folder, ending with "/"; empty for the working folder
+    bool Exists = false;
+    mode_t Mode = 0666;
+};
+
+// The folder part of a native path, ending with "/"; empty when it has none.
+std::string NativeFolderOf(const std::string& native) {
+    const auto slash = native.find_last_of('/');
+    return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+}
+
+// The real path (links followed) of a native path; empty when it cannot be found.
+std::string RealPath(const std::string& native) {
+    char* real = realpath(native.empty() ? "." : native.c_str(), nullptr);
+    if (real == nullptr) {
+        return std::string();
+    }
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+
+// The file that the link at native leads to, when it lies in the link's folder or below it; a
+// link that leads nowhere is itself what is replaced. A link that leads anywhere else is refused.
+std::string LinkedFileInside(const std::string& path, const std::string& native) {
+    const std::string linked = RealPath(native);
+    if (linked.empty()) {
+        return native;
+    }
+    std::string inside = RealPath(NativeFolderOf(native));
+    if (!inside.empty() && inside.back() != '/') {
+        inside += '/';
+    }
+    if (inside.empty() || !linked.starts_with(inside)) {
+        ThrowCreate(path, "it is a link to \"" + ProgramPathOf(linked).value_or(linked) +
+                              "\", outside its folder; nothing is written through it");
+    }
+    return linked;
+}
+
+WriteTarget ResolveWriteTarget(const std::string& path) {
+    WriteTarget target;
+    target.Native = NativePath(path);
+    if (target.Native.empty() || target.Native.back() == '/') {
+        ThrowCreate(path, "the path names no file");
+    }
+    struct stat st {};
+    if (lstat(target.Native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        target.Native = LinkedFileInside(path, target.Native);
+    }
+    if (stat(target.Native.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ThrowCreate(path, "a folder of that name exists");
+        }
+        if ((st.st_mode & S_IWUSR) == 0) {
+            ThrowCreate(path, "the file is read-only");
+        }
+        target.Mode = st.st_mode & 07777;
+        target.Exists = true;
+    }
+    target.Folder = NativeFolderOf(target.Native);
+    return target;
+}
+
 } // namespace
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
+bool textfile_detail::NothingAt(const std::string& path) {
     const std::string native = NativePath(path);
+    struct stat st {};
+    // A link that leads nowhere is nothing to read either.
+    return native.empty() ||
+           (stat(native.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR));
+}
+
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
     if (native.empty()) {
         ThrowReadErrno(path, ENOENT);
     }
@@ -147,7 +255,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes
         if (S_ISDIR(st.st_mode)) {
             ThrowReadErrno(path, EISDIR);
         }
-        throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
+        throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": it is not a plain file");
     }
     if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
         close(fd);
@@ -199,38 +307,20 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes
     return true;
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    std::string target = NativePath(path);
-    if (target.empty() || target.back() == '/') {
-        ThrowCreate(path, "the path names no file");
-    }
-    // Write through a link to the file it points at, so the link stays.
-    struct stat st {};
-    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = realpath(target.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    mode_t mode = 0666;
-    bool keepMode = false;
-    if (stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            ThrowCreate(path, "a folder of that name exists");
-        }
-        if ((st.st_mode & S_IWUSR) == 0) {
-            ThrowCreate(path, "the file is read-only");
-        }
-        mode = st.st_mode & 07777;
-        keepMode = true;
-    }
+void CheckFileWritable(const std::string& path) {
+    ResolveWriteTarget(path);
+}
 
-    const auto slash = target.find_last_of('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFile existing) {
+    const WriteTarget resolved = ResolveWriteTarget(path);
+    const std::string& target = resolved.Native;
+    const std::string& folder = resolved.Folder;
+    if (existing == ExistingFile::Keep && resolved.Exists) {
+        return false;
+    }
 
     RemoveStaleTempFiles(folder);
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0; // writes may run in several threads
     std::unique_ptr<TempFile> temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = std::make_unique<TempFile>(
@@ -239,8 +329,8 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
         if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
             errno = fault;
         } else {
-            candidate->Fd() =
-                open(candidate->Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            candidate->Fd() = open(candidate->Path().c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, resolved.Mode);
         }
         if (candidate->Fd() >= 0) {
             temp = std::move(candidate);
@@ -254,8 +344,8 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (!temp) {
         ThrowCreate(path, "no temporary file could be created");
     }
-    if (keepMode) {
-        fchmod(temp->Fd(), mode);
+    if (resolved.Exists) {
+        fchmod(temp->Fd(), resolved.Mode);
     }
     if (!WriteAll(temp->Fd(), bytes, target) || SyncFile(temp->Fd(), target) != 0) {
         ThrowCreate(path, Reason(errno));
@@ -265,7 +355,10 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (close(fd) != 0) {
         ThrowCreate(path, Reason(errno));
     }
-    if (RenameFile(temp->Path(), target) != 0) {
+    if (RenameFile(temp->Path(), target, existing) != 0) {
+        if (existing == ExistingFile::Keep && errno == EEXIST) {
+            return false; // another program made the file meanwhile; the temporary file goes
+        }
         ThrowCreate(path, Reason(errno));
     }
     temp->Committed();
@@ -276,6 +369,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
         fsync(dirFd);
         close(dirFd);
     }
+    return true;
 }
 
 bool FolderIsWritable(const std::string& folder) {

@@ -10,12 +10,14 @@
 #include "platform/windowsapi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,22 +102,108 @@ std::string SyncFile(HANDLE file, const std::string& target) {
     return FlushFileBuffers(file) ? std::string() : LastErrorText();
 }
 
-std::string RenameFile(const std::wstring& from, const std::wstring& to,
-                       const std::string& target) {
-    if (const int fault = InjectedFault(FileOperation::Rename, target)) {
-        return FaultText(fault);
+// Whether a failed replace may be another program holding the file for a moment.
+bool HeldForAMoment(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_LOCK_VIOLATION;
+}
+
+// How long a replace that another program's hold refuses is tried again, in all: a virus
+// scanner or an indexer lets go within a moment; the old file stays whole meanwhile.
+constexpr DWORD kHeldRetryMilliseconds = 2000;
+
+// The outcome of RenameFile: empty when done; Exists when ExistingFile::Keep met a file.
+struct RenameOutcome {
+    std::string Reason;
+    bool Exists = false;
+};
+
+RenameOutcome RenameFile(const std::wstring& from, const std::wstring& to,
+                         const std::string& target, ExistingFile existing) {
+    // MOVEFILE_WRITE_THROUGH returns only when the rename itself is on the disk; without
+    // MOVEFILE_REPLACE_EXISTING the move fails where a file of that name exists.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH |
+                        (existing == ExistingFile::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    DWORD waited = 0;
+    for (DWORD pause = 10;; pause = std::min<DWORD>(pause * 2, 250)) {
+        if (const int fault = InjectedFault(FileOperation::Rename, target)) {
+            return {FaultText(fault)};
+        }
+        if (MoveFileExW(from.c_str(), to.c_str(), flags)) {
+            return {};
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+            return {WindowsErrorText(error), existing == ExistingFile::Keep};
+        }
+        if (!HeldForAMoment(error) || waited >= kHeldRetryMilliseconds) {
+            return {WindowsErrorText(error)};
+        }
+        Sleep(pause);
+        waited += pause;
     }
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? std::string()
-               : LastErrorText();
+}
+
+// Whether the file (a system path) belongs to the user the program runs as.
+bool OwnedByThisUser(const std::wstring& file) {
+    DWORD needed = 0;
+    GetFileSecurityW(file.c_str(), OWNER_SECURITY_INFORMATION, nullptr, 0, &needed);
+    if (needed == 0) {
+        return false;
+    }
+    std::vector<unsigned char> descriptor(needed);
+    PSID owner = nullptr;
+    BOOL defaulted = FALSE;
+    if (!GetFileSecurityW(file.c_str(), OWNER_SECURITY_INFORMATION, descriptor.data(), needed,
+                          &needed) ||
+        !GetSecurityDescriptorOwner(descriptor.data(), &owner, &defaulted) || owner == nullptr) {
+        return false;
+    }
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return false;
+    }
+    GetTokenInformation(token, TokenUser, nullptr, 0, &needed);
+    std::vector<unsigned char> user(needed);
+    const bool same = needed > 0 &&
+                      GetTokenInformation(token, TokenUser, user.data(), needed, &needed) &&
+                      EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid);
+    CloseHandle(token);
+    return same;
+}
+
+// Whether no running process has the identifier (a process that has ended opens as long as
+// anything still holds it: its exit code tells it apart). A process of another user gives access
+// denied, and counts as running.
+bool ProcessEnded(unsigned long id) {
+    if (const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(id))) {
+        DWORD code = 0;
+        const bool ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+        CloseHandle(process);
+        return ended;
+    }
+    return GetLastError() == ERROR_INVALID_PARAMETER;
+}
+
+// Whether the file was last written longer ago than any save takes.
+bool OlderThanAnySave(const FILETIME& written) {
+    FILETIME nowTime{};
+    GetSystemTimeAsFileTime(&nowTime);
+    const auto ticks = [](const FILETIME& time) {
+        return (std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    constexpr std::uint64_t kTicksPerSecond = 10000000; // of 100 ns
+    return ticks(nowTime) > ticks(written) &&
+           ticks(nowTime) - ticks(written) >=
+               std::uint64_t(textfile_detail::StaleTempSeconds) * kTicksPerSecond;
 }
 
 // Removes the temporary files that atomic writes into the folder left behind when their process
-// was killed. Only plain files of the temporary pattern whose process no longer runs are removed,
-// so a write still going on in another process is never disturbed.
+// was killed: plain files of the program's own pattern, owned by this user, older than any save
+// takes (StaleTempSeconds) and whose process no longer runs. Any other file is left alone.
 void RemoveStaleTempFiles(const std::string& folder) {
     WIN32_FIND_DATAW found{};
-    const HANDLE find = FindFirstFileW(SystemPath(folder + ".*.tmp").c_str(), &found);
+    const HANDLE find = FindFirstFileW(SystemPath(folder + ".calendora.*.tmp").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -126,23 +214,12 @@ void RemoveStaleTempFiles(const std::string& folder) {
         }
         const std::string name = Utf8FromWide(found.cFileName);
         const std::optional<unsigned long> owner = textfile_detail::TempFileOwner(name);
-        if (!owner || *owner == 0) {
+        if (!owner || *owner == 0 || !OlderThanAnySave(found.ftLastWriteTime)) {
             continue;
         }
-        // OpenProcess fails with ERROR_INVALID_PARAMETER only when no process has that identifier
-        // (a process of another user gives access denied, and its file stays). A process that has
-        // ended opens as long as anything still holds it: its exit code tells it apart.
-        bool ended = false;
-        if (const HANDLE process =
-                OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(*owner))) {
-            DWORD code = 0;
-            ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
-            CloseHandle(process);
-        } else {
-            ended = GetLastError() == ERROR_INVALID_PARAMETER;
-        }
-        if (ended) {
-            DeleteFileW(SystemPath(folder + name).c_str());
+        const std::wstring file = SystemPath(folder + name);
+        if (OwnedByThisUser(file) && ProcessEnded(*owner)) {
+            DeleteFileW(file.c_str());
         }
     } while (FindNextFileW(find, &found));
     FindClose(find);
@@ -175,10 +252,22 @@ class TempFile {
 
 } // namespace
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
-    content.clear();
+bool textfile_detail::NothingAt(const std::string& path) {
     const std::string native = NativePath(path);
+    if (native.empty()) {
+        return true;
+    }
+    if (GetFileAttributesW(SystemPath(native).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME;
+}
+
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
+    content.clear();
     if (native.empty()) {
         ThrowRead(path, WindowsErrorText(ERROR_FILE_NOT_FOUND));
     }
@@ -229,24 +318,64 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes
     return true;
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    std::string target = NativePath(path);
-    if (target.empty() || target.back() == '\\') {
+namespace {
+
+// The file that a write to the path replaces, and what is known of it.
+struct WriteTarget {
+    std::string Native;  // the file itself: the linked file where a link leads inside the folder
+    std::wstring System; // the same as the system calls take it
+    std::string Folder;  // its folder, ending with a separator; empty for the working folder
+    bool Exists = false;
+    DWORD Marks = FILE_ATTRIBUTE_NORMAL; // the old file's marks, which the new one keeps
+};
+
+std::string NativeFolderOf(const std::string& native) {
+    const auto cut = native.find_last_of("\\:");
+    return cut == std::string::npos ? std::string() : native.substr(0, cut + 1);
+}
+
+// A final path as a user writes it, without the "\\?\" that marks its long form.
+std::wstring WithoutLongForm(const std::wstring& final) {
+    return final.starts_with(L"\\\\?\\") && !final.starts_with(L"\\\\?\\UNC\\") ? final.substr(4)
+                                                                                : final;
+}
+
+// Whether the final path lies in the folder (a final path too) or below it, ignoring case as
+// the file system does.
+bool LiesInside(const std::wstring& final, std::wstring folder) {
+    if (!folder.empty() && folder.back() != L'\\') {
+        folder += L'\\';
+    }
+    return final.size() > folder.size() &&
+           CompareStringOrdinal(final.data(), int(folder.size()), folder.data(), int(folder.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
+WriteTarget ResolveWriteTarget(const std::string& path) {
+    WriteTarget target;
+    target.Native = NativePath(path);
+    if (target.Native.empty() || target.Native.back() == '\\') {
         ThrowCreate(path, "the path names no file");
     }
-    std::wstring wideTarget = SystemPath(target);
-    DWORD attr = GetFileAttributesW(wideTarget.c_str());
-    // Write through a link to the file it points at, so the link stays.
+    target.System = SystemPath(target.Native);
+    DWORD attr = GetFileAttributesW(target.System.c_str());
+    // A link to a file inside the folder is written through, so the link stays; one that leads
+    // elsewhere is refused; one that leads nowhere is itself what is replaced.
     if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         (attr & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        if (std::optional<std::wstring> real = FinalPath(wideTarget)) {
-            wideTarget = std::move(*real);
-            target = Utf8FromWide(wideTarget);
-            attr = GetFileAttributesW(wideTarget.c_str());
+        if (std::optional<std::wstring> real = FinalPath(target.System)) {
+            const std::optional<std::wstring> folder = FinalPath(
+                SystemPath(NativeFolderOf(target.Native).empty() ? std::string(".")
+                                                                 : NativeFolderOf(target.Native)));
+            if (!folder || !LiesInside(*real, *folder)) {
+                ThrowCreate(path, "it is a link to \"" + Utf8FromWide(WithoutLongForm(*real)) +
+                                      "\", outside its folder; nothing is written through it");
+            }
+            target.System = std::move(*real);
+            target.Native = Utf8FromWide(target.System);
+            attr = GetFileAttributesW(target.System.c_str());
         }
     }
-    // The new file keeps the old one's hidden, system and archive marks.
-    DWORD keep = FILE_ATTRIBUTE_NORMAL;
     if (attr != INVALID_FILE_ATTRIBUTES) {
         if ((attr & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             ThrowCreate(path, "a folder of that name exists");
@@ -256,14 +385,29 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
         }
         const DWORD marks = attr & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-        keep = marks != 0 ? marks : FILE_ATTRIBUTE_NORMAL;
+        target.Marks = marks != 0 ? marks : FILE_ATTRIBUTE_NORMAL;
+        target.Exists = true;
+    }
+    target.Folder = NativeFolderOf(target.Native);
+    return target;
+}
+
+} // namespace
+
+void CheckFileWritable(const std::string& path) {
+    ResolveWriteTarget(path);
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFile existing) {
+    const WriteTarget resolved = ResolveWriteTarget(path);
+    const std::string& target = resolved.Native;
+    const std::string& folder = resolved.Folder;
+    if (existing == ExistingFile::Keep && resolved.Exists) {
+        return false;
     }
 
-    const auto cut = target.find_last_of("\\:");
-    const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
-
     RemoveStaleTempFiles(folder);
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0; // writes may run in several threads
     std::unique_ptr<TempFile> temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = std::make_unique<TempFile>(
@@ -275,7 +419,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
             taken = fault == EEXIST;
         } else {
             candidate->File() = CreateFileW(candidate->Path().c_str(), GENERIC_WRITE, 0, nullptr,
-                                            CREATE_NEW, keep, nullptr);
+                                            CREATE_NEW, resolved.Marks, nullptr);
             if (candidate->File() != INVALID_HANDLE_VALUE) {
                 temp = std::move(candidate);
                 break;
@@ -304,12 +448,15 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (!CloseHandle(file)) {
         ThrowCreate(path, LastErrorText());
     }
-    // MOVEFILE_WRITE_THROUGH returns only when the rename itself is on the disk.
-    reason = RenameFile(temp->Path(), wideTarget, target);
-    if (!reason.empty()) {
-        ThrowCreate(path, reason);
+    const RenameOutcome renamed = RenameFile(temp->Path(), resolved.System, target, existing);
+    if (renamed.Exists) {
+        return false; // another program made the file meanwhile; the temporary file goes
+    }
+    if (!renamed.Reason.empty()) {
+        ThrowCreate(path, renamed.Reason);
     }
     temp->Committed();
+    return true;
 }
 
 bool FolderIsWritable(const std::string& folder) {

@@ -56,7 +56,9 @@ void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table) {
         return;
     }
     // The mod file is the installation's: its bytes are taken as they are.
-    const std::vector<std::string> lines = SplitLines(ReadWholeFile(modFilePath));
+    std::string text;
+    ReadWholeFileWithin(modFilePath, MaxDefinitionFileBytes, text);
+    const std::vector<std::string> lines = SplitLines(text);
     table.Rows.clear();
 
     std::size_t header = 0;
@@ -72,7 +74,7 @@ void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table) {
     int number = 1;
     for (std::size_t index = header + 2;; ++index, ++number) {
         if (index >= lines.size()) {
-            throw LineIndexError("The SeasonScoringInfo block of \"" + modFilePath +
+            throw LineIndexError("The SeasonScoringInfo block of \"" + ShownPath(modFilePath) +
                                  "\" is not closed: line " + std::to_string(index + 1) +
                                  " is past the end of the file");
         }
@@ -101,7 +103,7 @@ void LoadPointsFile(const std::string& path, PointsTable& table) {
     if (!FileExists(path)) {
         return;
     }
-    for (const std::string& line : ReadLines(path)) {
+    for (const std::string& line : ReadLines(path, MaxPointsFileBytes)) {
         const std::size_t separator = line.find(" = ");
         // Everything after the " = "; without one, the line from its third character.
         const std::string after =

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "points/pointstable.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ long long ParseWholeNumber(std::string_view text);
 // the two values where the block gives them. No file: nothing changes. An unclosed block throws
 // LineIndexError (rows read so far stay); a value that does not convert throws ConversionError.
 void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table);
+
+// The most a points file is read of: one holds a line per place (a few hundred bytes); a larger
+// file is refused unread (FileTooLargeError).
+inline constexpr std::size_t MaxPointsFileBytes = std::size_t(1) << 20;
 
 // Replaces the rows with the rows of a points file and sets the two values it gives.
 void LoadPointsFile(const std::string& path, PointsTable& table);

@@ -102,7 +102,7 @@ std::string FindKeyValueInText(std::string_view text, std::string_view key, bool
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut) {
     // Not found is empty; a file that is there but cannot be read is the caller's problem.
     std::string text;
-    ReadWholeFileIfPresent(path, text);
+    ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
     return FindKeyValueInText(text, key, trim, cut);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +9,14 @@
 
 // The tolerant key reader through which every value taken from an rFactor definition file goes.
 
+// The most a definition file (mod, track or vehicle file) is read of: such files hold a few KiB,
+// the largest stock mod files some hundred KiB. A larger file is refused unread as a file that
+// cannot be read (FileTooLargeError).
+inline constexpr std::size_t MaxDefinitionFileBytes = std::size_t(8) << 20;
+
 // The value of the first line that mentions the key (ignoring the case of A-Z) and holds "=" or
 // "//"; empty when no file exists at the path or no line is accepted. Throws ReadError when the
-// file exists but cannot be read.
+// file exists but cannot be read (a pipe, a device or a file over MaxDefinitionFileBytes too).
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut);
 
 // The same rule applied to lines already read, so a scan can read a file once and ask several

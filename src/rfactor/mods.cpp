@@ -32,7 +32,8 @@ std::string ModNameInText(std::string_view text, const std::string& path) {
             return ParseKeyValue(line, true, true);
         }
     }
-    throw ReadError("The mod file \"" + path + "\" names no mod (no \"Mod Name\" line).");
+    throw ReadError("The mod file \"" + ShownPath(path) +
+                    "\" names no mod (no \"Mod Name\" line).");
 }
 
 } // namespace
@@ -50,7 +51,7 @@ std::vector<Mod> LoadMods(const std::string& rfactorPath, const ReadProblemFn& o
     for (const std::string& file : files) {
         Mod mod;
         try {
-            ReadWholeFileInto(file, text);
+            ReadWholeFileWithin(file, MaxDefinitionFileBytes, text);
             mod.Name = ModNameInText(text, file);
         } catch (const Error&) {
             if (onReadProblem) {
@@ -68,7 +69,9 @@ std::vector<Mod> LoadMods(const std::string& rfactorPath, const ReadProblemFn& o
 }
 
 std::string ReadModName(const std::string& path) {
-    return ModNameInText(ReadWholeFile(path), path);
+    std::string text;
+    ReadWholeFileWithin(path, MaxDefinitionFileBytes, text);
+    return ModNameInText(text, path);
 }
 
 std::string ModFilePath(const std::string& rfactorPath, const std::string& modFile) {

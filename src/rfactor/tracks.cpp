@@ -93,12 +93,12 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // First phase, in one walk: the track file of each folder. Only the folders that hold one
-    // stay in the scan, so a locations folder that names a whole disk is walked in the memory
-    // of the tracks it holds.
+    // First phase, in one walk: the track file of each folder, whose reading the system starts
+    // while the walk goes on. No listing stays, so a locations folder that names a whole disk is
+    // walked in the memory of the tracks it holds.
     struct FoundTrack {
-        std::string TrackFile;
-        std::size_t FolderEnd; // where the file name starts in it
+        FoundFile File;
+        std::size_t FolderEnd; // where the file name starts in its path
     };
     std::vector<FoundTrack> trackFiles;
     {
@@ -111,10 +111,11 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                     walked.Count();
                     return WalkStep::Continue;
                 }
-                trackFiles.push_back({found.Path + found.FirstFile, found.Path.size()});
+                trackFiles.push_back(
+                    {{found.Path + found.FirstFile, found.FirstFileNative}, found.Path.size()});
                 walked.SetFound(trackFiles.size());
                 walked.Count();
-                return WalkStep::Keep;
+                return WalkStep::Read;
             });
         } catch (const Error&) {
             if (onReadProblem) {
@@ -129,17 +130,17 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
     std::string text; // one buffer for every track file
     for (FoundTrack& found : trackFiles) {
         try {
-            ReadWholeFileIfPresent(found.TrackFile, text);
+            ReadWholeFileIfPresent(found.File, MaxDefinitionFileBytes, text);
         } catch (const Error&) {
             if (onReadProblem) {
-                onReadProblem(found.TrackFile);
+                onReadProblem(found.File.Path);
             }
             break;
         }
         // The walk gives every folder as the locations folder followed by the folders below it.
         std::string folder =
-            found.TrackFile.substr(locations.size(), found.FolderEnd - locations.size());
-        tracks.push_back(ReadTrack(text, std::move(found.TrackFile), std::move(folder)));
+            found.File.Path.substr(locations.size(), found.FolderEnd - locations.size());
+        tracks.push_back(ReadTrack(text, std::move(found.File.Path), std::move(folder)));
         read.Count();
     }
     return tracks;
@@ -153,6 +154,6 @@ std::string FindFirstGdb(const std::string& folder) {
 
 std::string ReadFirstLine(const std::string& path) {
     std::string text;
-    ReadWholeFileIfPresent(path, text);
+    ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
     return std::string(FirstLine(text));
 }

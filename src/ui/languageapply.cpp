@@ -5,11 +5,11 @@
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/randomcountdialog.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,9 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1, windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
+                            windows.PointsName, windows.Options,    windows.PointsEdit,
+                            windows.RandomCount};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;
@@ -39,8 +40,8 @@ QWidget* FindWindow(const Windows& windows, const char* name) {
 bool SizedToText(const LanguageKey& row) {
     static const char* const autoSized[][2] = {{"MainWindow", "PolePointsLabel"},
                                                {"MainWindow", "FastestLapPointsLabel"},
-                                               {"Tp1", "Label1"},
-                                               {"Tp1", "Label2"}};
+                                               {"PointsEditor", "PolePointsLabel"},
+                                               {"PointsEditor", "FastestLapPointsLabel"}};
     for (const auto& entry : autoSized) {
         if (std::strcmp(row.Window, entry[0]) == 0 && std::strcmp(row.Control, entry[1]) == 0) {
             return true;

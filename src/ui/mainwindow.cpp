@@ -10,7 +10,7 @@
 #include "ui/optionsdialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 #include "version.h"
 
 #include <QAction>
@@ -361,13 +361,13 @@ void MainWindow::OpenMakerPage() {
 }
 
 bool MainWindow::CountDialogUp() const {
-    return windows_ && windows_->Count1 && windows_->Count1->isVisible();
+    return windows_ && windows_->RandomCount && windows_->RandomCount->isVisible();
 }
 
 void MainWindow::BringCountDialogBack() {
     if (CountDialogUp()) {
-        windows_->Count1->raise();
-        windows_->Count1->activateWindow();
+        windows_->RandomCount->raise();
+        windows_->RandomCount->activateWindow();
     }
 }
 

@@ -3,6 +3,9 @@
 #include "ui/mainwindow.h"
 
 #include "platform/compare.h"
+#include "rfactor/column.h"
+#include "season/seasonmatch.h"
+#include "season/seasonrules.h"
 #include "season/trackselection.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
@@ -73,9 +76,10 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     step([&] {
         if (load.KeepSeason) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.TrackLines);
+            KeepOpenedSeasonInStep();
         } else {
             State.ChosenTracks.clear();
-            OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
+            Opened = OpenedSeason(); // an opened season belongs to the folder it came from
         }
         // The first line is selected with the chosen tracks in place, so the commands fit it.
         if (TrackTabs->currentIndex() == 1) {
@@ -84,6 +88,21 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
             SelectFirstTrack();
         }
     });
+}
+
+void MainWindow::KeepOpenedSeasonInStep() {
+    Season& season = Opened.Value;
+    if (!season.IsOpened()) {
+        return;
+    }
+    // The opened season's own tracks, mod and pace car, as the catalogues read anew hold them.
+    MatchSeasonScenes(season, Column(State.AllTracks, &Track::Scene));
+    std::vector<std::string> mods;
+    for (int line = 0; line < ModList->count(); ++line) {
+        mods.push_back(WholeText(ModList, line));
+    }
+    Opened.ModLine = OpenSeasonMod(season, mods).ModLine;
+    Opened.PaceCarLine = OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File)).Line;
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {

@@ -13,6 +13,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
+#include "ui/wholetext.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -87,7 +88,8 @@ void MainWindow::ChangeMod() {
         [&] { ModLogo->clear(); });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
-    ClassesEdit->setText(QStringFromAnsi(mod.Filter));
+    SetWholeText(*ClassesEdit, QStringFromAnsi(mod.Filter),
+                 QStringLiteral("The classes of the mod"));
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     windows_->AllowedMods->TickOnly(WholeText(ModList, i));
@@ -136,7 +138,8 @@ void MainWindow::AddModClasses() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    ClassesEdit->setText(QStringFromAnsi(JoinVehicleFilters(State.Mods, dialog->Ticked())));
+    SetWholeText(*ClassesEdit, QStringFromAnsi(JoinVehicleFilters(State.Mods, dialog->Ticked())),
+                 QStringLiteral("The classes of the allowed mods"));
 }
 
 void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {

@@ -9,8 +9,8 @@
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/randomcountdialog.h"
 #include "ui/shownitems.h"
-#include "ui/tcount1.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -208,7 +208,7 @@ void MainWindow::RemoveAllTracks() {
 }
 
 void MainWindow::AskRandomTrackCount() {
-    windows_->Count1->ShowOverMainWindow();
+    windows_->RandomCount->ShowOverMainWindow();
 }
 
 bool MainWindow::DragOnTrackList(QEvent* event) {

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 const std::vector<LanguageKey>& Table() {
     return LanguageKeyTable();
 }
@@ -54,18 +60,21 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
         {18, "main", "points", "Points", "MainWindow", "PointsGrid", 1, TextKind::ColumnTitle},
         {24, "points", "right", "(click right for more options)", "MainWindow", "TrackMenuHint", -1,
          TextKind::Caption},
-        {30, "main", "back", "<< Back", "Tcount1", "Button2", -1, TextKind::Caption},
+        {30, "main", "back", "<< Back", "RandomCountDialog", "BackButton", -1, TextKind::Caption},
         {33, "version2.1", "alltracks", "All tracks", "MainWindow", "TrackTabs", 0,
          TextKind::TabCaption},
         {39, "save", "default2a", "My pointsystem", "MainWindow", "DefaultPointsName", -1,
          TextKind::State},
-        {41, "save", "save", "Save", "Tsave1", "Button2", -1, TextKind::Caption},
-        {44, "save", "default2a", "My pointsystem", "Tsave2", "Edit1", -1, TextKind::EditText},
-        {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
+        {41, "save", "save", "Save", "SeasonNameDialog", "SaveButton", -1, TextKind::Caption},
+        {44, "save", "default2a", "My pointsystem", "PointsNameDialog", "NameEdit", -1,
+         TextKind::EditText},
+        {46, "save", "save", "Save season", "PointsNameDialog", "SaveButton", -1,
+         TextKind::Caption},
         {48, "select", "abort", "<< Back", "AllowedModsDialog", "BackButton", -1,
          TextKind::Caption},
-        {56, "points", "position", "Position", "Tp1", "ValueListEditor1", 0, TextKind::ColumnTitle},
-        {59, "points", "del", "Delete last line", "Tp1", "LetzteZeileentfernen1", -1,
+        {56, "points", "position", "Position", "PointsEditor", "PointsGrid", 0,
+         TextKind::ColumnTitle},
+        {59, "points", "del", "Delete last line", "PointsEditor", "DeleteLastLineAction", -1,
          TextKind::Caption},
     };
     for (const Expected& e : rows) {
@@ -82,7 +91,8 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow", "OptionsDialog", "Tsave1", "AllowedModsDialog", "Tsave2", "Tp1", "Tcount1"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;
@@ -124,8 +134,7 @@ TEST(ReadLanguageName, NoNameWhenMissing) {
 void ExpectDefaults(const LanguageTexts& texts) {
     EXPECT_EQ(texts.Texts, Defaults());
     EXPECT_EQ(texts.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(texts.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST(ReadLanguageTexts, NoFileGivesEveryDefault) {
@@ -172,7 +181,7 @@ TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
     EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Saison \xFC"
                                                         "berschreiben?",
-                                                        "Error loading message!"}));
+                                                        kPointsQuestion}));
     EXPECT_EQ(texts.Texts, Defaults());
 }
 
@@ -200,7 +209,7 @@ TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/e.txt");
     EXPECT_EQ(texts.Texts[5], "");
     EXPECT_EQ(texts.Texts[6], Row(7).Default);
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Error loading message!", ""}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, ""}));
 }
 
 TEST(ReadLanguageTexts, LongValueIsCutAt2047Characters) {

@@ -5,6 +5,7 @@
 #include "platform/faults.h"
 #include "platform/ini.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
@@ -67,7 +68,8 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "settings.ini\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"",
+                         std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -85,7 +87,7 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         EXPECT_THROW_MSG(IniWriteString(path, "vexo", "lang", "English"), FileCreateError,
-                         "\"" + path + "\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(path) + "\"", std::strerror(GetParam().Errno));
     }
     EXPECT_TRUE(Names(dir.Path()).empty());
     EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
@@ -97,24 +99,36 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
                          WriteFaultName);
 
-TEST(SettingsFault, FailureAtTheSecondKeyKeepsTheFirstAndTheOldPath) {
+// Both keys go in one write: a failed (or killed) write leaves neither the new language beside
+// the old folder nor anything else half done.
+TEST(SettingsFault, OneWriteForBothKeysAndAFailureKeepsBoth) {
     TempDir dir;
     dir.WriteFile("settings.ini", kOldSettings);
     const std::string appDir = dir.ProgramPath();
+    const std::string before = dir.ReadFile("settings.ini");
     int writes = 0;
     {
-        // "lang" is written first and goes through; "rfpath" then meets a full disk.
         ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
-            return operation == FileOperation::CreateTemp && ++writes == 2 ? ENOSPC : 0;
+            return operation == FileOperation::CreateTemp && ++writes == 1 ? ENOSPC : 0;
         });
         EXPECT_THROW(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError);
     }
-    EXPECT_EQ(writes, 2);
-    EXPECT_EQ(dir.ReadFile("settings.ini"),
-              "; kept as it is\r\n[vexo]\r\nlang=English\r\nrfpath=C:\\rF\\\r\n"
-              "\r\n[other]\r\nkey = value with blanks \r\n");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(dir.ReadFile("settings.ini"), before);
     EXPECT_EQ(ReadStoredRFactorPath(appDir), "C:\\rF\\");
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+
+    writes = 0;
+    {
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            writes += operation == FileOperation::CreateTemp ? 1 : 0;
+            return 0;
+        });
+        SaveSettings(appDir, "English", "D:\\rF\\");
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(ReadStoredRFactorPath(appDir), "D:\\rF\\");
+    EXPECT_EQ(StoredLanguageOr(appDir, ""), "English");
 }
 
 TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
@@ -128,7 +142,7 @@ TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
         EXPECT_EQ(StoredLanguageOr(appDir, "English"), "English");
         // ... but writing would lose what the file holds, so it fails, naming the file.
         EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "settings.ini\"", std::strerror(EACCES));
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"", std::strerror(EACCES));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -150,14 +164,16 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
         EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "paths.rF\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(appDir + "paths.rF") + "\"",
+                         std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
-    // The folder stands in the list for the rest of the run, so choosing it again writes nothing.
+    // The folder stands in the list for the rest of the run: choosing it again adds no line,
+    // and writes the file that lacks it.
     EXPECT_EQ(history, (Strings{"C:\\rF\\", "D:\\Games\\rFactor\\", "E:\\rF\\"}));
     EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "e:\\RF\\"));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\n");
 
     // The next new folder writes the whole list, the one that failed before included.
     EXPECT_TRUE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
@@ -179,7 +195,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         // A first run: the stored folders would be merged in front, and they cannot be read.
         EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), ReadError,
-                         "\"" + appDir + "paths.rF\"", std::strerror(EIO));
+                         "\"" + ShownPath(appDir + "paths.rF") + "\"", std::strerror(EIO));
         EXPECT_EQ(state, HistoryState::Unreadable);
         // Told once: the next browses neither write nor say anything, and the list stays.
         EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
@@ -190,7 +206,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(options.PathText, "C:\\rF\\");
         EXPECT_EQ(options.LanguageIndex, 1);
         EXPECT_FALSE(options.History.has_value());
-        EXPECT_NE(options.HistoryProblem.find(appDir + "paths.rF"), std::string::npos);
+        EXPECT_NE(options.HistoryProblem.find(ShownPath(appDir + "paths.rF")), std::string::npos);
         EXPECT_NE(options.HistoryProblem.find("does not grow"), std::string::npos);
     }
     EXPECT_TRUE(history.empty());
@@ -231,9 +247,9 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     EXPECT_EQ(texts.DefaultPointsName, builtIn.DefaultPointsName);
 }
 
-TEST(LanguageFault, ValueOf10MiBIsCutTo2047Characters) {
+TEST(LanguageFault, ValueOf2MiBIsCutTo2047Characters) {
     TempDir dir;
-    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(10 << 20, 'n') + "\r\n");
+    dir.WriteFile("langs/Long.txt", "[main]\r\nname=" + std::string(2 << 20, 'n') + "\r\n");
     EXPECT_EQ(ReadLanguageName(dir.ProgramPath() + "langs\\Long.txt"), std::string(2047, 'n'));
 }
 

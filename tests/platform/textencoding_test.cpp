@@ -115,6 +115,10 @@ struct SettingsFormCase {
     std::string After;
 };
 
+void PrintTo(const SettingsFormCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class SettingsFormTest : public ::testing::TestWithParam<SettingsFormCase> {};
 
 TEST_P(SettingsFormTest, IsReadAndWrittenBackInItsOwnForm) {
@@ -175,7 +179,8 @@ TEST(TextLines, AByteOrderMarkDoesNotHideTheFirstSection) {
     TempDir dir;
     dir.WriteFile("de.txt", "\xEF\xBB\xBF[main]\r\nname=Deutsch\r\n");
     EXPECT_EQ(IniReadString(dir / "de.txt", "main", "name", "No Name"), "Deutsch");
-    EXPECT_EQ(ReadLines(dir / "de.txt"), (std::vector<std::string>{"[main]", "name=Deutsch"}));
+    EXPECT_EQ(ReadLines(dir / "de.txt", 1 << 20),
+              (std::vector<std::string>{"[main]", "name=Deutsch"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/tempdir.h"
 #include "support/thrown.h"
 
+#include "platform/filesystem.h"
 #include "printing.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(ReadWholeFile, FindsTheFileThroughWindowsStylePath) {
     dir.WriteFile("GameData/Locations/Mills/MILLS_LONG.gdb", "Mills_Long\n{\n");
     EXPECT_EQ(ReadWholeFile(dir.Path() + "gamedata\\locations\\\\MILLS\\mills_long.GDB"),
               "Mills_Long\n{\n");
-    EXPECT_EQ(ReadLines(dir.Path() + "GameData\\Locations\\Mills\\MILLS_LONG.gdb"),
+    EXPECT_EQ(ReadLines(dir.Path() + "GameData\\Locations\\Mills\\MILLS_LONG.gdb", 1 << 20),
               (Lines{"Mills_Long", "{"}));
 }
 
@@ -87,14 +88,14 @@ TEST(ReadWholeFile, EmptyFileHasNoLines) {
     TempDir dir;
     dir.WriteFile("empty.txt", "");
     EXPECT_EQ(ReadWholeFile(dir / "empty.txt"), "");
-    EXPECT_TRUE(ReadLines(dir / "empty.txt").empty());
+    EXPECT_TRUE(ReadLines(dir / "empty.txt", 1 << 20).empty());
 }
 
 TEST(ReadWholeFile, MissingFileIsReadErrorNamingIt) {
     TempDir dir;
     const std::string path = dir.Path() + "nothing\\here.txt";
-    EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, path);
-    EXPECT_THROW(ReadLines(path), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, ShownPath(path));
+    EXPECT_THROW(ReadLines(path, 1 << 20), ReadError);
 }
 
 TEST(ReadWholeFile, FolderIsReadError) {
@@ -136,14 +137,14 @@ TEST(ReadWholeFileIfPresent, MissingFileOrFolderIsEmptyAndAFileIsReadWhole) {
     TempDir dir;
     dir.WriteFile("there.txt", "a\r\nb");
     std::string content = "left from before";
-    ReadWholeFileIfPresent(dir / "missing.txt", content);
+    ReadWholeFileIfPresent(dir / "missing.txt", 1 << 20, content);
     EXPECT_EQ(content, "");
-    ReadWholeFileIfPresent(dir / "there.txt", content);
+    ReadWholeFileIfPresent(dir / "there.txt", 1 << 20, content);
     EXPECT_EQ(content, "a\r\nb");
-    ReadWholeFileIfPresent(dir / "nofolder\\missing.txt", content);
+    ReadWholeFileIfPresent(dir / "nofolder\\missing.txt", 1 << 20, content);
     EXPECT_EQ(content, "");
     dir.MakeFolder("folder.txt");
-    ReadWholeFileIfPresent(dir / "folder.txt", content);
+    ReadWholeFileIfPresent(dir / "folder.txt", 1 << 20, content);
     EXPECT_EQ(content, "");
 }
 
@@ -210,7 +211,7 @@ TEST_P(FailedWrite, IsFileCreateErrorAndLeavesTheFolderAsItWas) {
     TempDir dir;
     c.Arrange(dir);
     const std::string path = dir.Path() + c.Path;
-    EXPECT_THROW_MSG(WriteFileAtomic(path, "new"), FileCreateError, path);
+    EXPECT_THROW_MSG(WriteFileAtomic(path, "new"), FileCreateError, ShownPath(path));
     if (!c.KeptFile.empty()) {
         EXPECT_EQ(dir.ReadFile(c.KeptFile), c.KeptBytes);
     }
@@ -258,4 +259,111 @@ TEST(ReadWholeFileUpTo, ReadsAFileOfAtMostTheLimitAndRefusesALargerOneEmpty) {
     EXPECT_FALSE(ReadWholeFileUpTo(dir / "f.bin", 99, content));
     EXPECT_TRUE(content.empty());
     EXPECT_THROW(ReadWholeFileUpTo(dir / "missing.bin", 100, content), ReadError);
+}
+
+namespace {
+
+struct ByteLimitCase {
+    std::size_t Bytes;
+    const char* Text;
+};
+
+class ByteLimitTextTest : public ::testing::TestWithParam<ByteLimitCase> {};
+
+TEST_P(ByteLimitTextTest, NamesTheLargestWholeUnit) {
+    EXPECT_EQ(ByteLimitText(GetParam().Bytes), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ByteLimitTextTest,
+    ::testing::Values(ByteLimitCase{1, "1 byte"}, ByteLimitCase{100, "100 bytes"},
+                      ByteLimitCase{1024, "1 KiB"}, ByteLimitCase{1536, "1536 bytes"},
+                      ByteLimitCase{64 * 1024, "64 KiB"}, ByteLimitCase{1024 * 1024, "1 MiB"},
+                      ByteLimitCase{3 * 1024 * 1024 / 2, "1536 KiB"},
+                      ByteLimitCase{std::size_t(8) << 20, "8 MiB"}));
+
+// Counts the reads of file contents while it lives.
+class CountedReads {
+  public:
+    CountedReads()
+        : hook_([this](FileOperation operation, const std::string&) {
+              reads_ += operation == FileOperation::Read ? 1 : 0;
+              return 0;
+          }) {}
+    int Reads() const { return reads_; }
+
+  private:
+    int reads_ = 0;
+    ScopedFaultHook hook_;
+};
+
+} // namespace
+
+TEST(ReadWholeFileWithin, ReadsAFileOfAtMostTheLimit) {
+    TempDir dir;
+    dir.WriteFile("f.txt", std::string(100, 'x'));
+    std::string content = "old";
+    ReadWholeFileWithin(dir / "f.txt", 100, content);
+    EXPECT_EQ(content, std::string(100, 'x'));
+    dir.WriteFile("empty.txt", "");
+    ReadWholeFileWithin(dir / "empty.txt", 1, content);
+    EXPECT_EQ(content, "");
+    EXPECT_THROW_MSG(ReadWholeFileWithin(dir / "missing.txt", 100, content), ReadError,
+                     "\"" + (dir / "missing.txt") + "\"");
+}
+
+// A file one byte over the limit, and sparse files of 5 GiB and more than 4 GiB (sizes that 32
+// bits cannot hold), are refused by their size: not one byte of them is read.
+TEST(ReadWholeFileWithin, AFileOverTheLimitIsRefusedUnreadNamingFileAndLimit) {
+    TempDir dir;
+    const std::string path = dir / "big.gdb";
+    for (std::uintmax_t size : {std::uintmax_t(1024 * 1024 + 1), std::uintmax_t(5) << 30,
+                                (std::uintmax_t(1) << 32) + 1}) {
+        dir.WriteFile("big.gdb", "EventName=Big\r\n");
+        fs::resize_file(path, size); // sparse: no disk space taken
+        std::string content = "old";
+        const CountedReads counted;
+        EXPECT_THROW_MSG(ReadWholeFileWithin(path, 1024 * 1024, content), FileTooLargeError,
+                         WholeMessage("Cannot read the file \"" + path +
+                                      "\": it is larger than 1 MiB, the most such a file holds"))
+            << size;
+        EXPECT_EQ(counted.Reads(), 0) << size;
+        EXPECT_EQ(content, "") << size;
+    }
+}
+
+// A file the memory cannot hold is that file's read problem, a ReadError naming it, never an
+// allocation failure that ends whatever reads it. 8 TiB is more than any test machine holds (and
+// a read that was given the memory all the same fails at its first read, so it cannot run long).
+TEST(ReadWholeFileWithin, AFileTooLargeForTheMemoryIsAReadErrorNamingIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer ends the program on an allocation this large";
+#endif
+    TempDir dir;
+    const std::string path = dir / "huge.rfm";
+    dir.WriteFile("huge.rfm", "Mod Name = Huge\r\n");
+    std::error_code error;
+    fs::resize_file(path, std::uintmax_t(8) << 40, error);
+    if (error) {
+        GTEST_SKIP() << "the file system keeps no sparse file of 8 TiB: " << error.message();
+    }
+    const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "huge.rfm"));
+    std::string content;
+    EXPECT_THROW_MSG(ReadWholeFileWithin(path, SIZE_MAX, content), ReadError,
+                     WholeMessage("Cannot read the file \"" + path +
+                                  "\": there is not enough memory to read it"));
+    EXPECT_EQ(content, "");
+}
+
+// A pipe or a device where a file may be missing is a file that cannot be read, never a missing
+// one (which would read as empty).
+TEST(ReadWholeFileIfPresent, PipeAndDeviceAreReadErrors) {
+    TempDir dir;
+    const PipeAndDevice fixture(dir);
+    const HangGuard guard(60);
+    for (const std::string& path : {fixture.Pipe, fixture.Device}) {
+        std::string content;
+        EXPECT_THROW_MSG(ReadWholeFileIfPresent(path, 1 << 20, content), ReadError,
+                         "\"" + ShownPath(path) + "\": it is not a plain file");
+    }
 }

@@ -1,7 +1,9 @@
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "points/pointsfiles.h"
+#include "rfactor/keyreader.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/installation.h"
 #include "support/pointssupport.h"
@@ -52,7 +54,8 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "F1.points"));
         EXPECT_THROW_MSG(SavePointsFile(appDir, "F1.points", table, yes), FileCreateError,
-                         "\"" + appDir + "points\\F1.points\"", std::strerror(fault.Errno));
+                         "\"" + ShownPath(appDir + "points\\F1.points") + "\"",
+                         std::strerror(fault.Errno));
     }
     EXPECT_EQ(questions, fault.OldFile ? 1 : 0);
     ExpectOldFileAlone(dir, "points", "F1.points", fault, old);
@@ -99,7 +102,7 @@ TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Open.rfm"));
-        EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + path + "\"",
+        EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + ShownPath(path) + "\"",
                          std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}}, 5, 4}));
@@ -118,7 +121,7 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "F1.points"));
-        EXPECT_THROW_MSG(LoadPointsFile(path, table), ReadError, "\"" + path + "\"",
+        EXPECT_THROW_MSG(LoadPointsFile(path, table), ReadError, "\"" + ShownPath(path) + "\"",
                          std::strerror(GetParam().Errno));
     }
     // The rows go before the file is read; the two values stay.
@@ -133,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kReadFault
 
 // --- Large and binary files ---
 
-TEST(LargePointsFiles, LineOf10MiBIsOneRow) {
+TEST(LargePointsFiles, LineOfHalfAMiBIsOneRow) {
     TempDir dir;
-    const std::string points(10 << 20, '9');
+    const std::string points(512 << 10, '9');
     dir.WriteFile("big.points", "1 = " + points + "\r\nPolePosition = 3\r\n");
     PointsTable table;
     LoadPointsFile(dir.ProgramPath() + "big.points", table);
@@ -143,9 +146,31 @@ TEST(LargePointsFiles, LineOf10MiBIsOneRow) {
     EXPECT_EQ(table.PolePositionPoints(), 3);
 }
 
-TEST(LargePointsFiles, ScoringLineOf10MiBIsOneRowAndAValueOf10MiBDoesNotConvert) {
+// A points file or a mod file larger than its kind holds is refused unread; the rows stay.
+TEST(LargePointsFiles, FilesOverTheirLimitAreRefusedUnread) {
     TempDir dir;
-    const std::string points(10 << 20, '7');
+    dir.WriteFile("big.points", "1 = 10\r\n");
+    fs::resize_file(dir / "big.points", std::uintmax_t(5) << 30);
+    dir.WriteFile("big.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = 10\r\n}\r\n");
+    fs::resize_file(dir / "big.rfm", std::uintmax_t(MaxDefinitionFileBytes) + 1);
+    int reads = 0;
+    const ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+        reads += operation == FileOperation::Read ? 1 : 0;
+        return 0;
+    });
+    PointsTable table = TableWith({{"1", "25"}}, 5, 4);
+    EXPECT_THROW_MSG(LoadPointsFile(dir.ProgramPath() + "big.points", table), FileTooLargeError,
+                     "big.points\": it is larger than 1 MiB");
+    table = TableWith({{"1", "25"}}, 5, 4);
+    EXPECT_THROW_MSG(LoadScoringFromMod(dir.ProgramPath() + "big.rfm", table), FileTooLargeError,
+                     "big.rfm\": it is larger than 8 MiB");
+    EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}}, 5, 4}));
+    EXPECT_EQ(reads, 0);
+}
+
+TEST(LargePointsFiles, ScoringLineOf4MiBIsOneRowAndAValueOf4MiBDoesNotConvert) {
+    TempDir dir;
+    const std::string points(4 << 20, '7');
     dir.WriteFile("a.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = " + points + "\r\n}\r\n");
     dir.WriteFile("b.rfm", "SeasonScoringInfo\r\n{\r\n  FirstPlace = 1\r\n  PolePosition = " +
                                points + "\r\n}\r\n");
@@ -164,7 +189,7 @@ TEST(BinaryPointsFiles, BinaryPointsFileGivesTheRowsTheRulesGive) {
     ASSERT_EQ(line.find("PolePosition"), std::string::npos);
     ASSERT_EQ(line.find("FastestLap"), std::string::npos);
     // The first NUL ends the text: what follows it is never read.
-    dir.WriteFile("binary.points", line + "\0"s + BinaryBytes(1 << 20, 22));
+    dir.WriteFile("binary.points", line + "\0"s + BinaryBytes(512 << 10, 22));
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     LoadPointsFile(dir.ProgramPath() + "binary.points", table);
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"", line.substr(2)}}, 5, 4}));

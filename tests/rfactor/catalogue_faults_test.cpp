@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "platform/filesystem.h"
+#include "rfactor/keyreader.h"
 #include "rfactor/listing.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
@@ -212,7 +213,7 @@ TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
             FailExactly(c.Fault.Operation, c.Fault.Errno,
                         MatchedPath(inst.Dir(), c.Step.NamedFile, c.Step.FaultedFile)));
         EXPECT_THROW_MSG(c.Step.Run(inst), ReadError,
-                         "\"" + inst.RFactorPath() + c.Step.NamedFile + "\"",
+                         "\"" + ShownPath(inst.RFactorPath() + c.Step.NamedFile) + "\"",
                          std::strerror(c.Fault.Errno));
     }
     EXPECT_NO_THROW(c.Step.Run(inst));
@@ -235,29 +236,71 @@ INSTANTIATE_TEST_SUITE_P(Faults, ModChangeFaultTest, ::testing::ValuesIn(ModChan
 
 // --- Large and binary files ---
 
-TEST(LargeFiles, TrackFileOf100MiBIsListedWithItsSceneName) {
+TEST(LargeFiles, TrackFileOfTheLargestSizeIsListedWithItsSceneName) {
     Installation inst;
     inst.WriteConfigIni();
     inst.AddTrack("Big/big.gdb", "Big_Scene", "Big Event", "Big Venue");
     inst.AddTrack("Small/small.gdb", "Small_Scene", "Small Event", "Small Venue");
     // The rest of the file is a hole of zero bytes; the first NUL ends the text.
-    fs::resize_file(inst.Dir() / "GameData/Locations/Big/big.gdb", 100 << 20);
+    fs::resize_file(inst.Dir() / "GameData/Locations/Big/big.gdb", MaxDefinitionFileBytes);
     const TrackScan scan = LoadTracksOf(inst);
     EXPECT_EQ(scan.Tracks, (Strings{"Big Event, Big Venue", "Small Event, Small Venue"}));
     EXPECT_EQ(scan.Scenes, (Strings{"Big_Scene", "Small_Scene"}));
     EXPECT_TRUE(scan.Problems.empty());
 }
 
-TEST(LargeFiles, ModFileWithALineOf10MiB) {
+// For each letter X: the mod X.rfm named "Mod X" and the track X/x.gdb of scene "Scene_X",
+// "Event X, Venue X".
+void AddModsAndTracks(Installation& inst, std::initializer_list<char> letters) {
+    inst.WriteConfigIni();
+    for (const char letter : letters) {
+        const std::string upper(1, letter);
+        const std::string lower(1, char(letter - 'A' + 'a'));
+        inst.AddMod(upper + ".rfm", Named("Mod " + upper));
+        inst.AddTrack(upper + "/" + lower + ".gdb", "Scene_" + upper, "Event " + upper,
+                      "Venue " + upper);
+    }
+}
+
+// A definition file larger than any such file (one byte over the limit, a sparse 5 GiB) is a file
+// that cannot be read: reported, never read, and the files before it stay listed.
+TEST(LargeFiles, DefinitionFilesOverTheLimitAreReadProblemsAndNeverRead) {
+    for (std::uintmax_t size :
+         {std::uintmax_t(MaxDefinitionFileBytes) + 1, std::uintmax_t(5) << 30}) {
+        Installation inst;
+        AddModsAndTracks(inst, {'A', 'B'});
+        fs::resize_file(inst.Dir() / "rFm/B.rfm", size);
+        fs::resize_file(inst.Dir() / "GameData/Locations/B/b.gdb", size);
+        int bigReads = 0;
+        const ScopedFaultHook hook([&](FileOperation operation, const std::string& path) {
+            const bool big = path.ends_with("B.rfm") || path.ends_with("b.gdb");
+            bigReads += operation == FileOperation::Read && big ? 1 : 0;
+            return 0;
+        });
+        const ModScan mods = LoadModsOf(inst);
+        EXPECT_EQ(mods.Names, Strings{"Mod A"}) << size;
+        EXPECT_EQ(mods.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"}) << size;
+        const TrackScan tracks = LoadTracksOf(inst);
+        EXPECT_EQ(tracks.Scenes, Strings{"Scene_A"}) << size;
+        EXPECT_EQ(tracks.Problems, Strings{inst.RFactorPath() + "GameData\\Locations\\B\\b.gdb"})
+            << size;
+        EXPECT_THROW_MSG(ReadKeyValue(inst.RFactorPath() + "rfm\\B.rfm", "SafetyCar", true, true),
+                         FileTooLargeError, "larger than 8 MiB")
+            << size;
+        EXPECT_EQ(bigReads, 0) << size;
+    }
+}
+
+TEST(LargeFiles, ModFileWithALineOf4MiB) {
     Installation inst;
-    const std::string filter(10 << 20, 'F');
+    const std::string filter(4 << 20, 'F');
     Installation::ModFile mod = Named("Long Filter");
     mod.VehicleFilter = filter;
     inst.AddMod("A.rfm", mod);
-    // The name at the very end of a line of 10 MiB without a line end.
-    inst.Dir().WriteFile("rFm/B.rfm", std::string(10 << 20, 'x') + " Mod Name = Late");
-    // A line of 10 MiB that never names the mod.
-    inst.Dir().WriteFile("rFm/C.rfm", std::string(10 << 20, 'x') + "\r\nMod Version = 1\r\n");
+    // The name at the very end of a line of 4 MiB without a line end.
+    inst.Dir().WriteFile("rFm/B.rfm", std::string(4 << 20, 'x') + " Mod Name = Late");
+    // A line of 4 MiB that never names the mod.
+    inst.Dir().WriteFile("rFm/C.rfm", std::string(4 << 20, 'x') + "\r\nMod Version = 1\r\n");
     inst.AddMod("D.rfm", Named("Never Listed"));
 
     const ModScan scan = LoadModsOf(inst);
@@ -327,11 +370,7 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
 // without end. The guard ends the test program, should they ever hang.
 TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
     Installation inst;
-    inst.WriteConfigIni();
-    inst.AddMod("A.rfm", Named("Alpha"));
-    inst.AddMod("C.rfm", Named("Gamma"));
-    inst.AddTrack("A/a.gdb", "Scene_A", "Event A", "Venue A");
-    inst.AddTrack("C/c.gdb", "Scene_C", "Event C", "Venue C");
+    AddModsAndTracks(inst, {'A', 'C'});
     inst.Dir().MakeFolder("GameData/Locations/B");
     if (!MakeFifoAndEndlessDevice(inst.Dir() / "rFm/B.rfm",
                                   inst.Dir() / "GameData/Locations/B/b.gdb")) {
@@ -340,13 +379,35 @@ TEST(BinaryFiles, FifosAndDevicesAreNoFilesToTheScans) {
     const HangGuard guard(60);
     // A mod file that cannot be read ends the mod scan there.
     const ModScan mods = LoadModsOf(inst);
-    EXPECT_EQ(mods.Names, Strings{"Alpha"});
+    EXPECT_EQ(mods.Names, Strings{"Mod A"});
     EXPECT_EQ(mods.Problems, Strings{inst.RFactorPath() + "rfm\\B.rfm"});
-    // A track file that is no file reads as missing: a track without name or scene.
+    // A track file that is no file is a track file that cannot be read: reported, and the
+    // track scan ends there as at any unreadable track file, with no phantom track.
     const TrackScan tracks = LoadTracksOf(inst);
-    EXPECT_EQ(tracks.Tracks, (Strings{"Event A, Venue A", ", ", "Event C, Venue C"}));
-    EXPECT_EQ(tracks.Scenes, (Strings{"Scene_A", "", "Scene_C"}));
-    EXPECT_TRUE(tracks.Problems.empty());
+    EXPECT_EQ(tracks.Tracks, Strings{"Event A, Venue A"});
+    EXPECT_EQ(tracks.Scenes, Strings{"Scene_A"});
+    EXPECT_EQ(tracks.Problems, Strings{inst.RFactorPath() + "GameData\\Locations\\B\\b.gdb"});
+}
+
+// A FIFO or a device as a pace car's vehicle file is a vehicle file that cannot be read, as the
+// mod change reports it, never a nameless pace car.
+TEST(BinaryFiles, FifoAndDeviceVehicleFilesAreUnreadableNotNamelessPaceCars) {
+    Installation inst;
+    inst.AddMod("Open.rfm", Named("Open"));
+    const std::string common = inst.Dir() / "GameData/Vehicles/PaceCar/";
+    inst.Dir().MakeFolder("GameData/Vehicles/PaceCar/Fifo");
+    inst.Dir().MakeFolder("GameData/Vehicles/PaceCar/Zero");
+    if (!MakeFifoAndEndlessDevice(common + "Fifo/Fifo.veh", common + "Zero/Zero.veh")) {
+        GTEST_SKIP() << kNoFifos;
+    }
+    const HangGuard guard(60);
+    const std::string modFile = ModFilePath(inst.RFactorPath(), "Open.rfm");
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
+                     "Fifo.veh\": it is not a plain file");
+    fs::remove(common + "Fifo/Fifo.veh");
+    inst.Dir().WriteFile("GameData/Vehicles/PaceCar/Fifo/Fifo.veh", "FullTeamName=\"Fifo\"\r\n");
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
+                     "Zero.veh\": it is not a plain file");
 }
 
 // --- Deep trees and link cycles ---

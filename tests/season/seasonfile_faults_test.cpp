@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
@@ -41,26 +42,23 @@ std::string ReadBytes(const std::string& nativePath) {
 }
 
 // A season with two chosen tracks and three places; the vehicle filter sets its size.
-struct Season {
-    explicit Season(std::string vehicleFilter) {
-        points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
-        record.ModName = "Open Wheel 2000";
-        record.SeasonName = "Summer Cup";
+struct SeasonToSave {
+    explicit SeasonToSave(std::string vehicleFilter) {
+        record.Points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
+        record.Mod = "Open Wheel 2000";
+        record.ShortName = "Summer Cup";
+        record.LongName = "Summer Cup";
         record.VehicleFilter = std::move(vehicleFilter);
-        record.SafetyCarPath = "C:\\rF\\GameData\\Vehicles\\PaceCar\\pace.veh";
-        record.Tracks = &chosen;
-        record.Points = &points;
+        record.PaceCar = "pace.veh";
+        record.Tracks = {1, 0};
     }
-    std::string Text() const { return JoinLines(SeasonFileLines(record, allTracks, scenes)); }
+    std::string Text() const { return JoinLines(SeasonFileLines(record, scenes)); }
     void Write(const std::string& rfactorPath, const std::string& fileName) const {
-        WriteSeasonFile(rfactorPath, fileName, record, allTracks, scenes, [] { return true; });
+        WriteSeasonFile(rfactorPath, fileName, record, scenes, [] { return true; });
     }
 
-    TrackList allTracks{"Event A, Venue A", "Event B, Venue B"};
     std::vector<std::string> scenes{"Track_A", "Track_B"};
-    TrackList chosen{"Event B, Venue B", "Event A, Venue A"};
-    PointsTable points;
-    aosfile record;
+    Season record;
 };
 
 class WriteSeasonFault : public ::testing::TestWithParam<SaveFault> {};
@@ -74,12 +72,12 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     } else {
         dir.MakeFolder("rFm");
     }
-    const Season season(std::string(200000, 'V'));
+    const SeasonToSave season(std::string(200000, 'V'));
     const std::string rfactorPath = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
         EXPECT_THROW_MSG(season.Write(rfactorPath, "Summer Cup.aos"), FileCreateError,
-                         "\"" + rfactorPath + "\\rfm\\Summer Cup.aos\"",
+                         "\"" + ShownPath(rfactorPath + "\\rfm\\Summer Cup.aos") + "\"",
                          std::strerror(fault.Errno));
     }
     ExpectOldFileAlone(dir, "rFm", "Summer Cup.aos", fault, old);
@@ -100,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
                          SaveFaultName);
 
 // The seasons that the child writes in turn and the parent expects.
-const Season& SmallKillSeason() {
-    static const Season season(std::string(1 << 20, 's'));
+const SeasonToSave& SmallKillSeason() {
+    static const SeasonToSave season(std::string(1 << 20, 's'));
     return season;
 }
 
-const Season& LargeKillSeason() {
-    static const Season season(std::string(3 << 20, 'L'));
+const SeasonToSave& LargeKillSeason() {
+    static const SeasonToSave season(std::string(3 << 20, 'L'));
     return season;
 }
 
@@ -127,14 +125,14 @@ TEST(SeasonFileKill, DISABLED_ChildReplacesTheSeasonUntilKilled) {
 // 3 MiB season, and is killed at a different moment in each round. The target must always hold
 // one whole season, never a mix, never nothing. A killed writer can leave its temporary file
 // behind: a hidden ".calendora.<pid>-<n>.tmp" beside the target, which never replaces the target
-// and which no listing of the program takes for a season or a mod (the name ends in ".tmp"). The
-// next write into the folder removes the files of writers that no longer run.
+// and which no listing of the program takes for a season or a mod (the name ends in ".tmp"). A
+// later write into the folder removes the old files of writers that no longer run.
 TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
     const std::string rfactorPath = dir.ProgramPath();
-    const Season& small = SmallKillSeason();
-    const Season& large = LargeKillSeason();
+    const SeasonToSave& small = SmallKillSeason();
+    const SeasonToSave& large = LargeKillSeason();
     const std::string smallText = small.Text();
     const std::string largeText = large.Text();
     const std::string target = "rFm/Kill.aos";
@@ -181,7 +179,8 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
             if (name == "Kill.aos") {
                 continue;
             }
-            // Left by a killed writer; those of earlier rounds went with the next write.
+            // Left by a killed writer (in this round or an earlier one: a later write removes
+            // them only once they are older than any save takes).
             EXPECT_TRUE(killed.count(name.substr(0, name.find('-') + 1)) == 1) << name;
             EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
             ++strays;
@@ -191,8 +190,12 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     RecordProperty("RoundsWithTheLargeSeason", sawLarge);
     RecordProperty("TemporaryFilesLeftByKilledWriters", strays);
 
-    // The program goes on: the next save replaces the file and removes what the killed writers
-    // left.
+    // The program goes on: the next save replaces the file, and once what the killed writers
+    // left is older than any save takes, a save removes it.
+    for (const std::string& name : Names(dir / "rFm")) {
+        fs::last_write_time(dir / ("rFm/" + name),
+                            fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
     small.Write(rfactorPath, "Kill.aos");
     EXPECT_TRUE(ReadBytes(dir / target) == smallText);
     EXPECT_EQ(Names(dir / "rFm"), Strings{"Kill.aos"});

@@ -37,14 +37,18 @@ struct TrackScan {
     std::vector<std::string> Problems;
 };
 
-inline TrackScan LoadTracksOf(const Installation& inst) {
+inline TrackScan LoadTracksAt(const std::string& rfactorPath) {
     TrackScan scan;
     scan.Records = LoadTracks(
-        inst.RFactorPath(), [&] { ++scan.LocationsProblems; },
+        rfactorPath, [&] { ++scan.LocationsProblems; },
         [&](const std::string& item) { scan.Problems.push_back(item); });
     scan.Tracks = Column(scan.Records, &Track::ShownName);
     scan.Scenes = Column(scan.Records, &Track::Scene);
     return scan;
+}
+
+inline TrackScan LoadTracksOf(const Installation& inst) {
+    return LoadTracksAt(inst.RFactorPath());
 }
 
 // A mod file that names the mod and nothing else of note.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,14 +33,30 @@ class FakePrompter : public Prompter {
     // Answers for OpenFile, in order; nullopt cancels. When none is queued the dialog is cancelled.
     std::deque<std::optional<QString>> FileAnswers;
 
+    // Answers for ChooseItem, in order; nullopt cancels. When none is queued the list is
+    // cancelled.
+    std::deque<std::optional<int>> ItemAnswers;
+
+    // Called as each box or file dialog comes up, before it is answered: a test looks at the
+    // other windows then.
+    std::function<void()> WhenPrompted;
+
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
     std::vector<Opened> ShellOpens;            // every shell "open"
+    struct Choice {
+        QString Text;
+        QString Caption;
+        QStringList Items;
+    };
+    std::vector<Choice> Choices; // every list to choose from
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
+        Prompted();
         Messages.push_back({text, caption, icon, false});
     }
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override {
+        Prompted();
         Messages.push_back({text, caption, icon, true});
         if (YesNoAnswers.empty()) {
             return false;
@@ -49,6 +66,7 @@ class FakePrompter : public Prompter {
         return answer;
     }
     std::optional<QString> OpenFile(const OpenFileRequest& request) override {
+        Prompted();
         FileRequests.push_back(request);
         if (FileAnswers.empty()) {
             return std::nullopt;
@@ -59,10 +77,29 @@ class FakePrompter : public Prompter {
         FileAnswers.pop_front();
         return answer;
     }
+    std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                  const QStringList& items) override {
+        Prompted();
+        Choices.push_back({text, caption, items});
+        if (ItemAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> answer = ItemAnswers.front();
+        ItemAnswers.pop_front();
+        return answer;
+    }
     void ShellOpen(const QString& target, const QString& workingFolder) override {
         ShellOpens.push_back({target, workingFolder});
     }
 
+  private:
+    void Prompted() const {
+        if (WhenPrompted) {
+            WhenPrompted();
+        }
+    }
+
+  public:
     // The texts of the plain message boxes (not the questions), in order.
     QStringList MessageTexts() const {
         QStringList texts;

@@ -8,9 +8,9 @@
 
 #include "season/trackselection.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/qtprompter.h"
-#include "ui/tp1.h"
-#include "ui/tsave2.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,7 +49,7 @@ class KeyboardTest : public MainWindowTest {
         ChooseMod(0);
         main->TrackList->setCurrentRow(0);
         main->FollowTrackSelection();
-        count1->SpinEdit1->setMaximum(4);
+        randomCount->CountField->setMaximum(4);
         ASSERT_TRUE(Activate(main));
     }
 
@@ -127,10 +127,10 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
-        {save1, {save1->Button1, save1->Button2}},
-        {save2, {save2->Button1, save2->Button2}},
-        {p1, {p1->Button1, p1->Button2}},
-        {count1, {count1->Button2, count1->Button1}},
+        {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
+        {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
+        {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
+        {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
         {options, {options->BrowseButton}},
         {setupAgain, {setupAgain->CancelButton}},
@@ -187,19 +187,20 @@ TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardB
     GoToTrackPage();
     main->TrackList->setFocus();
     main->ChooseRandomTracksAction->trigger();
-    ASSERT_TRUE(count1->isVisible());
-    EXPECT_EQ(count1->focusWidget(), count1->SpinEdit1) << "the keyboard starts in the field";
-    count1->SpinEdit1->setValue(3);
-    PressKey(count1->SpinEdit1, Qt::Key_Return);
-    EXPECT_FALSE(count1->isVisible());
+    ASSERT_TRUE(randomCount->isVisible());
+    EXPECT_EQ(randomCount->focusWidget(), randomCount->CountField)
+        << "the keyboard starts in the field";
+    randomCount->CountField->setValue(3);
+    PressKey(randomCount->CountField, Qt::Key_Return);
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->focusWidget(), main->TrackList);
 
     // Cancel gives it back too.
     main->ChooseRandomTracksAction->trigger();
-    PressKey(count1->SpinEdit1, Qt::Key_Escape);
-    EXPECT_FALSE(count1->isVisible());
+    PressKey(randomCount->CountField, Qt::Key_Escape);
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->focusWidget(), main->TrackList);
 }
@@ -311,12 +312,12 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
     GoToTrackPage();
     main->TrackList->setFocus();
     main->ChooseRandomTracksAction->trigger();
-    ASSERT_TRUE(count1->isVisible());
+    ASSERT_TRUE(randomCount->isVisible());
 
     // The close box: refused, the dialog stays.
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(count1->isVisible());
+    EXPECT_TRUE(randomCount->isVisible());
     EXPECT_EQ(main->State.AllTracks.size(), 4u);
 
     // The banner.
@@ -331,13 +332,13 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
 
     // Activating the main window hands the keyboard back to the dialog, where Escape cancels.
     main->activateWindow();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != count1; ++i) {
+    for (int i = 0; i < 50 && QApplication::activeWindow() != randomCount; ++i) {
         QApplication::processEvents();
     }
-    EXPECT_EQ(QApplication::activeWindow(), count1);
+    EXPECT_EQ(QApplication::activeWindow(), randomCount);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     PressKey(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(count1->isVisible());
+    EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
 
     // Afterwards the close box works as before.
@@ -345,12 +346,12 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
 }
 
 TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
-    count1->SpinEdit1->setMaximum(9999);
+    randomCount->CountField->setMaximum(9999);
     for (const int count : {1150, 9999, 8888}) {
         SCOPED_TRACE(count);
-        count1->SpinEdit1->setValue(count);
-        count1->show();
-        auto* edit = count1->SpinEdit1->findChild<QLineEdit*>();
+        randomCount->CountField->setValue(count);
+        randomCount->show();
+        auto* edit = randomCount->CountField->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->home(false);
         const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
@@ -360,12 +361,12 @@ TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
         EXPECT_GE(end - start, QFontMetrics(edit->font()).horizontalAdvance(edit->text()) - 1);
         EXPECT_GE(start, 0);
         EXPECT_LE(end, edit->width());
-        count1->hide();
+        randomCount->hide();
     }
 }
 
 TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
-    for (QFrame* panel : {main->ModLogoFrame, count1->Panel1}) {
+    for (QFrame* panel : {main->ModLogoFrame, randomCount->CountPanel}) {
         EXPECT_EQ(panel->frameShape(), QFrame::Box);
         EXPECT_EQ(panel->frameShadow(), QFrame::Plain);
         EXPECT_EQ(panel->lineWidth(), 1);
@@ -396,8 +397,8 @@ TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
 TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
-        for (QDialog* dialog :
-             std::initializer_list<QDialog*>{allowedMods, save1, save2, p1, count1}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{allowedMods, seasonName, pointsName,
+                                                               pointsEdit, randomCount}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

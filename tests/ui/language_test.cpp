@@ -8,12 +8,12 @@
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/randomcountdialog.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -31,6 +31,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 // What a caption shows: a single "&" marks the shortcut letter and is not drawn, "&&" draws one.
 QString WithoutShortcutMarks(const QString& caption) {
     QString shown;
@@ -47,8 +53,9 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1, windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.P1,    windows.Count1};
+    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
+                            windows.PointsName, windows.Options,    windows.PointsEdit,
+                            windows.RandomCount};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -181,8 +188,7 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(state.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
     EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
@@ -194,24 +200,23 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     ASSERT_EQ(options->LanguageList->count(), 1);
     EXPECT_EQ(options->LanguageList->currentText(), QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
-    EXPECT_EQ(main->State.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(main->State.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
-    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
-    EXPECT_EQ(save1->Button1->text(), QStringLiteral("Abort"));
-    EXPECT_EQ(save2->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
+    EXPECT_EQ(seasonName->AbortButton->text(), QStringLiteral("Abort"));
+    EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
 }
 
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
-    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Save"));
-    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Save"));
+    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -220,9 +225,9 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
         std::vector<std::string> Messages;
     } cases[] = {
         {"[main]\r\nname=L\r\n[msg]\r\n1=Replace the season?\r\n",
-         {"Replace the season?", "Error loading message!"}},
+         {"Replace the season?", kPointsQuestion}},
         {"[main]\r\nname=L\r\n[msg]\r\n2=Replace the points?\r\n",
-         {"Error loading message!", "Replace the points?"}},
+         {kSeasonQuestion, "Replace the points?"}},
         {"[main]\r\nname=L\r\n[msg]\r\n1=\r\n2=\"quoted\"\r\n", {"", "quoted"}},
     };
     for (const auto& c : cases) {
@@ -245,7 +250,7 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     EXPECT_EQ(main->PolePointsLabel->text(), QString());
     EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
-    EXPECT_EQ(save2->Edit1->text(), QString());
+    EXPECT_EQ(pointsName->NameEdit->text(), QString());
     EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 
@@ -316,9 +321,9 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(count1->Label1->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(p1->Label3->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(pointsEdit->PointsMenuHint->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {

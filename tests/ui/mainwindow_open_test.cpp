@@ -4,13 +4,16 @@
 #include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "ui/handedover.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,27 +172,30 @@ TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
     EXPECT_EQ(SplitLines(SeasonBytes("Cup.aos")), expected);
 }
 
-TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidOnceForEachKindAndTheRestIsKept) {
+TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidInOneMessageAndTheRestIsKept) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
+    main->ClassesEdit->setText("GT GT2"); // the current mod's classes as the user set them
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Rally Mod", "Rally_PC.veh",
                                                           {"Gone_1", "Mills_Long", "Gone_2",
                                                            "Gone_3", "Gone_1", "Gone_4"}));
 
     main->OpenSeasonFile(SeasonPath("League.aos"));
+    // The rounds are counted: Gone_1 is two of them.
     EXPECT_EQ(prompts.MessageTexts(),
               (QStringList{"The mod \"Rally Mod\" of this season is not installed. The current "
-                           "mod stays chosen.",
+                           "mod stays chosen with its own classes.\n"
                            "The pace car \"Rally_PC.veh\" of this season is not installed. The "
-                           "mod's own pace car stays chosen.",
-                           "4 tracks of this season are not installed: Gone_1, Gone_2, Gone_3, "
+                           "mod's own pace car stays chosen.\n"
+                           "5 tracks of this season are not installed: Gone_1, Gone_2, Gone_3, "
                            "Gone_4"}));
     for (const auto& shown : prompts.Messages) {
         EXPECT_EQ(shown.Caption, "Vexo's Calendora");
         EXPECT_EQ(shown.IconShown, Prompter::Icon::Information);
     }
     EXPECT_EQ(main->ModList->currentText(), "GT Cars");
-    EXPECT_EQ(main->ClassesEdit->text(), "GT");
+    // The season's classes are not put onto another mod.
+    EXPECT_EQ(main->ClassesEdit->text(), "GT GT2");
     // The mod's own pace car (GT names none, so the first) stays.
     EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
     EXPECT_TRUE(main->Points.Rows.empty()); // no scoring block: no points
@@ -228,7 +234,9 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
     EXPECT_EQ(main->ClassesEdit->text(), "GT");
-    EXPECT_TRUE(main->Points.Rows.empty());
+    // Without a scoring block of its own the season has the mod's points, as read before the
+    // value that failed.
+    EXPECT_EQ(PointsShown(), QStringList{"1=1"});
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
 }
@@ -257,9 +265,9 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     main->OpenSeasonFile(SeasonPath("Cut.aos"));
     const QStringList texts = prompts.MessageTexts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0],
-              "\"" + QStringFromAnsi(SeasonPath("F1 copy.aos")) + "\" is not a season file.");
-    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(SeasonPath("Cut.aos")) +
+    EXPECT_EQ(texts[0], "\"" + QStringFromAnsi(ShownPath(SeasonPath("F1 copy.aos"))) +
+                            "\" is not a season file.");
+    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(ShownPath(SeasonPath("Cut.aos"))) +
                             "\" is cut short: its block \"SceneOrder\" is not closed.");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(main->ModList->currentText(), "GT Cars");
@@ -284,6 +292,33 @@ TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {
     ChangeEverything();
     main->OpenSeasonArguments(
         {"calendora", QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")});
+    ExpectTheBuiltSeason();
+}
+
+// A later start's season waits while the main window is not free, then opens.
+TEST_F(OpenSeasonTest, ASeasonHandedOverByALaterStartOpensOnceTheMainWindowIsFree) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    HandedOverArguments handedOver([this] { return main; });
+    const QStringList arguments = {"calendora",
+                                   QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")};
+    main->hide();
+    handedOver.Take(arguments);
+    QApplication::processEvents();
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window is hidden";
+    main->show();
+    main->setEnabled(false); // as while the count dialog is up
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 700) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window takes no input";
+    main->setEnabled(true);
+    waited.restart();
+    while (main->WizardStep == 0 && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     ExpectTheBuiltSeason();
 }
 
@@ -372,7 +407,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
     EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
     EXPECT_EQ(request.FilterLabel, "Season files");
-    EXPECT_EQ(request.FilterPattern, "*.aos");
+    EXPECT_EQ(request.FilterPattern, "*.aos *.rfm"); // a mod file opens one of its seasons
     EXPECT_TRUE(request.MustExist);
     EXPECT_EQ(main->WizardStep, 0);
 

@@ -10,7 +10,7 @@
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -135,17 +135,19 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
-TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
+// Another instance of the program stores a folder meanwhile: browsing to a known folder adds no
+// line, shows the other instance's folder too and leaves the file, which lacks nothing, alone.
+TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseAddsNoLineAndKeepsTheOthers) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
     options->BrowseButton->click();
-    // Mark the file: a rewrite would replace it with the history list.
-    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
     options->BrowseButton->click();
     EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    EXPECT_EQ(Items(*options->FolderEdit),
+              (QStringList{QStringLiteral("C:\\Games\\rFactor\\"), QStringLiteral("D:\\Other\\")}));
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 }
 
 TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
@@ -182,28 +184,35 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
     other.AddMod("B.rfm", all);
     other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
+    const std::string withoutSeparator =
+        other.RFactorPath().substr(0, other.RFactorPath().size() - 1);
+    // The separator is the one the typed text uses ("/" on Linux, whose temporary folder has no
+    // "\").
+    const bool slashesOnly = withoutSeparator.find('\\') == std::string::npos;
     const struct {
         std::string Typed;
+        std::string Folder; // RFactorPath afterwards
         std::vector<std::string> Tracks;
         int Mods;
     } cases[] = {
-        {"D:\\rF", {}, 0},
-        {other.RFactorPath(), {"Lake Race, Lake"}, 2},
-        // Without the final separator the mod folder is looked for as "<folder>rfm\".
-        {other.RFactorPath().substr(0, other.RFactorPath().size() - 1), {}, 0},
+        // A folder that does not exist is taken as typed.
+        {"D:\\rF", "D:\\rF", {}, 0},
+        {other.RFactorPath(), other.RFactorPath(), {"Lake Race, Lake"}, 2},
+        // An existing folder typed without its closing separator is that folder.
+        {withoutSeparator, withoutSeparator + (slashesOnly ? "/" : "\\"), {"Lake Race, Lake"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = count1->SpinEdit1->maximum();
+        const int countMaximum = randomCount->CountField->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
-        EXPECT_EQ(main->State.RFactorPath, c.Typed);
+        EXPECT_EQ(main->State.RFactorPath, c.Folder);
         EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
             SplitLines(Settings()),
@@ -216,7 +225,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(main->State.TrackLines, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(count1->SpinEdit1->maximum(), countMaximum);
+        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
@@ -540,16 +549,19 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     }
 }
 
-TEST_F(OptionsDialogTest, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
-    main->OpenedSeasonName = "Cup";
+TEST_F(OptionsDialogTest, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
+    main->Opened.Value.ShortName = "Cup";
+    main->Opened.Path = "Cup.aos";
     Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
-    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
+    EXPECT_EQ(main->Opened.Path, "Cup.aos");
     Installation other;
     Exec([&](OptionsDialog& dialog) {
         dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
         dialog.OkButton->click();
     });
-    EXPECT_EQ(main->OpenedSeasonName, "");
+    EXPECT_EQ(main->Opened.Value.ShortName, "");
+    EXPECT_EQ(main->Opened.Path, "");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/tcount1.h"
+#include "ui/randomcountdialog.h"
 
 #include "ui/windowstyle.h"
 
@@ -25,72 +25,72 @@ constexpr int kSmallestPixels = 8;
 
 } // namespace
 
-Tcount1::Tcount1(MainWindow* main) : QDialog(main), main_(main) {
+RandomCountDialog::RandomCountDialog(MainWindow* main) : QDialog(main), main_(main) {
     // The caption is never visible (no title bar); it is kept as the window's title.
-    SetUpWindow(this, WindowKind::Frameless, "Tcount1",
+    SetUpWindow(this, WindowKind::Frameless, "RandomCountDialog",
                 QStringLiteral(u"Strecken zufällig auswählen"), 449, 75);
 
-    Panel1 = Control<QFrame>(this, "Panel1", QRect(0, 0, 449, 75));
-    DrawFlatFrame(Panel1);
-    Panel1->setAutoFillBackground(true);
+    CountPanel = Control<QFrame>(this, "CountPanel", QRect(0, 0, 449, 75));
+    DrawFlatFrame(CountPanel);
+    CountPanel->setAutoFillBackground(true);
 
-    Label1 =
-        Control<QLabel>(Panel1, "Label1", QRect(8, 13, 373, 19),
+    CountLabel =
+        Control<QLabel>(CountPanel, "CountLabel", QRect(8, 13, 373, 19),
                         QStringLiteral(u"Wieviele Strecken sollen zufällig ausgewählt werden?"));
-    Label1->setAlignment(Qt::AlignCenter);
+    CountLabel->setAlignment(Qt::AlignCenter);
 
-    SpinEdit1 = Control<QSpinBox>(Panel1, "SpinEdit1", QRect(387, 10, 52, 29));
-    SpinEdit1->setRange(1, 125);
-    SpinEdit1->setValue(1);
+    CountField = Control<QSpinBox>(CountPanel, "CountField", QRect(387, 10, 52, 29));
+    CountField->setRange(1, 125);
+    CountField->setValue(1);
 
-    Button2 = Control<QPushButton>(Panel1, "Button2", QRect(16, 40, 129, 25),
-                                   QStringLiteral(u"Abbrechen"));
+    BackButton = Control<QPushButton>(CountPanel, "BackButton", QRect(16, 40, 129, 25),
+                                      QStringLiteral(u"Abbrechen"));
 
-    Button1 =
-        Control<QPushButton>(Panel1, "Button1", QRect(304, 40, 135, 25), QStringLiteral(u"OK"));
+    ApplyButton = Control<QPushButton>(CountPanel, "ApplyButton", QRect(304, 40, 135, 25),
+                                       QStringLiteral(u"OK"));
     // Enter in the number field confirms; on a focused button it presses that button.
-    Button1->setDefault(true);
+    ApplyButton->setDefault(true);
 
-    ConnectGuarded(Button1, &QPushButton::clicked, this, &Tcount1::Button1Click);
-    ConnectGuarded(Button2, &QPushButton::clicked, this, &Tcount1::Button2Click);
+    ConnectGuarded(ApplyButton, &QPushButton::clicked, this, &RandomCountDialog::ApplyCount);
+    ConnectGuarded(BackButton, &QPushButton::clicked, this, &RandomCountDialog::GoBack);
 }
 
-void Tcount1::ShowOverMainWindow() {
+void RandomCountDialog::ShowOverMainWindow() {
     show();
     main_->setEnabled(false);
     // Disabling the main window disables its child windows too; the dialog must stay usable.
     setEnabled(true);
     raise();
     activateWindow();
-    SpinEdit1->setFocus();
-    SpinEdit1->selectAll();
+    CountField->setFocus();
+    CountField->selectAll();
 }
 
-void Tcount1::SetCatalogueSize(int tracks) {
+void RandomCountDialog::SetCatalogueSize(int tracks) {
     // A spin box cannot hold a maximum below its minimum of 1.
-    SpinEdit1->setRange(1, std::max(1, tracks));
+    CountField->setRange(1, std::max(1, tracks));
 }
 
-int Tcount1::RequestedCount() const {
+int RandomCountDialog::RequestedCount() const {
     bool ok = false;
-    const int typed = SpinEdit1->cleanText().trimmed().toInt(&ok);
+    const int typed = CountField->cleanText().trimmed().toInt(&ok);
     if (!ok) {
-        return SpinEdit1->minimum();
+        return CountField->minimum();
     }
-    return std::clamp(typed, SpinEdit1->minimum(), SpinEdit1->maximum());
+    return std::clamp(typed, CountField->minimum(), CountField->maximum());
 }
 
-void Tcount1::Button1Click() {
+void RandomCountDialog::ApplyCount() {
     ChooseRandomTracks(main_->State.TrackLines, main_->State.ChosenTracks, RequestedCount());
     ReturnToMainWindow();
     main_->ShowChosenTracks();
 }
 
-void Tcount1::Button2Click() {
+void RandomCountDialog::GoBack() {
     ReturnToMainWindow();
 }
 
-void Tcount1::ReturnToMainWindow() {
+void RandomCountDialog::ReturnToMainWindow() {
     main_->setEnabled(true);
     hide();
     // The keyboard goes back to where the command came from.
@@ -98,29 +98,29 @@ void Tcount1::ReturnToMainWindow() {
     main_->FocusTrackList();
 }
 
-void Tcount1::showEvent(QShowEvent* event) {
+void RandomCountDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FitCountField();
 }
 
-void Tcount1::FitCountField() {
+void RandomCountDialog::FitCountField() {
     // The field is narrow beside its arrows: its text is drawn as large as the window's font
     // allows while the largest count still shows whole (a wider fallback font than the design's
     // would cut the first digit of "1150").
-    const QLineEdit* edit = SpinEdit1->findChild<QLineEdit*>();
+    const QLineEdit* edit = CountField->findChild<QLineEdit*>();
     if (!edit) {
         return;
     }
-    const QString widest(QString::number(SpinEdit1->maximum()).size(), QLatin1Char('8'));
+    const QString widest(QString::number(CountField->maximum()).size(), QLatin1Char('8'));
     const int room = edit->contentsRect().width() - 2 * kLineEditMargin - kCursorWidth;
     QFont font = this->font();
     while (font.pixelSize() > kSmallestPixels &&
            QFontMetrics(font).horizontalAdvance(widest) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
-    SpinEdit1->setFont(font);
+    CountField->setFont(font);
 }
 
-void Tcount1::reject() {
-    Guarded([this] { Button2Click(); });
+void RandomCountDialog::reject() {
+    Guarded([this] { GoBack(); });
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-class Tcount1Test : public MainWindowTest {
+class RandomCountDialogTest : public MainWindowTest {
   protected:
     // Four tracks on step 3, line 0 selected as start-up leaves it; the count field's largest
     // value set to the catalogue size as start-up does.
@@ -29,7 +29,7 @@ class Tcount1Test : public MainWindowTest {
         ASSERT_EQ(main->State.AllTracks.size(), 4u);
         main->TrackList->setCurrentRow(0);
         main->FollowTrackSelection();
-        count1->SpinEdit1->setMaximum(int(main->State.AllTracks.size()));
+        randomCount->CountField->setMaximum(int(main->State.AllTracks.size()));
         main->show();
         main->GoForward();
         main->GoForward();
@@ -38,81 +38,83 @@ class Tcount1Test : public MainWindowTest {
 
     void OpenCountDialog() {
         main->ChooseRandomTracksAction->trigger();
-        ASSERT_TRUE(count1->isVisible());
+        ASSERT_TRUE(randomCount->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
 };
 
 } // namespace
 
-TEST_F(Tcount1Test, DialogHasItsDesignLayoutAndTexts) {
-    EXPECT_EQ(count1->objectName(), "Tcount1");
-    EXPECT_EQ(count1->size(), QSize(449, 75));
-    EXPECT_EQ(count1->minimumSize(), count1->maximumSize());
-    EXPECT_TRUE(count1->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(count1->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(count1->Panel1->geometry(), QRect(0, 0, 449, 75));
+TEST_F(RandomCountDialogTest, DialogHasItsDesignLayoutAndTexts) {
+    EXPECT_EQ(randomCount->objectName(), "RandomCountDialog");
+    EXPECT_EQ(randomCount->size(), QSize(449, 75));
+    EXPECT_EQ(randomCount->minimumSize(), randomCount->maximumSize());
+    EXPECT_TRUE(randomCount->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(randomCount->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(randomCount->CountPanel->geometry(), QRect(0, 0, 449, 75));
     // A white panel with a flat frame: one plain line.
-    EXPECT_EQ(count1->Panel1->frameShape(), QFrame::Box);
-    EXPECT_EQ(count1->Panel1->frameShadow(), QFrame::Plain);
-    EXPECT_EQ(count1->Panel1->lineWidth(), 1);
-    EXPECT_EQ(count1->Label1->geometry(), QRect(8, 13, 373, 19));
-    EXPECT_EQ(count1->Label1->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(count1->SpinEdit1->geometry(), QRect(387, 10, 52, 29));
-    EXPECT_EQ(count1->Button2->geometry(), QRect(16, 40, 129, 25));
-    EXPECT_EQ(count1->Button1->geometry(), QRect(304, 40, 135, 25));
-    EXPECT_EQ(count1->SpinEdit1->minimum(), 1);
-    EXPECT_EQ(count1->SpinEdit1->maximum(), 125);
-    EXPECT_EQ(count1->SpinEdit1->value(), 1);
-    EXPECT_EQ(count1->Label1->text(),
+    EXPECT_EQ(randomCount->CountPanel->frameShape(), QFrame::Box);
+    EXPECT_EQ(randomCount->CountPanel->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(randomCount->CountPanel->lineWidth(), 1);
+    EXPECT_EQ(randomCount->CountLabel->geometry(), QRect(8, 13, 373, 19));
+    EXPECT_EQ(randomCount->CountLabel->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(randomCount->CountField->geometry(), QRect(387, 10, 52, 29));
+    EXPECT_EQ(randomCount->BackButton->geometry(), QRect(16, 40, 129, 25));
+    EXPECT_EQ(randomCount->ApplyButton->geometry(), QRect(304, 40, 135, 25));
+    EXPECT_EQ(randomCount->CountField->minimum(), 1);
+    EXPECT_EQ(randomCount->CountField->maximum(), 125);
+    EXPECT_EQ(randomCount->CountField->value(), 1);
+    EXPECT_EQ(randomCount->CountLabel->text(),
               QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"));
-    EXPECT_LE(QFontMetrics(count1->Label1->font()).horizontalAdvance(count1->Label1->text()),
-              count1->Label1->width());
-    EXPECT_EQ(count1->Button2->text(), "Abbrechen");
-    EXPECT_EQ(count1->Button1->text(), "OK");
-    for (const char* name : {"Panel1", "Label1", "SpinEdit1", "Button1", "Button2"}) {
-        EXPECT_NE(count1->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_LE(QFontMetrics(randomCount->CountLabel->font())
+                  .horizontalAdvance(randomCount->CountLabel->text()),
+              randomCount->CountLabel->width());
+    EXPECT_EQ(randomCount->BackButton->text(), "Abbrechen");
+    EXPECT_EQ(randomCount->ApplyButton->text(), "OK");
+    for (const char* name :
+         {"CountPanel", "CountLabel", "CountField", "ApplyButton", "BackButton"}) {
+        EXPECT_NE(randomCount->findChild<QWidget*>(name), nullptr) << name;
     }
-    EXPECT_EQ(count1->parentWidget(), main);
+    EXPECT_EQ(randomCount->parentWidget(), main);
 }
 
-TEST_F(Tcount1Test, RandomCommandShowsTheDialogWithoutWaitingAndDisablesTheMainWindow) {
+TEST_F(RandomCountDialogTest, RandomCommandShowsTheDialogWithoutWaitingAndDisablesTheMainWindow) {
     StartOnTrackPage();
     OpenCountDialog();
-    EXPECT_FALSE(count1->isModal());
+    EXPECT_FALSE(randomCount->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The dialog itself takes input.
-    EXPECT_TRUE(count1->isEnabled());
-    EXPECT_TRUE(count1->Button1->isEnabled());
-    EXPECT_TRUE(count1->SpinEdit1->isEnabled());
+    EXPECT_TRUE(randomCount->isEnabled());
+    EXPECT_TRUE(randomCount->ApplyButton->isEnabled());
+    EXPECT_TRUE(randomCount->CountField->isEnabled());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
-    count1->Button2->click();
+    randomCount->BackButton->click();
 }
 
-TEST_F(Tcount1Test, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
+TEST_F(RandomCountDialogTest, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Delta, Four"};
     OpenCountDialog();
-    count1->SpinEdit1->setValue(4);
-    count1->Button1->click();
+    randomCount->CountField->setValue(4);
+    randomCount->ApplyButton->click();
     EXPECT_EQ(main->State.ChosenTracks,
               (std::vector<std::string>{"Delta, Four", "Alpha, One", "Bravo, Two", "Charlie, Three",
                                         "Delta, Four"}));
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_FALSE(count1->isVisible());
+    EXPECT_FALSE(randomCount->isVisible());
     // On the catalogue tab the list stays; the click rule ran for line 0 (now chosen).
     EXPECT_EQ(ListLines().size(), 4);
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
 }
 
-TEST_F(Tcount1Test, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
+TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Bravo, Two"};
     main->TrackTabs->setCurrentIndex(1);
     OpenCountDialog();
-    count1->SpinEdit1->setValue(2);
-    count1->Button1->click();
+    randomCount->CountField->setValue(2);
+    randomCount->ApplyButton->click();
     ASSERT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->State.ChosenTracks[0], "Bravo, Two");
     for (const std::string& t : main->State.ChosenTracks) {
@@ -124,50 +126,50 @@ TEST_F(Tcount1Test, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
     EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
     EXPECT_TRUE(main->isEnabled());
     // The field keeps its value for the next use.
-    EXPECT_EQ(count1->SpinEdit1->value(), 2);
+    EXPECT_EQ(randomCount->CountField->value(), 2);
 }
 
-TEST_F(Tcount1Test, TextThatIsNotANumberCountsAsOne) {
+TEST_F(RandomCountDialogTest, TextThatIsNotANumberCountsAsOne) {
     StartOnTrackPage();
     OpenCountDialog();
-    auto* edit = count1->SpinEdit1->findChild<QLineEdit*>();
+    auto* edit = randomCount->CountField->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->setText("");
-    count1->Button1->click();
+    randomCount->ApplyButton->click();
     EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
     EXPECT_TRUE(main->isEnabled());
 }
 
-TEST_F(Tcount1Test, EveryWayOfClosingOtherThanOkCancels) {
+TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Alpha, One"};
     const std::vector<std::function<void()>> closers = {
-        [this] { count1->Button2->click(); },
+        [this] { randomCount->BackButton->click(); },
         [this] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(count1->SpinEdit1, &escape);
+            QApplication::sendEvent(randomCount->CountField, &escape);
         },
-        [this] { count1->close(); },
+        [this] { randomCount->close(); },
     };
     for (std::size_t i = 0; i < closers.size(); ++i) {
         SCOPED_TRACE(i);
         OpenCountDialog();
-        count1->SpinEdit1->setValue(3);
+        randomCount->CountField->setValue(3);
         closers[i]();
         EXPECT_TRUE(main->isEnabled());
-        EXPECT_FALSE(count1->isVisible());
+        EXPECT_FALSE(randomCount->isVisible());
         EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Alpha, One"});
         EXPECT_EQ(ListLines().size(), 4);
         EXPECT_EQ(SelectedLine(), 0);
     }
 }
 
-TEST_F(Tcount1Test, AnEmptyCatalogueAddsNothingButOkStillEnablesTheMainWindow) {
+TEST_F(RandomCountDialogTest, AnEmptyCatalogueAddsNothingButOkStillEnablesTheMainWindow) {
     main->show();
-    count1->SpinEdit1->setMaximum(0);
+    randomCount->CountField->setMaximum(0);
     OpenCountDialog();
-    count1->Button1->click();
+    randomCount->ApplyButton->click();
     EXPECT_TRUE(main->State.ChosenTracks.empty());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_FALSE(count1->isVisible());
+    EXPECT_FALSE(randomCount->isVisible());
 }

@@ -11,16 +11,16 @@ class QSpinBox;
 // The random-count dialog of the track page. It is shown without a nested event loop while the
 // main window is disabled; OK and Cancel both enable the main window again, and every other way
 // of closing it (Escape, the window manager) counts as Cancel.
-class Tcount1 : public QDialog {
+class RandomCountDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Tcount1(MainWindow* main);
+    explicit RandomCountDialog(MainWindow* main);
 
-    QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QPushButton* Button2 = nullptr; // cancel
-    QPushButton* Button1 = nullptr; // OK
+    QFrame* CountPanel = nullptr;
+    QLabel* CountLabel = nullptr;
+    QSpinBox* CountField = nullptr;
+    QPushButton* BackButton = nullptr;  // cancel
+    QPushButton* ApplyButton = nullptr; // OK
 
     // Shows the dialog and disables the main window until OK or Cancel; the keyboard starts in
     // the number field, its text ready to be typed over.
@@ -33,8 +33,8 @@ class Tcount1 : public QDialog {
     int RequestedCount() const;
 
     // Handlers.
-    void Button1Click();
-    void Button2Click();
+    void ApplyCount();
+    void GoBack();
 
     void reject() override; // Escape and closing count as Cancel
 
