@@ -24,6 +24,15 @@ class Prompter {
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
 
+    struct SaveFileRequest {
+        QString FilterLabel;   // "iCalendar"
+        QString FilterPattern; // "*.ics"
+        QString SuggestedName; // the file name offered
+    };
+    // The path to write to, or nothing when the user cancelled. The dialog asks before a file is
+    // replaced.
+    virtual std::optional<QString> SaveFile(const SaveFileRequest& request) = 0;
+
     // Asks the shell to "open" a document or a web address; the outcome is not examined.
     virtual void ShellOpen(const QString& target, const QString& workingFolder) = 0;
 };

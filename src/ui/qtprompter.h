@@ -14,5 +14,6 @@ class QtPrompter : public Prompter {
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override;
     std::optional<QString> OpenFile(const OpenFileRequest& request) override;
+    std::optional<QString> SaveFile(const SaveFileRequest& request) override;
     void ShellOpen(const QString& target, const QString& workingFolder) override;
 };

@@ -34,6 +34,8 @@ class FakePrompter : public Prompter {
 
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
+    std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
+                                               // FileAnswers too
     std::vector<Opened> ShellOpens;            // every shell "open"
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
@@ -50,6 +52,18 @@ class FakePrompter : public Prompter {
     }
     std::optional<QString> OpenFile(const OpenFileRequest& request) override {
         FileRequests.push_back(request);
+        return NextFileAnswer();
+    }
+    std::optional<QString> SaveFile(const SaveFileRequest& request) override {
+        SaveRequests.push_back(request);
+        return NextFileAnswer();
+    }
+    void ShellOpen(const QString& target, const QString& workingFolder) override {
+        ShellOpens.push_back({target, workingFolder});
+    }
+
+    // The next queued file answer; cancel when none is queued.
+    std::optional<QString> NextFileAnswer() {
         if (FileAnswers.empty()) {
             return std::nullopt;
         }
@@ -58,9 +72,6 @@ class FakePrompter : public Prompter {
         answer.swap(FileAnswers.front());
         FileAnswers.pop_front();
         return answer;
-    }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
-        ShellOpens.push_back({target, workingFolder});
     }
 
     // The texts of the plain message boxes (not the questions), in order.

@@ -9,6 +9,7 @@
 #include "modalanswer.h"
 
 #include "platform/filesystem.h"
+#include "support/samplecopy.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
@@ -41,34 +42,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build puts the sample installation, the shipped points files and the kept season files
-// beside the test programs.
-std::string BesideTests(std::string_view relative) {
-    return ExecutableNativeFolder() + std::string(relative);
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
-}
-
-// Copies a folder with everything in it, leaving out the season files saved while trying the
-// program in it.
-void CopyInstallation(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.path().extension() != ".aos") {
-            fs::copy_file(entry.path(), target);
-        }
-    }
 }
 
 // A line as a reader can see it: line ends and bytes outside printable ASCII escaped.
