@@ -23,10 +23,10 @@
 #include "rfactor/tracks.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/prompter.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -398,13 +398,12 @@ void MeasureSelectAll(MainWindow& main, const Options& o) {
 
 // The save button with every track chosen: the name dialog is answered with a name, the
 // overwrite question (every save after the first) with Yes.
-void MeasureSave(MainWindow& main, Tsave1& dialog, const Folders& folders, const Options& o,
-                 ScriptedPrompter& prompts) {
+void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& folders,
+                 const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.Edit1->setText(QStringLiteral("Responsiveness"));
-            dialog.BackButton->click();
+            dialog.SaveButton->click();
         });
         main.SaveSeasonButton->click();
         ProcessEvents();
@@ -444,7 +443,7 @@ void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
 
 // The points editor opened on a table of 50,000 rows and confirmed at once: the grid is filled
 // from the table, and Apply builds the table again from the grid and redraws the list.
-void MeasurePointsApply(MainWindow& main, Tp1& editor, const Options& o) {
+void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o) {
     constexpr int kRows = 50000;
     main.Points.Rows.clear();
     for (int i = 0; i < kRows; ++i) {
@@ -457,7 +456,7 @@ void MeasurePointsApply(MainWindow& main, Tp1& editor, const Options& o) {
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.Button2->click();
+            editor.ApplyButton->click();
         });
         const auto t0 = Clock::now();
         main.EditPointsButton->click();
@@ -536,7 +535,7 @@ int main(int argc, char** argv) {
                 MeasureModChange(main, options);
             }
             if (options.Wants("pointsapply")) {
-                MeasurePointsApply(main, *program.windows().P1, options);
+                MeasurePointsApply(main, *program.windows().PointsEdit, options);
             }
             main.GoForward(); // to the track page
             main.GoForward();
@@ -548,7 +547,7 @@ int main(int argc, char** argv) {
                 MeasureSelectAll(main, options);
             }
             if (options.Wants("save")) {
-                MeasureSave(main, *program.windows().Save1, folders, options, prompts);
+                MeasureSave(main, *program.windows().SeasonName, folders, options, prompts);
             }
             if (options.Wants("reload")) {
                 MeasureReload(main, *program.windows().Options, options);

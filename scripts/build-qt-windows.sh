@@ -22,7 +22,7 @@ qt_version=6.4.2
 debian_suite=bookworm
 
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev xz-utils \
-    perl
+    perl python3
 
 host_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
     /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6ConfigVersionImpl.cmake)
@@ -42,8 +42,13 @@ done
 for feature in sql network dbus printsupport concurrent xml testlib tabletevent; do
     options+=("-DFEATURE_$feature=OFF")
 done
+# No path of the building machine stays in the libraries: source and build folders are mapped to
+# fixed names in file names of messages and in debug information. The folders are known only
+# below, so the key holds the rule and the flags are made from it there.
+prefix_map_rule="-ffile-prefix-map=<source>=qtbase-$qt_version -ffile-prefix-map=<build>=build"
 compiler_version=$("$mingw-g++-posix" -dumpfullversion)
-key=$(printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" | sha256sum | cut -c1-10)
+key=$(printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" "$prefix_map_rule" |
+    sha256sum | cut -c1-10)
 
 cache=${CALENDORA_CACHE:-$HOME/.cache/calendora}
 prefix=$cache/qt-$qt_version-mingw64-$key
@@ -96,20 +101,39 @@ dpkg-source --no-check -x "$dsc" "$work/qtbase" >/dev/null
 mkdir -p "$prefix"
 cp "$root/cmake/toolchain-mingw64.cmake" "$prefix/toolchain-mingw64.cmake"
 
+prefix_map=${prefix_map_rule//<source>/$work/qtbase}
+prefix_map=${prefix_map//<build>/$work/build}
+
 echo "== configuring Qt $qt_version for Windows"
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_host_options[@]}" "${options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_host_options[@]}" "${options[@]}" \
+    -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map"
 
 echo "== building Qt $qt_version for Windows with $jobs jobs"
 cmake --build "$work/build" --parallel "$jobs"
 cmake --install "$work/build" >/dev/null
 
-# Which source it was built from, for the notice that ships with the program.
+# For the notice that ships with the program: the source it was built from, with the address of
+# that version's page; the third-party parts in each library; this script and its options.
 source_version=$(basename "$dsc" .dsc)
-echo "qt6-base ${source_version#qt6-base_} (Debian $debian_suite)" >"$prefix/source.txt"
+source_version=${source_version#qt6-base_}
+{
+    echo "qt6-base $source_version (Debian $debian_suite)"
+    echo "https://snapshot.debian.org/package/qt6-base/${source_version//+/%2B}/"
+} >"$prefix/source.txt"
+python3 "$root/scripts/list-qt-parts.py" "$work/qtbase" "$work/build" "$prefix/parts.txt"
+mkdir -p "$prefix/build-script"
+cp "$root/scripts/build-qt-windows.sh" "$root/scripts/list-qt-parts.py" "$root/scripts/windows-toolchain.sh" \
+    "$root/cmake/toolchain-mingw64.cmake" "$prefix/build-script/"
+{
+    echo "cmake -S qtbase-$qt_version -B build -G Ninja \\"
+    echo "    -DCMAKE_TOOLCHAIN_FILE=toolchain-mingw64.cmake \\"
+    printf '    %s \\\n' "${qt_host_options[@]}" "${options[@]}"
+    echo "    -DCMAKE_C_FLAGS='$prefix_map_rule' -DCMAKE_CXX_FLAGS='$prefix_map_rule'"
+} >"$prefix/build-script/options.txt"
 # Written last: a prefix without it is an unfinished build and is built again.
-printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" >"$stamp"
+printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" "$prefix_map_rule" >"$stamp"
 rm -rf "$work"
 echo "Qt $qt_version for Windows is in $prefix"
 echo "$prefix" >&3

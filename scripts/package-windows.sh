@@ -16,8 +16,15 @@ source "$root/scripts/windows-toolchain.sh"
 
 exec 3>&1 1>&2
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip nlohmann-json3-dev
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip qt6-translations-l10n nlohmann-json3-dev
 qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
+for made in source.txt parts.txt build-script/options.txt; do
+    if [ ! -f "$qt/$made" ]; then
+        echo "$qt lacks $made, which the notice needs: it was built by an older" \
+             "scripts/build-qt-windows.sh. Remove it and run the script again." >&2
+        exit 1
+    fi
+done
 
 # A folder of its own: the Windows tests build in build-windows/ with other options.
 build=$root/build-windows-release
@@ -30,7 +37,7 @@ name=Calendora-$version-windows-x64
 out=$build/$name
 echo "== laying out $out"
 rm -rf "$out" "$out.zip"
-mkdir -p "$out/platforms" "$out/styles"
+mkdir -p "$out/platforms" "$out/styles" "$out/translations" "$out/qt-build"
 
 # The program folder as the build made it: both executables with langs/, points/ and the readme.
 cp -r "$build/program/." "$out/"
@@ -40,12 +47,24 @@ done
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$out/"
 cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
+# Qt's own texts (file dialogs, key names) in every language Debian translates them into.
+cp /usr/share/qt6/translations/qtbase_*.qm "$out/translations/"
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp "$(realpath "$("$mingw-g++-posix" -print-file-name="$dll")")" "$out/"
 done
 find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
     "$mingw-strip" --strip-unneeded "$binary"
 done
+
+# No path of this machine stays in what is shipped (Qt is built with -ffile-prefix-map).
+cache=${CALENDORA_CACHE:-$HOME/.cache/calendora}
+leaks=$(find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+    grep -l -a -F -e "$root/" -e "$cache/" "$binary" || true
+done)
+if [ -n "$leaks" ]; then
+    echo "Paths of this machine are left in: $leaks" >&2
+    exit 1
+fi
 
 # Every library the executable and the plugins load, apart from Windows' own, is in the folder.
 missing=$(find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
@@ -63,15 +82,24 @@ crlf() { sed 's/\r$//; s/$/\r/'; }
 crlf <"$root/LICENSE" >"$out/LICENSE.txt"
 
 qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
-qt_source=$(cat "$qt/source.txt" 2>/dev/null || echo "qt6-base $qt_version (Debian 12)")
+qt_source=$(sed -n 1p "$qt/source.txt")
+qt_source_address=$(sed -n 2p "$qt/source.txt")
+translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
 gcc_version=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)
 gcc_version=${gcc_version%%-*}
+for script in "$qt"/build-script/*; do
+    crlf <"$script" >"$out/qt-build/$(basename "$script")"
+done
 {
     sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
-        -e "s/@QT_SOURCE@/$qt_source/g" -e "s/@GCC_VERSION@/$gcc_version/g" \
+        -e "s/@QT_SOURCE@/$qt_source/g" -e "s|@QT_SOURCE_ADDRESS@|$qt_source_address|g" \
+        -e "s/@QT_TRANSLATIONS_VERSION@/$translations_version/g" \
+        -e "s/@GCC_VERSION@/$gcc_version/g" \
+        -e "/^@QT_PARTS@\$/{r $qt/parts.txt" -e "d}" \
         "$root/packaging/windows/NOTICE.txt.in"
     for text in \
         "Qt: Debian's copyright file of qt6-base:/usr/share/doc/libqt6core6/copyright" \
+        "Qt's translations: Debian's copyright file of qt6-translations-l10n:/usr/share/doc/qt6-translations-l10n/copyright" \
         "GNU Lesser General Public License version 3:/usr/share/common-licenses/LGPL-3" \
         "GNU General Public License version 3:/usr/share/common-licenses/GPL-3" \
         "GCC runtime libraries: Debian's copyright file of GCC for MinGW-w64:/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright" \

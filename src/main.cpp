@@ -1,10 +1,12 @@
 // Program entry: the start-up sequence behind the splash window, then the window event loop.
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
+#include "ui/qtext.h"
 #include "ui/qtprompter.h"
 
 #include <QApplication>
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
     SetPrompts(&prompter);
 
     UseSystemCodePage();
+    // On a system whose code page the program cannot work in, what is not listed is said once.
+    if (const std::string text = UnsupportedCodePageText(SystemCodePage(), ActiveCodePage());
+        !text.empty()) {
+        Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle),
+                              Prompter::Icon::Information);
+    }
     const std::optional<std::string> appDir = ProgramFolderOrSay(ExecutableNativeFolder());
     if (!appDir) {
         SetPrompts(nullptr);

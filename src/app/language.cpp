@@ -15,10 +15,10 @@ using K = TextKind;
 // Window object names.
 const char* const Main = "MainWindow";
 const char* const Setup = "OptionsDialog";
-const char* const Save = "Tsave1";
+const char* const Save = "SeasonNameDialog";
 const char* const Select = "AllowedModsDialog";
-const char* const SavePoints = "Tsave2";
-const char* const Points = "Tp1";
+const char* const SavePoints = "PointsNameDialog";
+const char* const Points = "PointsEditor";
 const char* const Count = "RandomCountDialog";
 const char* const Export = "CalendarExportDialog";
 
@@ -62,29 +62,30 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.1", "up", "Move track up", Main, "MoveTrackUpAction", -1, K::Caption},
     {"version2.1", "down", "Move track down", Main, "MoveTrackDownAction", -1, K::Caption},
     {"save", "caption1", "Choose seasonname", Save, "", -1, K::WindowTitle},
-    {"save", "name1", "Please select a name for your season:", Save, "Label1", -1, K::Caption},
+    {"save", "name1", "Please select a name for your season:", Save, "NameLabel", -1, K::Caption},
     {"save", "default2a", "My pointsystem", Main, "DefaultPointsName", -1, K::State},
-    {"save", "abort", "Abort", Save, "Button1", -1, K::Caption},
-    {"save", "save", "Save", Save, "Button2", -1, K::Caption},
+    {"save", "abort", "Abort", Save, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save", Save, "SaveButton", -1, K::Caption},
     {"save", "caption2", "Choose a name for this pointsystem", SavePoints, "", -1, K::WindowTitle},
-    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "Label1", -1,
+    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "NameLabel", -1,
      K::Caption},
-    {"save", "default2a", "My pointsystem", SavePoints, "Edit1", -1, K::EditText},
-    {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
-    {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
+    {"save", "default2a", "My pointsystem", SavePoints, "NameEdit", -1, K::EditText},
+    {"save", "abort", "Abort", SavePoints, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save season", SavePoints, "SaveButton", -1, K::Caption},
     {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
     {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
     {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},
     {"points", "caption", "Edit pointsystem...", Points, "", -1, K::WindowTitle},
-    {"points", "back", "<< Back", Points, "Button1", -1, K::Caption},
-    {"points", "apply", "Apply >>", Points, "Button2", -1, K::Caption},
-    {"points", "pole", "Point(s) for Pole-Position", Points, "Label1", -1, K::Caption},
-    {"points", "fastlap", "Point(s) for fastest lap", Points, "Label2", -1, K::Caption},
-    {"points", "right", "(click right for more options)", Points, "Label3", -1, K::Caption},
-    {"points", "position", "Position", Points, "ValueListEditor1", 0, K::ColumnTitle},
-    {"points", "points", "Points", Points, "ValueListEditor1", 1, K::ColumnTitle},
-    {"points", "add", "Add line", Points, "Zeilehinzufgen1", -1, K::Caption},
-    {"points", "del", "Delete last line", Points, "LetzteZeileentfernen1", -1, K::Caption},
+    {"points", "back", "<< Back", Points, "BackButton", -1, K::Caption},
+    {"points", "apply", "Apply >>", Points, "ApplyButton", -1, K::Caption},
+    {"points", "pole", "Point(s) for Pole-Position", Points, "PolePointsLabel", -1, K::Caption},
+    {"points", "fastlap", "Point(s) for fastest lap", Points, "FastestLapPointsLabel", -1,
+     K::Caption},
+    {"points", "right", "(click right for more options)", Points, "PointsMenuHint", -1, K::Caption},
+    {"points", "position", "Position", Points, "PointsGrid", 0, K::ColumnTitle},
+    {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
+    {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
+    {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
     {"calendar", "menu", "Export calendar...", Main, "ExportCalendarAction", -1, K::Caption},
     {"calendar", "caption", "Export calendar", Export, "", -1, K::WindowTitle},
     {"calendar", "first", "&First round:", Export, "FirstRoundLabel", -1, K::Caption},

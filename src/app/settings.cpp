@@ -21,18 +21,6 @@ std::string HistoryFile(const std::string& appDir) {
     return appDir + "paths.rF";
 }
 
-// The form paths.rF has now (see textencoding.h), so that rewriting it keeps that form; the code
-// page when it is missing or cannot be read.
-TextEncoding HistoryEncoding(const std::string& appDir) {
-    try {
-        return FileExists(HistoryFile(appDir))
-                   ? ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes).Encoding
-                   : TextEncoding::CodePage;
-    } catch (const ReadError&) {
-        return TextEncoding::CodePage;
-    }
-}
-
 } // namespace
 
 std::string ReadStoredRFactorPath(const std::string& appDir) {
@@ -62,8 +50,8 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
 }
 
 void SaveSettings(const std::string& appDir, const std::string& lang, const std::string& rfpath) {
-    IniWriteString(SettingsFile(appDir), Section, "lang", lang);
-    IniWriteString(SettingsFile(appDir), Section, "rfpath", rfpath);
+    // One write: the language and the folder always change together.
+    IniWriteStrings(SettingsFile(appDir), Section, {{"lang", lang}, {"rfpath", rfpath}});
 }
 
 std::string StoredLanguageOr(const std::string& appDir, const std::string& fallback) {
@@ -80,12 +68,14 @@ std::string HistoryProblemText(const std::string& appDir, const std::string& pro
 
 bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& history,
                         HistoryState& state, const std::string& folder) {
-    bool changed = false;
-    bool fileLacksEntries = false;
-    std::optional<TextEncoding> encoding; // known once the file has been read here
-    if (state == HistoryState::NotRead && FileExists(HistoryFile(appDir))) {
-        // The list was never filled from the file: keep the folders stored there, in front of
-        // what the list holds already, so that writing the list does not lose them.
+    if (state == HistoryState::Unreadable) {
+        return false; // told once already; the file and the list stay as they are
+    }
+    // What the file holds now comes first: folders stored before this run was loaded, or by
+    // another instance of the program since, are kept when the list is written.
+    std::vector<std::string> merged;
+    TextEncoding encoding = TextEncoding::CodePage;
+    if (FileExists(HistoryFile(appDir))) {
         TextLines file;
         try {
             file = ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes);
@@ -97,31 +87,23 @@ bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& his
             state = HistoryState::Unreadable;
             throw ReadError(HistoryProblemText(appDir, file.Problem));
         }
+        merged = std::move(file.Lines);
         encoding = file.Encoding;
-        std::vector<std::string> merged = std::move(file.Lines);
-        const std::size_t stored = merged.size();
-        for (const std::string& entry : history) {
-            if (FindIgnoreCaseLocale(merged, entry) < 0) {
-                merged.push_back(entry);
-            }
+    }
+    state = HistoryState::Read;
+    const std::size_t stored = merged.size();
+    for (const std::string& entry : history) {
+        if (FindIgnoreCaseLocale(merged, entry) < 0) {
+            merged.push_back(entry);
         }
-        fileLacksEntries = merged.size() > stored;
-        changed = merged != history;
-        history = std::move(merged);
     }
-    if (state == HistoryState::NotRead) {
-        state = HistoryState::Read;
+    if (FindIgnoreCaseLocale(merged, folder) < 0) {
+        merged.push_back(folder);
     }
-    if (state == HistoryState::Unreadable) {
-        return changed; // told once already; the file and the list stay as they are
-    }
-    if (FindIgnoreCaseLocale(history, folder) < 0) {
-        history.push_back(folder);
-        changed = true;
-        fileLacksEntries = true;
-    }
-    if (fileLacksEntries) {
-        WriteLines(HistoryFile(appDir), history, encoding ? *encoding : HistoryEncoding(appDir));
+    const bool changed = merged != history;
+    history = std::move(merged);
+    if (history.size() > stored) {
+        WriteLines(HistoryFile(appDir), history, encoding);
     }
     return changed;
 }

@@ -31,7 +31,8 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                                             const std::string& rfactorPath,
                                             const std::vector<std::string>& languageNames);
 
-// Writes "lang" then "rfpath" to section "vexo". Throws FileCreateError naming the file.
+// Writes "lang" then "rfpath" to section "vexo", in one write of the file. Throws FileCreateError
+// naming the file.
 void SaveSettings(const std::string& appDir, const std::string& lang, const std::string& rfpath);
 
 // "lang" as stored, for an OK with no language selected: the stored value, or "English".
@@ -44,12 +45,13 @@ enum class HistoryState {
     Unreadable, // paths.rF cannot be read faithfully: it is never written in this run
 };
 
-// The browse button's history rule: when no line equals the folder (locale, ignoring case), the
-// folder is appended and the whole history written to AppDir + "paths.rF" (atomically). Returns
-// whether the history changed. When the list was never read from paths.rF (a first run), the
-// folders stored in the file are kept in front of the new one. When the file cannot be read
-// faithfully it is never written and the list does not grow: the state becomes Unreadable and
-// that first call throws ReadError saying so; later calls change nothing and say nothing.
+// The browse button's history rule: paths.rF is read again first, so that folders another
+// instance of the program stored meanwhile (or that were stored before the list was loaded) are
+// kept in front; then, when no line equals the folder (locale, ignoring case), it is appended.
+// AppDir + "paths.rF" is written whole (atomically) when it lacks any line of the result. Returns
+// whether the history changed. When the file cannot be read faithfully it is never written and
+// the list does not grow: the state becomes Unreadable and that first call throws ReadError
+// saying so; later calls change nothing and say nothing.
 bool AddFolderToHistory(const std::string& appDir, std::vector<std::string>& history,
                         HistoryState& state, const std::string& folder);
 

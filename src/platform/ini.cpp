@@ -131,8 +131,8 @@ std::string IniReadString(const std::string& path, const std::string& section,
     return IniFile(path).ReadString(section, key, defaultValue);
 }
 
-void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value) {
+void IniWriteStrings(const std::string& path, const std::string& section,
+                     const std::vector<IniValue>& values) {
     TextLines file;
     if (FileExists(path)) {
         try {
@@ -146,22 +146,29 @@ void IniWriteString(const std::string& path, const std::string& section, const s
         }
     }
     std::vector<std::string>& lines = file.Lines;
-    const std::string keyName(Trim(key));
-    const std::string newLine = keyName + "=" + std::string(Trim(value));
-    const auto range = FindSection(lines, std::string(Trim(section)));
-    if (!range) {
-        lines.push_back("[" + std::string(Trim(section)) + "]");
-        lines.push_back(newLine);
-    } else if (const auto index = FindKey(lines, *range, keyName)) {
-        lines[*index] = newLine;
-    } else {
-        // After the section's last line that is not blank, so that blank lines between
-        // sections stay between them.
-        std::size_t insertAt = range->End;
-        while (insertAt > range->Header + 1 && Trim(lines[insertAt - 1]).empty()) {
-            --insertAt;
+    for (const IniValue& value : values) {
+        const std::string keyName(Trim(value.Key));
+        const std::string newLine = keyName + "=" + std::string(Trim(value.Value));
+        const auto range = FindSection(lines, std::string(Trim(section)));
+        if (!range) {
+            lines.push_back("[" + std::string(Trim(section)) + "]");
+            lines.push_back(newLine);
+        } else if (const auto index = FindKey(lines, *range, keyName)) {
+            lines[*index] = newLine;
+        } else {
+            // After the section's last line that is not blank, so that blank lines between
+            // sections stay between them.
+            std::size_t insertAt = range->End;
+            while (insertAt > range->Header + 1 && Trim(lines[insertAt - 1]).empty()) {
+                --insertAt;
+            }
+            lines.insert(lines.begin() + std::ptrdiff_t(insertAt), newLine);
         }
-        lines.insert(lines.begin() + std::ptrdiff_t(insertAt), newLine);
     }
     WriteLines(path, lines, file.Encoding); // in the form the file had
+}
+
+void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    IniWriteStrings(path, section, {{key, value}});
 }

@@ -34,3 +34,13 @@ std::string IniReadString(const std::string& path, const std::string& section,
 // write throws FileCreateError naming the file.
 void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value);
+
+// One key and its value for IniWriteStrings.
+struct IniValue {
+    std::string Key;
+    std::string Value;
+};
+// IniWriteString for several keys of one section, in their order, with one write of the file:
+// a program killed meanwhile leaves either all of them or none.
+void IniWriteStrings(const std::string& path, const std::string& section,
+                     const std::vector<IniValue>& values);

@@ -183,3 +183,52 @@ int UseSystemCodePage() {
     SetCodePage(codePage);
     return codePage;
 }
+
+namespace {
+
+// The code pages of the systems the program cannot work in, for the message.
+std::string UnsupportedCodePageName(int codePage) {
+    const char* script = nullptr;
+    switch (codePage) {
+    case 932:
+        script = "Japanese";
+        break;
+    case 936:
+        script = "Simplified Chinese";
+        break;
+    case 949:
+        script = "Korean";
+        break;
+    case 950:
+        script = "Traditional Chinese";
+        break;
+    case 65001:
+        script = "UTF-8";
+        break;
+    default:
+        break;
+    }
+    const std::string number = "code page " + std::to_string(codePage);
+    return script != nullptr ? number + " (" + script + ")" : number;
+}
+
+} // namespace
+
+std::string UnsupportedCodePageText(int systemCodePage, int workingCodePage) {
+    if (IsSupportedCodePage(systemCodePage)) {
+        return std::string();
+    }
+    return "This system works in " + UnsupportedCodePageName(systemCodePage) +
+           ", which Calendora does not support: it works in single-byte code pages only. It "
+           "works in code page " +
+           std::to_string(workingCodePage) + " (" + CodePageScript(workingCodePage) +
+           ") instead, so mods, tracks, pace cars and files whose names use other characters "
+           "are not listed, and names with such characters cannot be typed.";
+}
+
+std::string WorkingCodePageName(int systemCodePage, int workingCodePage) {
+    if (systemCodePage == workingCodePage) {
+        return "the code page of this system";
+    }
+    return "code page " + std::to_string(workingCodePage) + ", which Calendora works in";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // Which code page the program works in, chosen once at start-up.
@@ -32,3 +33,12 @@ int SystemCodePage();
 // Chooses the code page from the environment and the system and makes it the active one;
 // returns it.
 int UseSystemCodePage();
+
+// What the user is told once, at start-up, when the program cannot work in the system's code page
+// (a double-byte one such as 932, or UTF-8): which code page it works in instead and what is lost
+// by that. Empty when the system's code page is supported.
+std::string UnsupportedCodePageText(int systemCodePage, int workingCodePage);
+
+// How a message names the code page that a typed name must fit: "the code page of this system",
+// or, when the program works in another one, "code page 1252, which Calendora works in".
+std::string WorkingCodePageName(int systemCodePage, int workingCodePage);

@@ -6,11 +6,11 @@
 #include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,8 +26,8 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,        windows.Save1,         windows.AllowedMods,
-                            windows.Save2,       windows.Options,       windows.P1,
+    QWidget* const all[] = {windows.Main,        windows.SeasonName,    windows.AllowedMods,
+                            windows.PointsName,  windows.Options,       windows.PointsEdit,
                             windows.RandomCount, windows.CalendarExport};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
@@ -41,8 +41,8 @@ QWidget* FindWindow(const Windows& windows, const char* name) {
 bool SizedToText(const LanguageKey& row) {
     static const char* const autoSized[][2] = {{"MainWindow", "PolePointsLabel"},
                                                {"MainWindow", "FastestLapPointsLabel"},
-                                               {"Tp1", "Label1"},
-                                               {"Tp1", "Label2"}};
+                                               {"PointsEditor", "PolePointsLabel"},
+                                               {"PointsEditor", "FastestLapPointsLabel"}};
     for (const auto& entry : autoSized) {
         if (std::strcmp(row.Window, entry[0]) == 0 && std::strcmp(row.Control, entry[1]) == 0) {
             return true;

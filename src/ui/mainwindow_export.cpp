@@ -22,7 +22,11 @@ void MainWindow::ExportCalendar() {
     }
     const std::string mod =
         ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();
-    const std::string season = OpenedSeasonName.empty() ? "rFactor Season" : OpenedSeasonName;
+    // An opened season by the name the game shows; a new one by the name saving offers.
+    const Season& opened = Opened.Value;
+    const std::string season = !opened.LongName.empty()    ? opened.LongName
+                               : !opened.ShortName.empty() ? opened.ShortName
+                                                           : "rFactor Season";
     CalendarExportDialog* dialog = windows_->CalendarExport;
     dialog->SetSeason(Utf8FromAnsi(season), Utf8FromAnsi(mod), std::move(rounds));
     dialog->exec();

@@ -4,10 +4,10 @@
 
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
+#include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tp1.h"
-#include "ui/tsave2.h"
 #include "ui/typedname.h"
 
 #include <QDir>
@@ -26,12 +26,11 @@ void MainWindow::LoadPoints() {
     // stays as it is.
     if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
         Prompts().ShowMessage(
-            ErrorReportText(
-                QStringLiteral("The points file \"%1\" cannot be loaded: "
-                               "its name holds characters (%2) that "
-                               "cannot be written in the code page of "
-                               "this system")
-                    .arg(QDir::toNativeSeparators(*path), missing.join(QLatin1Char(' ')))),
+            ErrorReportText(QStringLiteral("The points file \"%1\" cannot be loaded: "
+                                           "its name holds characters (%2) that "
+                                           "cannot be written in %3")
+                                .arg(QDir::toNativeSeparators(*path),
+                                     missing.join(QLatin1Char(' ')), WorkingCodePageText())),
             QString::fromLatin1(AppTitle), Prompter::Icon::Error);
         return;
     }
@@ -47,7 +46,7 @@ void MainWindow::LoadPoints() {
 }
 
 void MainWindow::EditPoints() {
-    Tp1& editor = *windows_->P1;
+    PointsEditor& editor = *windows_->PointsEdit;
     editor.ShowTable(Points);
     if (editor.exec() != QDialog::Accepted) {
         return;
@@ -57,7 +56,7 @@ void MainWindow::EditPoints() {
 }
 
 void MainWindow::SavePoints() {
-    Tsave2& dialog = *windows_->Save2;
+    PointsNameDialog& dialog = *windows_->PointsName;
     dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
     if (dialog.exec() != QDialog::Accepted) {
         return;

@@ -13,7 +13,8 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsplash.h"
+#include "ui/splashprompter.h"
+#include "ui/splashwindow.h"
 
 #include <vector>
 
@@ -41,6 +42,16 @@ void ReportUnwritableProgramFolder(const std::string& appDir) {
                        "whole program folder to a place where you can write (for example your "
                        "Documents folder) and start it from there.")
             .arg(QStringFromAnsi(appDir)),
+        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+}
+
+// Said when the folder stored in settings.ini (named as stored) is not there (a drive that is gone,
+// a folder moved or removed): the options dialog opens next, so that another can be chosen.
+void ReportMissingRFactorFolder(const std::string& folder) {
+    Prompts().ShowMessage(
+        QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. Please "
+                       "choose the rFactor folder in the options dialog.")
+            .arg(QStringFromAnsi(folder)),
         QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
@@ -76,8 +87,9 @@ void Program::FinishStart() {
 }
 
 bool Program::Start() {
-    splash_ = std::make_unique<Tsplash>(splashClock_);
+    splash_ = std::make_unique<SplashWindow>(splashClock_);
     splash_->ShowNow();
+    const SplashPrompter prompter(splash_.get());
 
     main_ = CreateWindows(windows_);
     ApplicationState& state = main_->State;
@@ -91,7 +103,12 @@ bool Program::Start() {
 
     state.RFactorPath = NoPath;
     Guarded([&] { state.RFactorPath = ReadStoredRFactorPath(state.AppDir); });
-    if (state.RFactorPath == NoPath) {
+    bool askForFolder = state.RFactorPath == NoPath;
+    if (!askForFolder && !DirectoryExists(FolderPart(state.RFactorPath))) {
+        ReportMissingRFactorFolder(state.RFactorPath);
+        askForFolder = true;
+    }
+    if (askForFolder) {
         if (!FolderIsWritable(state.AppDir)) {
             splash_.reset();
             ReportUnwritableProgramFolder(state.AppDir);
@@ -100,6 +117,7 @@ bool Program::Start() {
         OptionsDialog& setup = *windows_.Options;
         setup.CentreOnDesktop();
         state.SetupCancelled = true;
+        const SplashAside aside(splash_.get());
         setup.exec(); // its OK stores the folder typed or chosen
     }
     state.RFactorPath = FolderPart(state.RFactorPath);

@@ -1,6 +1,7 @@
 #include "ui/qtext.h"
 
 #include "platform/codepage.h"
+#include "platform/systemcodepage.h"
 
 QString QStringFromAnsi(std::string_view text) {
     const std::string utf8 = Utf8FromAnsi(text);
@@ -27,4 +28,8 @@ QStringList Unexpressible(const QString& text) {
 std::string AnsiFromQString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return AnsiFromUtf8(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+QString WorkingCodePageText() {
+    return QStringFromAnsi(WorkingCodePageName(SystemCodePage(), ActiveCodePage()));
 }

@@ -11,3 +11,5 @@ std::string AnsiFromQString(const QString& text);
 // The characters of the text that the code page cannot express (AnsiFromQString turns them
 // into "?"), each once, in the order they first appear; empty when it keeps the text whole.
 QStringList Unexpressible(const QString& text);
+// How a message names the code page that Unexpressible checks against (see WorkingCodePageName).
+QString WorkingCodePageText();

@@ -11,12 +11,10 @@ std::optional<std::string> TypedFileName(const QString& typed) {
     QString problem;
     const QStringList characters = Unexpressible(typed);
     if (!characters.isEmpty()) {
-        problem = (characters.size() == 1
-                       ? QStringLiteral("the character %1 cannot be written in the code page of "
-                                        "this system")
-                       : QStringLiteral("the characters %1 cannot be written in the code page of "
-                                        "this system"))
-                      .arg(characters.join(QLatin1Char(' ')));
+        problem =
+            (characters.size() == 1 ? QStringLiteral("the character %1 cannot be written in %2")
+                                    : QStringLiteral("the characters %1 cannot be written in %2"))
+                .arg(characters.join(QLatin1Char(' ')), WorkingCodePageText());
     } else if (const std::string rule = BrokenFileNameRule(AnsiFromQString(typed)); !rule.empty()) {
         problem = QStringFromAnsi(rule);
     } else {

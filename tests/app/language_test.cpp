@@ -59,13 +59,16 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
          TextKind::TabCaption},
         {39, "save", "default2a", "My pointsystem", "MainWindow", "DefaultPointsName", -1,
          TextKind::State},
-        {41, "save", "save", "Save", "Tsave1", "Button2", -1, TextKind::Caption},
-        {44, "save", "default2a", "My pointsystem", "Tsave2", "Edit1", -1, TextKind::EditText},
-        {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
+        {41, "save", "save", "Save", "SeasonNameDialog", "SaveButton", -1, TextKind::Caption},
+        {44, "save", "default2a", "My pointsystem", "PointsNameDialog", "NameEdit", -1,
+         TextKind::EditText},
+        {46, "save", "save", "Save season", "PointsNameDialog", "SaveButton", -1,
+         TextKind::Caption},
         {48, "select", "abort", "<< Back", "AllowedModsDialog", "BackButton", -1,
          TextKind::Caption},
-        {56, "points", "position", "Position", "Tp1", "ValueListEditor1", 0, TextKind::ColumnTitle},
-        {59, "points", "del", "Delete last line", "Tp1", "LetzteZeileentfernen1", -1,
+        {56, "points", "position", "Position", "PointsEditor", "PointsGrid", 0,
+         TextKind::ColumnTitle},
+        {59, "points", "del", "Delete last line", "PointsEditor", "DeleteLastLineAction", -1,
          TextKind::Caption},
     };
     for (const Expected& e : rows) {
@@ -82,8 +85,8 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow",        "OptionsDialog",       "Tsave1", "AllowedModsDialog", "Tsave2", "Tp1",
-        "RandomCountDialog", "CalendarExportDialog"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;

@@ -97,24 +97,36 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
                          WriteFaultName);
 
-TEST(SettingsFault, FailureAtTheSecondKeyKeepsTheFirstAndTheOldPath) {
+// Both keys go in one write: a failed (or killed) write leaves neither the new language beside
+// the old folder nor anything else half done.
+TEST(SettingsFault, OneWriteForBothKeysAndAFailureKeepsBoth) {
     TempDir dir;
     dir.WriteFile("settings.ini", kOldSettings);
     const std::string appDir = dir.ProgramPath();
+    const std::string before = dir.ReadFile("settings.ini");
     int writes = 0;
     {
-        // "lang" is written first and goes through; "rfpath" then meets a full disk.
         ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
-            return operation == FileOperation::CreateTemp && ++writes == 2 ? ENOSPC : 0;
+            return operation == FileOperation::CreateTemp && ++writes == 1 ? ENOSPC : 0;
         });
         EXPECT_THROW(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError);
     }
-    EXPECT_EQ(writes, 2);
-    EXPECT_EQ(dir.ReadFile("settings.ini"),
-              "; kept as it is\r\n[vexo]\r\nlang=English\r\nrfpath=C:\\rF\\\r\n"
-              "\r\n[other]\r\nkey = value with blanks \r\n");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(dir.ReadFile("settings.ini"), before);
     EXPECT_EQ(ReadStoredRFactorPath(appDir), "C:\\rF\\");
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+
+    writes = 0;
+    {
+        ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
+            writes += operation == FileOperation::CreateTemp ? 1 : 0;
+            return 0;
+        });
+        SaveSettings(appDir, "English", "D:\\rF\\");
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(ReadStoredRFactorPath(appDir), "D:\\rF\\");
+    EXPECT_EQ(StoredLanguageOr(appDir, ""), "English");
 }
 
 TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
@@ -154,10 +166,11 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     }
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
-    // The folder stands in the list for the rest of the run, so choosing it again writes nothing.
+    // The folder stands in the list for the rest of the run: choosing it again adds no line,
+    // and writes the file that lacks it.
     EXPECT_EQ(history, (Strings{"C:\\rF\\", "D:\\Games\\rFactor\\", "E:\\rF\\"}));
     EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "e:\\RF\\"));
-    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
+    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory + "E:\\rF\\\r\n");
 
     // The next new folder writes the whole list, the one that failed before included.
     EXPECT_TRUE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));

@@ -182,14 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   {"C:\\Games\\rFactor\\"},
                                   "C:\\Games\\rFactor\\\r\n"},
-                      HistoryCase{"LoadedHistoryReplacesTheFileWhole",
-                                  "X:\\stale\\\r\n",
-                                  {},
+                      // Stored by another instance since the list was loaded.
+                      HistoryCase{"FoldersStoredMeanwhileAreKeptInFront",
+                                  "X:\\other\\\r\n",
+                                  {"C:\\rF\\"},
                                   HistoryState::Read,
                                   "D:\\rF\\",
                                   true,
-                                  {"D:\\rF\\"},
-                                  "D:\\rF\\\r\n"},
+                                  {"X:\\other\\", "C:\\rF\\", "D:\\rF\\"},
+                                  "X:\\other\\\r\nC:\\rF\\\r\nD:\\rF\\\r\n"},
+                      HistoryCase{"AKnownFolderShowsTheStoredOnesAndWritesNothing",
+                                  "X:\\other\\\nC:\\rF\\\n",
+                                  {"C:\\rF\\"},
+                                  HistoryState::Read,
+                                  "c:\\rf\\",
+                                  true,
+                                  {"X:\\other\\", "C:\\rF\\"},
+                                  "X:\\other\\\nC:\\rF\\\n"},
                       // The list now shows the stored folders; the file needs no rewrite.
                       HistoryCase{"UnloadedHistoryDoesNotDuplicateAStoredFolder",
                                   "X:\\one\\\r\nD:\\RF\\\r\n",
@@ -222,6 +231,22 @@ TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
     EXPECT_EQ(history,
               (std::vector<std::string>{"X:\\one\\", "Y:\\two\\", "D:\\rF\\", "E:\\rF\\"}));
     EXPECT_EQ(dir.ReadFile("paths.rF"), "X:\\one\\\r\nY:\\two\\\r\nD:\\rF\\\r\nE:\\rF\\\r\n");
+}
+
+// Two instances of the program load the same history, then each browses to a new folder: the
+// file keeps both, and the second instance's list shows the first one's folder too.
+TEST_F(Settings, TwoInstancesKeepEachOthersFolders) {
+    dir.WriteFile("paths.rF", "C:\\rF\\\r\n");
+    std::vector<std::string> first = *LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {}).History;
+    std::vector<std::string> second = first;
+    HistoryState firstState = HistoryState::Read;
+    HistoryState secondState = HistoryState::Read;
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), first, firstState, "D:\\one\\"));
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), second, secondState, "E:\\two\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\rF\\\r\nD:\\one\\\r\nE:\\two\\\r\n");
+    EXPECT_EQ(second, (std::vector<std::string>{"C:\\rF\\", "D:\\one\\", "E:\\two\\"}));
+    EXPECT_TRUE(AddFolderToHistory(AppDir(), first, firstState, "F:\\three\\"));
+    EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\rF\\\r\nD:\\one\\\r\nE:\\two\\\r\nF:\\three\\\r\n");
 }
 
 TEST_F(Settings, AHistoryInUnicodeKeepsItsForm) {

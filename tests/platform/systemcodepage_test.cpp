@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -251,6 +252,43 @@ TEST(SystemCodePage, UseSystemCodePageMakesTheChoiceActive) {
     const int chosen = UseSystemCodePage();
     EXPECT_TRUE(IsSupportedCodePage(chosen));
     EXPECT_EQ(ActiveCodePage(), chosen);
+}
+
+// What the user is told on a system whose code page the program does not work in.
+struct UnsupportedCase {
+    int System;
+    int Working;
+    std::vector<std::string> Parts; // none: nothing is said
+};
+
+class UnsupportedCodePageTest : public ::testing::TestWithParam<UnsupportedCase> {};
+
+TEST_P(UnsupportedCodePageTest, SaysWhatIsNotSupportedAndWhatFollows) {
+    const std::string text = UnsupportedCodePageText(GetParam().System, GetParam().Working);
+    if (GetParam().Parts.empty()) {
+        EXPECT_EQ(text, "");
+    }
+    for (const std::string& part : GetParam().Parts) {
+        EXPECT_NE(text.find(part), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, UnsupportedCodePageTest,
+    ::testing::Values(
+        UnsupportedCase{932,
+                        1252,
+                        {"code page 932 (Japanese)", "does not support",
+                         "code page 1252 (Western European)", "are not listed", "cannot be typed"}},
+        UnsupportedCase{65001, 1252, {"code page 65001 (UTF-8)", "does not support"}},
+        UnsupportedCase{949, 1251, {"code page 949 (Korean)", "code page 1251 (Cyrillic)"}},
+        UnsupportedCase{20127, 1252, {"code page 20127,"}}, UnsupportedCase{1252, 1252, {}},
+        UnsupportedCase{1251, 1252, {}}, UnsupportedCase{874, 874, {}}));
+
+TEST(SystemCodePage, TypedNamesAreCheckedAgainstTheCodePageNamedAsItIs) {
+    EXPECT_EQ(WorkingCodePageName(1251, 1251), "the code page of this system");
+    EXPECT_EQ(WorkingCodePageName(932, 1252), "code page 1252, which Calendora works in");
+    EXPECT_EQ(WorkingCodePageName(1252, 1251), "code page 1251, which Calendora works in");
 }
 
 } // namespace

@@ -115,6 +115,10 @@ struct SettingsFormCase {
     std::string After;
 };
 
+void PrintTo(const SettingsFormCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class SettingsFormTest : public ::testing::TestWithParam<SettingsFormCase> {};
 
 TEST_P(SettingsFormTest, IsReadAndWrittenBackInItsOwnForm) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,10 @@ class FakePrompter : public Prompter {
     // Answers for OpenFile, in order; nullopt cancels. When none is queued the dialog is cancelled.
     std::deque<std::optional<QString>> FileAnswers;
 
+    // Called as each box or file dialog comes up, before it is answered: a test looks at the
+    // other windows then.
+    std::function<void()> WhenPrompted;
+
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
     std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
@@ -39,9 +44,11 @@ class FakePrompter : public Prompter {
     std::vector<Opened> ShellOpens;            // every shell "open"
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
+        Prompted();
         Messages.push_back({text, caption, icon, false});
     }
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override {
+        Prompted();
         Messages.push_back({text, caption, icon, true});
         if (YesNoAnswers.empty()) {
             return false;
@@ -51,6 +58,7 @@ class FakePrompter : public Prompter {
         return answer;
     }
     std::optional<QString> OpenFile(const OpenFileRequest& request) override {
+        Prompted();
         FileRequests.push_back(request);
         return NextFileAnswer();
     }
@@ -74,6 +82,14 @@ class FakePrompter : public Prompter {
         return answer;
     }
 
+  private:
+    void Prompted() const {
+        if (WhenPrompted) {
+            WhenPrompted();
+        }
+    }
+
+  public:
     // The texts of the plain message boxes (not the questions), in order.
     QStringList MessageTexts() const {
         QStringList texts;

@@ -12,10 +12,10 @@
 #include "support/samplecopy.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
+#include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tp1.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/valuelisteditor.h"
 
 #include <QAction>
@@ -144,11 +144,11 @@ struct SampleRun {
 
     // Saves the season under the name through the season-name dialog.
     void Save(const QString& name) {
-        Tsave1& dialog = *program.windows().Save1;
+        SeasonNameDialog& dialog = *program.windows().SeasonName;
         ModalAnswer answer([&](QWidget* modal) {
             ASSERT_EQ(modal, &dialog);
-            dialog.Edit1->setText(name);
-            dialog.Button2->click();
+            dialog.NameEdit->setText(name);
+            dialog.SaveButton->click();
         });
         Main().SaveSeasonButton->click();
         ASSERT_TRUE(answer.Answered());
@@ -235,17 +235,17 @@ const std::vector<SeasonCase>& Cases() {
          "Touring Cup",
          {},
          [](SampleRun& run) {
-             Tp1& editor = *run.program.windows().P1;
+             PointsEditor& editor = *run.program.windows().PointsEdit;
              ModalAnswer answer([&](QWidget*) {
-                 ValueListEditor& grid = *editor.ValueListEditor1;
+                 ValueListEditor& grid = *editor.PointsGrid;
                  grid.item(0, 1)->setText(QStringLiteral("20"));
                  grid.item(2, 1)->setText(QStringLiteral("11"));
-                 editor.LetzteZeileentfernen1->trigger();
-                 editor.Zeilehinzufgen1->trigger();
+                 editor.DeleteLastLineAction->trigger();
+                 editor.AddLineAction->trigger();
                  grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
-                 editor.SpinEdit1->setValue(3);
-                 editor.SpinEdit2->setValue(2);
-                 editor.Button2->click();
+                 editor.PolePointsField->setValue(3);
+                 editor.FastestLapPointsField->setValue(2);
+                 editor.ApplyButton->click();
              });
              run.Main().EditPointsButton->click();
              EXPECT_TRUE(answer.Answered());

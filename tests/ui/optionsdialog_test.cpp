@@ -135,17 +135,19 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
-TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseLeavesHistoryAndFileAlone) {
+// Another instance of the program stores a folder meanwhile: browsing to a known folder adds no
+// line, shows the other instance's folder too and leaves the file, which lacks nothing, alone.
+TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseAddsNoLineAndKeepsTheOthers) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
     options->BrowseButton->click();
-    // Mark the file: a rewrite would replace it with the history list.
-    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
     options->BrowseButton->click();
     EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nmarker\r\n");
+    EXPECT_EQ(Items(*options->FolderEdit),
+              (QStringList{QStringLiteral("C:\\Games\\rFactor\\"), QStringLiteral("D:\\Other\\")}));
+    EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 }
 
 TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
@@ -540,16 +542,19 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     }
 }
 
-TEST_F(OptionsDialogTest, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
-    main->OpenedSeasonName = "Cup";
+TEST_F(OptionsDialogTest, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
+    main->Opened.Value.ShortName = "Cup";
+    main->Opened.Path = "Cup.aos";
     Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
-    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
+    EXPECT_EQ(main->Opened.Path, "Cup.aos");
     Installation other;
     Exec([&](OptionsDialog& dialog) {
         dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
         dialog.OkButton->click();
     });
-    EXPECT_EQ(main->OpenedSeasonName, "");
+    EXPECT_EQ(main->Opened.Value.ShortName, "");
+    EXPECT_EQ(main->Opened.Path, "");
 }
 
 } // namespace

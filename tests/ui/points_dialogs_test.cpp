@@ -63,21 +63,21 @@ class PointsDialogs : public WindowTest {
         }
         return rows;
     }
-    static Rows GridContents(const Tp1& editor) {
+    static Rows GridContents(const PointsEditor& editor) {
         Rows rows;
-        for (int i = 0; i < editor.ValueListEditor1->RowCount(); ++i) {
-            rows.emplace_back(editor.ValueListEditor1->Key(i), editor.ValueListEditor1->Value(i));
+        for (int i = 0; i < editor.PointsGrid->RowCount(); ++i) {
+            rows.emplace_back(editor.PointsGrid->Key(i), editor.PointsGrid->Value(i));
         }
         return rows;
     }
 
     // Clicks the edit button and lets the answer work the points editor.
-    void Edit(const std::function<void(Tp1&)>& answer) {
-        AnswerDialog(*main->EditPointsButton, *p1, answer);
+    void Edit(const std::function<void(PointsEditor&)>& answer) {
+        AnswerDialog(*main->EditPointsButton, *pointsEdit, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
-    void Save(const std::function<void(Tsave2&)>& answer) {
-        AnswerDialog(*main->SavePointsButton, *save2, answer);
+    void Save(const std::function<void(PointsNameDialog&)>& answer) {
+        AnswerDialog(*main->SavePointsButton, *pointsName, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -90,25 +90,25 @@ class PointsDialogs : public WindowTest {
 
 TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
     SetTable({{"1", "10"}, {"2", "8"}});
-    Edit([&](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([&](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(1, 1);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(&grid, &down);
         ASSERT_EQ(grid.RowCount(), 3);
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), Table());
 
     // A row with a key stays, even with no points yet.
-    Edit([&](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([&](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(1, 1);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(&grid, &down);
         grid.item(2, 0)->setText("3");
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}, {"3", ""}}));
 }
@@ -121,11 +121,11 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
     };
     for (const Rows& rows : tables) {
         SetTable(rows, 4, 2);
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             EXPECT_EQ(GridContents(editor), rows);
-            EXPECT_EQ(editor.SpinEdit1->value(), 4);
-            EXPECT_EQ(editor.SpinEdit2->value(), 2);
-            editor.Button2->click();
+            EXPECT_EQ(editor.PolePointsField->value(), 4);
+            EXPECT_EQ(editor.FastestLapPointsField->value(), 2);
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), rows);
         EXPECT_EQ(ListShown(), rows);
@@ -137,22 +137,22 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
 
 TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
     const Rows rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
-    const std::vector<std::pair<const char*, std::function<void(Tp1&)>>> ways = {
-        {"back button", [](Tp1& editor) { editor.Button1->click(); }},
-        {"close box", [](Tp1& editor) { editor.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(PointsEditor&)>>> ways = {
+        {"back button", [](PointsEditor& editor) { editor.BackButton->click(); }},
+        {"close box", [](PointsEditor& editor) { editor.close(); }},
         {"Escape",
-         [](Tp1& editor) {
+         [](PointsEditor& editor) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(editor.Button1, &escape);
+             QApplication::sendEvent(editor.BackButton, &escape);
          }},
     };
     SetTable(rows, 1, 3);
     for (const auto& [way, close] : ways) {
-        Edit([&](Tp1& editor) {
-            editor.LetzteZeileentfernen1->trigger();
-            editor.LetzteZeileentfernen1->trigger();
-            editor.ValueListEditor1->item(0, 1)->setText("99");
-            editor.SpinEdit1->setValue(50);
+        Edit([&](PointsEditor& editor) {
+            editor.DeleteLastLineAction->trigger();
+            editor.DeleteLastLineAction->trigger();
+            editor.PointsGrid->item(0, 1)->setText("99");
+            editor.PolePointsField->setValue(50);
             ASSERT_EQ(GridContents(editor), (Rows{{"1", "99"}}));
             close(editor);
         });
@@ -160,10 +160,10 @@ TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
         EXPECT_EQ(ListShown(), rows) << way;
         EXPECT_EQ(main->Points.PolePositionPoints(), 1) << way;
         // The next opening shows the table again, not what was left in the grid.
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             EXPECT_EQ(GridContents(editor), rows) << way;
-            EXPECT_EQ(editor.SpinEdit1->value(), 1) << way;
-            editor.Button1->click();
+            EXPECT_EQ(editor.PolePointsField->value(), 1) << way;
+            editor.BackButton->click();
         });
     }
 }
@@ -182,11 +182,11 @@ TEST_F(PointsDialogs, ARepeatedKeyTakesTheValueOfItsFirstRowIgnoringCase) {
     };
     for (const Case& c : cases) {
         SetTable({});
-        Edit([&](Tp1& editor) {
+        Edit([&](PointsEditor& editor) {
             for (const auto& [key, value] : c.Grid) {
-                editor.ValueListEditor1->AppendRow(key, value);
+                editor.PointsGrid->AppendRow(key, value);
             }
-            editor.Button2->click();
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), c.Table);
         EXPECT_EQ(ListShown(), c.Table);
@@ -200,9 +200,9 @@ TEST_F(PointsDialogs, AddedLinesReachTheTable) {
     };
     for (const auto& [before, after] : cases) {
         SetTable(before);
-        Edit([](Tp1& editor) {
-            editor.Zeilehinzufgen1->trigger();
-            editor.Button2->click();
+        Edit([](PointsEditor& editor) {
+            editor.AddLineAction->trigger();
+            editor.ApplyButton->click();
         });
         EXPECT_EQ(Table(), after);
         EXPECT_EQ(ListShown(), after);
@@ -211,10 +211,10 @@ TEST_F(PointsDialogs, AddedLinesReachTheTable) {
 
 TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
     SetTable({});
-    Edit([](Tp1& editor) {
-        editor.LetzteZeileentfernen1->trigger();
-        EXPECT_EQ(editor.ValueListEditor1->RowCount(), 0);
-        editor.Button2->click();
+    Edit([](PointsEditor& editor) {
+        editor.DeleteLastLineAction->trigger();
+        EXPECT_EQ(editor.PointsGrid->RowCount(), 0);
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), Rows{});
     EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
@@ -223,10 +223,10 @@ TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
 
 TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
     SetTable({{"1", "10"}, {"2", "8"}}, 3, 50);
-    Edit([](Tp1& editor) {
-        editor.ValueListEditor1->item(1, 1)->setText("9");
-        editor.Zeilehinzufgen1->trigger();
-        editor.Button2->click();
+    Edit([](PointsEditor& editor) {
+        editor.PointsGrid->item(1, 1)->setText("9");
+        editor.AddLineAction->trigger();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 3);
@@ -237,22 +237,22 @@ TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
 
 TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
     SetTable({{"1", "10"}});
-    Edit([](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         grid.setCurrentCell(0, 1);
         grid.edit(grid.model()->index(0, 1));
         auto* cell = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(0, 1)));
         ASSERT_NE(cell, nullptr);
         cell->setText("12");
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "12"}}));
 }
 
 TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
     SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}});
-    Edit([](Tp1& editor) {
-        ValueListEditor& grid = *editor.ValueListEditor1;
+    Edit([](PointsEditor& editor) {
+        ValueListEditor& grid = *editor.PointsGrid;
         auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
             QKeyEvent event(QEvent::KeyPress, key, modifiers);
             QApplication::sendEvent(&grid, &event);
@@ -267,34 +267,35 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
         press(Qt::Key_Up, Qt::NoModifier);
         press(Qt::Key_Insert, Qt::NoModifier); // empty row before "3", left again below
         press(Qt::Key_Up, Qt::NoModifier);
-        editor.Button2->click();
+        editor.ApplyButton->click();
     });
     EXPECT_EQ(Table(), (Rows{{"2", "8"}, {"3", "6"}, {"4", "5"}}));
 }
 
 TEST_F(PointsDialogs, NameDialogLayout) {
-    ExpectDesignDialog(*save2, "Tsave2", "Punktesystem speichern", QSize(387, 83));
-    EXPECT_FALSE(save2->windowFlags() & Qt::WindowMinimizeButtonHint);
-    ExpectDesignControls(*save2, {
-                                     {save2->Label1, "Label1", {0, 0, 387, 19}},
-                                     {save2->Edit1, "Edit1", {0, 25, 387, 27}},
-                                     {save2->Button1, "Button1", {0, 58, 153, 25}},
-                                     {save2->Button2, "Button2", {234, 58, 153, 25}},
-                                 });
-    EXPECT_EQ(save2->Label1->text(),
+    ExpectDesignDialog(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
+    EXPECT_FALSE(pointsName->windowFlags() & Qt::WindowMinimizeButtonHint);
+    ExpectDesignControls(*pointsName,
+                         {
+                             {pointsName->NameLabel, "NameLabel", {0, 0, 387, 19}},
+                             {pointsName->NameEdit, "NameEdit", {0, 25, 387, 27}},
+                             {pointsName->AbortButton, "AbortButton", {0, 58, 153, 25}},
+                             {pointsName->SaveButton, "SaveButton", {234, 58, 153, 25}},
+                         });
+    EXPECT_EQ(pointsName->NameLabel->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für das Punktesystem an:"));
-    EXPECT_EQ(save2->Edit1->text(), "Mein Punktesystem");
-    EXPECT_EQ(save2->Edit1->validator(), nullptr);
-    EXPECT_EQ(save2->Button1->text(), "Abbrechen");
-    EXPECT_EQ(save2->Button2->text(), "Speichern");
+    EXPECT_EQ(pointsName->NameEdit->text(), "Mein Punktesystem");
+    EXPECT_EQ(pointsName->NameEdit->validator(), nullptr);
+    EXPECT_EQ(pointsName->AbortButton->text(), "Abbrechen");
+    EXPECT_EQ(pointsName->SaveButton->text(), "Speichern");
 }
 
 TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), "My pointsystem");
-        names.Edit1->setText("Test");
-        names.Button2->click();
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), "My pointsystem");
+        names.NameEdit->setText("Test");
+        names.SaveButton->click();
     });
     const std::string written =
         "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
@@ -324,36 +325,36 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
 TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     SetTable({{"1", "10"}});
     main->State.DefaultPointsName = "Mein Punktesystem \xE4";
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
-        names.Edit1->setText("Typed");
-        names.Button1->click();
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
+        names.NameEdit->setText("Typed");
+        names.AbortButton->click();
     });
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
         names.close();
     });
-    Save([](Tsave2& names) {
+    Save([](PointsNameDialog& names) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(names.Edit1, &escape);
+        QApplication::sendEvent(names.NameEdit, &escape);
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
 
     // Enter in the name box saves: the save button is the dialog's default button.
-    Save([](Tsave2& names) {
-        names.Edit1->setText("Enter");
+    Save([](PointsNameDialog& names) {
+        names.NameEdit->setText("Enter");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Edit1, &enter);
+        QApplication::sendEvent(names.NameEdit, &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 
     // Enter on the focused cancel button cancels.
-    Save([](Tsave2& names) {
-        names.Edit1->setText("Cancelled");
-        names.Button1->setFocus();
+    Save([](PointsNameDialog& names) {
+        names.NameEdit->setText("Cancelled");
+        names.AbortButton->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Button1, &enter);
+        QApplication::sendEvent(names.AbortButton, &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }
@@ -402,10 +403,10 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     EXPECT_EQ(main->FastestLapPointsField->value(), 3);
     EXPECT_TRUE(prompts.Messages.empty());
     // The loaded system is what the editor opens with next.
-    Edit([&](Tp1& editor) {
+    Edit([&](PointsEditor& editor) {
         EXPECT_EQ(GridContents(editor), loaded);
-        EXPECT_EQ(editor.SpinEdit1->value(), 4);
-        editor.Button1->click();
+        EXPECT_EQ(editor.PolePointsField->value(), 4);
+        editor.BackButton->click();
     });
 }
 

@@ -12,7 +12,7 @@
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -85,7 +85,51 @@ TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
     EXPECT_TRUE(view.Centred);
     EXPECT_EQ(view.PathText, QString());
     EXPECT_FALSE(view.OkEnabled);
-    EXPECT_TRUE(view.SplashVisible);
+    EXPECT_FALSE(view.SplashVisible) << "the splash would cover the dialog";
+}
+
+// Every box and dialog that start-up shows has the splash out of the way; between them, while the
+// catalogues are read, the splash is back.
+TEST_F(FirstRun, TheSplashIsHiddenWheneverAPromptShowsAndBackBetweenThem) {
+    AddMod("A.rfm", "Alpha");
+    AddMod("B.rfm", "Beta");
+    std::vector<bool> splashAtPrompts;
+    prompts.WhenPrompted = [&] {
+        ASSERT_NE(program()->splash(), nullptr);
+        splashAtPrompts.push_back(program()->splash()->isVisible());
+    };
+    prompts.FileAnswers.push_back(QStringFromAnsi(RFactorPath() + "rFactor.exe"));
+    std::vector<bool> splashWhileScanning;
+    const MillisecondClock clock = [&] {
+        if (program() != nullptr && program()->splash() != nullptr) {
+            splashWhileScanning.push_back(program()->splash()->isVisible());
+        }
+        return SteadyMilliseconds();
+    };
+    ModalAnswer modal([&](QWidget* widget) {
+        auto* setup = qobject_cast<OptionsDialog*>(widget);
+        ASSERT_NE(setup, nullptr);
+        view.SplashVisible = program()->splash()->isVisible();
+        setup->BrowseButton->click(); // the file dialog, over the options dialog
+        setup->OkButton->click();
+    });
+    bool started = false;
+    {
+        const ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EIO, "B.rfm"));
+        started = StartProgram(clock);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(modal.Answered());
+    EXPECT_FALSE(view.SplashVisible);
+    ASSERT_EQ(prompts.FileRequests.size(), 1u);
+    const QString shown = prompts.MessageTexts().join(QStringLiteral(" | "));
+    EXPECT_TRUE(shown.contains(QStringLiteral("B.rfm"))) << shown.toStdString();
+    // The file dialog inside the options dialog, then the boxes of the scan (the read problem,
+    // the missing track folder).
+    EXPECT_EQ(splashAtPrompts, std::vector<bool>(1 + prompts.Messages.size(), false));
+    ASSERT_FALSE(splashWhileScanning.empty());
+    EXPECT_TRUE(splashWhileScanning.back()) << "the splash comes back after each prompt";
+    EXPECT_EQ(program()->splash(), nullptr);
 }
 
 TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
@@ -224,17 +268,15 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
 class StoredSettings : public WindowTest {};
 
 TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
+    const std::string folder = RFactorPath(); // ends with the separator
+    const std::string withoutSeparator = folder.substr(0, folder.size() - 1);
     const struct {
-        const char* Stored;
-        const char* Folder;
+        std::string Stored;
+        std::string Folder;
     } cases[] = {
-        {"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\"},
-        {"C:\\rFactor", "C:\\"},
-        {"C:\\rFactor\\", "C:\\rFactor\\"},
-        {"D:rFactor.exe", "D:"},
-        {"", ""},
-        {"No Path", ""},
-        {"no path\\", "no path\\"},
+        {folder + "rFactor.exe", folder},
+        {folder, folder},
+        {withoutSeparator, FolderPart(withoutSeparator)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
@@ -249,7 +291,64 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
         EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(c.Folder));
         EXPECT_FALSE(main->State.SetupCancelled);
+        for (const QString& text : prompts.MessageTexts()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
+        }
     }
+}
+
+// A stored folder that is not there (a drive that is gone, a folder moved) is named, and the
+// options dialog opens as on a first run, instead of an empty window and the message about the
+// locations folder.
+TEST_F(StoredSettings, AStoredFolderThatDoesNotExistIsNamedAndTheOptionsDialogOpens) {
+    const struct {
+        const char* Stored;
+        const char* Folder;
+    } cases[] = {
+        {"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\"},
+        {"C:\\Gone\\rFactor", "C:\\Gone\\"},
+        {"C:\\Spiele\\Spa\xDF\\rFactor\\", "C:\\Spiele\\Spa\xDF\\rFactor\\"},
+        {"D:rFactor.exe", "D:"},
+        {"", ""},
+        {"No Path", ""},
+        {"no path\\", "no path\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        WriteSettings(c.Stored, "English");
+        prompts.Messages.clear();
+        bool splashVisible = true;
+        prompts.WhenPrompted = [&] { splashVisible = program()->splash()->isVisible(); };
+        bool dialogShown = false;
+        ModalAnswer modal([&](QWidget* widget) {
+            dialogShown = qobject_cast<OptionsDialog*>(widget) != nullptr;
+            widget->close();
+        });
+        EXPECT_FALSE(StartProgram()) << "closing the dialog ends the program, as on a first run";
+        EXPECT_TRUE(dialogShown);
+        EXPECT_EQ(main->State.RFactorPath, c.Folder);
+        ASSERT_EQ(prompts.MessageTexts().size(), 1);
+        EXPECT_EQ(prompts.MessageTexts()[0],
+                  QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. "
+                                 "Please choose the rFactor folder in the options dialog.")
+                      .arg(QStringFromAnsi(c.Stored)));
+        EXPECT_FALSE(splashVisible);
+    }
+}
+
+TEST_F(StoredSettings, AStoredFolderThatDoesNotExistCanBeReplacedInTheDialog) {
+    AddMod("A.rfm", "Alpha");
+    WriteSettings("C:\\Gone\\", "English");
+    ModalAnswer modal([&](QWidget* widget) {
+        auto* setup = qobject_cast<OptionsDialog*>(widget);
+        ASSERT_NE(setup, nullptr);
+        setup->FolderEdit->setEditText(QStringFromAnsi(RFactorPath()));
+        setup->OkButton->click();
+    });
+    EXPECT_TRUE(StartProgram());
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
+    EXPECT_NE(Settings().find("rfpath=" + RFactorPath() + "\r\n"), std::string::npos);
 }
 
 // With settings stored, a program folder that cannot be written does not stop the start: only

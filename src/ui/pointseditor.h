@@ -13,25 +13,25 @@ class ValueListEditor;
 
 // The points editor: a working copy of the points table in a key/value grid, plus the two
 // never-shown fields that carry the pole-position and fastest-lap points through the dialog.
-// Only Button2 confirms it; every other way of closing it cancels.
-class Tp1 : public QDialog {
+// Only ApplyButton confirms it; every other way of closing it cancels.
+class PointsEditor : public QDialog {
     Q_OBJECT
   public:
-    explicit Tp1(QWidget* parent);
+    explicit PointsEditor(QWidget* parent);
 
-    ValueListEditor* ValueListEditor1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* Button1 = nullptr; // back, cancels
-    QPushButton* Button2 = nullptr; // apply, confirms
-    QLabel* Label1 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr; // pole-position points, hidden
-    QLabel* Label2 = nullptr;
-    QSpinBox* SpinEdit2 = nullptr; // fastest-lap points, hidden
+    ValueListEditor* PointsGrid = nullptr;
+    QLabel* PointsMenuHint = nullptr;
+    QPushButton* BackButton = nullptr;  // back, cancels
+    QPushButton* ApplyButton = nullptr; // apply, confirms
+    QLabel* PolePointsLabel = nullptr;
+    QSpinBox* PolePointsField = nullptr; // pole-position points, hidden
+    QLabel* FastestLapPointsLabel = nullptr;
+    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
 
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Zeilehinzufgen1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* LetzteZeileentfernen1 = nullptr;
+    QMenu* PointsGridMenu = nullptr;
+    QAction* AddLineAction = nullptr;
+    QAction* MenuSeparator = nullptr;
+    QAction* DeleteLastLineAction = nullptr;
 
     // Puts the table into the grid and the two hidden fields.
     void ShowTable(const PointsTable& table);
@@ -40,11 +40,11 @@ class Tp1 : public QDialog {
     PointsTable EditedTable() const;
 
     // Appends a row keyed with the row count after the addition, with an empty value.
-    void Zeilehinzufgen1Click();
+    void AddLine();
     // Removes the last row; nothing happens without rows.
-    void LetzteZeileentfernen1Click();
+    void DeleteLastLine();
     // Confirms the grid, with a cell still being typed in taken and an empty current row dropped.
-    void Button2Click();
+    void Apply();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -27,13 +27,13 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-class Tp1Grid : public WindowTest {
+class PointsEditorGrid : public WindowTest {
   protected:
-    Tp1Grid() {
+    PointsEditorGrid() {
         editor.show();
         QApplication::processEvents();
     }
-    ~Tp1Grid() override { editor.hide(); }
+    ~PointsEditorGrid() override { editor.hide(); }
 
     void Fill(const Rows& rows) {
         grid.Clear();
@@ -74,18 +74,18 @@ class Tp1Grid : public WindowTest {
         return line;
     }
 
-    Tp1& editor = *p1;
-    ValueListEditor& grid = *editor.ValueListEditor1;
+    PointsEditor& editor = *pointsEdit;
+    ValueListEditor& grid = *editor.PointsGrid;
 };
 
-TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
-    ExpectDesignDialog(editor, "Tp1", QString::fromUtf8("Punktesystem editieren..."),
+TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
+    ExpectDesignDialog(editor, "PointsEditor", QString::fromUtf8("Punktesystem editieren..."),
                        QSize(273, 273));
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(editor.findChild<QTableWidget*>("ValueListEditor1"), &grid);
+    EXPECT_EQ(editor.findChild<QTableWidget*>("PointsGrid"), &grid);
     EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
     EXPECT_EQ(grid.font().family(), "Tahoma");
     EXPECT_EQ(grid.font().pixelSize(),
@@ -96,61 +96,61 @@ TEST_F(Tp1Grid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Platz");
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Punkte");
 
-    EXPECT_EQ(editor.findChild<QLabel*>("Label3"), editor.Label3);
-    EXPECT_EQ(editor.Label3->geometry(), QRect(0, 229, 273, 13));
-    EXPECT_EQ(editor.Label3->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
-    EXPECT_TRUE(editor.Label3->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(editor.Label3->font().pixelSize(),
+    EXPECT_EQ(editor.findChild<QLabel*>("PointsMenuHint"), editor.PointsMenuHint);
+    EXPECT_EQ(editor.PointsMenuHint->geometry(), QRect(0, 229, 273, 13));
+    EXPECT_EQ(editor.PointsMenuHint->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
+    EXPECT_TRUE(editor.PointsMenuHint->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(editor.PointsMenuHint->font().pixelSize(),
               DrawnPixelSize(11, TahomaInstalled())); // designed at 11
 
-    EXPECT_EQ(editor.findChild<QPushButton*>("Button1"), editor.Button1);
-    EXPECT_EQ(editor.Button1->geometry(), QRect(0, 248, 113, 25));
-    EXPECT_EQ(editor.Button1->text(), QString::fromUtf8("<< Zurück"));
-    EXPECT_EQ(editor.findChild<QPushButton*>("Button2"), editor.Button2);
-    EXPECT_EQ(editor.Button2->geometry(), QRect(130, 248, 143, 25));
-    EXPECT_EQ(editor.Button2->text(), QString::fromUtf8("Übernehmen >>"));
+    EXPECT_EQ(editor.findChild<QPushButton*>("BackButton"), editor.BackButton);
+    EXPECT_EQ(editor.BackButton->geometry(), QRect(0, 248, 113, 25));
+    EXPECT_EQ(editor.BackButton->text(), QString::fromUtf8("<< Zurück"));
+    EXPECT_EQ(editor.findChild<QPushButton*>("ApplyButton"), editor.ApplyButton);
+    EXPECT_EQ(editor.ApplyButton->geometry(), QRect(130, 248, 143, 25));
+    EXPECT_EQ(editor.ApplyButton->text(), QString::fromUtf8("Übernehmen >>"));
 
-    for (QSpinBox* field : {editor.SpinEdit1, editor.SpinEdit2}) {
+    for (QSpinBox* field : {editor.PolePointsField, editor.FastestLapPointsField}) {
         EXPECT_FALSE(field->isVisible());
         EXPECT_EQ(field->minimum(), 0);
         EXPECT_EQ(field->maximum(), 50);
     }
-    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinEdit1"), editor.SpinEdit1);
-    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinEdit2"), editor.SpinEdit2);
-    EXPECT_FALSE(editor.Label1->isVisible());
-    EXPECT_FALSE(editor.Label2->isVisible());
-    EXPECT_EQ(editor.findChild<QLabel*>("Label1")->text(),
+    EXPECT_EQ(editor.findChild<QSpinBox*>("PolePointsField"), editor.PolePointsField);
+    EXPECT_EQ(editor.findChild<QSpinBox*>("FastestLapPointsField"), editor.FastestLapPointsField);
+    EXPECT_FALSE(editor.PolePointsLabel->isVisible());
+    EXPECT_FALSE(editor.FastestLapPointsLabel->isVisible());
+    EXPECT_EQ(editor.findChild<QLabel*>("PolePointsLabel")->text(),
               QString::fromUtf8("Punkt(e) für die Pole-Position"));
-    EXPECT_EQ(editor.findChild<QLabel*>("Label2")->text(),
+    EXPECT_EQ(editor.findChild<QLabel*>("FastestLapPointsLabel")->text(),
               QString::fromUtf8("Punkt(e) für die schnellste Rennrunde"));
 }
 
-TEST_F(Tp1Grid, PopupMenuHoldsTheTwoItemsAroundASeparator) {
-    ASSERT_EQ(editor.findChild<QMenu*>("PopupMenu1"), editor.PopupMenu1);
-    const QList<QAction*> items = editor.PopupMenu1->actions();
+TEST_F(PointsEditorGrid, PopupMenuHoldsTheTwoItemsAroundASeparator) {
+    ASSERT_EQ(editor.findChild<QMenu*>("PointsGridMenu"), editor.PointsGridMenu);
+    const QList<QAction*> items = editor.PointsGridMenu->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], editor.findChild<QAction*>("Zeilehinzufgen1"));
+    EXPECT_EQ(items[0], editor.findChild<QAction*>("AddLineAction"));
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("Zeile hinzufügen"));
-    EXPECT_EQ(items[1], editor.findChild<QAction*>("N1"));
+    EXPECT_EQ(items[1], editor.findChild<QAction*>("MenuSeparator"));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], editor.findChild<QAction*>("LetzteZeileentfernen1"));
+    EXPECT_EQ(items[2], editor.findChild<QAction*>("DeleteLastLineAction"));
     EXPECT_EQ(items[2]->text(), QString::fromUtf8("Letzte Zeile entfernen"));
 }
 
-TEST_F(Tp1Grid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
+TEST_F(PointsEditorGrid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
     for (QWidget* target :
-         {static_cast<QWidget*>(grid.viewport()), static_cast<QWidget*>(editor.Label3)}) {
-        editor.PopupMenu1->hide();
-        ASSERT_FALSE(editor.PopupMenu1->isVisible());
+         {static_cast<QWidget*>(grid.viewport()), static_cast<QWidget*>(editor.PointsMenuHint)}) {
+        editor.PointsGridMenu->hide();
+        ASSERT_FALSE(editor.PointsGridMenu->isVisible());
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &click);
-        EXPECT_TRUE(editor.PopupMenu1->isVisible()) << target->objectName().toStdString();
+        EXPECT_TRUE(editor.PointsGridMenu->isVisible()) << target->objectName().toStdString();
     }
-    editor.PopupMenu1->hide();
+    editor.PointsGridMenu->hide();
 }
 
-TEST_F(Tp1Grid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
+TEST_F(PointsEditorGrid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
     const std::vector<std::pair<Rows, std::string>> cases = {
         {{}, "1"},
         {{{"1", "10"}, {"2", "8"}, {"3", "6"}}, "4"},
@@ -166,25 +166,25 @@ TEST_F(Tp1Grid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
     };
     for (const auto& [rows, newKey] : cases) {
         Fill(rows);
-        editor.Zeilehinzufgen1->trigger();
+        editor.AddLineAction->trigger();
         Rows expected = rows;
         expected.emplace_back(newKey, "");
         EXPECT_EQ(Contents(), expected) << "with " << rows.size() << " rows";
     }
 }
 
-TEST_F(Tp1Grid, DeleteLastLineRemovesTheLastRowAndNothingWhenEmpty) {
+TEST_F(PointsEditorGrid, DeleteLastLineRemovesTheLastRowAndNothingWhenEmpty) {
     Fill({{"1", "10"}, {"2", "8"}});
-    editor.LetzteZeileentfernen1->trigger();
+    editor.DeleteLastLineAction->trigger();
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
-    editor.LetzteZeileentfernen1->trigger();
+    editor.DeleteLastLineAction->trigger();
     EXPECT_EQ(Contents(), Rows{});
-    editor.LetzteZeileentfernen1->trigger();
+    editor.DeleteLastLineAction->trigger();
     EXPECT_EQ(Contents(), Rows{});
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
-TEST_F(Tp1Grid, InsertAddsAnEmptyRowBeforeTheCurrentOneOnlyWhenItsKeyIsNotEmpty) {
+TEST_F(PointsEditorGrid, InsertAddsAnEmptyRowBeforeTheCurrentOneOnlyWhenItsKeyIsNotEmpty) {
     struct Case {
         Rows Before;
         int Current;
@@ -206,7 +206,7 @@ TEST_F(Tp1Grid, InsertAddsAnEmptyRowBeforeTheCurrentOneOnlyWhenItsKeyIsNotEmpty)
     }
 }
 
-TEST_F(Tp1Grid, DownOnTheLastRowAddsARowAfterItOnlyWhenItsKeyIsNotEmpty) {
+TEST_F(PointsEditorGrid, DownOnTheLastRowAddsARowAfterItOnlyWhenItsKeyIsNotEmpty) {
     Fill({{"1", "10"}, {"2", "8"}});
     grid.setCurrentCell(0, 0);
     Press(Qt::Key_Down); // not the last row: only moves
@@ -223,7 +223,7 @@ TEST_F(Tp1Grid, DownOnTheLastRowAddsARowAfterItOnlyWhenItsKeyIsNotEmpty) {
     EXPECT_EQ(grid.currentRow(), 2);
 }
 
-TEST_F(Tp1Grid, DownTakesTheKeyStillBeingTyped) {
+TEST_F(PointsEditorGrid, DownTakesTheKeyStillBeingTyped) {
     Fill({{"1", "10"}});
     grid.setCurrentCell(0, 0);
     Press(Qt::Key_Down);
@@ -235,7 +235,7 @@ TEST_F(Tp1Grid, DownTakesTheKeyStillBeingTyped) {
     EXPECT_EQ(grid.currentRow(), 2);
 }
 
-TEST_F(Tp1Grid, APointsCellOfALongTableIsTypedIntoWithoutTheGridScrollingSideways) {
+TEST_F(PointsEditorGrid, APointsCellOfALongTableIsTypedIntoWithoutTheGridScrollingSideways) {
     Rows rows;
     for (int i = 1; i <= 14; ++i) {
         rows.emplace_back(std::to_string(i), "");
@@ -266,7 +266,7 @@ TEST_F(Tp1Grid, APointsCellOfALongTableIsTypedIntoWithoutTheGridScrollingSideway
     }
 }
 
-TEST_F(Tp1Grid, CtrlDeleteDeletesTheCurrentRow) {
+TEST_F(PointsEditorGrid, CtrlDeleteDeletesTheCurrentRow) {
     Fill({{"1", "10"}, {"2", "8"}, {"3", "6"}});
     grid.setCurrentCell(1, 0);
     Press(Qt::Key_Delete); // without Ctrl the row stays
@@ -275,7 +275,7 @@ TEST_F(Tp1Grid, CtrlDeleteDeletesTheCurrentRow) {
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"3", "6"}}));
 }
 
-TEST_F(Tp1Grid, EscapeRestoresTheRowAsItWasWhenTheCursorEnteredIt) {
+TEST_F(PointsEditorGrid, EscapeRestoresTheRowAsItWasWhenTheCursorEnteredIt) {
     Fill({{"1", "10"}, {"2", "8"}});
     grid.setCurrentCell(1, 0);
     SetCell(1, 0, "zwei");
@@ -293,7 +293,7 @@ TEST_F(Tp1Grid, EscapeRestoresTheRowAsItWasWhenTheCursorEnteredIt) {
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "7"}}));
 }
 
-TEST_F(Tp1Grid, EscapeInAnOpenCellEditorCancelsItAndRestoresTheRow) {
+TEST_F(PointsEditorGrid, EscapeInAnOpenCellEditorCancelsItAndRestoresTheRow) {
     Fill({{"1", "10"}, {"2", "8"}});
     grid.setCurrentCell(0, 1);
     SetCell(0, 0, "eins");
@@ -305,7 +305,7 @@ TEST_F(Tp1Grid, EscapeInAnOpenCellEditorCancelsItAndRestoresTheRow) {
     EXPECT_TRUE(editor.isVisible());
 }
 
-TEST_F(Tp1Grid, EscapeOnAnInsertedRowLeavesItEmptyAndLeavingDropsIt) {
+TEST_F(PointsEditorGrid, EscapeOnAnInsertedRowLeavesItEmptyAndLeavingDropsIt) {
     Fill({{"1", "10"}, {"2", "8"}});
     grid.setCurrentCell(1, 0);
     Press(Qt::Key_Insert);
@@ -318,7 +318,7 @@ TEST_F(Tp1Grid, EscapeOnAnInsertedRowLeavesItEmptyAndLeavingDropsIt) {
     EXPECT_EQ(grid.currentRow(), 0);
 }
 
-TEST_F(Tp1Grid, ARowWithEmptyKeyAndValueIsDroppedWhenTheCursorLeavesIt) {
+TEST_F(PointsEditorGrid, ARowWithEmptyKeyAndValueIsDroppedWhenTheCursorLeavesIt) {
     Fill({{"1", "10"}, {"2", "8"}, {"3", "6"}});
     grid.setCurrentCell(1, 0);
     Press(Qt::Key_Insert); // empty row at 1, "2" now at 2
@@ -341,22 +341,22 @@ TEST_F(Tp1Grid, ARowWithEmptyKeyAndValueIsDroppedWhenTheCursorLeavesIt) {
     EXPECT_EQ(Contents(), (Rows{{"1", ""}, {"", "5"}, {"2", "8"}, {"3", "6"}}));
 }
 
-TEST_F(Tp1Grid, EscapeElsewhereCancelsTheDialogAndEnterClosesNothing) {
+TEST_F(PointsEditorGrid, EscapeElsewhereCancelsTheDialogAndEnterClosesNothing) {
     Fill({{"1", "10"}});
     editor.setResult(-1);
     Press(&grid, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible()) << "Enter in the grid must not press a button";
-    Press(editor.Button2, Qt::Key_Escape);
+    Press(editor.ApplyButton, Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Rejected);
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
 }
 
-TEST_F(Tp1Grid, EnterPressesOnlyTheButtonThatHasTheFocus) {
-    EXPECT_FALSE(editor.Button1->isDefault());
-    EXPECT_FALSE(editor.Button2->isDefault());
-    for (auto [button, result] : {std::pair{editor.Button1, QDialog::Rejected},
-                                  std::pair{editor.Button2, QDialog::Accepted}}) {
+TEST_F(PointsEditorGrid, EnterPressesOnlyTheButtonThatHasTheFocus) {
+    EXPECT_FALSE(editor.BackButton->isDefault());
+    EXPECT_FALSE(editor.ApplyButton->isDefault());
+    for (auto [button, result] : {std::pair{editor.BackButton, QDialog::Rejected},
+                                  std::pair{editor.ApplyButton, QDialog::Accepted}}) {
         editor.show();
         editor.setResult(-1);
         button->setFocus();
@@ -366,7 +366,7 @@ TEST_F(Tp1Grid, EnterPressesOnlyTheButtonThatHasTheFocus) {
     }
 }
 
-TEST_F(Tp1Grid, KeysAndValuesKeepCodePage1252Text) {
+TEST_F(PointsEditorGrid, KeysAndValuesKeepCodePage1252Text) {
     Fill({{"\xE4", "\x80 10"}});
     EXPECT_EQ(grid.item(0, 0)->text(), QString::fromUtf8("ä"));
     EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8("€ 10"));
@@ -375,7 +375,7 @@ TEST_F(Tp1Grid, KeysAndValuesKeepCodePage1252Text) {
 
 // The table goes into the grid and the hidden fields and comes back as edited: the rows in grid
 // order, a repeated key with its first row's value, the two values as the fields hold them.
-TEST_F(Tp1Grid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) {
+TEST_F(PointsEditorGrid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) {
     PointsTable shown;
     shown.Rows = {{"1", "10"}, {"2", "8"}};
     shown.SetPolePositionPoints(3);
@@ -383,8 +383,8 @@ TEST_F(Tp1Grid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) {
     Fill({{"left", "over"}});
     editor.ShowTable(shown);
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(editor.SpinEdit1->value(), 3);
-    EXPECT_EQ(editor.SpinEdit2->value(), 50);
+    EXPECT_EQ(editor.PolePointsField->value(), 3);
+    EXPECT_EQ(editor.FastestLapPointsField->value(), 50);
 
     const struct {
         Rows Grid;
@@ -401,8 +401,8 @@ TEST_F(Tp1Grid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) {
     };
     for (const auto& c : cases) {
         Fill(c.Grid);
-        editor.SpinEdit1->setValue(c.Pole);
-        editor.SpinEdit2->setValue(c.FastestLap);
+        editor.PolePointsField->setValue(c.Pole);
+        editor.FastestLapPointsField->setValue(c.FastestLap);
         const PointsTable edited = editor.EditedTable();
         Rows rows;
         for (const PointsRow& row : edited.Rows) {
