@@ -5,6 +5,7 @@
 #include "app/seasontexts.h"
 #include "app/showntext.h"
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
@@ -12,6 +13,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
+#include "ui/wholetext.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -157,7 +159,7 @@ std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTe
         text = &texts.NoSceneOrder;
         break;
     }
-    return FillIn(*text, ShownText(error.File()), error.Detail());
+    return FillIn(*text, ShownText(ShownPath(error.File())), error.Detail());
 }
 
 } // namespace
@@ -197,7 +199,8 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
 
     // 2. The classes exactly as the season has them, when they belong to its mod.
     if (mod.TakesClasses) {
-        ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+        SetWholeText(*ClassesEdit, QStringFromAnsi(season.VehicleFilter),
+                     QStringLiteral("The classes of the season"));
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
