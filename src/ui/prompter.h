@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Every message box, file dialog and shell "open" of the program goes through this one interface,
@@ -32,6 +33,11 @@ class Prompter {
     // The path to write to, or nothing when the user cancelled. The dialog asks before a file is
     // replaced.
     virtual std::optional<QString> SaveFile(const SaveFileRequest& request) = 0;
+
+    // A list to choose one line from, with OK and Cancel; the chosen line, or nothing when the
+    // user cancelled.
+    virtual std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                          const QStringList& items) = 0;
 
     // Asks the shell to "open" a document or a web address; the outcome is not examined.
     virtual void ShellOpen(const QString& target, const QString& workingFolder) = 0;

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -115,6 +116,19 @@ std::optional<QString> QtPrompter::SaveFile(const SaveFileRequest& request) {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<int> QtPrompter::ChooseItem(const QString& text, const QString& caption,
+                                          const QStringList& items) {
+    const NormalCursor pointer;
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(DialogParent(), caption, text, items, 0, false, &chosen);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const int line = int(items.indexOf(item));
+    return line >= 0 ? std::optional<int>(line) : std::nullopt;
 }
 
 void QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {

@@ -20,6 +20,8 @@ class SplashPrompter : public Prompter {
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override;
     std::optional<QString> OpenFile(const OpenFileRequest& request) override;
     std::optional<QString> SaveFile(const SaveFileRequest& request) override;
+    std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                  const QStringList& items) override;
     void ShellOpen(const QString& target, const QString& workingFolder) override;
 
   private:

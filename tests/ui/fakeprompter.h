@@ -33,6 +33,10 @@ class FakePrompter : public Prompter {
     // Answers for OpenFile, in order; nullopt cancels. When none is queued the dialog is cancelled.
     std::deque<std::optional<QString>> FileAnswers;
 
+    // Answers for ChooseItem, in order; nullopt cancels. When none is queued the list is
+    // cancelled.
+    std::deque<std::optional<int>> ItemAnswers;
+
     // Called as each box or file dialog comes up, before it is answered: a test looks at the
     // other windows then.
     std::function<void()> WhenPrompted;
@@ -42,6 +46,12 @@ class FakePrompter : public Prompter {
     std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
                                                // FileAnswers too
     std::vector<Opened> ShellOpens;            // every shell "open"
+    struct Choice {
+        QString Text;
+        QString Caption;
+        QStringList Items;
+    };
+    std::vector<Choice> Choices; // every list to choose from
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
         Prompted();
@@ -63,11 +73,9 @@ class FakePrompter : public Prompter {
         return NextFileAnswer();
     }
     std::optional<QString> SaveFile(const SaveFileRequest& request) override {
+        Prompted();
         SaveRequests.push_back(request);
         return NextFileAnswer();
-    }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
-        ShellOpens.push_back({target, workingFolder});
     }
 
     // The next queued file answer; cancel when none is queued.
@@ -80,6 +88,20 @@ class FakePrompter : public Prompter {
         answer.swap(FileAnswers.front());
         FileAnswers.pop_front();
         return answer;
+    }
+    std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                  const QStringList& items) override {
+        Prompted();
+        Choices.push_back({text, caption, items});
+        if (ItemAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> answer = ItemAnswers.front();
+        ItemAnswers.pop_front();
+        return answer;
+    }
+    void ShellOpen(const QString& target, const QString& workingFolder) override {
+        ShellOpens.push_back({target, workingFolder});
     }
 
   private:
