@@ -107,6 +107,7 @@ void MainWindow::OpenSeason() {
     request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
     request.FilterPattern = QStringLiteral("*.aos");
     request.MustExist = true;
+    request.Title = QStringLiteral("Choose a season file");
     const std::optional<QString> path = Prompts().OpenFile(request);
     if (path) {
         OpenSeasonFile(AnsiFromQString(*path));

@@ -44,7 +44,7 @@ void MainWindow::SaveSeason() {
         // shows the dialog again with the name as typed.
         if (name.size() <= kLongestSeasonName ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
@@ -60,6 +60,6 @@ void MainWindow::SaveSeason() {
     WriteSeasonFile(
         State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
             return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                      QString::fromLatin1(AppTitle), Prompter::Icon::Question);
         });
 }

@@ -45,8 +45,8 @@ void ReportUnwritableProgramFolder(const std::string& appDir) {
         QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
-// Said when the folder stored in settings.ini (named as stored) is not there (a drive that is gone, a folder moved
-// or removed): the options dialog opens next, so that another can be chosen.
+// Said when the folder stored in settings.ini (named as stored) is not there (a drive that is gone,
+// a folder moved or removed): the options dialog opens next, so that another can be chosen.
 void ReportMissingRFactorFolder(const std::string& folder) {
     Prompts().ShowMessage(
         QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. Please "

@@ -25,6 +25,6 @@ std::optional<QString> SplashPrompter::OpenFile(const OpenFileRequest& request) 
     return inner_.OpenFile(request);
 }
 
-void SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
-    inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
+bool SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
+    return inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
 }

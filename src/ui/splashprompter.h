@@ -19,7 +19,7 @@ class SplashPrompter : public Prompter {
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override;
     std::optional<QString> OpenFile(const OpenFileRequest& request) override;
-    void ShellOpen(const QString& target, const QString& workingFolder) override;
+    bool ShellOpen(const QString& target, const QString& workingFolder) override;
 
   private:
     Prompter& inner_;

@@ -40,6 +40,7 @@ class FakePrompter : public Prompter {
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
     std::vector<Opened> ShellOpens;            // every shell "open"
+    bool ShellCanOpen = true;                  // what each shell "open" answers
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
         Prompted();
@@ -67,8 +68,9 @@ class FakePrompter : public Prompter {
         FileAnswers.pop_front();
         return answer;
     }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
+    bool ShellOpen(const QString& target, const QString& workingFolder) override {
         ShellOpens.push_back({target, workingFolder});
+        return ShellCanOpen;
     }
 
   private:
