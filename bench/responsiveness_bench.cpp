@@ -26,7 +26,7 @@
 #include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/prompter.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -398,12 +398,12 @@ void MeasureSelectAll(MainWindow& main, const Options& o) {
 
 // The save button with every track chosen: the name dialog is answered with a name, the
 // overwrite question (every save after the first) with Yes.
-void MeasureSave(MainWindow& main, Tsave1& dialog, const Folders& folders, const Options& o,
-                 ScriptedPrompter& prompts) {
+void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& folders,
+                 const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.Edit1->setText(QStringLiteral("Responsiveness"));
+            dialog.NameEdit->setText(QStringLiteral("Responsiveness"));
             dialog.BackButton->click();
         });
         main.SaveSeasonButton->click();
@@ -548,7 +548,7 @@ int main(int argc, char** argv) {
                 MeasureSelectAll(main, options);
             }
             if (options.Wants("save")) {
-                MeasureSave(main, *program.windows().Save1, folders, options, prompts);
+                MeasureSave(main, *program.windows().SeasonName, folders, options, prompts);
             }
             if (options.Wants("reload")) {
                 MeasureReload(main, *program.windows().Options, options);

@@ -15,9 +15,9 @@ using K = TextKind;
 // Window object names.
 const char* const Main = "MainWindow";
 const char* const Setup = "OptionsDialog";
-const char* const Save = "Tsave1";
+const char* const Save = "SeasonNameDialog";
 const char* const Select = "AllowedModsDialog";
-const char* const SavePoints = "Tsave2";
+const char* const SavePoints = "PointsNameDialog";
 const char* const Points = "PointsEditor";
 const char* const Count = "RandomCountDialog";
 
@@ -61,16 +61,16 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.1", "up", "Move track up", Main, "MoveTrackUpAction", -1, K::Caption},
     {"version2.1", "down", "Move track down", Main, "MoveTrackDownAction", -1, K::Caption},
     {"save", "caption1", "Choose seasonname", Save, "", -1, K::WindowTitle},
-    {"save", "name1", "Please select a name for your season:", Save, "Label1", -1, K::Caption},
+    {"save", "name1", "Please select a name for your season:", Save, "NameLabel", -1, K::Caption},
     {"save", "default2a", "My pointsystem", Main, "DefaultPointsName", -1, K::State},
-    {"save", "abort", "Abort", Save, "Button1", -1, K::Caption},
-    {"save", "save", "Save", Save, "Button2", -1, K::Caption},
+    {"save", "abort", "Abort", Save, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save", Save, "SaveButton", -1, K::Caption},
     {"save", "caption2", "Choose a name for this pointsystem", SavePoints, "", -1, K::WindowTitle},
-    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "Label1", -1,
+    {"save", "name2", "Please select a name for your pointsystem:", SavePoints, "NameLabel", -1,
      K::Caption},
-    {"save", "default2a", "My pointsystem", SavePoints, "Edit1", -1, K::EditText},
-    {"save", "abort", "Abort", SavePoints, "Button1", -1, K::Caption},
-    {"save", "save", "Save season", SavePoints, "Button2", -1, K::Caption},
+    {"save", "default2a", "My pointsystem", SavePoints, "NameEdit", -1, K::EditText},
+    {"save", "abort", "Abort", SavePoints, "AbortButton", -1, K::Caption},
+    {"save", "save", "Save season", SavePoints, "SaveButton", -1, K::Caption},
     {"select", "caption", "Allowed classes", Select, "", -1, K::WindowTitle},
     {"select", "abort", "<< Back", Select, "BackButton", -1, K::Caption},
     {"select", "apply", "Apply >>", Select, "ApplyButton", -1, K::Caption},

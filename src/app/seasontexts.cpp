@@ -13,24 +13,14 @@ SeasonOpenTexts ReadSeasonOpenTexts(const std::string& languageFile) {
     };
     read("notseason", texts.NotSeasonFile);
     read("notclosed", texts.BlockNotClosed);
+    read("noscenes", texts.NoSceneOrder);
+    read("toolarge", texts.TooLarge);
+    read("utf16", texts.Utf16);
+    read("nul", texts.HoldsNul);
     read("nomod", texts.ModMissing);
     read("nopacecar", texts.PaceCarMissing);
     read("notrack", texts.TrackMissing);
     read("notracks", texts.TracksMissing);
     read("filter", texts.FileFilter);
     return texts;
-}
-
-std::string FillIn(const std::string& text, const std::string& first, const std::string& second) {
-    std::string out;
-    out.reserve(text.size() + first.size() + second.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
-            out += text[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fillin.h"
+
 #include <string>
 
 // The texts shown when a season file is opened, from the section "open" of the language file.
@@ -8,8 +10,14 @@ struct SeasonOpenTexts {
     std::string NotSeasonFile = "\"%1\" is not a season file.";
     std::string BlockNotClosed =
         "The season file \"%1\" is cut short: its block \"%2\" is not closed.";
-    std::string ModMissing =
-        "The mod \"%1\" of this season is not installed. The current mod stays chosen.";
+    std::string NoSceneOrder =
+        "The season file \"%1\" is cut short: it has no block \"SceneOrder\".";
+    std::string TooLarge = "\"%1\" is not a season file: it is larger than %2.";
+    std::string Utf16 =
+        "\"%1\" is not a season file: it is UTF-16 text, and seasons are 8-bit text.";
+    std::string HoldsNul = "The season file \"%1\" is damaged: line %2 holds a NUL byte.";
+    std::string ModMissing = "The mod \"%1\" of this season is not installed. The current mod "
+                             "stays chosen with its own classes.";
     std::string PaceCarMissing = "The pace car \"%1\" of this season is not installed. The "
                                  "mod's own pace car stays chosen.";
     std::string TrackMissing = "1 track of this season is not installed: %2";
@@ -19,8 +27,3 @@ struct SeasonOpenTexts {
 
 // The texts of the language file; a missing file, section or key gives the built-in English.
 SeasonOpenTexts ReadSeasonOpenTexts(const std::string& languageFile);
-
-// The text with each "%1" replaced by first and each "%2" by second, in one pass, so that a
-// name holding "%2" stays as it is.
-std::string FillIn(const std::string& text, const std::string& first,
-                   const std::string& second = std::string());

@@ -202,8 +202,8 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
     return WriteFileAtomic(path, EncodeText(JoinLines(lines), encoding), existing);
 }
 
-void SaveFileInFolder(const std::string& folder, const std::string& fileName,
-                      std::string_view extension, const std::vector<std::string>& lines,
+void SaveTextInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, std::string_view bytes,
                       const ConfirmOverwriteFn& confirmOverwrite) {
     std::string_view name = fileName;
     if (name.size() >= extension.size() &&
@@ -218,13 +218,18 @@ void SaveFileInFolder(const std::string& folder, const std::string& fileName,
     CheckFileWritable(target);
     if (FileExists(target)) {
         if (confirmOverwrite()) {
-            WriteLines(target, lines);
+            WriteFileAtomic(target, bytes);
         }
         return;
     }
     // Another program may create the file between the look and the write: then it is asked.
-    if (!WriteLines(target, lines, TextEncoding::CodePage, ExistingFile::Keep) &&
-        confirmOverwrite()) {
-        WriteLines(target, lines);
+    if (!WriteFileAtomic(target, bytes, ExistingFile::Keep) && confirmOverwrite()) {
+        WriteFileAtomic(target, bytes);
     }
+}
+
+void SaveFileInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, const std::vector<std::string>& lines,
+                      const ConfirmOverwriteFn& confirmOverwrite) {
+    SaveTextInFolder(folder, fileName, extension, JoinLines(lines), confirmOverwrite);
 }

@@ -116,3 +116,7 @@ using ConfirmOverwriteFn = std::function<bool()>;
 void SaveFileInFolder(const std::string& folder, const std::string& fileName,
                       std::string_view extension, const std::vector<std::string>& lines,
                       const ConfirmOverwriteFn& confirmOverwrite);
+// The same for a text already laid out, written byte for byte.
+void SaveTextInFolder(const std::string& folder, const std::string& fileName,
+                      std::string_view extension, std::string_view bytes,
+                      const ConfirmOverwriteFn& confirmOverwrite);

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "points/pointsfiles.h"
-#include "points/pointstable.h"
-#include "season/trackselection.h"
+#include "platform/textfile.h"
+#include "season/season.h"
 
 #include <string>
 #include <vector>
 
-// The record the save flow fills and hands to the writer; Tracks and Points refer to the main
-// window's lists and are not owned.
-struct aosfile {
-    std::string ModName;
-    std::string SeasonName;
-    std::string VehicleFilter;
-    std::string SafetyCarPath;
-    const TrackList* Tracks = nullptr;
-    const PointsTable* Points = nullptr;
-};
-
 // "FirstPlace" .. "NinthPlace", then "Place" + n, for the row in position n (from 1), with " = ".
 std::string PlaceKey(int n);
 
-// The lines of the season file. Each chosen track's scene name is looked up through allTracks
-// (first equal entry) in sceneNames.
-std::vector<std::string> SeasonFileLines(const aosfile& season, const TrackList& allTracks,
-                                         const std::vector<std::string>& sceneNames);
+// The lines of a new season's file. Each chosen track is written as its scene in
+// catalogueScenes (the tracks' scenes in catalogue order); a track outside it writes no line.
+std::vector<std::string> SeasonFileLines(const Season& season,
+                                         const std::vector<std::string>& catalogueScenes);
+
+// The bytes of the season's file. A new season is its lines, each ending in CR LF. An opened one
+// is its own lines, byte for byte, with the program's first line in front (in place of an older
+// one) and only what changed rewritten: a changed value rewrites its line, other points their
+// place lines, another track list the scene lines (each track then in the installation's own
+// spelling); a line the writer always writes and the file lacks is put where the writer puts it.
+std::string SeasonFileText(const Season& season, const std::vector<std::string>& catalogueScenes);
 
 // Writes rfactorPath + "\rfm\" + fileName atomically, asking first when the file exists.
 void WriteSeasonFile(const std::string& rfactorPath, const std::string& fileName,
-                     const aosfile& season, const TrackList& allTracks,
-                     const std::vector<std::string>& sceneNames,
+                     const Season& season, const std::vector<std::string>& catalogueScenes,
                      const ConfirmOverwriteFn& confirmOverwrite);

@@ -2,30 +2,20 @@
 
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "season/seasontext.h"
 
-#include <algorithm>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t";
-    const auto start = text.find_first_not_of(blanks);
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(start, text.find_last_not_of(blanks) - start + 1);
-}
-
 // The first position of each key; later equal keys keep the first.
 template <typename KeyFn>
 std::unordered_map<std::string, std::size_t> FirstPositions(const std::vector<std::string>& list,
-                                                            std::size_t count, KeyFn key) {
+                                                            KeyFn key) {
     std::unordered_map<std::string, std::size_t> first;
-    first.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    first.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
         first.emplace(key(list[i]), i);
     }
     return first;
@@ -33,27 +23,38 @@ std::unordered_map<std::string, std::size_t> FirstPositions(const std::vector<st
 
 } // namespace
 
-SceneOrderMatch MatchSceneOrder(const std::vector<std::string>& sceneOrder,
-                                const TrackList& allTracks,
-                                const std::vector<std::string>& sceneNames) {
-    const std::size_t count = std::min(allTracks.size(), sceneNames.size());
-    const auto exact = FirstPositions(sceneNames, count, [](const std::string& s) { return s; });
-    const auto trimmed = FirstPositions(sceneNames, count,
-                                        [](const std::string& s) { return std::string(Trim(s)); });
+std::string SceneKey(std::string_view scene) {
+    return UpperLocale(TrimBlanks(CutComment(scene)));
+}
 
-    SceneOrderMatch match;
+SceneMatch MatchScenes(const std::vector<std::string>& sceneLines,
+                       const std::vector<std::string>& catalogueScenes) {
+    const auto exact = FirstPositions(catalogueScenes, [](const std::string& s) { return s; });
+    const auto loose = FirstPositions(catalogueScenes, SceneKey);
+
+    SceneMatch match;
     std::unordered_set<std::string> missing;
-    for (const std::string& scene : sceneOrder) {
+    for (const std::string& scene : sceneLines) {
         auto found = exact.find(scene);
-        const bool matched = found != exact.end() ||
-                             (found = trimmed.find(std::string(Trim(scene)))) != trimmed.end();
+        const bool matched =
+            found != exact.end() || (found = loose.find(SceneKey(scene))) != loose.end();
         if (matched) {
-            match.Chosen.push_back(allTracks[found->second]);
-        } else if (std::string shown(Trim(scene)); missing.insert(shown).second) {
-            // Hand-written files often indent the block: the message names the scene itself.
+            match.Tracks.push_back(found->second);
+            continue;
+        }
+        ++match.MissingRounds;
+        // Hand-written files often indent the block: the message names the scene itself.
+        if (std::string shown(TrimBlanks(CutComment(scene))); missing.insert(shown).second) {
             match.Missing.push_back(std::move(shown));
         }
     }
+    return match;
+}
+
+SceneMatch MatchSeasonScenes(Season& season, const std::vector<std::string>& catalogueScenes) {
+    SceneMatch match = MatchScenes(season.Source.Scenes, catalogueScenes);
+    season.Tracks = match.Tracks;
+    season.Source.SceneTracks = match.Tracks;
     return match;
 }
 
@@ -62,7 +63,7 @@ int FindNameIgnoringCase(const std::vector<std::string>& names, const std::strin
         return exact;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoreCaseLocale(Trim(names[i]), Trim(name))) {
+        if (EqualsIgnoreCaseLocale(TrimBlanks(names[i]), TrimBlanks(name))) {
             return int(i);
         }
     }

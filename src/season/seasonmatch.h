@@ -1,24 +1,35 @@
 #pragma once
 
-#include "season/trackselection.h"
+#include "season/season.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How an opened season's names are found again in the installation.
 
-// The season's chosen tracks for its scene order: each scene name becomes the display name of
-// the first catalogue track with that scene name (sceneNames is parallel to allTracks), in the
-// file's order, repeats kept. A scene name that no track has exactly is matched without the
-// blanks around it; one that still matches nothing is left out and listed in Missing without
-// the blanks around it, once, in the order the file first names it.
-struct SceneOrderMatch {
-    TrackList Chosen;
+// The form under which a scene line matches a catalogue scene when it matches none exactly: a
+// "//" comment cut as the key reader cuts it, without the blanks and tabs around it, in capitals
+// as the locale sees them.
+std::string SceneKey(std::string_view scene);
+
+// The tracks of a scene order. Each scene line becomes the first catalogue track whose scene is
+// written exactly as the line, else the first whose SceneKey is the line's, in the file's order,
+// repeats kept (catalogueScenes holds each track's scene in catalogue order). A line that matches
+// no track is left out; Missing names each such scene once (without its comment and blanks), in
+// the order the file first names it, and MissingRounds counts the rounds left out.
+struct SceneMatch {
+    std::vector<TrackIndex> Tracks;
     std::vector<std::string> Missing;
+    std::size_t MissingRounds = 0;
 };
-SceneOrderMatch MatchSceneOrder(const std::vector<std::string>& sceneOrder,
-                                const TrackList& allTracks,
-                                const std::vector<std::string>& sceneNames);
+SceneMatch MatchScenes(const std::vector<std::string>& sceneLines,
+                       const std::vector<std::string>& catalogueScenes);
+
+// Matches an opened season's scene lines and makes the result its tracks, also as the tracks it
+// was opened with (so that saving it unchanged keeps its SceneOrder lines).
+SceneMatch MatchSeasonScenes(Season& season, const std::vector<std::string>& catalogueScenes);
 
 // The first entry equal to the name ignoring case as the locale sees it, else the first equal to
 // it when blanks around both are left out; -1 when none is.

@@ -2,36 +2,25 @@
 
 #include "platform/compare.h"
 #include "platform/textfile.h"
+#include "rfactor/keyreader.h"
+#include "season/seasontext.h"
+#include "version.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trim(std::string_view text) {
-    const auto start = text.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    const auto end = text.find_last_not_of(kBlanks);
-    return text.substr(start, end - start + 1);
-}
-
-std::string_view TrimStart(std::string_view text) {
-    const auto start = text.find_first_not_of(kBlanks);
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
 bool IsWord(std::string_view line, std::string_view word) {
-    return LowerAZ(Trim(line)) == LowerAZ(word);
+    return LowerAZ(TrimBlanks(CutComment(line))) == LowerAZ(word);
 }
 
 // The text after the line's first "=" when the text before it is the key (ignoring the case of
 // A-Z and the blanks around it).
 std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
     const auto equals = line.find('=');
-    if (equals == std::string_view::npos || LowerAZ(Trim(line.substr(0, equals))) != LowerAZ(key)) {
+    if (equals == std::string_view::npos ||
+        LowerAZ(TrimBlanks(line.substr(0, equals))) != LowerAZ(key)) {
         return std::nullopt;
     }
     return line.substr(equals + 1);
@@ -45,161 +34,337 @@ std::string_view AfterSeparator(std::string_view value) {
     return value;
 }
 
-// A "//" comment is cut together with the blanks before it, as the key reader cuts it.
-std::string_view CutComment(std::string_view value) {
-    const auto comment = value.find("//");
-    if (comment == std::string_view::npos) {
-        return value;
-    }
-    value = value.substr(0, comment);
-    const auto end = value.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : value.substr(0, end + 1);
-}
-
 bool IsComment(std::string_view line) {
-    return TrimStart(line).substr(0, 2) == "//";
+    return TrimBlanks(line).substr(0, 2) == "//";
 }
 
 bool IsBlank(std::string_view line) {
-    return Trim(line).empty();
+    return TrimBlanks(line).empty();
 }
 
-enum class Block { None, Scoring, Scenes };
+enum class Block { None, Scoring, Scenes, Ignored };
+
+const char* BlockName(Block block) {
+    return block == Block::Scoring ? "SeasonScoringInfo" : "SceneOrder";
+}
 
 // The keys outside the blocks, each taken from its first line.
-struct Keys {
-    std::optional<std::string> ModName, SeasonName, FullSeasonName, VehicleFilter, SafetyCar;
-};
-
-void TakeKey(std::string_view line, Keys& keys) {
+void TakeKey(std::string_view line, std::size_t at, Season& season) {
+    SeasonSource& source = season.Source;
     struct Entry {
         std::string_view Key;
-        std::optional<std::string> Keys::*Field;
-        bool Names; // a name: blanks around it do not belong to it
+        std::string Season::*Field;
+        std::size_t SeasonSource::*Line;
     };
     static const Entry entries[] = {
-        {"RFM", &Keys::ModName, false},
-        {"Season", &Keys::SeasonName, true},
-        {"FullSeasonName", &Keys::FullSeasonName, true},
-        {"Vehicle Filter", &Keys::VehicleFilter, false},
-        {"SafetyCar", &Keys::SafetyCar, true},
+        {"RFM", &Season::Mod, &SeasonSource::ModLine},
+        {"Season", &Season::ShortName, &SeasonSource::ShortNameLine},
+        {"FullSeasonName", &Season::LongName, &SeasonSource::LongNameLine},
+        {"Vehicle Filter", &Season::VehicleFilter, &SeasonSource::VehicleFilterLine},
+        {"SafetyCar", &Season::PaceCar, &SeasonSource::PaceCarLine},
     };
     for (const Entry& entry : entries) {
         const std::optional<std::string_view> value = ValueOf(line, entry.Key);
         if (!value) {
             continue;
         }
-        std::optional<std::string>& field = keys.*entry.Field;
-        if (!field) {
+        if (source.*entry.Line == NoLine) {
+            source.*entry.Line = at;
             const std::string_view text = CutComment(*value);
-            // A mod's name may end with blanks (its mod file says so), so only those in front go.
-            field = std::string(entry.Names                     ? Trim(text)
-                                : entry.Field == &Keys::ModName ? TrimStart(text)
-                                                                : AfterSeparator(text));
+            // A name loses the blanks around it; a mod's name may end with blanks (its mod file
+            // says so), so only those in front go; a filter keeps all but the writer's blank.
+            season.*entry.Field =
+                std::string(entry.Field == &Season::Mod             ? TrimBlanksInFront(text)
+                            : entry.Field == &Season::VehicleFilter ? AfterSeparator(text)
+                                                                    : TrimBlanks(text));
         }
         return;
     }
 }
 
-} // namespace
-
-SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string block)
-    : Error(reason == Reason::NotSeasonFile
-                ? "\"" + file + "\" is not a season file"
-                : "The season file \"" + file + "\" is cut short: its block \"" + block +
-                      "\" is not closed"),
-      reason_(reason), file_(std::move(file)), block_(std::move(block)) {}
-
-SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& fileName) {
-    SeasonFileContent content;
-    Keys keys;
-    bool scoringRead = false;
-    bool scenesRead = false;
-    Block block = Block::None;
-    bool awaitingBrace = false; // the header was seen, its "{" not yet
-    std::vector<std::string>* target = nullptr;
-    std::vector<std::string> ignored; // a second block of a kind already read
-    // After a block's header: the first block of its kind fills the lines, a later one is ignored.
-    auto openBlock = [&](Block kind, std::vector<std::string>& lines, bool& kindRead) {
-        block = kind;
-        target = kindRead ? &ignored : &lines;
-        kindRead = true;
-        awaitingBrace = true;
-    };
-
-    LineReader reader(text);
-    std::string_view line;
-    while (reader.Next(line)) {
-        if (block != Block::None) {
-            if (awaitingBrace) {
-                if (IsBlank(line) || IsComment(line)) {
-                    continue;
-                }
-                if (!IsWord(line, "{")) {
-                    // A header word that opens no block is not a block; the line is read anew.
-                    block = Block::None;
-                    awaitingBrace = false;
-                    TakeKey(line, keys);
-                    continue;
-                }
-                awaitingBrace = false;
-                continue;
-            }
-            if (IsWord(line, "}")) {
-                block = Block::None;
-                continue;
-            }
-            if (IsWord(line, "{")) {
-                break; // a further block opens inside this one: this one was never closed
-            }
-            if (IsBlank(line) || IsComment(line)) {
-                continue;
-            }
-            if (block == Block::Scenes) {
-                target->push_back(std::string(line)); // exactly as written, blanks included
-                continue;
-            }
-            // A place line; the pole-position and fastest-lap lines are not places, and the
-            // season does not carry them.
-            const auto equals = line.find('=');
-            if (equals == std::string_view::npos ||
-                ContainsIgnoreCaseAZ(line.substr(0, equals), "PolePosition") ||
-                ContainsIgnoreCaseAZ(line.substr(0, equals), "FastestLap")) {
-                continue;
-            }
-            target->push_back(std::string(AfterSeparator(line.substr(equals + 1))));
-            continue;
-        }
-        if (IsWord(line, "SeasonScoringInfo")) {
-            openBlock(Block::Scoring, content.PlacePoints, scoringRead);
-            continue;
-        }
-        if (IsWord(line, "SceneOrder")) {
-            openBlock(Block::Scenes, content.SceneNames, scenesRead);
-            continue;
-        }
-        TakeKey(line, keys);
+// The place lines of a scoring block; the pole-position and fastest-lap lines are not places,
+// and the season does not carry them.
+std::optional<std::string> PlacePointsOf(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos ||
+        ContainsIgnoreCaseAZ(line.substr(0, equals), "PolePosition") ||
+        ContainsIgnoreCaseAZ(line.substr(0, equals), "FastestLap")) {
+        return std::nullopt;
     }
-
-    if (block != Block::None && !awaitingBrace) {
-        throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
-                              block == Block::Scoring ? "SeasonScoringInfo" : "SceneOrder");
-    }
-    if (!keys.ModName || !keys.SeasonName) {
-        throw SeasonFileError(SeasonFileError::Reason::NotSeasonFile, fileName, std::string());
-    }
-    content.ModName = *keys.ModName;
-    content.SeasonName = *keys.SeasonName;
-    content.FullSeasonName = keys.FullSeasonName.value_or(std::string());
-    content.VehicleFilter = keys.VehicleFilter.value_or(std::string());
-    content.SafetyCar = keys.SafetyCar.value_or(std::string());
-    return content;
+    return std::string(AfterSeparator(line.substr(equals + 1)));
 }
 
-SeasonFileContent ReadSeasonFile(const std::string& path) {
-    std::string text;
-    if (!ReadWholeFileUpTo(path, MaxSeasonFileBytes, text)) {
-        throw SeasonFileError(SeasonFileError::Reason::NotSeasonFile, path, std::string());
+// Reads the lines of one season, recording where each part stands.
+class SeasonParser {
+  public:
+    explicit SeasonParser(Season& season) : season_(season), source_(season.Source) {}
+
+    void Line(std::size_t at, std::string_view line) {
+        if (at == 0 && line.substr(0, ProgramMark().size()) == ProgramMark()) {
+            source_.ProgramLine = 0;
+            return;
+        }
+        if (block_ != Block::None) {
+            InBlock(at, line);
+            return;
+        }
+        if (pending_ != Block::None) {
+            if (IsBlank(line) || IsComment(line)) {
+                return;
+            }
+            const Block header = pending_;
+            pending_ = Block::None;
+            if (IsWord(line, "{")) {
+                OpenBlock(header, at);
+                return;
+            }
+            // A header word that opens no block is not a block; the line is read anew.
+        }
+        if (IsWord(line, "SeasonScoringInfo")) {
+            Header(Block::Scoring, source_.ScoringBlock, at);
+        } else if (IsWord(line, "SceneOrder")) {
+            Header(Block::Scenes, source_.SceneBlock, at);
+        } else if (IsWord(line, "{")) {
+            ++depth_;
+            if (depth_ == 1 && source_.Block.Open == NoLine && source_.ShortNameLine != NoLine) {
+                source_.Block.Header = source_.ShortNameLine;
+                source_.Block.Open = at;
+            }
+        } else if (IsWord(line, "}")) {
+            depth_ = std::max(depth_ - 1, 0);
+            if (depth_ == 0 && source_.Block.Open != NoLine && source_.Block.Close == NoLine) {
+                source_.Block.Close = at;
+            }
+        } else {
+            TakeKey(line, at, season_);
+        }
     }
-    return ParseSeasonFile(text, path);
+
+    // Throws when the lines end inside a block; the file name names the file.
+    void Finish(const std::string& fileName) const {
+        if (block_ == Block::Scoring || block_ == Block::Scenes) {
+            throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
+                                  BlockName(block_));
+        }
+    }
+
+  private:
+    void Header(Block kind, SeasonBlockLines& lines, std::size_t at) {
+        // A later block of a kind already read is kept as it is and read for nothing.
+        if (lines.Present()) {
+            pending_ = Block::Ignored;
+        } else {
+            pending_ = kind;
+            lines.Header = at;
+        }
+    }
+
+    void OpenBlock(Block kind, std::size_t at) {
+        block_ = kind;
+        ++depth_;
+        blockDepth_ = depth_;
+        if (kind == Block::Scoring) {
+            source_.ScoringBlock.Open = at;
+        } else if (kind == Block::Scenes) {
+            source_.SceneBlock.Open = at;
+        }
+    }
+
+    void InBlock(std::size_t at, std::string_view line) {
+        if (IsWord(line, "}")) {
+            --depth_;
+            if (depth_ < blockDepth_) {
+                if (block_ == Block::Scoring) {
+                    source_.ScoringBlock.Close = at;
+                } else if (block_ == Block::Scenes) {
+                    source_.SceneBlock.Close = at;
+                }
+                block_ = Block::None;
+            }
+            return;
+        }
+        if (IsWord(line, "{")) {
+            if (block_ != Block::Ignored) {
+                // A further block opens inside this one: this one was never closed.
+                throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, std::string(),
+                                      BlockName(block_));
+            }
+            ++depth_;
+            return;
+        }
+        if (block_ == Block::Ignored || IsBlank(line) || IsComment(line)) {
+            return;
+        }
+        if (block_ == Block::Scenes) {
+            source_.SceneLines.push_back(at);
+            source_.Scenes.push_back(std::string(line)); // exactly as written, blanks included
+        } else if (std::optional<std::string> points = PlacePointsOf(line)) {
+            source_.PlaceLines.push_back(at);
+            source_.PlacePoints.push_back(std::move(*points));
+        }
+    }
+
+    Season& season_;
+    SeasonSource& source_;
+    Block block_ = Block::None;   // the block the lines are in
+    Block pending_ = Block::None; // a header seen, its "{" not yet
+    int depth_ = 0;
+    int blockDepth_ = 0;
+};
+
+// Exactly what a season file holds: no UTF-16 and no NUL byte.
+void CheckSeasonBytes(std::string_view text, const std::string& fileName) {
+    if (text.substr(0, 2) == "\xff\xfe" || text.substr(0, 2) == "\xfe\xff") {
+        throw SeasonFileError(SeasonFileError::Reason::Utf16, fileName);
+    }
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::size_t line = SplitSeasonLines(text.substr(0, nul)).size();
+        const bool atLineStart = nul == 0 || text[nul - 1] == '\n' || text[nul - 1] == '\r';
+        throw SeasonFileError(SeasonFileError::Reason::HoldsNul, fileName,
+                              std::to_string(line + (atLineStart ? 1 : 0)));
+    }
+}
+
+} // namespace
+
+SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string detail)
+    : Error([&] {
+          const std::string named = "\"" + file + "\"";
+          switch (reason) {
+          case Reason::TooLarge:
+              return named + " is not a season file: it is larger than " + detail;
+          case Reason::Utf16:
+              return named + " is not a season file: it is UTF-16 text, and seasons are 8-bit text";
+          case Reason::HoldsNul:
+              return "The season file " + named + " is damaged: line " + detail +
+                     " holds a NUL byte";
+          case Reason::BlockNotClosed:
+              return "The season file " + named + " is cut short: its block \"" + detail +
+                     "\" is not closed";
+          case Reason::NoSceneOrder:
+              return "The season file " + named + " is cut short: it has no block \"SceneOrder\"";
+          case Reason::NotSeasonFile:
+              break;
+          }
+          return named + " is not a season file";
+      }()),
+      reason_(reason), file_(std::move(file)), detail_(std::move(detail)) {}
+
+std::string ProgramFirstLine() {
+    return std::string(ProgramMark()) + CALENDORA_VERSION;
+}
+
+std::vector<SeasonLine> SplitSeasonLines(std::string_view text) {
+    std::vector<SeasonLine> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back({std::string(text.substr(start)), std::string()});
+            break;
+        }
+        const std::size_t endLength = text.substr(end, 2) == "\r\n" ? 2 : 1;
+        lines.push_back({std::string(text.substr(start, end - start)),
+                         std::string(text.substr(end, endLength))});
+        start = end + endLength;
+    }
+    return lines;
+}
+
+Season ParseSeasonLines(std::vector<SeasonLine> lines, const std::string& fileName, bool needsMod) {
+    Season season;
+    season.Source.Lines = std::move(lines);
+    SeasonParser parser(season);
+    try {
+        for (std::size_t i = 0; i < season.Source.Lines.size(); ++i) {
+            parser.Line(i, season.Source.Lines[i].Text);
+        }
+        parser.Finish(fileName);
+    } catch (const SeasonFileError& error) {
+        throw SeasonFileError(error.Why(), fileName, error.Detail());
+    }
+    SeasonSource& source = season.Source;
+    if ((needsMod && source.ModLine == NoLine) || source.ShortNameLine == NoLine) {
+        throw SeasonFileError(SeasonFileError::Reason::NotSeasonFile, fileName);
+    }
+    if (source.Block.Close == NoLine) {
+        throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName, "Season");
+    }
+    if (source.SceneBlock.Close == NoLine) {
+        throw SeasonFileError(SeasonFileError::Reason::NoSceneOrder, fileName);
+    }
+    // A season without a FullSeasonName line is shown by the game under its short name.
+    if (source.LongNameLine == NoLine) {
+        season.LongName = season.ShortName;
+    }
+    for (const std::string& points : source.PlacePoints) {
+        season.Points.Rows.push_back({std::to_string(season.Points.Rows.size() + 1), points});
+    }
+    source.Mod = season.Mod;
+    source.ShortName = season.ShortName;
+    source.LongName = season.LongName;
+    source.VehicleFilter = season.VehicleFilter;
+    source.PaceCar = season.PaceCar;
+    return season;
+}
+
+Season ParseSeasonFile(std::string_view text, const std::string& fileName) {
+    CheckSeasonBytes(text, fileName);
+    return ParseSeasonLines(SplitSeasonLines(text), fileName);
+}
+
+namespace {
+
+// The file's text when it is no larger than its kind holds.
+std::string ReadTextWithin(const std::string& path, std::size_t maxBytes) {
+    std::string text;
+    try {
+        ReadWholeFileWithin(path, maxBytes, text);
+    } catch (const FileTooLargeError&) {
+        throw SeasonFileError(SeasonFileError::Reason::TooLarge, path, ByteLimitText(maxBytes));
+    }
+    return text;
+}
+
+} // namespace
+
+Season ReadSeasonFile(const std::string& path) {
+    return ParseSeasonFile(ReadTextWithin(path, MaxSeasonFileBytes), path);
+}
+
+std::vector<Season> ParseModSeasons(std::string_view text, const std::string& fileName) {
+    CheckSeasonBytes(text, fileName);
+    const std::vector<SeasonLine> lines = SplitSeasonLines(text);
+    std::vector<Season> seasons;
+    int depth = 0;
+    std::size_t start = NoLine; // a Season line at the top level, its block not yet closed
+    bool opened = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i].Text;
+        if (IsWord(line, "{")) {
+            opened = opened || (start != NoLine && depth == 0);
+            ++depth;
+        } else if (IsWord(line, "}")) {
+            depth = std::max(depth - 1, 0);
+            if (depth == 0 && start != NoLine && opened) {
+                try {
+                    seasons.push_back(ParseSeasonLines({lines.begin() + std::ptrdiff_t(start),
+                                                        lines.begin() + std::ptrdiff_t(i) + 1},
+                                                       fileName, false));
+                } catch (const SeasonFileError&) {
+                    // A block that is no whole season is none of the mod's seasons.
+                }
+                start = NoLine;
+                opened = false;
+            }
+        } else if (depth == 0 && ValueOf(line, "Season")) {
+            start = i;
+            opened = false;
+        }
+    }
+    return seasons;
+}
+
+std::vector<Season> ReadModSeasons(const std::string& path) {
+    return ParseModSeasons(ReadTextWithin(path, MaxDefinitionFileBytes), path);
 }

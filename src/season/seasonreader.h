@@ -1,57 +1,71 @@
 #pragma once
 
 #include "platform/errors.h"
+#include "season/season.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What a season file holds, as the season writer lays it out. Texts are kept as written: a
-// value is the text after the key's "=" without the one blank the writer puts there; a comment
-// ("//") after a value is cut with the blanks before it, except on place lines, whose points
-// text is kept whole.
-struct SeasonFileContent {
-    std::string ModName;                  // RFM
-    std::string SeasonName;               // Season
-    std::string FullSeasonName;           // FullSeasonName
-    std::string VehicleFilter;            // Vehicle Filter
-    std::string SafetyCar;                // SafetyCar: a vehicle file name, empty for none
-    std::vector<std::string> PlacePoints; // the SeasonScoringInfo block's places, in file order
-    std::vector<std::string> SceneNames;  // the SceneOrder block, one scene name per line
-};
-
-// A file that is not a season file in the layout the program writes. Nothing has been changed
-// when it is thrown.
+// A file that cannot be opened as a season, and why. Nothing has been changed when it is thrown.
 class SeasonFileError : public Error {
   public:
     enum class Reason {
-        NotSeasonFile, // no RFM or no Season line
-        BlockNotClosed // a SeasonScoringInfo or SceneOrder block without its "}"
+        NotSeasonFile,  // no RFM or no Season line
+        TooLarge,       // larger than the file limit; Detail is the limit ("4 MiB")
+        Utf16,          // UTF-16 text; seasons are 8-bit text
+        HoldsNul,       // a NUL byte; Detail is its line number
+        BlockNotClosed, // the Season, SeasonScoringInfo or SceneOrder block without its "}"
+        NoSceneOrder    // cut before its SceneOrder block
     };
-    SeasonFileError(Reason reason, std::string file, std::string block);
+    SeasonFileError(Reason reason, std::string file, std::string detail = std::string());
     Reason Why() const { return reason_; }
     const std::string& File() const { return file_; }
-    const std::string& Block() const { return block_; } // the unclosed block's name
+    // The unclosed block's name, the limit or the line, as the reason says.
+    const std::string& Detail() const { return detail_; }
 
   private:
     Reason reason_;
     std::string file_;
-    std::string block_;
+    std::string detail_;
 };
 
-// Reads a season file's text. Keys are found as the key reader finds them (letter case of A-Z
-// ignored, blanks around the key ignored, CR LF or LF, the first occurrence counts), but a line
-// counts for a key only when the text before its "=" is that key: "Season" is not found in
-// "FullSeasonName" nor in a value that mentions it, and a commented-out line counts for none.
-// Lines inside the two blocks belong to their block. fileName names the file in the error.
-SeasonFileContent ParseSeasonFile(std::string_view text, const std::string& fileName);
+// The first line the program writes into each season file, with its version.
+std::string ProgramFirstLine();
 
-// The largest file taken for a season file. Seasons are some kilobytes, those with names of
-// megabytes some megabytes; a larger file is no season and is refused without being read, so
-// that opening a dropped film or disk image does not fill the memory.
-constexpr std::size_t MaxSeasonFileBytes = std::size_t(256) << 20;
+// The text split into lines, each with its own line end, so that joining them gives the text
+// back byte for byte.
+std::vector<SeasonLine> SplitSeasonLines(std::string_view text);
+
+// Reads a season from its lines. Keys are found as the key reader finds them (letter case of A-Z
+// ignored, blanks around the key ignored, the first occurrence counts), but a line counts for a
+// key only when the text before its "=" is that key: "Season" is not found in "FullSeasonName"
+// nor in a value that mentions it, and a commented-out line counts for none. Values are kept as
+// written after the one blank the writer puts behind "="; a "//" comment is cut from them with
+// the blanks before it, except on place lines, whose points text is kept whole. Lines inside the
+// two blocks belong to their block; a second block of a kind is kept but not read. The Season
+// block must be closed and hold a SceneOrder block; an RFM line is required when needsMod is set
+// (a mod file's own season blocks have none). fileName names the file in the error. The season's
+// tracks stay empty until its scenes are matched (seasonmatch.h).
+Season ParseSeasonLines(std::vector<SeasonLine> lines, const std::string& fileName,
+                        bool needsMod = true);
+// The same for a whole file's text; refuses UTF-16 text and a NUL byte first.
+Season ParseSeasonFile(std::string_view text, const std::string& fileName);
+
+// The largest season file taken. A season of a hundred rounds is some kilobytes, and one naming
+// each track of an installation of 50,000 tracks under long scene names stays below it; a larger
+// file is refused without being read.
+constexpr std::size_t MaxSeasonFileBytes = std::size_t(4) << 20;
 
 // Reads the file at the path (a program path). Throws ReadError when it cannot be read and
-// SeasonFileError when it is not a season file (also when it is larger than MaxSeasonFileBytes).
-SeasonFileContent ReadSeasonFile(const std::string& path);
+// SeasonFileError when it is no season file, also when it is larger than MaxSeasonFileBytes.
+Season ReadSeasonFile(const std::string& path);
+
+// The season blocks of a mod file's text ("Season = Name", "{", ..., "}" at the top level), each
+// read as a season with its lines as they stand in the mod file; the mod is left empty. Blocks
+// that are cut or lack their SceneOrder are left out.
+std::vector<Season> ParseModSeasons(std::string_view text, const std::string& fileName);
+// The same for a mod file on disk, refused as a season file is when larger than a definition
+// file can be (MaxDefinitionFileBytes).
+std::vector<Season> ReadModSeasons(const std::string& path);

@@ -6,10 +6,10 @@
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,9 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.PointsEdit, windows.RandomCount};
+    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
+                            windows.PointsName, windows.Options,    windows.PointsEdit,
+                            windows.RandomCount};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;

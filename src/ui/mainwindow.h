@@ -3,6 +3,7 @@
 #include "app/applicationstate.h"
 #include "points/pointstable.h"
 #include "rfactor/mods.h"
+#include "season/season.h"
 #include "ui/windows.h"
 
 #include <QStringList>
@@ -147,9 +148,21 @@ class MainWindow : public QWidget {
     // argument (arguments as QCoreApplication gives them). A file that is not a season file
     // changes nothing.
     void OpenSeasonFile(const std::string& path);
+    // Puts a season read from a file (its path, empty for one taken from a mod file) into the
+    // wizard, as the user would choose it, and says in one message what it names that is not
+    // installed.
+    void ApplyOpenedSeason(Season season, const std::string& path);
     void OpenSeason();
     void OpenSeasonArguments(const QStringList& arguments);
-    std::string OpenedSeasonName; // offered by "Save season"; empty: the usual name
+    // The season opened last, which "Save season" writes back with the user's changes; none
+    // (an empty season) after the catalogues were read anew for another folder.
+    struct OpenedSeason {
+        Season Value;
+        std::string Path;     // its file; empty for a new one and for one from a mod file
+        int ModLine = -1;     // the mod line that is the season's own mod
+        int PaceCarLine = -1; // the pace car line that is the season's own pace car
+    };
+    OpenedSeason Opened;
 
   protected:
     // Refused while the count dialog is up; otherwise releases the track lists.
@@ -163,6 +176,8 @@ class MainWindow : public QWidget {
 
   private:
     void ShowStepPage();
+    // The chosen tracks as catalogue entries, for the season file.
+    std::vector<TrackIndex> ChosenTrackEntries() const;
     // Selects the mod line (without firing the change signal) and runs ChangeMod once.
     void SelectModLine(int line);
     // When the list has a line, line 0 is selected and FollowTrackSelection runs.

@@ -74,7 +74,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
         } else {
             State.ChosenTracks.clear();
-            OpenedSeasonName.clear(); // an opened season belongs to the folder it came from
+            Opened = OpenedSeason(); // an opened season belongs to the folder it came from
         }
         // The first line is selected with the chosen tracks in place, so the commands fit it.
         if (TrackTabs->currentIndex() == 1) {

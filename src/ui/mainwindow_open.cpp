@@ -7,6 +7,7 @@
 #include "platform/compare.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
+#include "season/seasonrules.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
@@ -133,30 +134,58 @@ void MainWindow::dropEvent(QDropEvent* event) {
     TakeSeasonDrag(*this, event);
 }
 
+namespace {
+
+// The message for a file that cannot be opened as a season.
+std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTexts& texts) {
+    const std::string* text = &texts.NotSeasonFile;
+    switch (error.Why()) {
+    case SeasonFileError::Reason::NotSeasonFile:
+        break;
+    case SeasonFileError::Reason::TooLarge:
+        text = &texts.TooLarge;
+        break;
+    case SeasonFileError::Reason::Utf16:
+        text = &texts.Utf16;
+        break;
+    case SeasonFileError::Reason::HoldsNul:
+        text = &texts.HoldsNul;
+        break;
+    case SeasonFileError::Reason::BlockNotClosed:
+        text = &texts.BlockNotClosed;
+        break;
+    case SeasonFileError::Reason::NoSceneOrder:
+        text = &texts.NoSceneOrder;
+        break;
+    }
+    return FillIn(*text, ShownText(error.File()), error.Detail());
+}
+
+} // namespace
+
 void MainWindow::OpenSeasonFile(const std::string& path) {
-    const SeasonOpenTexts& texts = State.OpenTexts;
-    SeasonFileContent season;
+    Season season;
     try {
         season = ReadSeasonFile(path);
     } catch (const SeasonFileError& error) {
-        ShowOpenProblem(FillIn(error.Why() == SeasonFileError::Reason::NotSeasonFile
-                                   ? texts.NotSeasonFile
-                                   : texts.BlockNotClosed,
-                               ShownText(error.File()), error.Block()),
-                        Prompter::Icon::Error);
+        ShowOpenProblem(SeasonFileErrorText(error, State.OpenTexts), Prompter::Icon::Error);
         return;
     }
-    // Names in the messages are cut to what a window can show.
-    std::vector<std::string> problems;
+    ApplyOpenedSeason(std::move(season), path);
+}
 
-    // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one.
+void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
+    const SeasonOpenTexts& texts = State.OpenTexts;
+
+    // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one
+    // with its own classes.
     std::vector<std::string> mods;
     for (int i = 0; i < ModList->count(); ++i) {
         mods.push_back(WholeText(ModList, i));
     }
-    const int mod = FindNameIgnoringCase(mods, season.ModName);
-    if (mod >= 0) {
-        ModList->setCurrentIndex(mod);
+    const ModOpening mod = OpenSeasonMod(season, mods);
+    if (mod.ModLine >= 0) {
+        ModList->setCurrentIndex(mod.ModLine);
         // A mod change that fails part way (a logo that cannot be shown, a scoring value that
         // does not convert) is reported as it is when the user chooses the mod; the season's own
         // classes, pace car, points and tracks still follow.
@@ -165,45 +194,33 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
         } catch (const std::exception& error) {
             ShowErrorReport(error);
         }
-    } else if (!season.ModName.empty()) {
-        problems.push_back(FillIn(texts.ModMissing, ShownText(season.ModName)));
     }
 
-    // 2. The classes exactly as the season has them.
-    ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+    // 2. The classes exactly as the season has them, when they belong to its mod.
+    if (mod.TakesClasses) {
+        ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+    }
 
-    // 3. The pace car by its vehicle file; a season saved without one selects none.
-    if (season.SafetyCar.empty()) {
+    // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
+    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, State.PaceCarFiles);
+    if (paceCar.Line >= 0 && paceCar.Line < PaceCarList->count()) {
+        PaceCarList->setCurrentIndex(paceCar.Line);
+    } else if (paceCar.None) {
         PaceCarList->setCurrentIndex(-1);
-    } else if (const int car = FindByFileName(State.PaceCarFiles, season.SafetyCar);
-               car >= 0 && car < PaceCarList->count()) {
-        PaceCarList->setCurrentIndex(car);
-    } else {
-        problems.push_back(FillIn(texts.PaceCarMissing, ShownText(season.SafetyCar)));
     }
 
     // 4. The points of the places; the pole-position and fastest-lap points stay as they are.
-    Points.Rows.clear();
-    for (const std::string& points : season.PlacePoints) {
-        Points.Rows.push_back({std::to_string(Points.Rows.size() + 1), points});
-    }
+    Points.Rows = season.Points.Rows;
     RedrawPoints();
 
     // 5. The tracks in the season's order.
-    SceneOrderMatch tracks =
-        MatchSceneOrder(season.SceneNames, State.AllTracks, State.TrackSceneNames);
-    State.ChosenTracks = std::move(tracks.Chosen);
-    if (!tracks.Missing.empty()) {
-        std::string names;
-        for (const std::string& scene : tracks.Missing) {
-            names += (names.empty() ? "" : ", ") + scene;
-        }
-        problems.push_back(
-            FillIn(tracks.Missing.size() == 1 ? texts.TrackMissing : texts.TracksMissing,
-                   std::to_string(tracks.Missing.size()), ShownText(names)));
+    const SceneMatch tracks = MatchSeasonScenes(season, State.TrackSceneNames);
+    State.ChosenTracks.clear();
+    for (const TrackIndex track : season.Tracks) {
+        State.ChosenTracks.push_back(State.AllTracks.at(track));
     }
 
-    // 6. Step 3 with the chosen tracks; saving proposes the season's name.
+    // 6. Step 3 with the chosen tracks.
     WizardStep = 2;
     BackButton->setEnabled(true);
     ForwardButton->hide();
@@ -214,9 +231,15 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
         TrackTabs->setCurrentIndex(1);
     }
     ChangeTrackTab();
-    OpenedSeasonName = season.SeasonName;
 
-    for (const std::string& problem : problems) {
-        ShowOpenProblem(problem);
+    const std::string message = OpeningMessage(
+        season, mod, paceCar, tracks,
+        {texts.ModMissing, texts.PaceCarMissing, texts.TrackMissing, texts.TracksMissing},
+        [](std::string_view name) { return ShownText(name); });
+    // What the wizard shows is the season saving writes back: the mod, classes and pace car as
+    // the season named them while they are the ones it names.
+    Opened = {std::move(season), path, mod.ModLine, paceCar.Line};
+    if (!message.empty()) {
+        ShowOpenProblem(message);
     }
 }

@@ -5,9 +5,9 @@
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
-#include "ui/tsave2.h"
 #include "ui/typedname.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ void MainWindow::EditPoints() {
 }
 
 void MainWindow::SavePoints() {
-    Tsave2& dialog = *windows_->Save2;
+    PointsNameDialog& dialog = *windows_->PointsName;
     dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
     if (dialog.exec() != QDialog::Accepted) {
         return;

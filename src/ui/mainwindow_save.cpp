@@ -1,34 +1,37 @@
 // The save button of step 3: asks for the season's name and writes the season file.
 #include "ui/mainwindow.h"
 
+#include "platform/filesystem.h"
 #include "season/seasonfile.h"
+#include "season/seasonrules.h"
+#include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/shownitems.h"
-#include "ui/tsave1.h"
 #include "ui/typedname.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <optional>
 
-namespace {
-
-constexpr std::size_t kLongestSeasonName = 19;
-
-} // namespace
-
 void MainWindow::SaveSeason() {
-    aosfile season;
-    season.ModName =
-        ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();
+    // An opened season is written back with the user's changes; a new one is laid out afresh.
+    Season season = Opened.Value;
+    const int modLine = ModList->currentIndex();
+    if (modLine != Opened.ModLine || !season.IsOpened()) {
+        season.Mod = modLine >= 0 ? WholeText(ModList, modLine) : std::string();
+    }
 
-    Tsave1* dialog = windows_->Save1;
-    // An opened season offers its own name; the overwrite question comes before it is replaced.
-    dialog->OfferName(OpenedSeasonName.empty() ? QStringLiteral("rFactor Season")
-                                               : QStringFromAnsi(OpenedSeasonName));
+    SeasonNameDialog* dialog = windows_->SeasonName;
+    // An opened season offers its own file's name; the overwrite question comes before it is
+    // replaced.
+    const std::string offered = season.IsOpened() ? FileNameToOffer(Opened.Path, season.ShortName)
+                                                  : NamesToOffer(season).Names.Short;
+    dialog->OfferName(QStringFromAnsi(offered));
     std::string name;
     for (;;) {
         if (dialog->exec() != QDialog::Accepted) {
@@ -42,24 +45,51 @@ void MainWindow::SaveSeason() {
         // The game takes a season's name of up to 19 characters; the season layout writes the
         // name there all the same, so a longer one is saved only when the user says so. No
         // shows the dialog again with the name as typed.
-        if (name.size() <= kLongestSeasonName ||
+        if (!IsShortNameTooLong(name) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
                                QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
-    season.SeasonName = name;
+    // The season's own names stay while the user keeps the offered name.
+    if (!season.IsOpened() || name != offered) {
+        season.ShortName = name;
+        season.LongName = name;
+    }
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
-    if (paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())) {
-        season.SafetyCarPath = State.PaceCarFiles[std::size_t(paceCar)];
+    if (paceCar != Opened.PaceCarLine || !season.IsOpened()) {
+        season.PaceCar = paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())
+                             ? FileNamePart(State.PaceCarFiles[std::size_t(paceCar)])
+                             : std::string();
     }
-    season.Tracks = &State.ChosenTracks;
-    season.Points = &Points;
+    season.Points = Points;
+    season.Tracks = ChosenTrackEntries();
 
-    WriteSeasonFile(
-        State.RFactorPath, name + ".aos", season, State.AllTracks, State.TrackSceneNames, [this] {
-            return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QString::fromLatin1(AppTitle), Prompter::Icon::Question);
-        });
+    WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [this] {
+        return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+    });
+}
+
+std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
+    // The opened season's tracks while the list shows exactly them.
+    const std::vector<TrackIndex>& opened = Opened.Value.Tracks;
+    const auto shown = [this](TrackIndex track) -> const std::string& {
+        return State.AllTracks.at(track);
+    };
+    if (opened.size() == State.ChosenTracks.size() &&
+        std::equal(
+            opened.begin(), opened.end(), State.ChosenTracks.begin(),
+            [&](TrackIndex track, const std::string& name) { return shown(track) == name; })) {
+        return opened;
+    }
+    const TrackNameIndex catalogue(State.AllTracks);
+    std::vector<TrackIndex> tracks;
+    for (const std::string& name : State.ChosenTracks) {
+        if (const int index = catalogue.Find(name); index >= 0) {
+            tracks.push_back(TrackIndex(index));
+        }
+    }
+    return tracks;
 }

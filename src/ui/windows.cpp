@@ -4,17 +4,17 @@
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/seasonnamedialog.h"
 
 std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
     main->State.SetupCancelled = false;
-    windows.Save1 = new Tsave1(main.get());
+    windows.SeasonName = new SeasonNameDialog(main.get());
     windows.AllowedMods = new AllowedModsDialog(main.get());
-    windows.Save2 = new Tsave2(main.get());
+    windows.PointsName = new PointsNameDialog(main.get());
     windows.Options = new OptionsDialog(main.get());
     windows.PointsEdit = new PointsEditor(main.get());
     windows.RandomCount = new RandomCountDialog(main.get());

@@ -3,9 +3,9 @@
 #include <memory>
 
 class MainWindow;
-class Tsave1;
+class SeasonNameDialog;
 class AllowedModsDialog;
-class Tsave2;
+class PointsNameDialog;
 class OptionsDialog;
 class PointsEditor;
 class RandomCountDialog;
@@ -13,9 +13,9 @@ class RandomCountDialog;
 // The program's windows, created once at start-up in this order and kept for the whole run.
 struct Windows {
     MainWindow* Main = nullptr;
-    Tsave1* Save1 = nullptr;
+    SeasonNameDialog* SeasonName = nullptr;
     AllowedModsDialog* AllowedMods = nullptr;
-    Tsave2* Save2 = nullptr;
+    PointsNameDialog* PointsName = nullptr;
     OptionsDialog* Options = nullptr;
     PointsEditor* PointsEdit = nullptr;
     RandomCountDialog* RandomCount = nullptr;

@@ -59,9 +59,11 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
          TextKind::TabCaption},
         {39, "save", "default2a", "My pointsystem", "MainWindow", "DefaultPointsName", -1,
          TextKind::State},
-        {41, "save", "save", "Save", "Tsave1", "Button2", -1, TextKind::Caption},
-        {44, "save", "default2a", "My pointsystem", "Tsave2", "Edit1", -1, TextKind::EditText},
-        {46, "save", "save", "Save season", "Tsave2", "Button2", -1, TextKind::Caption},
+        {41, "save", "save", "Save", "SeasonNameDialog", "SaveButton", -1, TextKind::Caption},
+        {44, "save", "default2a", "My pointsystem", "PointsNameDialog", "NameEdit", -1,
+         TextKind::EditText},
+        {46, "save", "save", "Save season", "PointsNameDialog", "SaveButton", -1,
+         TextKind::Caption},
         {48, "select", "abort", "<< Back", "AllowedModsDialog", "BackButton", -1,
          TextKind::Caption},
         {56, "points", "position", "Position", "PointsEditor", "PointsGrid", 0,
@@ -82,9 +84,9 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 }
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
-    const std::set<std::string> windows = {"MainWindow",        "OptionsDialog", "Tsave1",
-                                           "AllowedModsDialog", "Tsave2",        "PointsEditor",
-                                           "RandomCountDialog"};
+    const std::set<std::string> windows = {
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
                                             "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;

@@ -41,11 +41,22 @@ TEST(SeasonOpenTexts, EveryShippedLanguageFileHasEveryText) {
         EXPECT_NE(texts.ModMissing.find("%1"), std::string::npos) << file;
         EXPECT_NE(texts.PaceCarMissing.find("%1"), std::string::npos) << file;
         EXPECT_NE(texts.BlockNotClosed.find("%2"), std::string::npos) << file;
+        for (const std::string* text : {&texts.TooLarge, &texts.HoldsNul}) {
+            EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
+            EXPECT_NE(text->find("%2"), std::string::npos) << file << ": " << *text;
+        }
+        for (const std::string* text : {&texts.NoSceneOrder, &texts.Utf16}) {
+            EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
+        }
     }
     const SeasonOpenTexts shipped = ReadSeasonOpenTexts(ShippedLanguage("English.txt"));
     EXPECT_EQ(shipped.TracksMissing, english.TracksMissing);
     EXPECT_EQ(shipped.ModMissing, english.ModMissing);
     EXPECT_EQ(shipped.FileFilter, english.FileFilter);
+    EXPECT_EQ(shipped.NoSceneOrder, english.NoSceneOrder);
+    EXPECT_EQ(shipped.TooLarge, english.TooLarge);
+    EXPECT_EQ(shipped.Utf16, english.Utf16);
+    EXPECT_EQ(shipped.HoldsNul, english.HoldsNul);
 }
 
 } // namespace

@@ -41,26 +41,23 @@ std::string ReadBytes(const std::string& nativePath) {
 }
 
 // A season with two chosen tracks and three places; the vehicle filter sets its size.
-struct Season {
-    explicit Season(std::string vehicleFilter) {
-        points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
-        record.ModName = "Open Wheel 2000";
-        record.SeasonName = "Summer Cup";
+struct SeasonToSave {
+    explicit SeasonToSave(std::string vehicleFilter) {
+        record.Points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
+        record.Mod = "Open Wheel 2000";
+        record.ShortName = "Summer Cup";
+        record.LongName = "Summer Cup";
         record.VehicleFilter = std::move(vehicleFilter);
-        record.SafetyCarPath = "C:\\rF\\GameData\\Vehicles\\PaceCar\\pace.veh";
-        record.Tracks = &chosen;
-        record.Points = &points;
+        record.PaceCar = "pace.veh";
+        record.Tracks = {1, 0};
     }
-    std::string Text() const { return JoinLines(SeasonFileLines(record, allTracks, scenes)); }
+    std::string Text() const { return JoinLines(SeasonFileLines(record, scenes)); }
     void Write(const std::string& rfactorPath, const std::string& fileName) const {
-        WriteSeasonFile(rfactorPath, fileName, record, allTracks, scenes, [] { return true; });
+        WriteSeasonFile(rfactorPath, fileName, record, scenes, [] { return true; });
     }
 
-    TrackList allTracks{"Event A, Venue A", "Event B, Venue B"};
     std::vector<std::string> scenes{"Track_A", "Track_B"};
-    TrackList chosen{"Event B, Venue B", "Event A, Venue A"};
-    PointsTable points;
-    aosfile record;
+    Season record;
 };
 
 class WriteSeasonFault : public ::testing::TestWithParam<SaveFault> {};
@@ -74,7 +71,7 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     } else {
         dir.MakeFolder("rFm");
     }
-    const Season season(std::string(200000, 'V'));
+    const SeasonToSave season(std::string(200000, 'V'));
     const std::string rfactorPath = dir.ProgramPath();
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
@@ -100,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
                          SaveFaultName);
 
 // The seasons that the child writes in turn and the parent expects.
-const Season& SmallKillSeason() {
-    static const Season season(std::string(1 << 20, 's'));
+const SeasonToSave& SmallKillSeason() {
+    static const SeasonToSave season(std::string(1 << 20, 's'));
     return season;
 }
 
-const Season& LargeKillSeason() {
-    static const Season season(std::string(3 << 20, 'L'));
+const SeasonToSave& LargeKillSeason() {
+    static const SeasonToSave season(std::string(3 << 20, 'L'));
     return season;
 }
 
@@ -133,8 +130,8 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     TempDir dir;
     dir.MakeFolder("rFm");
     const std::string rfactorPath = dir.ProgramPath();
-    const Season& small = SmallKillSeason();
-    const Season& large = LargeKillSeason();
+    const SeasonToSave& small = SmallKillSeason();
+    const SeasonToSave& large = LargeKillSeason();
     const std::string smallText = small.Text();
     const std::string largeText = large.Text();
     const std::string target = "rFm/Kill.aos";

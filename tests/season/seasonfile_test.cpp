@@ -2,6 +2,7 @@
 #include "season/seasonfile.h"
 
 #include "platform/errors.h"
+#include "platform/filesystem.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
 
@@ -35,20 +36,18 @@ TEST(PlaceKey, NamesTheFirstNinePlacesThenNumbersThem) {
 class SeasonFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        season.ModName = "Open Wheel 2000";
-        season.SeasonName = "Summer Cup";
+        season.Mod = "Open Wheel 2000";
+        season.ShortName = "Summer Cup";
+        season.LongName = "Summer Cup";
         season.VehicleFilter = "OW2000";
-        season.SafetyCarPath = "C:\\rFactor\\GameData\\Vehicles\\PaceCar\\Pace\\pace.veh";
-        season.Tracks = &chosen;
-        season.Points = &points;
+        season.PaceCar = "pace.veh";
+        season.Tracks = {0, 1};
+        season.Points = TableOf({"10", "8", "6"});
     }
-    std::vector<std::string> Lines() const { return SeasonFileLines(season, all, scenes); }
+    std::vector<std::string> Lines() const { return SeasonFileLines(season, scenes); }
 
-    TrackList all = {"Track A, Venue", "Track B, Venue", "Track C, Venue"};
     std::vector<std::string> scenes = {"Track_A", "Track_B", "Track_C"};
-    TrackList chosen = {"Track A, Venue", "Track B, Venue"};
-    PointsTable points = TableOf({"10", "8", "6"});
-    aosfile season;
+    Season season;
 };
 
 const char* const exampleBytes = "// File created by Vexo's Calendora 2.3\r\n"
@@ -72,8 +71,8 @@ const char* const exampleBytes = "// File created by Vexo's Calendora 2.3\r\n"
                                  "}\r\n";
 
 TEST_F(SeasonFile, EmptyPointsTableWritesNoScoringBlock) {
-    points.Rows.clear();
-    points.SetPolePositionPoints(5);
+    season.Points.Rows.clear();
+    season.Points.SetPolePositionPoints(5);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[6], "SafetyCar = pace.veh");
@@ -81,7 +80,8 @@ TEST_F(SeasonFile, EmptyPointsTableWritesNoScoringBlock) {
 }
 
 TEST_F(SeasonFile, TwelveRowsUseNumberedPlacesFromTheTenth) {
-    points = TableOf({"25", "18", "15", "12", "10", "8", "6", "4", "2", "1", "0", " 0 // none"});
+    season.Points =
+        TableOf({"25", "18", "15", "12", "10", "8", "6", "4", "2", "1", "0", " 0 // none"});
     const std::vector<std::string> lines = Lines();
     const std::vector<std::string> expected = {"SeasonScoringInfo",
                                                "{",
@@ -105,9 +105,9 @@ TEST_F(SeasonFile, TwelveRowsUseNumberedPlacesFromTheTenth) {
 }
 
 TEST_F(SeasonFile, PlacesUseRowOrderNotLabelsAndLeaveOutTheExtraPoints) {
-    points.Rows = {{"7", "3 // three"}, {"", ""}};
-    points.SetPolePositionPoints(17);
-    points.SetFastestLapPoints(19);
+    season.Points.Rows = {{"7", "3 // three"}, {"", ""}};
+    season.Points.SetPolePositionPoints(17);
+    season.Points.SetFastestLapPoints(19);
     const std::string text = JoinLines(Lines());
     EXPECT_NE(text.find("\r\nFirstPlace = 3 // three\r\nSecondPlace = \r\n}\r\n"),
               std::string::npos)
@@ -116,35 +116,44 @@ TEST_F(SeasonFile, PlacesUseRowOrderNotLabelsAndLeaveOutTheExtraPoints) {
     EXPECT_EQ(text.find("19"), std::string::npos);
 }
 
-TEST_F(SeasonFile, TracksAreLookedUpByNameInOrderIgnoringCase) {
-    all = {"Alpha", "ALPHA", "Beta"};
+TEST_F(SeasonFile, EachTrackIsWrittenAsItsOwnSceneInOrder) {
+    // Two tracks that show the same text are two catalogue entries with their own scenes.
     scenes = {"Scene_Alpha_1", "Scene_Alpha_2", "Scene_Beta"};
-    chosen = {"Beta", "alpha", "ALPHA", "Beta", "Unknown"};
+    season.Tracks = {2, 1, 0, 2, 7};
     const std::vector<std::string> lines = Lines();
     const std::vector<std::string> tail(lines.end() - 8, lines.end());
-    // The name that is not in the catalogue writes no line.
-    EXPECT_EQ(tail, (std::vector<std::string>{"SceneOrder", "{", "Scene_Beta", "Scene_Alpha_1",
+    // The track outside the catalogue writes no line.
+    EXPECT_EQ(tail, (std::vector<std::string>{"SceneOrder", "{", "Scene_Beta", "Scene_Alpha_2",
                                               "Scene_Alpha_1", "Scene_Beta", "}", "}"}));
 }
 
 TEST_F(SeasonFile, NoTracksGiveAnEmptySceneOrder) {
-    chosen.clear();
+    season.Tracks.clear();
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
               (std::vector<std::string>{"SceneOrder", "{", "}", "}"}));
 }
 
 TEST_F(SeasonFile, EmptyFieldsLeaveTheKeysWithTheirBlank) {
-    season.ModName.clear();
-    season.SeasonName.clear();
+    season.Mod.clear();
+    season.ShortName.clear();
+    season.LongName.clear();
     season.VehicleFilter.clear();
-    season.SafetyCarPath.clear();
+    season.PaceCar.clear();
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 7),
               (std::vector<std::string>{"RFM = ", "Season = ", "{",
                                         "FullSeasonName = ", "Vehicle Filter = ", "SafetyCar = "}));
 }
 
+TEST_F(SeasonFile, TheLongNameIsTheFullSeasonName) {
+    season.LongName = "Summer Cup of the Open Wheel League";
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(lines[2], "Season = Summer Cup");
+    EXPECT_EQ(lines[4], "FullSeasonName = Summer Cup of the Open Wheel League");
+}
+
+// The pace car's vehicle file path as the pace car list holds it, named by its file-name part.
 TEST_F(SeasonFile, SafetyCarIsTheFileNamePart) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"pace.veh", "SafetyCar = pace.veh"},
@@ -152,7 +161,7 @@ TEST_F(SeasonFile, SafetyCarIsTheFileNamePart) {
         {"C:\\PaceCar\\Hammer_PC\\Hammer_PC.veh", "SafetyCar = Hammer_PC.veh"},
         {"C:\\PaceCar\\", "SafetyCar = "}};
     for (const auto& [path, line] : cases) {
-        season.SafetyCarPath = path;
+        season.PaceCar = FileNamePart(path);
         EXPECT_EQ(Lines()[6], line) << path;
     }
 }
@@ -177,7 +186,7 @@ class WriteSeason : public SeasonFile {
         };
     }
     void Write(const std::string& fileName, bool answer) {
-        WriteSeasonFile(dir.Path(), fileName, season, all, scenes, Answer(answer));
+        WriteSeasonFile(dir.Path(), fileName, season, scenes, Answer(answer));
     }
     TempDir dir;
     int questions = 0;
@@ -192,12 +201,13 @@ TEST_F(WriteSeason, WritesTheExampleByteForByte) {
 TEST_F(WriteSeason, FolderWithoutClosingSeparatorLeadsIntoItsRfmFolder) {
     std::string folder = dir.Path();
     folder.pop_back();
-    WriteSeasonFile(folder, "Summer Cup.aos", season, all, scenes, Answer(true));
+    WriteSeasonFile(folder, "Summer Cup.aos", season, scenes, Answer(true));
     EXPECT_EQ(dir.ReadFile("rFm/Summer Cup.aos"), exampleBytes);
 }
 
 TEST_F(WriteSeason, EmptyNameWritesTheFileDotAos) {
-    season.SeasonName.clear();
+    season.ShortName.clear();
+    season.LongName.clear();
     Write(".aos", true);
     const std::string text = dir.ReadFile("rFm/.aos");
     EXPECT_NE(text.find("\r\nSeason = \r\n{\r\nFullSeasonName = \r\n"), std::string::npos) << text;
@@ -205,10 +215,10 @@ TEST_F(WriteSeason, EmptyNameWritesTheFileDotAos) {
 
 TEST_F(WriteSeason, ANameAsLongAsTheFolderTakesIsWritten) {
     // 251 characters and ".aos": the longest file name a Linux file system takes.
-    season.SeasonName = std::string(251, 'L');
-    Write(season.SeasonName + ".aos", true);
-    const std::string text = dir.ReadFile("rFm/" + season.SeasonName + ".aos");
-    EXPECT_NE(text.find("\r\nSeason = " + season.SeasonName + "\r\n"), std::string::npos);
+    season.ShortName = std::string(251, 'L');
+    Write(season.ShortName + ".aos", true);
+    const std::string text = dir.ReadFile("rFm/" + season.ShortName + ".aos");
+    EXPECT_NE(text.find("\r\nSeason = " + season.ShortName + "\r\n"), std::string::npos);
 }
 
 TEST_F(WriteSeason, AnsweringNoLeavesTheFileUntouched) {
@@ -228,17 +238,13 @@ TEST_F(WriteSeason, AnsweringYesReplacesTheWholeFile) {
 
 TEST(WriteSeasonWithoutRfm, ThrowsFileCreateErrorNamingTheFileBeforeWriting) {
     TempDir dir;
-    TrackList chosen;
-    PointsTable points;
-    aosfile season;
-    season.Tracks = &chosen;
-    season.Points = &points;
+    const Season season;
     int questions = 0;
     const auto yes = [&] {
         ++questions;
         return true;
     };
-    EXPECT_THROW_MSG(WriteSeasonFile(dir.Path(), "S.aos", season, {}, {}, yes), FileCreateError,
+    EXPECT_THROW_MSG(WriteSeasonFile(dir.Path(), "S.aos", season, {}, yes), FileCreateError,
                      "S.aos");
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(dir.Exists("rfm"));

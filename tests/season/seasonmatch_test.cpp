@@ -5,32 +5,63 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using Tracks = std::vector<TrackIndex>;
 
-TEST(MatchSceneOrder, TakesTheFirstTrackOfEachSceneInFileOrderWithRepeats) {
-    const TrackList all = {"Mills Long, Mills", "Mills Copy, Mills", "Kestrel, Park", "Blank, B"};
+TEST(MatchScenes, TakesTheFirstTrackOfEachSceneInFileOrderWithRepeats) {
     const Lines scenes = {"Mills_Long", "Mills_Long", "Kestrel", "  Spaced "};
-    const SceneOrderMatch match = MatchSceneOrder(
-        {"Kestrel", "Mills_Long", "Kestrel", "Gone", "Spaced", "Lost", "Gone"}, all, scenes);
-    EXPECT_EQ(match.Chosen,
-              (Lines{"Kestrel, Park", "Mills Long, Mills", "Kestrel, Park", "Blank, B"}));
+    const SceneMatch match =
+        MatchScenes({"Kestrel", "Mills_Long", "Kestrel", "Gone", "Spaced", "Lost", "Gone"}, scenes);
+    EXPECT_EQ(match.Tracks, (Tracks{2, 0, 2, 3}));
     EXPECT_EQ(match.Missing, (Lines{"Gone", "Lost"})); // each once, in the file's order
+    EXPECT_EQ(match.MissingRounds, 3u);                // rounds, not names
 }
 
-TEST(MatchSceneOrder, ASceneNameIsMatchedExactlyBeforeWithoutBlanks) {
-    const TrackList all = {"Plain, V", "Trailing, V"};
-    const Lines scenes = {"Track", "Track "};
-    EXPECT_EQ(MatchSceneOrder({"Track ", "Track"}, all, scenes).Chosen,
-              (Lines{"Trailing, V", "Plain, V"}));
-    // Letter case counts in scene names.
-    EXPECT_EQ(MatchSceneOrder({"TRACK"}, all, scenes).Missing, (Lines{"TRACK"}));
+// How a scene line written by hand or copied from a mod file finds the track whose scene file
+// begins with TOBAN_LONG.
+TEST(MatchScenes, ASceneLineMatchesIgnoringCaseBlanksAndAComment) {
+    const Lines scenes = {"Other", "TOBAN_LONG"};
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"TOBAN_LONG", true},       {"Toban_Long", true},         {"toban_long", true},
+        {"  Toban_Long", true},     {"Toban_Long // note", true}, {"Toban_Long\t", true},
+        {"\tTOBAN_LONG  //", true}, {"Toban_Long2", false},       {"Toban Long", false},
+        {"// Toban_Long", false},   {"Toban_Long / note", false},
+    };
+    for (const auto& [line, found] : cases) {
+        const SceneMatch match = MatchScenes({line}, scenes);
+        EXPECT_EQ(match.Tracks, found ? Tracks{1} : Tracks{}) << '"' << line << '"';
+        EXPECT_EQ(match.MissingRounds, found ? 0u : 1u) << '"' << line << '"';
+    }
 }
 
-TEST(MatchSceneOrder, AMissingSceneIsListedOnceWithoutTheBlanksAroundIt) {
+TEST(MatchScenes, AnExactSceneIsTakenBeforeOneThatDiffersInCaseOrBlanks) {
+    const Lines scenes = {"Track", "Track ", "TRACK"};
+    EXPECT_EQ(MatchScenes({"Track ", "Track", "TRACK", "track", " track // x"}, scenes).Tracks,
+              (Tracks{1, 0, 2, 0, 0}));
+}
+
+TEST(MatchScenes, TwinsWithTheSameShownTextResolveToTheirOwnScene) {
+    // Two versions of a circuit: the same EventName and VenueName, each its own scene.
+    const Lines scenes = {"Mills_Long", "Mills_Long_B"};
+    EXPECT_EQ(MatchScenes({"Mills_Long_B", "mills_long", "MILLS_LONG_B"}, scenes).Tracks,
+              (Tracks{1, 0, 1}));
+}
+
+TEST(MatchScenes, AMissingSceneIsListedOnceWithoutItsCommentAndBlanks) {
     // An indented block, as files written by hand often have it.
-    const SceneOrderMatch match =
-        MatchSceneOrder({"    Gone", "  Kept", "Gone  ", "\tLost", "Gone"}, {"Kept, K"}, {"Kept"});
-    EXPECT_EQ(match.Chosen, (Lines{"Kept, K"}));
+    const SceneMatch match =
+        MatchScenes({"    Gone", "  Kept", "Gone  // later", "\tLost", "Gone"}, {"Kept"});
+    EXPECT_EQ(match.Tracks, (Tracks{0}));
     EXPECT_EQ(match.Missing, (Lines{"Gone", "Lost"}));
+    EXPECT_EQ(match.MissingRounds, 4u);
+}
+
+TEST(MatchSeasonScenes, MakesTheMatchTheSeasonsTracksAsOpened) {
+    Season season;
+    season.Source.Scenes = {"b", "A", "gone"};
+    const SceneMatch match = MatchSeasonScenes(season, {"A", "B"});
+    EXPECT_EQ(season.Tracks, (Tracks{1, 0}));
+    EXPECT_EQ(season.Source.SceneTracks, season.Tracks);
+    EXPECT_EQ(match.Missing, (Lines{"gone"}));
 }
 
 TEST(FindNameIgnoringCase, FindsTheFirstEqualNameThenOneWithoutBlanks) {

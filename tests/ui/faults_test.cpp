@@ -9,9 +9,9 @@
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "ui/optionsdialog.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tsave2.h"
 
 #include <QComboBox>
 #include <QLineEdit>

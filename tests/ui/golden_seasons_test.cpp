@@ -14,7 +14,7 @@
 #include "ui/pointseditor.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/valuelisteditor.h"
 
 #include <QAction>
@@ -168,11 +168,11 @@ struct SampleRun {
 
     // Saves the season under the name through the season-name dialog.
     void Save(const QString& name) {
-        Tsave1& dialog = *program.windows().Save1;
+        SeasonNameDialog& dialog = *program.windows().SeasonName;
         ModalAnswer answer([&](QWidget* modal) {
             ASSERT_EQ(modal, &dialog);
-            dialog.Edit1->setText(name);
-            dialog.Button2->click();
+            dialog.NameEdit->setText(name);
+            dialog.SaveButton->click();
         });
         Main().SaveSeasonButton->click();
         ASSERT_TRUE(answer.Answered());

@@ -9,8 +9,8 @@
 #include "season/trackselection.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/qtprompter.h"
-#include "ui/tsave2.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -127,8 +127,8 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
-        {save1, {save1->Button1, save1->Button2}},
-        {save2, {save2->Button1, save2->Button2}},
+        {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
+        {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
         {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
         {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
@@ -397,8 +397,8 @@ TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
 TEST_F(KeyboardTest, DialogsOpenCentredOnTheMainWindowEveryTime) {
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {
         main->move(at);
-        for (QDialog* dialog :
-             std::initializer_list<QDialog*>{allowedMods, save1, save2, pointsEdit, randomCount}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{allowedMods, seasonName, pointsName,
+                                                               pointsEdit, randomCount}) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
             EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center())

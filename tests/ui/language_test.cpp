@@ -9,11 +9,11 @@
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,8 +47,9 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,    windows.Save1,      windows.AllowedMods, windows.Save2,
-                            windows.Options, windows.PointsEdit, windows.RandomCount};
+    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
+                            windows.PointsName, windows.Options,    windows.PointsEdit,
+                            windows.RandomCount};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -201,17 +202,17 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
-    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
-    EXPECT_EQ(save1->Button1->text(), QStringLiteral("Abort"));
-    EXPECT_EQ(save2->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
+    EXPECT_EQ(seasonName->AbortButton->text(), QStringLiteral("Abort"));
+    EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
 }
 
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
-    EXPECT_EQ(save1->Button2->text(), QStringLiteral("Save"));
-    EXPECT_EQ(save2->Button2->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Save"));
+    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -245,7 +246,7 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     EXPECT_EQ(main->PolePointsLabel->text(), QString());
     EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
-    EXPECT_EQ(save2->Edit1->text(), QString());
+    EXPECT_EQ(pointsName->NameEdit->text(), QString());
     EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 

@@ -4,7 +4,7 @@
 #include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
-#include "ui/tsave1.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,8 +62,8 @@ TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
     main->GoForward();
     main->GoForward();
     ModalAnswer answer([&](QDialog&) {
-        save1->Edit1->setText("Long");
-        save1->Button2->click();
+        seasonName->NameEdit->setText("Long");
+        seasonName->SaveButton->click();
     });
     main->SaveSeasonButton->click();
     ASSERT_TRUE(answer.Answered());

@@ -169,27 +169,30 @@ TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
     EXPECT_EQ(SplitLines(SeasonBytes("Cup.aos")), expected);
 }
 
-TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidOnceForEachKindAndTheRestIsKept) {
+TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidInOneMessageAndTheRestIsKept) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
+    main->ClassesEdit->setText("GT GT2"); // the current mod's classes as the user set them
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Rally Mod", "Rally_PC.veh",
                                                           {"Gone_1", "Mills_Long", "Gone_2",
                                                            "Gone_3", "Gone_1", "Gone_4"}));
 
     main->OpenSeasonFile(SeasonPath("League.aos"));
+    // The rounds are counted: Gone_1 is two of them.
     EXPECT_EQ(prompts.MessageTexts(),
               (QStringList{"The mod \"Rally Mod\" of this season is not installed. The current "
-                           "mod stays chosen.",
+                           "mod stays chosen with its own classes.\n"
                            "The pace car \"Rally_PC.veh\" of this season is not installed. The "
-                           "mod's own pace car stays chosen.",
-                           "4 tracks of this season are not installed: Gone_1, Gone_2, Gone_3, "
+                           "mod's own pace car stays chosen.\n"
+                           "5 tracks of this season are not installed: Gone_1, Gone_2, Gone_3, "
                            "Gone_4"}));
     for (const auto& shown : prompts.Messages) {
         EXPECT_EQ(shown.Caption, "Vexo's Calendora");
         EXPECT_EQ(shown.IconShown, Prompter::Icon::Information);
     }
     EXPECT_EQ(main->ModList->currentText(), "GT Cars");
-    EXPECT_EQ(main->ClassesEdit->text(), "GT");
+    // The season's classes are not put onto another mod.
+    EXPECT_EQ(main->ClassesEdit->text(), "GT GT2");
     // The mod's own pace car (GT names none, so the first) stays.
     EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
     EXPECT_TRUE(main->Points.Rows.empty()); // no scoring block: no points

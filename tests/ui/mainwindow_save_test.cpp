@@ -40,9 +40,9 @@ class SaveTest : public MainWindowTest {
 TEST_F(SaveTest, EnterInTheNameBoxSaves) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
-        save1->Edit1->setText("Enter Cup");
+        seasonName->NameEdit->setText("Enter Cup");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(save1->Edit1, &enter);
+        QApplication::sendEvent(seasonName->NameEdit, &enter);
     });
     main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());
@@ -54,10 +54,10 @@ TEST_F(SaveTest, TypingReplacesTheNameOffered) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
         for (const QChar c : QStringLiteral("Typed Cup")) {
-            PressKey(save1->Edit1, c.toUpper().unicode(), Qt::NoModifier,
+            PressKey(seasonName->NameEdit, c.toUpper().unicode(), Qt::NoModifier,
                      c); // key codes are upper case
         }
-        PressKey(save1->Edit1, Qt::Key_Return);
+        PressKey(seasonName->NameEdit, Qt::Key_Return);
     });
     main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());

@@ -34,12 +34,12 @@ class SeasonNames : public MainWindowTest {
         std::unique_ptr<ModalAnswer> again;
         QString offeredAgain;
         ModalAnswer first([&](QDialog&) {
-            save1->Edit1->setText(name);
+            seasonName->NameEdit->setText(name);
             again = std::make_unique<ModalAnswer>([&](QDialog&) {
-                offeredAgain = save1->Edit1->text();
-                save1->Button1->click();
+                offeredAgain = seasonName->NameEdit->text();
+                seasonName->AbortButton->click();
             });
-            save1->Button2->click();
+            seasonName->SaveButton->click();
         });
         main->SaveSeasonButton->click();
         EXPECT_TRUE(first.Answered());

@@ -562,16 +562,19 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     }
 }
 
-TEST_F(OptionsDialogTest, AnOpenedSeasonsNameIsOfferedOnlyWhileTheFolderStays) {
-    main->OpenedSeasonName = "Cup";
+TEST_F(OptionsDialogTest, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
+    main->Opened.Value.ShortName = "Cup";
+    main->Opened.Path = "Cup.aos";
     Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
-    EXPECT_EQ(main->OpenedSeasonName, "Cup");
+    EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
+    EXPECT_EQ(main->Opened.Path, "Cup.aos");
     Installation other;
     Exec([&](OptionsDialog& dialog) {
         dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
         dialog.OkButton->click();
     });
-    EXPECT_EQ(main->OpenedSeasonName, "");
+    EXPECT_EQ(main->Opened.Value.ShortName, "");
+    EXPECT_EQ(main->Opened.Path, "");
 }
 
 } // namespace

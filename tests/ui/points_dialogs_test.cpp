@@ -76,8 +76,8 @@ class PointsDialogs : public WindowTest {
         AnswerDialog(*main->EditPointsButton, *pointsEdit, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
-    void Save(const std::function<void(Tsave2&)>& answer) {
-        AnswerDialog(*main->SavePointsButton, *save2, answer);
+    void Save(const std::function<void(PointsNameDialog&)>& answer) {
+        AnswerDialog(*main->SavePointsButton, *pointsName, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -273,28 +273,29 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
 }
 
 TEST_F(PointsDialogs, NameDialogLayout) {
-    ExpectDesignDialog(*save2, "Tsave2", "Punktesystem speichern", QSize(387, 83));
-    EXPECT_FALSE(save2->windowFlags() & Qt::WindowMinimizeButtonHint);
-    ExpectDesignControls(*save2, {
-                                     {save2->Label1, "Label1", {0, 0, 387, 19}},
-                                     {save2->Edit1, "Edit1", {0, 25, 387, 27}},
-                                     {save2->Button1, "Button1", {0, 58, 153, 25}},
-                                     {save2->Button2, "Button2", {234, 58, 153, 25}},
-                                 });
-    EXPECT_EQ(save2->Label1->text(),
+    ExpectDesignDialog(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
+    EXPECT_FALSE(pointsName->windowFlags() & Qt::WindowMinimizeButtonHint);
+    ExpectDesignControls(*pointsName,
+                         {
+                             {pointsName->NameLabel, "NameLabel", {0, 0, 387, 19}},
+                             {pointsName->NameEdit, "NameEdit", {0, 25, 387, 27}},
+                             {pointsName->AbortButton, "AbortButton", {0, 58, 153, 25}},
+                             {pointsName->SaveButton, "SaveButton", {234, 58, 153, 25}},
+                         });
+    EXPECT_EQ(pointsName->NameLabel->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für das Punktesystem an:"));
-    EXPECT_EQ(save2->Edit1->text(), "Mein Punktesystem");
-    EXPECT_EQ(save2->Edit1->validator(), nullptr);
-    EXPECT_EQ(save2->Button1->text(), "Abbrechen");
-    EXPECT_EQ(save2->Button2->text(), "Speichern");
+    EXPECT_EQ(pointsName->NameEdit->text(), "Mein Punktesystem");
+    EXPECT_EQ(pointsName->NameEdit->validator(), nullptr);
+    EXPECT_EQ(pointsName->AbortButton->text(), "Abbrechen");
+    EXPECT_EQ(pointsName->SaveButton->text(), "Speichern");
 }
 
 TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), "My pointsystem");
-        names.Edit1->setText("Test");
-        names.Button2->click();
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), "My pointsystem");
+        names.NameEdit->setText("Test");
+        names.SaveButton->click();
     });
     const std::string written =
         "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
@@ -324,36 +325,36 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
 TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     SetTable({{"1", "10"}});
     main->State.DefaultPointsName = "Mein Punktesystem \xE4";
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
-        names.Edit1->setText("Typed");
-        names.Button1->click();
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
+        names.NameEdit->setText("Typed");
+        names.AbortButton->click();
     });
-    Save([](Tsave2& names) {
-        EXPECT_EQ(names.Edit1->text(), QString::fromUtf8("Mein Punktesystem ä"));
+    Save([](PointsNameDialog& names) {
+        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
         names.close();
     });
-    Save([](Tsave2& names) {
+    Save([](PointsNameDialog& names) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(names.Edit1, &escape);
+        QApplication::sendEvent(names.NameEdit, &escape);
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
 
     // Enter in the name box saves: the save button is the dialog's default button.
-    Save([](Tsave2& names) {
-        names.Edit1->setText("Enter");
+    Save([](PointsNameDialog& names) {
+        names.NameEdit->setText("Enter");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Edit1, &enter);
+        QApplication::sendEvent(names.NameEdit, &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 
     // Enter on the focused cancel button cancels.
-    Save([](Tsave2& names) {
-        names.Edit1->setText("Cancelled");
-        names.Button1->setFocus();
+    Save([](PointsNameDialog& names) {
+        names.NameEdit->setText("Cancelled");
+        names.AbortButton->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.Button1, &enter);
+        QApplication::sendEvent(names.AbortButton, &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }

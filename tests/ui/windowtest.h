@@ -13,10 +13,10 @@
 #include "ui/millisecondclock.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
+#include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsave1.h"
-#include "ui/tsave2.h"
+#include "ui/seasonnamedialog.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -98,11 +98,11 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     // Clicks the main window's save button and answers the season-name dialog: the name and its
     // save button, or with confirm false its cancel button. Returns the name the dialog offered.
     QString SaveSeason(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->SaveSeasonButton, *save1, name, confirm);
+        return AnswerNameDialog(*main->SaveSeasonButton, *seasonName, name, confirm);
     }
     // The same with the points-system name dialog of step 2.
     QString SavePoints(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->SavePointsButton, *save2, name, confirm);
+        return AnswerNameDialog(*main->SavePointsButton, *pointsName, name, confirm);
     }
 
     // Ends the windows (and the program) before the test's own end.
@@ -114,9 +114,9 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     }
 
     MainWindow* main = nullptr;
-    Tsave1* save1 = nullptr;
+    SeasonNameDialog* seasonName = nullptr;
     AllowedModsDialog* allowedMods = nullptr;
-    Tsave2* save2 = nullptr;
+    PointsNameDialog* pointsName = nullptr;
     OptionsDialog* options = nullptr;
     PointsEditor* pointsEdit = nullptr;
     RandomCountDialog* randomCount = nullptr;
@@ -134,18 +134,19 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     }
 
   private:
-    // Both name dialogs hold the name in Edit1, cancel with Button1 and save with Button2.
+    // Both name dialogs hold the name in NameEdit, cancel with AbortButton and save with
+    // SaveButton.
     template <class NameDialog>
     static QString AnswerNameDialog(QPushButton& opener, NameDialog& dialog, const QString& name,
                                     bool confirm) {
         QString offered;
         AnswerDialog<NameDialog>(opener, dialog, [&](NameDialog& shown) {
-            offered = shown.Edit1->text();
+            offered = shown.NameEdit->text();
             if (confirm) {
-                shown.Edit1->setText(name);
-                shown.Button2->click();
+                shown.NameEdit->setText(name);
+                shown.SaveButton->click();
             } else {
-                shown.Button1->click();
+                shown.AbortButton->click();
             }
         });
         return offered;
@@ -153,9 +154,9 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
 
     void PointAt(const Windows& windows) {
         main = windows.Main;
-        save1 = windows.Save1;
+        seasonName = windows.SeasonName;
         allowedMods = windows.AllowedMods;
-        save2 = windows.Save2;
+        pointsName = windows.PointsName;
         options = windows.Options;
         pointsEdit = windows.PointsEdit;
         randomCount = windows.RandomCount;

@@ -8,15 +8,15 @@ class QPushButton;
 
 // The season-name dialog. Its name box drops the characters that the key filter names, whether
 // they are typed or pasted.
-class Tsave1 : public QDialog {
+class SeasonNameDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Tsave1(QWidget* parent);
+    explicit SeasonNameDialog(QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button1 = nullptr; // abort
-    QPushButton* Button2 = nullptr; // save: closes the dialog as accepted
+    QLabel* NameLabel = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* AbortButton = nullptr; // abort
+    QPushButton* SaveButton = nullptr;  // save: closes the dialog as accepted
 
     // The name box offers the name selected, so that typing replaces it.
     void OfferName(const QString& name);
@@ -25,7 +25,7 @@ class Tsave1 : public QDialog {
     // True for the twenty characters that may not stand in a season name.
     static bool IsDroppedNameChar(QChar c);
     // The key filter of the name box: a dropped character becomes the null character.
-    void Edit1KeyPress(QChar& key);
+    void FilterNameKey(QChar& key);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,117 @@
+#include "season/seasonrules.h"
+
+#include "platform/compare.h"
+#include "platform/fillin.h"
+#include "season/seasontext.h"
+
+#include <unordered_map>
+
+bool IsShortNameTooLong(std::string_view shortName) {
+    return shortName.size() > LongestShortName;
+}
+
+SeasonNames KeepTypedAsLongName(const std::string& typed) {
+    if (!IsShortNameTooLong(typed)) {
+        return {typed, typed};
+    }
+    const std::string_view cut = std::string_view(typed).substr(0, LongestShortName);
+    const auto end = cut.find_last_not_of(" \t");
+    return {std::string(cut.substr(0, end == std::string_view::npos ? 0 : end + 1)), typed};
+}
+
+bool IsDroppedNameChar(char32_t c) {
+    // The last three are the section, degree and acute signs.
+    static constexpr std::u32string_view dropped = U"!\"#$%'()*+,./:=?^\u00A7\u00B0\u00B4";
+    return dropped.find(c) != std::u32string_view::npos;
+}
+
+OfferedNames NamesToOffer(const Season& season) {
+    if (!season.IsOpened()) {
+        return {{"rFactor Season", "rFactor Season"}, true};
+    }
+    return {{season.ShortName, season.LongName}, season.LongName == season.ShortName};
+}
+
+std::string LongNameToSave(const std::string& shortName, const std::string& typedLong,
+                           bool longFollows) {
+    return longFollows || TrimBlanks(typedLong).empty() ? shortName : typedLong;
+}
+
+std::string FileNameToOffer(const std::string& openedFile, const std::string& shortName) {
+    if (openedFile.empty()) {
+        return shortName;
+    }
+    const auto slash = openedFile.find_last_of("\\/:");
+    std::string name = openedFile.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.size() >= 4 && LowerAZ(std::string_view(name).substr(name.size() - 4)) == ".aos") {
+        name.resize(name.size() - 4);
+    }
+    return name;
+}
+
+ModOpening OpenSeasonMod(const Season& season, const std::vector<std::string>& modNames) {
+    ModOpening opening;
+    opening.ModLine = FindNameIgnoringCase(modNames, season.Mod);
+    opening.TakesClasses = opening.ModLine >= 0;
+    return opening;
+}
+
+PaceCarOpening OpenSeasonPaceCar(const Season& season,
+                                 const std::vector<std::string>& paceCarFiles) {
+    PaceCarOpening opening;
+    if (season.PaceCar.empty()) {
+        opening.None = season.Source.PaceCarLine != NoLine;
+        return opening;
+    }
+    opening.Line = FindByFileName(paceCarFiles, season.PaceCar);
+    opening.Missing = opening.Line < 0;
+    return opening;
+}
+
+std::string OpeningMessage(const Season& season, const ModOpening& mod,
+                           const PaceCarOpening& paceCar, const SceneMatch& tracks,
+                           const OpeningTexts& texts,
+                           const std::function<std::string(std::string_view)>& shown) {
+    std::vector<std::string> problems;
+    if (mod.ModLine < 0 && !season.Mod.empty()) {
+        problems.push_back(FillIn(texts.ModMissing, shown(season.Mod)));
+    }
+    if (paceCar.Missing) {
+        problems.push_back(FillIn(texts.PaceCarMissing, shown(season.PaceCar)));
+    }
+    if (tracks.MissingRounds > 0) {
+        std::string names;
+        for (const std::string& scene : tracks.Missing) {
+            names += (names.empty() ? "" : ", ") + scene;
+        }
+        problems.push_back(
+            FillIn(tracks.MissingRounds == 1 ? texts.TrackMissing : texts.TracksMissing,
+                   std::to_string(tracks.MissingRounds), shown(names)));
+    }
+    std::string message;
+    for (const std::string& problem : problems) {
+        message += (message.empty() ? "" : "\n") + problem;
+    }
+    return message;
+}
+
+std::vector<TrackIndex> KeepTracksInCatalogue(const std::vector<TrackIndex>& chosen,
+                                              const std::vector<std::string>& identitiesBefore,
+                                              const std::vector<std::string>& identitiesAfter) {
+    std::unordered_map<std::string_view, TrackIndex> after;
+    after.reserve(identitiesAfter.size());
+    for (TrackIndex i = 0; i < identitiesAfter.size(); ++i) {
+        after.emplace(identitiesAfter[i], i);
+    }
+    std::vector<TrackIndex> kept;
+    kept.reserve(chosen.size());
+    for (const TrackIndex track : chosen) {
+        if (track >= identitiesBefore.size()) {
+            continue;
+        }
+        if (const auto found = after.find(identitiesBefore[track]); found != after.end()) {
+            kept.push_back(found->second);
+        }
+    }
+    return kept;
+}

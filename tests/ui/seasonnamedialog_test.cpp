@@ -1,0 +1,116 @@
+// The season-name dialog: its layout, how it closes, and the key filter of its name box.
+
+#include "windowtest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SeasonNameDialogTest : public WindowTest {
+  protected:
+    void Type(const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(seasonName->NameEdit, &press);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
+    ExpectDesignDialog(*seasonName, "SeasonNameDialog", QString::fromUtf8("Namen wählen"),
+                       QSize(392, 83));
+    EXPECT_EQ(seasonName->parentWidget(), main);
+    ExpectDesignControls(*seasonName,
+                         {
+                             {seasonName->NameLabel, "NameLabel", {0, 0, 374, 19}},
+                             {seasonName->NameEdit, "NameEdit", {0, 25, 392, 27}},
+                             {seasonName->AbortButton, "AbortButton", {0, 58, 145, 25}},
+                             {seasonName->SaveButton, "SaveButton", {151, 58, 241, 25}},
+                         });
+    EXPECT_EQ(seasonName->NameLabel->text(),
+              QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"));
+    EXPECT_EQ(seasonName->NameEdit->text(), "Meine");
+    EXPECT_EQ(seasonName->AbortButton->text(), "Abbrechen");
+    EXPECT_EQ(seasonName->SaveButton->text(), QString::fromUtf8("Speichern als Saison für"));
+    for (QWidget* w : {static_cast<QWidget*>(seasonName->NameLabel),
+                       static_cast<QWidget*>(seasonName->SaveButton)}) {
+        const QString text = w == seasonName->NameLabel ? seasonName->NameLabel->text()
+                                                        : seasonName->SaveButton->text();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width());
+    }
+}
+
+TEST_F(SeasonNameDialogTest, OnlyTheSaveButtonConfirms) {
+    ExpectOnlyConfirmedBy(*seasonName, *seasonName->SaveButton, *seasonName->AbortButton,
+                          *seasonName->NameEdit);
+}
+
+TEST_F(SeasonNameDialogTest, KeyFilterDropsExactlyTheTwentyCharacters) {
+    const char16_t dropped[] = {u'!', u'"', u'#', u'$', u'%', u'\'', u'(', u')', u'*', u'+',
+                                u',', u'.', u'/', u':', u'=', u'?',  u'^', 0xA7, 0xB0, 0xB4};
+    for (char16_t c : dropped) {
+        QChar key(c);
+        seasonName->FilterNameKey(key);
+        EXPECT_TRUE(key.isNull()) << int(c);
+    }
+    const char16_t kept[] = {u'&', u'-', u';', u'<', u'>', u'\\', u'|', u'a', u'Z', u'0', u' ',
+                             u'_', u'~', u'@', u'[', u']', 0xE4,  0xDF, 0x08, 0x1F, 0x26};
+    for (char16_t c : kept) {
+        QChar key(c);
+        seasonName->FilterNameKey(key);
+        EXPECT_EQ(key, QChar(c)) << int(c);
+    }
+}
+
+TEST_F(SeasonNameDialogTest, TypedCharactersAreFiltered) {
+    struct Case {
+        QString Typed;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"a.b?", "ab"},
+        {QString::fromUtf8("Sommer: 2007 (Teil 1)"), QString::fromUtf8("Sommer 2007 Teil 1")},
+        {QString::fromUtf8("Grad° §1 ´x´"), QString::fromUtf8("Grad 1 x")},
+        {"R&D - Cup; <1>", "R&D - Cup; <1>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        seasonName->NameEdit->clear();
+        Type(c.Typed);
+        EXPECT_EQ(seasonName->NameEdit->text(), c.Expected);
+    }
+}
+
+TEST_F(SeasonNameDialogTest, PastedTextIsFilteredAndTheCursorStaysAfterIt) {
+    seasonName->NameEdit->setText("ab");
+    seasonName->NameEdit->setCursorPosition(1);
+    QApplication::clipboard()->setText("x.y/z");
+    seasonName->NameEdit->paste(); // what the context menu's paste does
+    EXPECT_EQ(seasonName->NameEdit->text(), "axyzb");
+    EXPECT_EQ(seasonName->NameEdit->cursorPosition(), 4);
+
+    seasonName->NameEdit->setText("season");
+    seasonName->NameEdit->setCursorPosition(6);
+    QApplication::clipboard()->setText(" 2:1!");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(seasonName->NameEdit, &paste);
+    EXPECT_EQ(seasonName->NameEdit->text(), "season 21");
+    EXPECT_EQ(seasonName->NameEdit->cursorPosition(), 9);
+}
+
+TEST_F(SeasonNameDialogTest, ControlKeysStillWork) {
+    seasonName->NameEdit->setText("abc");
+    seasonName->NameEdit->setCursorPosition(3);
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+    QApplication::sendEvent(seasonName->NameEdit, &backspace);
+    EXPECT_EQ(seasonName->NameEdit->text(), "ab");
+}
