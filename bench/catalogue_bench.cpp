@@ -11,6 +11,7 @@
 
 #include "generate_installation.h"
 #include "io_floor.h"
+#include "startup_scan.h"
 
 #include "points/pointsfiles.h"
 #include "points/pointstable.h"
@@ -49,45 +50,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------------------------------------
-// What start-up does with the installation
-
-struct ScanResult {
-    std::vector<std::string> ModNames;
-    std::vector<std::string> ModFiles;
-    std::vector<std::string> TrackList;
-    std::vector<std::string> SceneNames;
-    std::vector<std::string> PaceCars;
-    std::vector<std::string> PaceCarFiles;
-    PointsTable Points;
-    std::string Logo;
-    std::string VehicleFilter;
-    int DefaultPaceCar = -1;
-    int ReadProblems = 0;
-    int LocationProblems = 0;
-};
-
-// The catalogue work of start-up: the mod catalogue, the mod-changed handler for the first mod
-// (logo, vehicle filter, pace cars and their preselection, the scoring block), then the track
-// catalogue. The callbacks only count; a read problem would end a scan early, so callers check.
-void StartupScan(const std::string& rfactorPath, ScanResult& r) {
-    const auto onReadProblem = [&r](const std::string&) { ++r.ReadProblems; };
-    LoadMods(rfactorPath, r.ModNames, r.ModFiles, onReadProblem);
-    if (!r.ModFiles.empty()) {
-        const std::string& first = r.ModFiles.front();
-        const std::string modFile = ModFilePath(rfactorPath, first);
-        r.Logo = FindModLogo(rfactorPath, first);
-        r.VehicleFilter = ReadVehicleFilter(rfactorPath, first);
-        LoadPaceCars(rfactorPath, modFile, r.PaceCars, r.PaceCarFiles);
-        if (!r.PaceCars.empty()) {
-            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCarFiles);
-        }
-        LoadScoringFromMod(modFile, r.Points);
-    }
-    LoadTracks(
-        rfactorPath, r.TrackList, r.SceneNames, [&r] { ++r.LocationProblems; }, onReadProblem);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Command line and the installation
 
 struct Options {
@@ -123,54 +85,6 @@ Options ParseOptions(int& argc, char** argv) {
     argv[argc] = nullptr;
     return o;
 }
-
-// The installation for this run: generated into a temporary folder, removed when this goes.
-class Installation {
-  public:
-    explicit Installation(const Options& o) {
-        if (o.Root) {
-            root_ = *o.Root;
-            return;
-        }
-        std::string pattern = (fs::temp_directory_path() / "calendora-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        temp_ = fs::path(pattern);
-        keep_ = o.Keep;
-        root_ = *temp_ / "rFactor";
-        const auto start = std::chrono::steady_clock::now();
-        const GeneratedInstallation g = GenerateInstallation(root_, o.Installation);
-        ::sync(); // no write-back of the fresh files while we measure
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr,
-                     "generated %s in %.1f s: %d mods, %d track folders under %d venues, %d pace "
-                     "cars; %d folders, %d files; track files %.1f MiB, mod files %.1f MiB, "
-                     "vehicle files %.1f MiB, other files %.1f MiB\n",
-                     root_.c_str(), seconds, g.Mods, g.Tracks, g.Venues, g.PaceCars, g.Folders,
-                     g.Files, g.TrackBytes / 1048576.0, g.ModBytes / 1048576.0,
-                     g.VehicleBytes / 1048576.0, g.OtherBytes / 1048576.0);
-    }
-    ~Installation() {
-        if (temp_ && !keep_) {
-            std::error_code ec;
-            fs::remove_all(*temp_, ec);
-        } else if (temp_) {
-            std::fprintf(stderr, "kept the installation in %s\n", root_.c_str());
-        }
-    }
-    Installation(const Installation&) = delete;
-    Installation& operator=(const Installation&) = delete;
-
-    const fs::path& Root() const { return root_; }
-    std::string RFactorPath() const { return root_.string() + "/"; }
-
-  private:
-    fs::path root_;
-    std::optional<fs::path> temp_;
-    bool keep_ = false;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Benchmarks
@@ -366,27 +280,6 @@ std::vector<std::string> FilterNames(const std::vector<std::string>& tracks) {
     return names;
 }
 
-bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
-    std::fprintf(stderr,
-                 "scan: %zu mods (first \"%s\"), %zu tracks, %zu pace cars (default %d), %zu "
-                 "points rows, %d read problems, %d locations problems\n",
-                 r.ModNames.size(), r.ModNames.empty() ? "" : r.ModNames.front().c_str(),
-                 r.TrackList.size(), r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(),
-                 r.ReadProblems, r.LocationProblems);
-    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.TrackList.empty() &&
-              !r.ModNames.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty() &&
-              r.SceneNames.size() == r.TrackList.size();
-    if (expected) {
-        ok = ok && int(r.ModNames.size()) == expected->ModCount &&
-             int(r.TrackList.size()) == expected->TrackCount &&
-             int(r.PaceCars.size()) == expected->PaceCarCount;
-    }
-    if (!ok) {
-        std::fprintf(stderr, "the scan did not list the whole installation; not measuring\n");
-    }
-    return ok;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Peak memory
 
@@ -449,7 +342,7 @@ int ScanOnce(const fs::path& root) {
     return 0;
 }
 
-int PeakMemory(const Installation& installation) {
+int PeakMemory(const BenchInstallation& installation) {
     const pid_t child = ::fork();
     if (child < 0) {
         std::perror("fork");
@@ -474,7 +367,7 @@ int main(int argc, char** argv) {
         return ScanOnce(*options.ScanOnce);
     }
     try {
-        Installation installation(options);
+        BenchInstallation installation(options.Root, options.Keep, options.Installation);
         if (options.PeakMemory) {
             return PeakMemory(installation);
         }

@@ -1,7 +1,12 @@
 #include "generate_installation.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -107,7 +112,11 @@ class Writer {
     }
 
     void File(const fs::path& path, const std::string& bytes, std::uint64_t& bucket) {
+#ifdef _WIN32
+        std::FILE* file = _wfopen(path.c_str(), L"wb");
+#else
         std::FILE* file = std::fopen(path.c_str(), "wb");
+#endif
         if (!file) {
             throw std::runtime_error("cannot create " + path.string());
         }
@@ -152,6 +161,30 @@ class Writer {
   private:
     GeneratedInstallation& result_;
 };
+
+// A 165 x 165 logo as a run-length encoded 32-bit TGA (top line first), in bands of one colour
+// each, the colour chosen by shade: about 1.7 KiB, a whole picture that the logo reader decodes.
+std::string LogoTga(int shade) {
+    constexpr int kSide = 165;
+    std::string tga("\0\0\x0A\0\0\0\0\0\0\0\0\0", 12);
+    for (const int value : {kSide, kSide}) {
+        tga += char(value & 0xFF);
+        tga += char(value >> 8);
+    }
+    tga += '\x20'; // 32 bits per pixel
+    tga += '\x28'; // 8 bits of alpha, top line first
+    for (int line = 0; line < kSide; ++line) {
+        const int band = line / 15;
+        const char pixel[4] = {char(shade * 37 + band * 20), char(shade * 11 + band * 9),
+                               char(200 - band * 15), '\xFF'};
+        // One repeat packet holds at most 128 pixels: two per line.
+        for (const int run : {128, kSide - 128}) {
+            tga += char(0x80 | (run - 1));
+            tga.append(pixel, sizeof pixel);
+        }
+    }
+    return tga;
+}
 
 constexpr std::string_view kJpegStart = "\xFF\xD8\xFF\xE0";
 // The companion files of a pace car, of a venue folder and of a track; listings see them, the
@@ -625,11 +658,10 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
         writer.File(modFolder / (stem + ".rfm"),
                     ModFile(modName, paceCars, allTracks, m, dice, dice.Chance(70)),
                     result.ModBytes);
-        // Logos: small 32-bit uncompressed TGA headers; nothing in the scan decodes them.
-        const std::string tga("\0\0\x02\0\0\0\0\0\0\0\0\0\xA5\0\xA5\0\x20\x08", 18);
-        writer.Blob(modFolder / (stem + ".tga"), 1024, tga);
+        // Logos: whole pictures, so that choosing a mod decodes one as it does a real logo.
+        writer.File(modFolder / (stem + ".tga"), LogoTga(m), result.OtherBytes);
         if (dice.Chance(50)) {
-            writer.Blob(modFolder / (stem + "_logo.tga"), 2048, tga);
+            writer.File(modFolder / (stem + "_logo.tga"), LogoTga(m + 1), result.OtherBytes);
         }
         ++result.Mods;
     }
@@ -650,4 +682,40 @@ bool TakeInstallationOption(const std::string& arg, InstallationOptions& options
            TakeIntOption(arg, "--tracks", options.TrackCount) ||
            TakeIntOption(arg, "--venues", options.VenueCount) ||
            TakeIntOption(arg, "--pacecars", options.PaceCarCount);
+}
+
+BenchInstallation::BenchInstallation(const std::optional<fs::path>& root, bool keep,
+                                     const InstallationOptions& options) {
+    if (root) {
+        root_ = *root;
+        return;
+    }
+    std::random_device random;
+    temp_ = fs::temp_directory_path() / ("calendora-bench-" + std::to_string(random()));
+    fs::create_directories(*temp_);
+    keep_ = keep;
+    root_ = *temp_ / "rFactor";
+    const auto start = std::chrono::steady_clock::now();
+    const GeneratedInstallation g = GenerateInstallation(root_, options);
+#ifndef _WIN32
+    ::sync(); // no write-back of the fresh files while we measure
+#endif
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr,
+                 "generated %s in %.1f s: %d mods, %d track folders under %d venues, %d pace "
+                 "cars; %d folders, %d files; track files %.1f MiB, mod files %.1f MiB, "
+                 "vehicle files %.1f MiB, other files %.1f MiB\n",
+                 root_.string().c_str(), seconds, g.Mods, g.Tracks, g.Venues, g.PaceCars, g.Folders,
+                 g.Files, g.TrackBytes / 1048576.0, g.ModBytes / 1048576.0,
+                 g.VehicleBytes / 1048576.0, g.OtherBytes / 1048576.0);
+}
+
+BenchInstallation::~BenchInstallation() {
+    if (temp_ && !keep_) {
+        std::error_code ec;
+        fs::remove_all(*temp_, ec);
+    } else if (temp_) {
+        std::fprintf(stderr, "kept the installation in %s\n", root_.string().c_str());
+    }
 }

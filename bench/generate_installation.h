@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,3 +44,22 @@ bool TakeIntOption(const std::string& arg, std::string_view name, int& value);
 // Reads one of "--mods=", "--tracks=", "--venues=" and "--pacecars=" with its number into the
 // options; false when the argument is none of them.
 bool TakeInstallationOption(const std::string& arg, InstallationOptions& options);
+
+// The installation of a benchmark run: the one named by root, or one generated with the options
+// into a fresh temporary folder, which goes with this object unless keep is set.
+class BenchInstallation {
+  public:
+    BenchInstallation(const std::optional<std::filesystem::path>& root, bool keep,
+                      const InstallationOptions& options);
+    ~BenchInstallation();
+    BenchInstallation(const BenchInstallation&) = delete;
+    BenchInstallation& operator=(const BenchInstallation&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+    std::string RFactorPath() const { return root_.string() + "/"; }
+
+  private:
+    std::filesystem::path root_;
+    std::optional<std::filesystem::path> temp_;
+    bool keep_ = false;
+};

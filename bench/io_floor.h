@@ -4,6 +4,8 @@
 // plain standard-library and POSIX code and nothing on top, so a benchmark can put the scan beside
 // what the disk and the kernel cost anyway.
 
+#include "lean_floor.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,20 +30,7 @@ struct FloorResult {
 };
 
 inline bool HasExtension(const fs::path& path, const char* lowerExtension) {
-    const std::string ext = path.extension().string();
-    if (ext.size() != std::strlen(lowerExtension)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ext.size(); ++i) {
-        char c = ext[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
-        }
-        if (c != lowerExtension[i]) {
-            return false;
-        }
-    }
-    return true;
+    return leanfloor::HasExtension(path.filename().string().c_str(), lowerExtension);
 }
 
 inline void Touch(const char* data, std::size_t size, FloorResult& r) {

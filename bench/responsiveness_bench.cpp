@@ -403,8 +403,7 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.NameEdit->setText(QStringLiteral("Responsiveness"));
-            dialog.BackButton->click();
+            dialog.SaveButton->click();
         });
         main.SaveSeasonButton->click();
         ProcessEvents();

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                 std::printf("Problem while reading \"%s\"!\n", item.c_str());
             },
             [&](const ScanProgress& progress) {
-                if (progress.Stage == ScanStage::Folders) {
+                if (progress.Stage == ScanStage::TrackSearch) {
                     folders = progress.Done;
                 }
             });

@@ -20,7 +20,7 @@ qt=$(scripts/build-qt-windows.sh --parallel "$jobs" | tail -n 1)
 
 echo "== tests for Windows (build-windows/)"
 configure_for_windows build-windows "$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCALENDORA_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
+    -DCALENDORA_BUILD_TESTS=ON -DCALENDORA_BUILD_BENCH=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
 cmake --build build-windows --parallel "$jobs"
 
 # A Windows path of a folder on this machine (Wine's drive Z: is the root).

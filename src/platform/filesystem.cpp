@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "platform/filesystem_native.h"
+#include "platform/readahead.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +100,9 @@ using TextMap = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::
 // address; they and the maps take their memory from one arena, which is given back whole when
 // the scope ends (declared first, so it outlives the rest).
 struct ScanCache {
+    // The files of kept folders, started while the walk goes on; declared first, so that its
+    // thread ends before anything else goes.
+    ReadAhead FilesSoonRead;
     std::pmr::monotonic_buffer_resource Memory;
     std::deque<Listing> Store;
     std::vector<std::unique_ptr<Listing>> Kept;   // listings a walk read and kept (WalkStep::Keep)
@@ -141,7 +145,9 @@ void AddOrderKey(Listing& listing, Item& item) {
     }
 }
 
-void ReadListing(const std::string& key, Listing& listing) {
+// parent, nativeName and keepOpen as for fs_detail::ReadFolder.
+void ReadListing(const std::string& key, Listing& listing, const Listing* parent = nullptr,
+                 std::string_view nativeName = {}, bool keepOpen = false) {
     if (InjectedFault(FileOperation::ListFolder, key) != 0) {
         return;
     }
@@ -151,7 +157,7 @@ void ReadListing(const std::string& key, Listing& listing) {
         listing.Dots[i].Native = listing.Dots[i].Name = listing.Dots[i].Key = NameRef{0, i + 1};
         listing.Dots[i].Attr = faDirectory;
     }
-    if (!fs_detail::ReadFolder(key, listing)) {
+    if (!fs_detail::ReadFolder(key, listing, parent, nativeName, keepOpen)) {
         return;
     }
     listing.Ok = true;
@@ -225,6 +231,13 @@ void EnsureExamined(const Listing& listing, Item& item) {
         return;
     }
     fs_detail::ExamineItem(listing, item);
+}
+
+// Completes the entry's identity (after links) when the listing did not give it.
+void EnsureIdentified(const Listing& listing, Item& item) {
+    if (!item.IdKnown) {
+        fs_detail::ExamineItem(listing, item);
+    }
 }
 
 // Whether "." or ".." matches the mask; a matching one is examined.
@@ -504,18 +517,16 @@ std::vector<FindEntry> FindEntries(const std::string& folder, const std::string&
 
 namespace {
 
-// FindFileNames on a listing; with first set, at most the first name.
-std::vector<std::string> FileNamesIn(Listing* listing, std::string_view mask, bool first) {
-    std::vector<std::string> names;
+// Calls take(listing, item) for the entries of FindFileNames on a listing, in order, until it
+// returns false.
+template <typename Take> void ForEachFileIn(Listing* listing, std::string_view mask, Take take) {
     if (!listing->Ok) {
-        return names;
+        return;
     }
     for (Item& dots : listing->Dots) {
-        if (DotsMatch(*listing, dots, mask) && dots.Exists && dots.Attr != faDirectory) {
-            names.emplace_back(listing->Text(dots.Name));
-            if (first) {
-                return names;
-            }
+        if (DotsMatch(*listing, dots, mask) && dots.Exists && dots.Attr != faDirectory &&
+            !take(*listing, dots)) {
+            return;
         }
     }
     for (Item& item : listing->Items) {
@@ -527,36 +538,72 @@ std::vector<std::string> FileNamesIn(Listing* listing, std::string_view mask, bo
         if (!item.Examined && item.Attr == faDirectory) {
             EnsureExamined(*listing, item);
         }
-        if (item.Exists && item.Attr != faDirectory) {
-            names.emplace_back(listing->Text(item.Name));
-            if (first) {
-                return names;
-            }
+        if (item.Exists && item.Attr != faDirectory && !take(*listing, item)) {
+            return;
         }
     }
-    return names;
 }
 
 // Whether an entry of the listing is a folder that a find with request faDirectory returns
-// (hidden and system folders are not); examines it when the listing did not give its identity.
+// (hidden and system folders are not). The listing gives the folder, hidden and system bits of
+// every entry; only a link is looked at, to see whether it leads anywhere.
 bool IsListedFolder(const Listing& listing, Item& item) {
-    // The folder bit is known without examining an entry.
     if ((item.Attr & faDirectory) == 0 || IsExcluded(item.Attr, faDirectory)) {
         return false;
     }
-    if (!item.IdKnown) {
-        EnsureExamined(listing, item);
+    if (item.Link) {
+        EnsureIdentified(listing, item);
     }
-    return item.Exists && (item.Attr & faDirectory) != 0 && !IsExcluded(item.Attr, faDirectory);
+    return item.Exists;
 }
+
+// A folder on a walk's current branch. Its identity is taken where the listing gives it (on
+// POSIX systems always); else (on Windows) only once a link is met, since only a link can lead
+// back to a folder of the branch.
+struct BranchFolder {
+    FolderId Id;
+    bool Known = false;
+    std::string Native; // to take the identity from, when not known
+};
 
 // What one walk carries down the tree.
 struct Walk {
     std::string_view Mask;
     const std::function<WalkStep(const WalkedFolder&)>& Visit;
-    std::vector<FolderId> Branch; // the real folders from the start down to this one
+    std::vector<BranchFolder> Branch; // the real folders from the start down to this one
     std::set<std::pair<std::uint64_t, std::uint64_t>> EnteredByLinks; // folders links led into
     bool Stopped = false;
+};
+
+// Whether a walk may enter the folder entry: not when it is a folder of the current branch
+// (reached again through a link), nor a folder that a link led into before.
+bool MayEnter(Walk& walk, const Listing& listing, Item& item) {
+    if (!item.Link && !item.IdKnown) {
+        return true; // no loop without a link, and the listing did not give the identity
+    }
+    EnsureIdentified(listing, item);
+    for (BranchFolder& folder : walk.Branch) {
+        if (!folder.Known) {
+            folder.Id = fs_detail::NativeFolderId(folder.Native);
+            folder.Known = true;
+        }
+        if (folder.Id == item.Id) {
+            return false;
+        }
+    }
+    // A link leads into its folder once per walk: trees where links point across and back (a
+    // system's /sys or /proc) are walked in time and memory bounded by their real folders.
+    return !item.Link || walk.EnteredByLinks.emplace(item.Id.Device, item.Id.Inode).second;
+}
+
+// Folders deeper than this on a walk's branch are opened by their whole path, so that a deep
+// tree cannot use up the handles a process may hold.
+constexpr std::size_t kHeldFolders = 48;
+
+// Closes the folder that a walk held open while it was below it.
+struct HeldFolder {
+    Listing& Held;
+    ~HeldFolder() { fs_detail::CloseFolder(Held); }
 };
 
 // Keeps a listing that a walk read in the scan cache, as if the scan had read it there: its
@@ -580,13 +627,7 @@ void KeepInScan(ScanCache& cache, const std::string& path, const std::string& na
 
 void WalkBelow(Walk& walk, const std::string& path, const std::string& native, Listing& listing) {
     for (Item& item : listing.Items) {
-        if (!IsListedFolder(listing, item) ||
-            std::find(walk.Branch.begin(), walk.Branch.end(), item.Id) != walk.Branch.end()) {
-            continue;
-        }
-        // A link leads into its folder once per walk: trees where links point across and back
-        // (a system's /sys or /proc) are walked in time and memory bounded by their real folders.
-        if (item.Link && !walk.EnteredByLinks.emplace(item.Id.Device, item.Id.Inode).second) {
+        if (!IsListedFolder(listing, item) || !MayEnter(walk, listing, item)) {
             continue;
         }
         const std::string_view name = listing.Text(item.Name);
@@ -595,22 +636,35 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
         subPath += '\\';
         const std::string subNative = fs_detail::JoinNative(native, listing.Text(item.Native));
         auto sub = std::make_unique<Listing>();
-        ReadListing(std::string(fs_detail::FolderKey(subNative)), *sub);
-        std::vector<std::string> first;
+        ReadListing(std::string(fs_detail::FolderKey(subNative)), *sub, &listing,
+                    listing.Text(item.Native), walk.Branch.size() < kHeldFolders);
+        Listing& subListing = *sub;
+        const HeldFolder held{subListing};
+        const Item* first = nullptr;
         if (!walk.Mask.empty()) {
-            first = FileNamesIn(sub.get(), walk.Mask, true);
+            ForEachFileIn(sub.get(), walk.Mask, [&](const Listing&, const Item& file) {
+                first = &file;
+                return false;
+            });
         }
-        static const std::string none;
-        const WalkStep step = walk.Visit({subPath, name, first.empty() ? none : first.front()});
+        std::string firstName;
+        std::string firstNative;
+        if (first != nullptr) {
+            firstName = sub->Text(first->Name);
+            firstNative = fs_detail::JoinNative(subNative, sub->Text(first->Native));
+        }
+        const WalkStep step = walk.Visit({subPath, name, firstName, firstNative});
         if (step == WalkStep::Stop) {
             walk.Stopped = true;
             return;
         }
-        Listing& subListing = *sub;
+        if (step == WalkStep::Read && first != nullptr && ActiveCache() != nullptr) {
+            ActiveCache()->FilesSoonRead.Add(std::move(firstNative));
+        }
         if (step == WalkStep::Keep && ActiveCache() != nullptr) {
             KeepInScan(*ActiveCache(), subPath, subNative, std::move(sub));
         }
-        walk.Branch.push_back(item.Id);
+        walk.Branch.push_back({item.Id, item.IdKnown, item.IdKnown ? std::string() : subNative});
         WalkBelow(walk, subPath, subNative, subListing);
         walk.Branch.pop_back();
         if (walk.Stopped) {
@@ -622,7 +676,12 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
 } // namespace
 
 std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask) {
-    return FileNamesIn(FolderListing(folder).Ptr, mask, false);
+    std::vector<std::string> names;
+    ForEachFileIn(FolderListing(folder).Ptr, mask, [&](const Listing& listing, const Item& item) {
+        names.emplace_back(listing.Text(item.Name));
+        return true;
+    });
+    return names;
 }
 
 std::vector<FindEntry> FindFolderEntries(const std::string& folder) {
@@ -640,7 +699,7 @@ void WalkFolders(const std::string& folder, std::string_view mask,
                  const std::function<WalkStep(const WalkedFolder&)>& visit) {
     Walk walk{mask, visit, {}, {}};
     if (const std::optional<FolderId> id = GetFolderId(folder)) {
-        walk.Branch.push_back(*id);
+        walk.Branch.push_back({*id, true, {}});
     }
     const ListingRef listing = FolderListing(folder);
     WalkBelow(walk, folder, NativePath(folder), *listing);

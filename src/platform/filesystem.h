@@ -78,14 +78,26 @@ std::vector<std::string> FindFileNames(const std::string& folder, const std::str
 
 // One folder that WalkFolders reached.
 struct WalkedFolder {
-    const std::string& Path;      // program path, ending with "\"
-    std::string_view Name;        // its own name
-    const std::string& FirstFile; // the first of FindFileNames(Path, mask); empty when none
+    const std::string& Path;            // program path, ending with "\"
+    std::string_view Name;              // its own name
+    const std::string& FirstFile;       // the first of FindFileNames(Path, mask); empty when none
+    const std::string& FirstFileNative; // its native path, where the walk found it
 };
 enum class WalkStep {
     Continue, // go on
     Keep,     // go on, and keep the folder's listing in the active scan for reads of its files
-    Stop,     // end the walk
+    // Go on; the caller reads the first file soon, through a FoundFile of FirstFileNative. Inside
+    // a ScanScope the system starts reading it beside the walk, so that the reads of the files
+    // are in flight while the walk lists the folders.
+    Read,
+    Stop, // end the walk
+};
+
+// A file that a walk found: its program path and its native path, so that a read need not look
+// the path up again.
+struct FoundFile {
+    std::string Path;
+    std::string Native;
 };
 
 // Calls visit for every folder below folder (ending with "\") in pre-order, as a recursive

@@ -24,8 +24,8 @@ struct Item {
     NameRef Name;          // the same name in the active code page
     NameRef Key;           // the name's order key: for the order and for matching without case
     bool Exists = true;    // false when the entry vanished before it could be examined
-    bool Examined = false; // whether Attr and Id are complete; else ExamineItem completes them
-    bool IdKnown = false;  // Id is right although the entry was not examined (a real folder)
+    bool Examined = false; // whether Attr is complete; else ExamineItem completes it
+    bool IdKnown = false;  // whether Id is right; else ExamineItem takes it
     bool RawName = false;  // the native name is not UTF-8 but code page bytes, taken as they are
     bool Link = false;     // a symbolic link (to a folder, when Attr says so)
     std::uint32_t Attr = 0;
@@ -44,6 +44,7 @@ struct Listing {
 
     bool Ok = false;
     std::pmr::string Folder;      // the native folder, for examining entries later
+    int Handle = -1;              // the folder held open while a walk is below it (POSIX), else -1
     std::pmr::vector<Item> Items; // in NTFS order, without "." and ".."
     Item Dots[2];                 // "." and "..", which a folder request returns first
     std::pmr::string Names;       // the text that every NameRef of the listing points into
@@ -95,11 +96,33 @@ std::string JoinNative(std::string_view nativeFolder, std::string_view name);
 // fills Native, Name, Attr, Exists (false for a link that leads nowhere), Examined and, for
 // examined entries, Id. May replace listing.Dots, which come in unexamined with the folder bit.
 // False when the folder cannot be read.
-bool ReadFolder(const std::string& key, Listing& listing);
+// With parent (a listing whose Handle is open) the folder is opened as its entry nativeName, so
+// the system does not look the whole path up again; with keepOpen its handle stays in
+// listing.Handle for the folders below it, until CloseFolder.
+bool ReadFolder(const std::string& key, Listing& listing, const Listing* parent = nullptr,
+                std::string_view nativeName = {}, bool keepOpen = false);
 
-// Completes Attr and Id of an entry of the listing that ReadFolder left unexamined; clears Exists
-// when it vanished.
+// Closes the handle that ReadFolder kept open, if any.
+void CloseFolder(Listing& listing);
+
+// Completes Attr and Id (IdKnown) of an entry of the listing that ReadFolder left unexamined or
+// without its identity; clears Exists when it vanished.
 void ExamineItem(const Listing& listing, Item& item);
+
+// The identity of the folder at the native path (after links); one that cannot be opened still
+// gets one of its own, told apart from every other folder.
+FolderId NativeFolderId(const std::string& nativeFolder);
+
+// Asks the system to start reading the plain file at the native path, so that a read of it soon
+// finds it in memory; returns once the reads are under way. Nothing else (a FIFO, a device) is
+// opened in a way that could wait, and nothing is read into the program.
+void StartReading(const std::string& nativePath);
+// Whether StartReading does anything on this system.
+#ifdef _WIN32
+inline constexpr bool kStartsReading = false;
+#else
+inline constexpr bool kStartsReading = true;
+#endif
 
 // Whether anything exists under the native path, without following a last link.
 bool NativeEntryExists(const std::string& nativePath);

@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -41,6 +43,7 @@ void ExamineEntry(int folderFd, const char* name, bool hiddenByName, Item& item)
     item.Attr = AttributesFromStat(st, hiddenByName);
     item.Id =
         FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    item.IdKnown = true;
 }
 
 bool IsLinkAt(int folderFd, const char* name) {
@@ -117,8 +120,12 @@ std::string JoinNative(std::string_view nativeFolder, std::string_view name) {
     return path;
 }
 
-bool ReadFolder(const std::string& key, Listing& listing) {
-    const int folderFd = open(key.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+bool ReadFolder(const std::string& key, Listing& listing, const Listing* parent,
+                std::string_view nativeName, bool keepOpen) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+    const int folderFd = parent != nullptr && parent->Handle >= 0
+                             ? openat(parent->Handle, std::string(nativeName).c_str(), kFlags)
+                             : open(key.c_str(), kFlags);
     if (folderFd < 0) {
         return false;
     }
@@ -144,17 +151,30 @@ bool ReadFolder(const std::string& key, Listing& listing) {
             nameBytes += std::strlen(entry->d_name);
             at += entry->d_reclen;
         }
-        listing.Items.reserve(listing.Items.size() + entries);
-        listing.Names.reserve(listing.Names.size() + 2 * nameBytes); // with the order keys
+        // Grown by doubling at least: a listing lives in a monotonic arena, where each growth
+        // keeps the old storage, so growing by one batch at a time would cost the square of
+        // the folder's size.
+        const auto grow = [](auto& storage, std::size_t needed) {
+            if (needed > storage.capacity()) {
+                storage.reserve(std::max(needed, 2 * storage.capacity()));
+            }
+        };
+        grow(listing.Items, listing.Items.size() + entries);
+        grow(listing.Names, listing.Names.size() + 2 * nameBytes); // with the order keys
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
             AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);
             at += entry->d_reclen;
         }
     }
-    close(folderFd);
+    if (keepOpen) {
+        listing.Handle = folderFd;
+    } else {
+        close(folderFd);
+    }
 #else
-    DIR* dir = fdopendir(folderFd);
+    // The listing reads through its own handle, so that the folder's stays for the walk.
+    DIR* dir = fdopendir(keepOpen ? dup(folderFd) : folderFd);
     if (!dir) {
         close(folderFd);
         return false;
@@ -163,8 +183,18 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         AddEntry(listing, folderFd, known, entry->d_name, entry->d_type, entry->d_ino);
     }
     closedir(dir);
+    if (keepOpen) {
+        listing.Handle = folderFd;
+    }
 #endif
     return true;
+}
+
+void CloseFolder(Listing& listing) {
+    if (listing.Handle >= 0) {
+        close(listing.Handle);
+        listing.Handle = -1;
+    }
 }
 
 void ExamineItem(const Listing& listing, Item& item) {
@@ -173,6 +203,25 @@ void ExamineItem(const Listing& listing, Item& item) {
     const std::string_view name = listing.Text(item.Name);
     const bool hidden = name.starts_with('.') && name != "." && name != "..";
     ExamineEntry(AT_FDCWD, path.c_str(), hidden, item);
+}
+
+FolderId NativeFolderId(const std::string& nativeFolder) {
+    struct stat st {};
+    if (stat(nativeFolder.c_str(), &st) != 0) {
+        return FolderId{0, std::hash<std::string>{}(nativeFolder)};
+    }
+    return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+void StartReading(const std::string& nativePath) {
+    // Non-blocking, so that a FIFO posing as a file cannot hold the open.
+    const int fd = open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    // A FIFO refuses the hint (ESPIPE), and a device has no pages to read ahead.
+    posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+    close(fd);
 }
 
 bool NativeEntryExists(const std::string& nativePath) {

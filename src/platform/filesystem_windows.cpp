@@ -86,7 +86,8 @@ std::string JoinNative(std::string_view nativeFolder, std::string_view name) {
     return path;
 }
 
-bool ReadFolder(const std::string& key, Listing& listing) {
+bool ReadFolder(const std::string& key, Listing& listing, const Listing*, std::string_view, bool) {
+    // A find takes a path: the folders are listed by theirs.
     const std::wstring pattern = SystemPath(JoinNative(key, "*"));
     WIN32_FIND_DATAW data{};
     // FindExInfoBasic: the short 8.3 names are not needed, which makes the find cheaper.
@@ -116,8 +117,9 @@ bool ReadFolder(const std::string& key, Listing& listing) {
         item.Attr = data.dwFileAttributes;
         // A junction or a symbolic link: a walk enters the folder it leads to once.
         item.Link = (item.Attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-        // The find gives the whole attribute word; a folder still needs a handle for its identity.
-        item.Examined = (item.Attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        // The find gives the whole attribute word. The identity needs a handle, which costs an
+        // open: it is taken only where a walk needs it (a link, which alone can close a loop).
+        item.Examined = true;
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return true;
@@ -126,6 +128,7 @@ bool ReadFolder(const std::string& key, Listing& listing) {
 void ExamineItem(const Listing& listing, Item& item) {
     const std::string nativePath = JoinNative(listing.Folder, listing.Text(item.Native));
     item.Examined = true;
+    item.IdKnown = true;
     BY_HANDLE_FILE_INFORMATION info{};
     if (HandleInformation(nativePath, info)) {
         item.Id = IdOf(info);
@@ -137,6 +140,19 @@ void ExamineItem(const Listing& listing, Item& item) {
     } else {
         item.Id = PathId(nativePath);
     }
+}
+
+FolderId NativeFolderId(const std::string& nativeFolder) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return HandleInformation(nativeFolder, info) ? IdOf(info) : PathId(nativeFolder);
+}
+
+void StartReading(const std::string&) {
+    // Never called: kStartsReading is false here.
+}
+
+void CloseFolder(Listing&) {
+    // No folder is held open here.
 }
 
 bool NativeEntryExists(const std::string& nativePath) {

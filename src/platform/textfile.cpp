@@ -103,14 +103,20 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+namespace {
+
+// ReadWholeFileUpTo of the file at the native path that path names.
+bool ReadNativeUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                    std::string& content) {
     try {
-        return textfile_detail::ReadFileUpTo(path, maxBytes, content);
+        return textfile_detail::ReadFileUpTo(path, native, maxBytes, content);
     } catch (...) {
         content.clear();
         throw;
     }
 }
+
+} // namespace
 
 std::string ByteLimitText(std::size_t bytes) {
     constexpr std::size_t kKiB = 1024;
@@ -129,10 +135,14 @@ std::string FileTooLargeText(const std::string& path, std::size_t maxBytes) {
            ", the most such a file holds";
 }
 
-void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::string& content) {
+namespace {
+
+// ReadWholeFileWithin of the file at the native path that path names.
+void ReadNativeWithin(const std::string& path, const std::string& native, std::size_t maxBytes,
+                      std::string& content) {
     bool whole = false;
     try {
-        whole = ReadWholeFileUpTo(path, maxBytes, content);
+        whole = ReadNativeUpTo(path, native, maxBytes, content);
     } catch (const std::bad_alloc&) {
         content = std::string(); // frees what the failed read had taken
         textfile_detail::ThrowRead(path, "there is not enough memory to read it");
@@ -140,6 +150,30 @@ void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::str
     if (!whole) {
         throw FileTooLargeError(FileTooLargeText(path, maxBytes));
     }
+}
+
+// ReadWholeFileIfPresent of the file at the native path that path names.
+void ReadNativeIfPresent(const std::string& path, const std::string& native, std::size_t maxBytes,
+                         std::string& content) {
+    try {
+        ReadNativeWithin(path, native, maxBytes, content);
+    } catch (const ReadError&) {
+        // Asked only after a failed read: the read is the one look at the file most calls need.
+        // A folder counts as missing; a pipe or a device is a file that cannot be read.
+        if (!textfile_detail::NothingAt(path) && !DirectoryExists(path)) {
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+bool ReadWholeFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content) {
+    return ReadNativeUpTo(path, NativePath(path), maxBytes, content);
+}
+
+void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::string& content) {
+    ReadNativeWithin(path, NativePath(path), maxBytes, content);
 }
 
 void ReadWholeFileInto(const std::string& path, std::string& content) {
@@ -153,15 +187,11 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::string& content) {
-    try {
-        ReadWholeFileWithin(path, maxBytes, content);
-    } catch (const ReadError&) {
-        // Asked only after a failed read: the read is the one look at the file most calls need.
-        // A folder counts as missing; a pipe or a device is a file that cannot be read.
-        if (!textfile_detail::NothingAt(path) && !DirectoryExists(path)) {
-            throw;
-        }
-    }
+    ReadNativeIfPresent(path, NativePath(path), maxBytes, content);
+}
+
+void ReadWholeFileIfPresent(const FoundFile& file, std::size_t maxBytes, std::string& content) {
+    ReadNativeIfPresent(file.Path, file.Native, maxBytes, content);
 }
 
 TextLines ReadTextLines(const std::string& path, std::size_t maxBytes) {

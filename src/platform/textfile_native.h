@@ -15,8 +15,10 @@ namespace textfile_detail {
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
 
-// ReadWholeFileUpTo in the system's calls; a throw may leave anything in content.
-bool ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::string& content);
+// ReadWholeFileUpTo in the system's calls, of the file at the native path that path names; a
+// throw may leave anything in content.
+bool ReadFileUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
+                  std::string& content);
 
 // Whether nothing at all is at the path (no file, folder, link, pipe or device), so that a read
 // that failed there may count the file as missing.

@@ -235,9 +235,8 @@ bool textfile_detail::NothingAt(const std::string& path) {
            (stat(native.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR));
 }
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
-    const std::string native = NativePath(path);
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
     if (native.empty()) {
         ThrowReadErrno(path, ENOENT);
     }

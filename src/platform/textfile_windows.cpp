@@ -265,10 +265,9 @@ bool textfile_detail::NothingAt(const std::string& path) {
            error == ERROR_INVALID_NAME;
 }
 
-bool textfile_detail::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
-                                   std::string& content) {
+bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   std::size_t maxBytes, std::string& content) {
     content.clear();
-    const std::string native = NativePath(path);
     if (native.empty()) {
         ThrowRead(path, WindowsErrorText(ERROR_FILE_NOT_FOUND));
     }

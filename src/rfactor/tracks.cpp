@@ -35,10 +35,10 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // First phase, in one walk: the track file of each folder. Only the folders that hold one
-    // stay in the scan, so a locations folder that names a whole disk is walked in the memory
-    // of the tracks it holds.
-    std::vector<std::string> trackFiles;
+    // First phase, in one walk: the track file of each folder, whose reading the system starts
+    // while the walk goes on. No listing stays, so a locations folder that names a whole disk is
+    // walked in the memory of the tracks it holds.
+    std::vector<FoundFile> trackFiles;
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
@@ -49,10 +49,10 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
                     walked.Count();
                     return WalkStep::Continue;
                 }
-                trackFiles.push_back(found.Path + found.FirstFile);
+                trackFiles.push_back({found.Path + found.FirstFile, found.FirstFileNative});
                 walked.SetFound(trackFiles.size());
                 walked.Count();
-                return WalkStep::Keep;
+                return WalkStep::Read;
             });
         } catch (const Error&) {
             if (onReadProblem) {
@@ -66,12 +66,12 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     trackList.reserve(trackFiles.size());
     sceneNames.reserve(trackFiles.size());
     std::string text; // one buffer for every track file
-    for (const std::string& trackFile : trackFiles) {
+    for (const FoundFile& trackFile : trackFiles) {
         try {
             ReadWholeFileIfPresent(trackFile, MaxDefinitionFileBytes, text);
         } catch (const Error&) {
             if (onReadProblem) {
-                onReadProblem(trackFile);
+                onReadProblem(trackFile.Path);
             }
             return;
         }

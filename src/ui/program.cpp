@@ -14,7 +14,7 @@
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
 #include "ui/splashprompter.h"
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include <vector>
 
@@ -87,7 +87,7 @@ void Program::FinishStart() {
 }
 
 bool Program::Start() {
-    splash_ = std::make_unique<Tsplash>(splashClock_);
+    splash_ = std::make_unique<SplashWindow>(splashClock_);
     splash_->ShowNow();
     const SplashPrompter prompter(splash_.get());
 

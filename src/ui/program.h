@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-class Tsplash;
+class SplashWindow;
 
 // The start-up sequence: shows the splash window, creates every window in its order, finds the
 // language files, learns the rFactor folder (asking for it on the first run), loads the
@@ -29,7 +29,7 @@ class Program {
 
     Windows& windows() { return windows_; }
     // The splash window while start-up runs; null before and after.
-    Tsplash* splash() { return splash_.get(); }
+    SplashWindow* splash() { return splash_.get(); }
 
   private:
     ScanProgressFn SplashProgress(); // shows the scan on the splash window while it exists
@@ -38,7 +38,7 @@ class Program {
 
     std::string appDir_;
     MillisecondClock splashClock_;
-    std::unique_ptr<Tsplash> splash_;
+    std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> main_; // the dialogs are its children
     Windows windows_;
 };

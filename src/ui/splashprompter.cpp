@@ -1,8 +1,8 @@
 #include "ui/splashprompter.h"
 
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
-SplashPrompter::SplashPrompter(Tsplash* splash) : inner_(Prompts()), splash_(splash) {
+SplashPrompter::SplashPrompter(SplashWindow* splash) : inner_(Prompts()), splash_(splash) {
     SetPrompts(this);
 }
 

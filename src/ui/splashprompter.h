@@ -4,14 +4,14 @@
 
 #include <QPointer>
 
-class Tsplash;
+class SplashWindow;
 
 // While start-up runs, every message box and file dialog goes through this one: the splash
 // window stands aside while it is up (SplashAside) and comes back after. Installs itself with
 // SetPrompts for its lifetime, handing each prompt on to the prompter that was there before.
 class SplashPrompter : public Prompter {
   public:
-    explicit SplashPrompter(Tsplash* splash);
+    explicit SplashPrompter(SplashWindow* splash);
     ~SplashPrompter() override;
     SplashPrompter(const SplashPrompter&) = delete;
     SplashPrompter& operator=(const SplashPrompter&) = delete;
@@ -23,5 +23,5 @@ class SplashPrompter : public Prompter {
 
   private:
     Prompter& inner_;
-    QPointer<Tsplash> splash_;
+    QPointer<SplashWindow> splash_;
 };

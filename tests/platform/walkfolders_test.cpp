@@ -1,9 +1,13 @@
 #include "platform/filesystem.h"
+#include "platform/textfile.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,5 +72,84 @@ TEST(WalkFolders, StopEndsTheWalkAndKeptFoldersAnswerLaterLookups) {
     EXPECT_TRUE(FileExists(t + "a\\A.gdb"));
     EXPECT_EQ(NativePath(t + "a\\A.GDB"), MatchedPath(dir, "T/a/A.GDB", "T/A/a.gdb"));
 }
+
+// The files a walk hands on with WalkStep::Read are read through the native path it found,
+// in any case of the program path's folders, and a file that vanished since counts as missing.
+TEST(WalkFolders, ReadFilesAreReadWhereTheWalkFoundThem) {
+    TempDir dir;
+    dir.WriteFile("T/Mills/MILLS.gdb", "Mills\r\n");
+    dir.WriteFile("T/Gone/gone.gdb", "gone");
+    const std::string t = dir.ProgramPath() + "T\\";
+    std::vector<FoundFile> found;
+    ScanScope scope;
+    WalkFolders(t, "*.gdb", [&](const WalkedFolder& folder) {
+        if (folder.FirstFile.empty()) {
+            return WalkStep::Continue;
+        }
+        found.push_back({folder.Path + folder.FirstFile, folder.FirstFileNative});
+        return WalkStep::Read;
+    });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Path, t + "Gone\\gone.gdb");
+    EXPECT_EQ(found[1].Native, dir / "T/Mills/MILLS.gdb");
+    std::filesystem::remove(FsPath(found[0].Native));
+    std::string text = "old";
+    ReadWholeFileIfPresent(found[0], 64, text);
+    EXPECT_EQ(text, "");
+    ReadWholeFileIfPresent(found[1], 64, text);
+    EXPECT_EQ(text, "Mills\r\n");
+}
+
+// A branch deeper than the folders a walk holds open is walked through whole paths below them.
+TEST(WalkFolders, ADeepBranchIsWalkedToItsEnd) {
+    TempDir dir;
+    std::string relative = "T";
+    for (int depth = 0; depth < 70; ++depth) {
+        relative += "/d";
+    }
+    dir.WriteFile(relative + "/deep.gdb", "");
+    std::vector<std::string> firstFiles;
+    int folders = 0;
+    WalkFolders(dir.ProgramPath() + "T\\", "*.gdb", [&](const WalkedFolder& folder) {
+        ++folders;
+        if (!folder.FirstFile.empty()) {
+            firstFiles.push_back(folder.FirstFile);
+        }
+        return WalkStep::Continue;
+    });
+    EXPECT_EQ(folders, 70);
+    EXPECT_EQ(firstFiles, Strings{"deep.gdb"});
+}
+
+#ifdef __linux__
+// The folders a walk holds open while it is below them are all closed when it ends, when the
+// visitor stops it and when the visitor throws.
+TEST(WalkFolders, LeavesNoFolderOpen) {
+    const auto openHandles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    TempDir dir;
+    dir.WriteFile("T/A/B/C/c.gdb", "");
+    dir.WriteFile("T/D/E/e.gdb", "");
+    const std::string t = dir.ProgramPath() + "T\\";
+    const auto before = openHandles();
+    WalkFolders(t, "*.gdb", [](const WalkedFolder&) { return WalkStep::Continue; });
+    EXPECT_EQ(openHandles(), before);
+    WalkFolders(t, "*.gdb", [](const WalkedFolder& folder) {
+        return folder.Name == "C" ? WalkStep::Stop : WalkStep::Continue;
+    });
+    EXPECT_EQ(openHandles(), before);
+    EXPECT_THROW(WalkFolders(t, "*.gdb",
+                             [](const WalkedFolder& folder) -> WalkStep {
+                                 if (folder.Name == "E") {
+                                     throw std::runtime_error("visitor");
+                                 }
+                                 return WalkStep::Continue;
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(openHandles(), before);
+}
+#endif
 
 } // namespace

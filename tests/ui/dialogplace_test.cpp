@@ -3,7 +3,7 @@
 #include "windowtest.h"
 
 #include "ui/dialogplace.h"
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,7 +45,7 @@ TEST_F(CentreOnScreen, TheMainWindowOpensInTheMiddleOfTheFreeScreenArea) {
 }
 
 TEST_F(CentreOnScreen, TheSplashWindowShowsInTheMiddleOfTheWholeScreen) {
-    Tsplash splash;
+    SplashWindow splash;
     splash.ShowNow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(DistanceBetweenCentres(splash.geometry(), screen), 1);

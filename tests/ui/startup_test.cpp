@@ -12,7 +12,7 @@
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -13,16 +13,16 @@ class QLabel;
 // The splash window shown while the program starts: no frame, partly see-through, three
 // pictures and a line that says how far the catalogue scan has come, no input. Created, shown
 // and painted before any other window exists.
-class Tsplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
     // clock: the time by which the progress counts are paced.
-    explicit Tsplash(MillisecondClock clock = SteadyMilliseconds);
+    explicit SplashWindow(MillisecondClock clock = SteadyMilliseconds);
 
-    QLabel* Image1 = nullptr; // left picture
-    QLabel* Image2 = nullptr; // right picture
-    QLabel* Image3 = nullptr; // the logo in front, its white background transparent
-    QLabel* Label1 = nullptr; // what the scan reads and how far it has come
+    QLabel* LeftPicture = nullptr;   // left picture
+    QLabel* RightPicture = nullptr;  // right picture
+    QLabel* Logo = nullptr;          // the logo in front, its white background transparent
+    QLabel* ProgressLabel = nullptr; // what the scan reads and how far it has come
 
     // Shows the window centred on the screen and paints it at once, before the event loop runs:
     // waits (at most a second) until the window system has put the window on the screen, since
@@ -53,15 +53,15 @@ class Tsplash : public QWidget {
     int asides_ = 0; // SplashAside objects alive
 };
 
-// Keeps the splash window hidden for its lifetime (see Tsplash::StandAside); a splash that is
+// Keeps the splash window hidden for its lifetime (see SplashWindow::StandAside); a splash that is
 // gone, or none, is left alone.
 class SplashAside {
   public:
-    explicit SplashAside(Tsplash* splash);
+    explicit SplashAside(SplashWindow* splash);
     ~SplashAside();
     SplashAside(const SplashAside&) = delete;
     SplashAside& operator=(const SplashAside&) = delete;
 
   private:
-    QPointer<Tsplash> splash_;
+    QPointer<SplashWindow> splash_;
 };

@@ -4,7 +4,7 @@
 #include "windowtest.h"
 
 #include "ui/program.h"
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,8 +29,8 @@ class PaintedProgress : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->objectName() == "Label1" &&
-            qobject_cast<Tsplash*>(watched->parent()) != nullptr) {
+        if (event->type() == QEvent::Paint && watched->objectName() == "ProgressLabel" &&
+            qobject_cast<SplashWindow*>(watched->parent()) != nullptr) {
             const QString text = static_cast<QLabel*>(watched)->text();
             if (Texts.isEmpty() || Texts.back() != text) {
                 Texts << text;
@@ -42,7 +42,7 @@ class PaintedProgress : public QObject {
 
 } // namespace
 
-TEST(Tsplash, ProgressTexts) {
+TEST(SplashWindow, ProgressTexts) {
     const struct {
         ScanProgress Progress;
         const char* Text;
@@ -53,22 +53,22 @@ TEST(Tsplash, ProgressTexts) {
         {{ScanStage::TracksRead, 120, 340}, "Reading tracks: 120 of 340"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Tsplash::ProgressText(c.Progress), QString::fromLatin1(c.Text));
+        EXPECT_EQ(SplashWindow::ProgressText(c.Progress), QString::fromLatin1(c.Text));
     }
 }
 
-TEST(Tsplash, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
-    Tsplash splash;
+TEST(SplashWindow, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
+    SplashWindow splash;
     splash.ShowNow();
     ASSERT_NE(splash.windowHandle(), nullptr);
     EXPECT_TRUE(splash.windowHandle()->isExposed());
-    EXPECT_TRUE(splash.Label1->text().isEmpty());
-    EXPECT_EQ(splash.Label1->geometry(), QRect(128, 92, 267, 14));
+    EXPECT_TRUE(splash.ProgressLabel->text().isEmpty());
+    EXPECT_EQ(splash.ProgressLabel->geometry(), QRect(128, 92, 267, 14));
 }
 
 // A stage's start and end are shown at once; counts within it at most every 100 ms.
-TEST(Tsplash, StandsAsideUntilTheLastPromptHasClosed) {
-    Tsplash splash;
+TEST(SplashWindow, StandsAsideUntilTheLastPromptHasClosed) {
+    SplashWindow splash;
     splash.ShowNow();
     {
         const SplashAside dialog(&splash); // the first-run options dialog
@@ -80,47 +80,47 @@ TEST(Tsplash, StandsAsideUntilTheLastPromptHasClosed) {
         EXPECT_FALSE(splash.isVisible()) << "the options dialog is still up";
     }
     EXPECT_TRUE(splash.isVisible());
-    auto gone = std::make_unique<Tsplash>();
+    auto gone = std::make_unique<SplashWindow>();
     gone->ShowNow();
     const SplashAside outlived(gone.get());
     gone.reset(); // the splash may go while a prompt is up
 }
 
-TEST(Tsplash, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
+TEST(SplashWindow, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASecond) {
     std::chrono::milliseconds now(5000);
-    Tsplash splash([&] { return now; });
+    SplashWindow splash([&] { return now; });
     splash.ShowNow();
     splash.ShowProgress({ScanStage::Mods, 0, 200});
-    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 64, 200});
-    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
     now += std::chrono::milliseconds(99);
     splash.ShowProgress({ScanStage::Mods, 128, 200});
-    EXPECT_EQ(splash.Label1->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 200, 200});
-    EXPECT_EQ(splash.Label1->text(), "Reading mods: 200 of 200");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 200 of 200");
     splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
-    EXPECT_EQ(splash.Label1->text(), "Tracks found: 0 in 0 folders");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 0 in 0 folders");
     now += std::chrono::milliseconds(99);
     splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
-    EXPECT_EQ(splash.Label1->text(), "Tracks found: 0 in 0 folders");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 0 in 0 folders");
     now += std::chrono::milliseconds(1);
     splash.ShowProgress({ScanStage::TrackSearch, 128, 0, 13});
-    EXPECT_EQ(splash.Label1->text(), "Tracks found: 13 in 128 folders");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 13 in 128 folders");
 }
 
 // The window's own clock is the steady clock: counts come again once 100 ms have passed.
-TEST(Tsplash, TheProgramsClockPacesTheCountsByTheTimePassed) {
-    Tsplash splash;
+TEST(SplashWindow, TheProgramsClockPacesTheCountsByTheTimePassed) {
+    SplashWindow splash;
     splash.ShowNow();
     splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
-    EXPECT_EQ(splash.Label1->text(), "Tracks found: 12 in 64 folders");
+    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 12 in 64 folders");
 }
 
 // Start-up paints the stages of the scan on the splash window while it reads them.
-TEST(Tsplash, StartUpPaintsTheScanOnTheSplash) {
+TEST(SplashWindow, StartUpPaintsTheScanOnTheSplash) {
     ProgramFolders folders;
     folders.AddMod("A.rfm", "Alpha");
     folders.AddMod("B.rfm", "Beta");

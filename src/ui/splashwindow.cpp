@@ -1,4 +1,4 @@
-#include "ui/tsplash.h"
+#include "ui/splashwindow.h"
 
 #include "ui/dialogplace.h"
 #include "ui/windowstyle.h"
@@ -51,12 +51,12 @@ QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, const 
 
 } // namespace
 
-Tsplash::Tsplash(MillisecondClock clock)
+SplashWindow::SplashWindow(MillisecondClock clock)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput),
       clock_(std::move(clock)) {
     RegisterPictures();
-    setObjectName(QStringLiteral("Tsplash"));
+    setObjectName(QStringLiteral("SplashWindow"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(523, 106);
     QPalette white = palette();
@@ -65,26 +65,28 @@ Tsplash::Tsplash(MillisecondClock clock)
     setAutoFillBackground(true);
     setWindowOpacity(175.0 / 255.0);
 
-    Image1 = Picture(this, "Image1", QPixmap(QStringLiteral(":/pictures/splash_left.png")),
-                     QRect(0, 0, 128, 106));
-    Image2 = Picture(this, "Image2", QPixmap(QStringLiteral(":/pictures/splash_right.png")),
-                     QRect(395, 0, 128, 106));
-    Image3 = Picture(this, "Image3", WithoutWhite(QStringLiteral(":/pictures/logo.png")),
-                     QRect(55, 8, 380, 96));
-    Image3->raise();
+    LeftPicture =
+        Picture(this, "LeftPicture", QPixmap(QStringLiteral(":/pictures/splash_left.png")),
+                QRect(0, 0, 128, 106));
+    RightPicture =
+        Picture(this, "RightPicture", QPixmap(QStringLiteral(":/pictures/splash_right.png")),
+                QRect(395, 0, 128, 106));
+    Logo = Picture(this, "Logo", WithoutWhite(QStringLiteral(":/pictures/logo.png")),
+                   QRect(55, 8, 380, 96));
+    Logo->raise();
 
-    Label1 = Control<QLabel>(this, "Label1", QRect(128, 92, 267, 14));
-    QFont small = Label1->font();
+    ProgressLabel = Control<QLabel>(this, "ProgressLabel", QRect(128, 92, 267, 14));
+    QFont small = ProgressLabel->font();
     small.setPixelSize(11);
-    Label1->setFont(small);
-    QPalette grey = Label1->palette();
+    ProgressLabel->setFont(small);
+    QPalette grey = ProgressLabel->palette();
     grey.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
-    Label1->setPalette(grey);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label1->raise();
+    ProgressLabel->setPalette(grey);
+    ProgressLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ProgressLabel->raise();
 }
 
-void Tsplash::ShowNow() {
+void SplashWindow::ShowNow() {
     CentreOnScreen(this, size(), ScreenArea::Whole);
     show();
     QElapsedTimer waited;
@@ -97,14 +99,14 @@ void Tsplash::ShowNow() {
     shownAt_ = clock_();
 }
 
-void Tsplash::PaintNow() {
+void SplashWindow::PaintNow() {
     repaint();
     // Hands the painted picture to the window system now: the scan that follows runs no event
     // loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Tsplash::ShowProgress(const ScanProgress& progress) {
+void SplashWindow::ShowProgress(const ScanProgress& progress) {
     const bool newStage = !progressShown_ || progress.Stage != shownStage_;
     const bool stageDone = progress.Total > 0 && progress.Done == progress.Total;
     const std::chrono::milliseconds now = clock_();
@@ -114,24 +116,24 @@ void Tsplash::ShowProgress(const ScanProgress& progress) {
     progressShown_ = true;
     shownStage_ = progress.Stage;
     shownAt_ = now;
-    Label1->setText(ProgressText(progress));
+    ProgressLabel->setText(ProgressText(progress));
     PaintNow();
 }
 
-void Tsplash::StandAside() {
+void SplashWindow::StandAside() {
     if (asides_++ == 0) {
         hide();
     }
 }
 
-void Tsplash::ComeBack() {
+void SplashWindow::ComeBack() {
     if (asides_ > 0 && --asides_ == 0) {
         show();
         PaintNow();
     }
 }
 
-SplashAside::SplashAside(Tsplash* splash) : splash_(splash) {
+SplashAside::SplashAside(SplashWindow* splash) : splash_(splash) {
     if (splash_) {
         splash_->StandAside();
     }
@@ -143,7 +145,7 @@ SplashAside::~SplashAside() {
     }
 }
 
-QString Tsplash::ProgressText(const ScanProgress& progress) {
+QString SplashWindow::ProgressText(const ScanProgress& progress) {
     const QString done = QString::number(qulonglong(progress.Done));
     const QString total = QString::number(qulonglong(progress.Total));
     switch (progress.Stage) {

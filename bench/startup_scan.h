@@ -1,0 +1,36 @@
+#pragma once
+
+// What start-up does with an installation, through the layers below the windows, for the
+// benchmarks.
+
+#include "generate_installation.h"
+
+#include "points/pointstable.h"
+
+#include <string>
+#include <vector>
+
+struct ScanResult {
+    std::vector<std::string> ModNames;
+    std::vector<std::string> ModFiles;
+    std::vector<std::string> TrackList;
+    std::vector<std::string> SceneNames;
+    std::vector<std::string> PaceCars;
+    std::vector<std::string> PaceCarFiles;
+    PointsTable Points;
+    std::string Logo;
+    std::string VehicleFilter;
+    int DefaultPaceCar = -1;
+    int ReadProblems = 0;
+    int LocationProblems = 0;
+};
+
+// The catalogue work of start-up: the mod catalogue, the mod-changed handler for the first mod
+// (logo, vehicle filter, pace cars and their preselection, the scoring block), then the track
+// catalogue. The callbacks only count; a read problem would end a scan early, so callers check.
+void StartupScan(const std::string& rfactorPath, ScanResult& r);
+
+// Prints what the scan found; false (with a word why) when it did not list the whole
+// installation (with expected, exactly the generated counts) or the first mod's logo does not
+// decode.
+bool CheckScan(const ScanResult& r, const InstallationOptions* expected);
