@@ -5,6 +5,7 @@
 #include "app/seasontexts.h"
 #include "app/showntext.h"
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
@@ -158,7 +159,7 @@ std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTe
         text = &texts.NoSceneOrder;
         break;
     }
-    return FillIn(*text, ShownText(error.File()), error.Detail());
+    return FillIn(*text, ShownText(ShownPath(error.File())), error.Detail());
 }
 
 } // namespace

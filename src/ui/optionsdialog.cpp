@@ -224,9 +224,10 @@ void OptionsDialog::ApplyOptions() {
         const int language = SelectedLanguage();
         const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
                                                : StoredLanguageOr(state.AppDir, "English");
-        const std::string& path = *typedFolder;
-        SaveSettings(state.AppDir, lang, path);
+        SaveSettings(state.AppDir, lang, *typedFolder);
         state.SetupCancelled = false;
+        // A typed existing folder is that folder, with or without its closing separator.
+        const std::string path = WithClosingSeparatorWhenFolder(*typedFolder);
         const bool sameFolder = path == state.RFactorPath;
         state.RFactorPath = path;
         if (!state.Starting) {

@@ -204,15 +204,22 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
     other.AddMod("B.rfm", all);
     other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
+    const std::string withoutSeparator =
+        other.RFactorPath().substr(0, other.RFactorPath().size() - 1);
+    // The separator is the one the typed text uses ("/" on Linux, whose temporary folder has no
+    // "\").
+    const bool slashesOnly = withoutSeparator.find('\\') == std::string::npos;
     const struct {
         std::string Typed;
+        std::string Folder; // RFactorPath afterwards
         std::vector<std::string> Tracks;
         int Mods;
     } cases[] = {
-        {"D:\\rF", {}, 0},
-        {other.RFactorPath(), {"Lake Race, Lake"}, 2},
-        // Without the final separator the mod folder is looked for as "<folder>rfm\".
-        {other.RFactorPath().substr(0, other.RFactorPath().size() - 1), {}, 0},
+        // A folder that does not exist is taken as typed.
+        {"D:\\rF", "D:\\rF", {}, 0},
+        {other.RFactorPath(), other.RFactorPath(), {"Lake Race, Lake"}, 2},
+        // An existing folder typed without its closing separator is that folder.
+        {withoutSeparator, withoutSeparator + (slashesOnly ? "/" : "\\"), {"Lake Race, Lake"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -225,7 +232,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
-        EXPECT_EQ(main->State.RFactorPath, c.Typed);
+        EXPECT_EQ(main->State.RFactorPath, c.Folder);
         EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
             SplitLines(Settings()),
