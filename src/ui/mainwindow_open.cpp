@@ -13,6 +13,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
+#include "ui/wholetext.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -199,7 +200,8 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
 
     // 2. The classes exactly as the season has them, when they belong to its mod.
     if (mod.TakesClasses) {
-        ClassesEdit->setText(QStringFromAnsi(season.VehicleFilter));
+        SetWholeText(*ClassesEdit, QStringFromAnsi(season.VehicleFilter),
+                     QStringLiteral("The classes of the season"));
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.

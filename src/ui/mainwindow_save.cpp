@@ -19,6 +19,9 @@
 #include <optional>
 
 void MainWindow::SaveSeason() {
+    if (!TypedClassesFit(ClassesEdit->text())) {
+        return;
+    }
     // An opened season is written back with the user's changes; a new one is laid out afresh.
     Season season = Opened.Value;
     const int modLine = ModList->currentIndex();
