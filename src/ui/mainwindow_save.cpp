@@ -54,10 +54,13 @@ void MainWindow::SaveSeason() {
             break;
         }
     }
-    // The season's own names stay while the user keeps the offered name.
+    // The season's own names stay while the user keeps the offered name; its long name follows
+    // the short one only where it was the same.
     if (!season.IsOpened() || name != offered) {
+        if (NamesToOffer(season).LongFollows) {
+            season.LongName = name;
+        }
         season.ShortName = name;
-        season.LongName = name;
     }
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();

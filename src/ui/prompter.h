@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Every message box, file dialog and shell "open" of the program goes through this one interface,
@@ -24,6 +25,11 @@ class Prompter {
     };
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
+
+    // A list to choose one line from, with OK and Cancel; the chosen line, or nothing when the
+    // user cancelled.
+    virtual std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                          const QStringList& items) = 0;
 
     // Asks the shell to "open" a document or a web address; false when nothing on the system
     // could open it.

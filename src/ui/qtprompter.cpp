@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -120,6 +121,19 @@ std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
     // Qt gives "/" on every system; the program's paths, settings.ini and paths.rF hold the
     // system's own separators ("\" on Windows), as a user types them.
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<int> QtPrompter::ChooseItem(const QString& text, const QString& caption,
+                                          const QStringList& items) {
+    const NormalCursor pointer;
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(DialogParent(), caption, text, items, 0, false, &chosen);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const int line = int(items.indexOf(item));
+    return line >= 0 ? std::optional<int>(line) : std::nullopt;
 }
 
 bool QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {
