@@ -50,7 +50,7 @@ void MainWindow::SaveSeason() {
         // shows the dialog again with the name as typed.
         if (!IsShortNameTooLong(name) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
@@ -74,7 +74,7 @@ void MainWindow::SaveSeason() {
 
     WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
     });
 }
 

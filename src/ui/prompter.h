@@ -8,7 +8,7 @@
 // so that window tests can answer Yes or No, pick a file or cancel, and read what was shown.
 class Prompter {
   public:
-    enum class Icon { Information, Error };
+    enum class Icon { Information, Question, Error };
     virtual ~Prompter() = default;
 
     // A message box with one OK button.
@@ -21,6 +21,7 @@ class Prompter {
         QString FilterLabel;   // "Points"
         QString FilterPattern; // "*.points"
         bool MustExist = true;
+        QString Title; // the dialog's title: "Choose rFactor.exe"
     };
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
@@ -39,8 +40,9 @@ class Prompter {
     virtual std::optional<int> ChooseItem(const QString& text, const QString& caption,
                                           const QStringList& items) = 0;
 
-    // Asks the shell to "open" a document or a web address; the outcome is not examined.
-    virtual void ShellOpen(const QString& target, const QString& workingFolder) = 0;
+    // Asks the shell to "open" a document or a web address; false when nothing on the system
+    // could open it.
+    virtual bool ShellOpen(const QString& target, const QString& workingFolder) = 0;
 };
 
 // The one instance the windows use; set once at start-up (tests set a scripted fake).

@@ -36,6 +36,6 @@ std::optional<int> SplashPrompter::ChooseItem(const QString& text, const QString
     return inner_.ChooseItem(text, caption, items);
 }
 
-void SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
-    inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
+bool SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
+    return inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
 }

@@ -22,7 +22,7 @@ class SplashPrompter : public Prompter {
     std::optional<QString> SaveFile(const SaveFileRequest& request) override;
     std::optional<int> ChooseItem(const QString& text, const QString& caption,
                                   const QStringList& items) override;
-    void ShellOpen(const QString& target, const QString& workingFolder) override;
+    bool ShellOpen(const QString& target, const QString& workingFolder) override;
 
   private:
     Prompter& inner_;

@@ -46,6 +46,7 @@ class FakePrompter : public Prompter {
     std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
                                                // FileAnswers too
     std::vector<Opened> ShellOpens;            // every shell "open"
+    bool ShellCanOpen = true;                  // what each shell "open" answers
     struct Choice {
         QString Text;
         QString Caption;
@@ -100,8 +101,9 @@ class FakePrompter : public Prompter {
         ItemAnswers.pop_front();
         return answer;
     }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
+    bool ShellOpen(const QString& target, const QString& workingFolder) override {
         ShellOpens.push_back({target, workingFolder});
+        return ShellCanOpen;
     }
 
   private:
