@@ -22,8 +22,6 @@ struct ApplicationState {
     SeasonOpenTexts OpenTexts;          // the messages of opening a season file
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
     std::vector<LanguageEntry> Languages;
-    bool Starting = false;
-    bool SetupCancelled = false;
     std::vector<Track> AllTracks;
     std::vector<std::string> TrackLines; // TrackLines(AllTracks): twins told apart
     std::vector<std::string> ChosenTracks;

@@ -14,6 +14,7 @@
 #include "version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -41,6 +42,14 @@
 #include <utility>
 
 namespace {
+
+// The busy cursor while the catalogues are read, restored however the reload ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // A points field of step 2 with its label on the right, both never shown: the pole-position and
 // fastest-lap points travel through them.
@@ -218,6 +227,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     RandomSeparator = Separator(TrackListMenu, "RandomSeparator");
     ChooseRandomTracksAction = MenuItem(TrackListMenu, "ChooseRandomTracksAction",
                                         QStringLiteral(u"Strecken zufällig auswählen"));
+    ExportSeparator = Separator(TrackListMenu, "ExportSeparator");
+    ExportCalendarAction =
+        MenuItem(TrackListMenu, "ExportCalendarAction", QStringLiteral(u"Kalender exportieren..."));
+    // Ctrl+E wherever the keyboard is on the track page; the menu shows the key.
+    ExportCalendarAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ExportCalendarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TracksPage->addAction(ExportCalendarAction);
 
     // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
     const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
@@ -279,6 +295,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(RemoveAllAction, &QAction::triggered, this, &MainWindow::RemoveAllTracks);
     ConnectGuarded(ChooseRandomTracksAction, &QAction::triggered, this,
                    &MainWindow::AskRandomTrackCount);
+    ConnectGuarded(ExportCalendarAction, &QAction::triggered, this, &MainWindow::ExportCalendar);
     SetUpSeasonOpening();
 }
 
@@ -343,13 +360,33 @@ void MainWindow::GoBack() {
 }
 
 void MainWindow::ShowOptions() {
-    // The dialog's own OK applies the settings and reloads the catalogues.
-    windows_->Options->exec();
+    OptionsDialog& options = *windows_->Options;
+    if (options.exec() != QDialog::Accepted) {
+        return;
+    }
+    // Each step needs the one before: an error ends the sequence where it happens.
+    options.StoreOptions();
+    const std::string folder = options.ChosenFolder();
+    const bool sameFolder = folder == State.RFactorPath;
+    State.RFactorPath = folder;
+    {
+        const BusyCursor busy;
+        CatalogueLoad reload;
+        reload.KeepSeason = sameFolder;
+        LoadCatalogues(reload);
+    }
+    options.ApplySelectedLanguage();
 }
 
 void MainWindow::ShowReadme() {
-    Prompts().ShellOpen(QStringFromAnsi(ReadmePath(State.AppDir)),
-                        QStringFromAnsi(State.RFactorPath));
+    const QString page = QStringFromAnsi(ReadmePath(State.AppDir));
+    if (!Prompts().ShellOpen(page, QStringFromAnsi(State.RFactorPath))) {
+        Prompts().ShowMessage(
+            QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+                           "opens it. Open it in a web browser.")
+                .arg(page),
+            QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    }
 }
 
 void MainWindow::Quit() {

@@ -51,7 +51,7 @@ void MainWindow::SaveSeason() {
         // shows the dialog again with the name as typed.
         if (!IsShortNameTooLong(name) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
@@ -76,7 +76,7 @@ void MainWindow::SaveSeason() {
     WriteSeasonFile(
         State.RFactorPath, name + ".aos", season, Column(State.AllTracks, &Track::Scene), [this] {
             return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                      QString::fromLatin1(AppTitle), Prompter::Icon::Question);
         });
 }
 

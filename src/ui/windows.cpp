@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -11,13 +12,13 @@
 std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
-    main->State.SetupCancelled = false;
     windows.SeasonName = new SeasonNameDialog(main.get());
     windows.AllowedMods = new AllowedModsDialog(main.get());
     windows.PointsName = new PointsNameDialog(main.get());
     windows.Options = new OptionsDialog(main.get());
     windows.PointsEdit = new PointsEditor(main.get());
     windows.RandomCount = new RandomCountDialog(main.get());
+    windows.CalendarExport = new CalendarExportDialog(main.get());
     main->SetWindows(&windows);
     windows.Options->SetWindows(&windows);
     return main;
