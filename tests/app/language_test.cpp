@@ -31,8 +31,8 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheFiftyNineRows) {
-    EXPECT_EQ(Table().size(), 59u);
+TEST(LanguageKeyTable, HasTheSixtyTwoRows) {
+    EXPECT_EQ(Table().size(), 62u);
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -87,8 +87,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
         "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
-    const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points"};
+    const std::set<std::string> sections = {"main",   "settings", "version2.3", "version2.2",
+                                            "version2.1", "save", "select",   "points"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -104,8 +104,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
-    // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 5);
+    // Every dialog has its title set, the count dialog's too; the main window keeps its own.
+    EXPECT_EQ(titles, 6);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------
