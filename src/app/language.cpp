@@ -99,7 +99,11 @@ std::size_t DefaultPointsNameRow() {
     return std::size_t(row - keyTable.begin());
 }
 
-const char* const MissingMessage = "Error loading message!";
+// Language files that lack a replace question (or a missing language file) ask it in English.
+const char* const DefaultOverwriteSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const DefaultOverwritePointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
 // Language files written before the question existed lack it: they get this English text.
 const char* const DefaultLongSeasonNameQuestion =
     "This season name is longer than 19 characters. rFactor may not run a season with a longer "
@@ -142,8 +146,8 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     }
     texts.DefaultPointsName = texts.Texts.at(DefaultPointsNameRow());
     texts.Messages.resize(MessageCount);
-    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", MissingMessage);
-    texts.Messages[OverwritePointsMessage] = read("msg", "2", MissingMessage);
+    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
+    texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     return texts;
 }

@@ -380,8 +380,14 @@ void MainWindow::ShowOptions() {
 }
 
 void MainWindow::ShowReadme() {
-    Prompts().ShellOpen(QStringFromAnsi(ReadmePath(State.AppDir)),
-                        QStringFromAnsi(State.RFactorPath));
+    const QString page = QStringFromAnsi(ReadmePath(State.AppDir));
+    if (!Prompts().ShellOpen(page, QStringFromAnsi(State.RFactorPath))) {
+        Prompts().ShowMessage(
+            QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+                           "opens it. Open it in a web browser.")
+                .arg(page),
+            QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    }
 }
 
 void MainWindow::Quit() {

@@ -163,6 +163,8 @@ class MainWindow : public QWidget {
     // wizard, as the user would choose it, and says in one message what it names that is not
     // installed.
     void ApplyOpenedSeason(Season season, const std::string& path);
+    // One of a mod file's own seasons, chosen from a list when it has several.
+    void OpenModSeason(const std::string& path);
     void OpenSeason();
     void OpenSeasonArguments(const QStringList& arguments);
     // The season opened last, which "Save season" writes back with the user's changes; none
@@ -197,6 +199,9 @@ class MainWindow : public QWidget {
     // FollowTrackSelection.
     void MoveTrackLine(int from, int to);
     int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
+    // After the catalogues were read anew for the same folder: the opened season's tracks, mod
+    // line and pace car line as the new catalogues hold them.
+    void KeepOpenedSeasonInStep();
     void ShowTrackMenuAtSelection();
     bool CountDialogUp() const;
     void BringCountDialogBack();

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 const std::vector<LanguageKey>& Table() {
     return LanguageKeyTable();
 }
@@ -128,8 +134,7 @@ TEST(ReadLanguageName, NoNameWhenMissing) {
 void ExpectDefaults(const LanguageTexts& texts) {
     EXPECT_EQ(texts.Texts, Defaults());
     EXPECT_EQ(texts.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(texts.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST(ReadLanguageTexts, NoFileGivesEveryDefault) {
@@ -176,7 +181,7 @@ TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
     EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Saison \xFC"
                                                         "berschreiben?",
-                                                        "Error loading message!"}));
+                                                        kPointsQuestion}));
     EXPECT_EQ(texts.Texts, Defaults());
 }
 
@@ -204,7 +209,7 @@ TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/e.txt");
     EXPECT_EQ(texts.Texts[5], "");
     EXPECT_EQ(texts.Texts[6], Row(7).Default);
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Error loading message!", ""}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, ""}));
 }
 
 TEST(ReadLanguageTexts, LongValueIsCutAt2047Characters) {

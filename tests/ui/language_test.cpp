@@ -31,6 +31,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 // What a caption shows: a single "&" marks the shortcut letter and is not drawn, "&&" draws one.
 QString WithoutShortcutMarks(const QString& caption) {
     QString shown;
@@ -183,8 +189,7 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(state.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
     EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
@@ -196,8 +201,7 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     ASSERT_EQ(options->LanguageList->count(), 1);
     EXPECT_EQ(options->LanguageList->currentText(), QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
-    EXPECT_EQ(main->State.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(main->State.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
@@ -222,9 +226,9 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
         std::vector<std::string> Messages;
     } cases[] = {
         {"[main]\r\nname=L\r\n[msg]\r\n1=Replace the season?\r\n",
-         {"Replace the season?", "Error loading message!"}},
+         {"Replace the season?", kPointsQuestion}},
         {"[main]\r\nname=L\r\n[msg]\r\n2=Replace the points?\r\n",
-         {"Error loading message!", "Replace the points?"}},
+         {kSeasonQuestion, "Replace the points?"}},
         {"[main]\r\nname=L\r\n[msg]\r\n1=\r\n2=\"quoted\"\r\n", {"", "quoted"}},
     };
     for (const auto& c : cases) {
