@@ -218,6 +218,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     RandomSeparator = Separator(TrackListMenu, "RandomSeparator");
     ChooseRandomTracksAction = MenuItem(TrackListMenu, "ChooseRandomTracksAction",
                                         QStringLiteral(u"Strecken zufällig auswählen"));
+    ExportSeparator = Separator(TrackListMenu, "ExportSeparator");
+    ExportCalendarAction =
+        MenuItem(TrackListMenu, "ExportCalendarAction", QStringLiteral(u"Kalender exportieren..."));
+    // Ctrl+E wherever the keyboard is on the track page; the menu shows the key.
+    ExportCalendarAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ExportCalendarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TracksPage->addAction(ExportCalendarAction);
     UndoSeparator = Separator(TrackListMenu, "UndoSeparator");
     UndoTrackChangeAction =
         MenuItem(TrackListMenu, "UndoTrackChangeAction", QStringLiteral(u"Rückgängig"));
@@ -309,6 +316,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(RemoveAllAction, &QAction::triggered, this, &MainWindow::RemoveAllTracks);
     ConnectGuarded(ChooseRandomTracksAction, &QAction::triggered, this,
                    &MainWindow::AskRandomTrackCount);
+    ConnectGuarded(ExportCalendarAction, &QAction::triggered, this, &MainWindow::ExportCalendar);
     ConnectGuarded(UndoTrackChangeAction, &QAction::triggered, this, &MainWindow::UndoTrackChange);
     ConnectGuarded(RedoTrackChangeAction, &QAction::triggered, this, &MainWindow::RedoTrackChange);
     SetUpSeasonOpening();

@@ -90,6 +90,8 @@ class MainWindow : public QWidget {
     QAction* RemoveAllAction = nullptr;
     QAction* RandomSeparator = nullptr;
     QAction* ChooseRandomTracksAction = nullptr;
+    QAction* ExportSeparator = nullptr;
+    QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
     QAction* UndoSeparator = nullptr;
     QAction* UndoTrackChangeAction = nullptr;
     QAction* RedoTrackChangeAction = nullptr;
@@ -152,6 +154,7 @@ class MainWindow : public QWidget {
     void ChooseAllTracks();
     void RemoveAllTracks();
     void AskRandomTrackCount();
+    void ExportCalendar();
     void UndoTrackChange();
     void RedoTrackChange();
 

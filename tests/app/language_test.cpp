@@ -37,8 +37,8 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSixtyTwoRows) {
-    EXPECT_EQ(Table().size(), 62u);
+TEST(LanguageKeyTable, HasTheSeventySixRows) {
+    EXPECT_EQ(Table().size(), 76u); // 59, 14 of the calendar export, 3 of this version's own
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -91,10 +91,11 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
-        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
-    const std::set<std::string> sections = {"main",   "settings", "version2.3", "version2.2",
-                                            "version2.1", "save", "select",   "points"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
+    const std::set<std::string> sections = {"main",       "settings",   "version2.3",
+                                            "version2.2", "version2.1", "save",
+                                            "select",     "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -111,7 +112,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set, the count dialog's too; the main window keeps its own.
-    EXPECT_EQ(titles, 6);
+    EXPECT_EQ(titles, 7);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------

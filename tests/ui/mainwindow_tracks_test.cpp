@@ -79,7 +79,7 @@ class TracksTest : public MainWindowTest {
 
 } // namespace
 
-TEST_F(TracksTest, PopupMenuHoldsItsThirteenItemsInOrderWithTheirStartStates) {
+TEST_F(TracksTest, PopupMenuHoldsItsFifteenItemsInOrderWithTheirStartStates) {
     struct Item {
         const char* Name;
         const char* Caption;
@@ -97,13 +97,15 @@ TEST_F(TracksTest, PopupMenuHoldsItsThirteenItemsInOrderWithTheirStartStates) {
         {"RemoveAllAction", "Alle abwählen", false, true},
         {"RandomSeparator", "", true, true},
         {"ChooseRandomTracksAction", "Strecken zufällig auswählen", false, true},
+        {"ExportSeparator", "", true, true},
+        {"ExportCalendarAction", "Kalender exportieren...", false, true},
         {"UndoSeparator", "", true, true},
         {"UndoTrackChangeAction", "Rückgängig", false, false},
         {"RedoTrackChangeAction", "Wiederholen", false, false},
     };
     const QList<QAction*> actions = main->TrackListMenu->actions();
-    ASSERT_EQ(actions.size(), 13);
-    for (int i = 0; i < 13; ++i) {
+    ASSERT_EQ(actions.size(), 15);
+    for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE(items[i].Name);
         EXPECT_EQ(actions[i]->objectName(), items[i].Name);
         EXPECT_EQ(actions[i], main->findChild<QAction*>(items[i].Name));
