@@ -221,6 +221,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     RandomSeparator = Separator(TrackListMenu, "RandomSeparator");
     ChooseRandomTracksAction = MenuItem(TrackListMenu, "ChooseRandomTracksAction",
                                         QStringLiteral(u"Strecken zufällig auswählen"));
+    ExportSeparator = Separator(TrackListMenu, "ExportSeparator");
+    ExportCalendarAction =
+        MenuItem(TrackListMenu, "ExportCalendarAction", QStringLiteral(u"Kalender exportieren..."));
+    // Ctrl+E wherever the keyboard is on the track page; the menu shows the key.
+    ExportCalendarAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ExportCalendarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TracksPage->addAction(ExportCalendarAction);
 
     // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
     const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
@@ -282,6 +289,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(RemoveAllAction, &QAction::triggered, this, &MainWindow::RemoveAllTracks);
     ConnectGuarded(ChooseRandomTracksAction, &QAction::triggered, this,
                    &MainWindow::AskRandomTrackCount);
+    ConnectGuarded(ExportCalendarAction, &QAction::triggered, this, &MainWindow::ExportCalendar);
     SetUpSeasonOpening();
 }
 

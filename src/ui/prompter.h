@@ -26,6 +26,15 @@ class Prompter {
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
 
+    struct SaveFileRequest {
+        QString FilterLabel;   // "iCalendar"
+        QString FilterPattern; // "*.ics"
+        QString SuggestedName; // the file name offered
+    };
+    // The path to write to, or nothing when the user cancelled. The dialog asks before a file is
+    // replaced.
+    virtual std::optional<QString> SaveFile(const SaveFileRequest& request) = 0;
+
     // A list to choose one line from, with OK and Cancel; the chosen line, or nothing when the
     // user cancelled.
     virtual std::optional<int> ChooseItem(const QString& text, const QString& caption,

@@ -123,6 +123,20 @@ std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
+std::optional<QString> QtPrompter::SaveFile(const SaveFileRequest& request) {
+    const NormalCursor pointer;
+    QFileDialog dialog(DialogParent());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(request.FilterLabel + " (" + request.FilterPattern + ")");
+    dialog.setDefaultSuffix(request.FilterPattern.section(QChar('.'), -1));
+    dialog.selectFile(request.SuggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
 std::optional<int> QtPrompter::ChooseItem(const QString& text, const QString& caption,
                                           const QStringList& items) {
     const NormalCursor pointer;

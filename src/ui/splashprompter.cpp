@@ -25,6 +25,11 @@ std::optional<QString> SplashPrompter::OpenFile(const OpenFileRequest& request) 
     return inner_.OpenFile(request);
 }
 
+std::optional<QString> SplashPrompter::SaveFile(const SaveFileRequest& request) {
+    const SplashAside aside(splash_);
+    return inner_.SaveFile(request);
+}
+
 std::optional<int> SplashPrompter::ChooseItem(const QString& text, const QString& caption,
                                               const QStringList& items) {
     const SplashAside aside(splash_);
