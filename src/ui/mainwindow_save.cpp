@@ -73,11 +73,17 @@ void MainWindow::SaveSeason() {
     season.Points = Points;
     season.Tracks = ChosenTrackEntries();
 
+    bool replaceRefused = false;
     WriteSeasonFile(
-        State.RFactorPath, name + ".aos", season, Column(State.AllTracks, &Track::Scene), [this] {
-            return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                      QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+        State.RFactorPath, name + ".aos", season, Column(State.AllTracks, &Track::Scene), [&] {
+            replaceRefused =
+                !Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                                    QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+            return !replaceRefused;
         });
+    if (!replaceRefused) {
+        ForgetTrackChanges(); // saved: the season's track list starts its history anew
+    }
 }
 
 std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
