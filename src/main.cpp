@@ -1,19 +1,25 @@
 // Program entry: the start-up sequence behind the splash window, then the window event loop.
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "platform/foreground.h"
 #include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
+#include "ui/handedover.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
 #include "ui/qtprompter.h"
+#include "ui/singleinstance.h"
+#include "ui/windowlost.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+
+#include <chrono>
 
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(calendora);
@@ -22,6 +28,18 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("calendora"));
+
+    // One program at a time per program folder: a later start hands its arguments (a season
+    // double-clicked in the file manager) to the running one and ends.
+    SingleInstance instance(
+        SingleInstance::MailboxFor(QString::fromUtf8(ExecutableNativeFolder().c_str())));
+    if (!instance.BecomeFirst()) {
+        using namespace std::chrono_literals;
+        LetAnotherProcessComeForward();
+        return instance.HandOver(ArgumentsWithAbsolutePaths(QCoreApplication::arguments()), 15s)
+                   ? 0
+                   : 1;
+    }
 
     QtPrompter prompter;
     SetPrompts(&prompter);
@@ -39,6 +57,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Program program(*appDir);
+    HandedOverArguments handedOver([&program] { return program.windows().Main; });
+    QObject::connect(&instance, &SingleInstance::ArgumentsHandedOver, &handedOver,
+                     &HandedOverArguments::Take);
     if (!program.Start()) {
         return 0;
     }
@@ -50,6 +71,9 @@ int main(int argc, char** argv) {
         main->move(frame.topLeft());
     }
     main->show();
+    // A main window that the window system destroyed ends the program.
+    WindowLostWatch lostWatch(main, [] { QCoreApplication::quit(); });
+    app.installNativeEventFilter(&lostWatch);
     // A season file named on the command line ("Open with" of a file manager) opens once the
     // window is up.
     QTimer::singleShot(0, main, [main] {

@@ -60,8 +60,9 @@ std::string StoredLanguageOr(const std::string& appDir, const std::string& fallb
 
 std::string HistoryProblemText(const std::string& appDir, const std::string& problem) {
     std::string text = problem;
-    if (text.find(HistoryFile(appDir)) == std::string::npos) {
-        text = "\"" + HistoryFile(appDir) + "\": " + text;
+    const std::string file = ShownPath(HistoryFile(appDir));
+    if (text.find(file) == std::string::npos) {
+        text = "\"" + file + "\": " + text;
     }
     return text + ". The file is left as it is, and the folder history does not grow";
 }

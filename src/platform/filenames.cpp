@@ -30,8 +30,10 @@ std::string BrokenFileNameRule(std::string_view name) {
     if (name == "." || name == ".." || name.find_first_of("\\/") != std::string_view::npos) {
         return "a name must not contain \"\\\" or \"/\" and must not be \".\" or \"..\"";
     }
-    if (name.find_first_of("<>:\"|?*") != std::string_view::npos) {
-        return "a name must not contain any of the characters < > : \" | ? *";
+    // Braces are no trouble to a file system, but the name is written into the season file too,
+    // where a brace would end a block.
+    if (name.find_first_of("<>:\"|?*{}") != std::string_view::npos) {
+        return "a name must not contain any of the characters < > : \" | ? * { }";
     }
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {

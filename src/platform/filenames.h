@@ -5,7 +5,8 @@
 
 // The rule for names that the user types for a season or a points file: the name must name a
 // file inside its folder on every system the file may be used on, Windows included. So no "\"
-// or "/", not "." or "..", none of < > : " | ? *, no control character, no dot or blank at the
+// or "/", not "." or "..", none of < > : " | ? * { } (braces would end a block of the season
+// file the name is written into), no control character, no dot or blank at the
 // end, and no Windows device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9) in any case
 // and with any extension.
 

@@ -439,6 +439,19 @@ std::string NativePath(const std::string& path) {
     return resolution.Native;
 }
 
+std::string WithClosingSeparatorWhenFolder(const std::string& path) {
+    if (path.empty() || IsSeparator(path.back()) || path.back() == ':' || !DirectoryExists(path)) {
+        return path;
+    }
+    const bool slashesOnly =
+        path.find('\\') == std::string::npos && path.find('/') != std::string::npos;
+    return path + (slashesOnly ? '/' : '\\');
+}
+
+std::string ShownPath(const std::string& path) {
+    return ProgramPathOf(NativePath(path)).value_or(path);
+}
+
 bool MatchesMask(std::string_view name, std::string_view mask) {
     if (mask == "*.*") {
         return true;

@@ -39,8 +39,17 @@ std::string FileNamePart(const std::string& path);
 // be created. A relative path stays relative to the current working folder.
 std::string NativePath(const std::string& path);
 
+// The path as messages show it, so that a user can paste it into a file manager or a shell:
+// NativePath's separators and letter case, as text in the code page.
+std::string ShownPath(const std::string& path);
+
 bool FileExists(const std::string& path);      // a plain file (or a link to one)
 bool DirectoryExists(const std::string& path); // a folder (or a link to one)
+
+// A path that names an existing folder but does not end with a separator, with one added ("/"
+// when the path separates with "/" only, else "\"), so that appending a name goes into the
+// folder; any other path unchanged.
+std::string WithClosingSeparatorWhenFolder(const std::string& path);
 
 // The identity of a real folder (after links), for walks that must not enter it twice: device
 // and inode, on Windows volume serial number and file index.

@@ -19,11 +19,11 @@
 namespace textfile_detail {
 
 void ThrowRead(const std::string& path, const std::string& reason) {
-    throw ReadError("Cannot read the file \"" + path + "\": " + reason);
+    throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": " + reason);
 }
 
 void ThrowCreate(const std::string& path, const std::string& reason) {
-    throw FileCreateError("Cannot create the file \"" + path + "\": " + reason);
+    throw FileCreateError("Cannot create the file \"" + ShownPath(path) + "\": " + reason);
 }
 
 std::string TempFileName(unsigned long pid, unsigned counter) {
@@ -203,7 +203,7 @@ TextLines ReadTextLines(const std::string& path, std::size_t maxBytes) {
 }
 
 std::string UnfaithfulFileText(const std::string& path, const std::string& problem) {
-    return "The file \"" + path +
+    return "The file \"" + ShownPath(path) +
            "\" is left unchanged, since it cannot be read faithfully: " + problem;
 }
 

@@ -264,7 +264,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
         if (S_ISDIR(st.st_mode)) {
             ThrowReadErrno(path, EISDIR);
         }
-        throw ReadError("Cannot read the file \"" + path + "\": it is not a plain file");
+        throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": it is not a plain file");
     }
     if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
         content.clear();

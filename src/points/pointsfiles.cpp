@@ -74,7 +74,7 @@ void LoadScoringFromMod(const std::string& modFilePath, PointsTable& table) {
     int number = 1;
     for (std::size_t index = header + 2;; ++index, ++number) {
         if (index >= lines.size()) {
-            throw LineIndexError("The SeasonScoringInfo block of \"" + modFilePath +
+            throw LineIndexError("The SeasonScoringInfo block of \"" + ShownPath(modFilePath) +
                                  "\" is not closed: line " + std::to_string(index + 1) +
                                  " is past the end of the file");
         }

@@ -1,12 +1,13 @@
 #include "rfactor/logo.h"
 
 #include "platform/errors.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 
 namespace {
 
 [[noreturn]] void CannotBeShown(const std::string& path, const std::string& reason) {
-    throw Error("The picture \"" + path + "\" cannot be shown: " + reason);
+    throw Error("The picture \"" + ShownPath(path) + "\" cannot be shown: " + reason);
 }
 
 } // namespace

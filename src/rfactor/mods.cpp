@@ -62,7 +62,7 @@ std::string ReadModName(const std::string& path) {
             return ParseKeyValue(line, true, true);
         }
     }
-    throw ReadError("The mod file \"" + path + "\" names no mod (no \"Mod Name\" line).");
+    throw ReadError("The mod file \"" + ShownPath(path) + "\" names no mod (no \"Mod Name\" line).");
 }
 
 std::string ModFilePath(const std::string& rfactorPath, const std::string& modFile) {

@@ -1,6 +1,7 @@
 #include "season/seasonreader.h"
 
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 #include "season/seasontext.h"
@@ -229,7 +230,7 @@ void CheckSeasonBytes(std::string_view text, const std::string& fileName) {
 
 SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string detail)
     : Error([&] {
-          const std::string named = "\"" + file + "\"";
+          const std::string named = "\"" + ShownPath(file) + "\"";
           switch (reason) {
           case Reason::TooLarge:
               return named + " is not a season file: it is larger than " + detail;

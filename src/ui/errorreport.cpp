@@ -1,5 +1,6 @@
 #include "ui/errorreport.h"
 
+#include "platform/filesystem.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 
@@ -20,7 +21,7 @@ void ShowErrorReport(const std::exception& error) {
 }
 
 void ShowReadProblem(const std::string& item) {
-    Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + item + "\"!"),
+    Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + ShownPath(item) + "\"!"),
                           QStringLiteral(u"Vexo Calendora"), Prompter::Icon::Error);
 }
 

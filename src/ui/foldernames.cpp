@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "platform/systemcodepage.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
@@ -17,14 +18,22 @@ QString AllowedCharacters() {
         .arg(ActiveCodePage());
 }
 
+// The way out when the folder is where it must be: another code page, named at start.
+QString OtherCodePageWayOut() {
+    return QStringLiteral(" Or start Calendora with the environment variable %1 set to the "
+                          "number of a code page that holds the name (for example 1250, 1251 or "
+                          "1253).")
+        .arg(QString::fromLatin1(kCodePageVariable));
+}
+
 void Say(const QString& text) {
     Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
 }
 
 void SayRFactorFolderRefused(const QString& shownFolder) {
     Say(QStringLiteral("Calendora cannot work with the rFactor folder \"%1\": its name must use "
-                       "only %2. Nothing was stored.")
-            .arg(shownFolder, AllowedCharacters()));
+                       "only %2. Nothing was stored.%3")
+            .arg(shownFolder, AllowedCharacters(), OtherCodePageWayOut()));
 }
 
 QString Shown(const std::string& nativeFolder) {
@@ -39,8 +48,8 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
     if (!folder) {
         Say(QStringLiteral(
                 "Calendora cannot work from the folder \"%1\": move it to a folder whose "
-                "name uses only %2.")
-                .arg(Shown(nativeFolder), AllowedCharacters()));
+                "name uses only %2.%3")
+                .arg(Shown(nativeFolder), AllowedCharacters(), OtherCodePageWayOut()));
     }
     return folder;
 }

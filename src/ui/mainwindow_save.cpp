@@ -19,6 +19,9 @@
 #include <optional>
 
 void MainWindow::SaveSeason() {
+    if (!TypedClassesFit(ClassesEdit->text())) {
+        return;
+    }
     // An opened season is written back with the user's changes; a new one is laid out afresh.
     Season season = Opened.Value;
     const int modLine = ModList->currentIndex();
@@ -47,14 +50,17 @@ void MainWindow::SaveSeason() {
         // shows the dialog again with the name as typed.
         if (!IsShortNameTooLong(name) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
-    // The season's own names stay while the user keeps the offered name.
+    // The season's own names stay while the user keeps the offered name; its long name follows
+    // the short one only where it was the same.
     if (!season.IsOpened() || name != offered) {
+        if (NamesToOffer(season).LongFollows) {
+            season.LongName = name;
+        }
         season.ShortName = name;
-        season.LongName = name;
     }
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
@@ -68,7 +74,7 @@ void MainWindow::SaveSeason() {
 
     WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
+#include "ui/wholetext.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -89,7 +90,9 @@ void MainWindow::ChangeMod() {
     // 2. The mod's own vehicle filter replaces whatever the box held.
     steps.Run(
         [&] {
-            ClassesEdit->setText(QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile)));
+            SetWholeText(*ClassesEdit,
+                         QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile)),
+                         QStringLiteral("The classes of the mod"));
         },
         [&] { ClassesEdit->clear(); });
 
@@ -140,8 +143,10 @@ void MainWindow::AddModClasses() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    ClassesEdit->setText(
-        QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())));
+    SetWholeText(
+        *ClassesEdit,
+        QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())),
+        QStringLiteral("The classes of the allowed mods"));
 }
 
 void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {

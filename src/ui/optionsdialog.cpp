@@ -2,6 +2,7 @@
 
 #include "ui/windowstyle.h"
 
+#include "app/browsestart.h"
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
@@ -158,8 +159,14 @@ void OptionsDialog::LoadOptions() {
 }
 
 void OptionsDialog::BrowseFolder() {
-    const std::optional<QString> chosen = Prompts().OpenFile(
-        {QString(), QStringLiteral("rfactor.exe"), QStringLiteral("rFactor.exe"), false});
+    Prompter::OpenFileRequest request;
+    request.Title = QStringLiteral("Choose rFactor.exe");
+    request.StartFolder =
+        QStringFromAnsi(BrowseStartFolder(AnsiFromQString(FolderEdit->currentText())));
+    request.FilterLabel = QStringLiteral("rfactor.exe");
+    request.FilterPattern = QStringLiteral("rFactor.exe");
+    request.MustExist = false;
+    const std::optional<QString> chosen = Prompts().OpenFile(request);
     if (!chosen) {
         return;
     }
@@ -217,9 +224,10 @@ void OptionsDialog::ApplyOptions() {
         const int language = SelectedLanguage();
         const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
                                                : StoredLanguageOr(state.AppDir, "English");
-        const std::string& path = *typedFolder;
-        SaveSettings(state.AppDir, lang, path);
+        SaveSettings(state.AppDir, lang, *typedFolder);
         state.SetupCancelled = false;
+        // A typed existing folder is that folder, with or without its closing separator.
+        const std::string path = WithClosingSeparatorWhenFolder(*typedFolder);
         const bool sameFolder = path == state.RFactorPath;
         state.RFactorPath = path;
         if (!state.Starting) {

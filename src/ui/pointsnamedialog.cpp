@@ -1,5 +1,6 @@
 #include "ui/pointsnamedialog.h"
 
+#include "ui/wholetext.h"
 #include "ui/windowstyle.h"
 
 #include "ui/errorreport.h"
@@ -31,7 +32,7 @@ PointsNameDialog::PointsNameDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void PointsNameDialog::OfferName(const QString& name) {
-    NameEdit->setText(name);
+    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
 }
 
 QString PointsNameDialog::TypedName() const {

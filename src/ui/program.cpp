@@ -120,7 +120,8 @@ bool Program::Start() {
         const SplashAside aside(splash_.get());
         setup.exec(); // its OK stores the folder typed or chosen
     }
-    state.RFactorPath = FolderPart(state.RFactorPath);
+    // A stored folder without its closing separator is that folder, not its parent.
+    state.RFactorPath = FolderPart(WithClosingSeparatorWhenFolder(state.RFactorPath));
     if (state.SetupCancelled) {
         splash_.reset();
         return false;

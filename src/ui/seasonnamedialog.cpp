@@ -1,6 +1,7 @@
 #include "ui/seasonnamedialog.h"
 
 #include "ui/errorreport.h"
+#include "ui/wholetext.h"
 #include "ui/windowstyle.h"
 
 #include <QEvent>
@@ -85,7 +86,7 @@ void SeasonNameDialog::RemoveDroppedChars() {
 }
 
 void SeasonNameDialog::OfferName(const QString& name) {
-    NameEdit->setText(name);
+    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
     NameEdit->selectAll();
 }
 

@@ -7,6 +7,15 @@
 
 #include <QStringList>
 
+namespace {
+
+void ShowRefusal(const QString& text) {
+    Prompts().ShowMessage(ErrorReportText(text), QString::fromLatin1(AppTitle),
+                          Prompter::Icon::Error);
+}
+
+} // namespace
+
 std::optional<std::string> TypedFileName(const QString& typed) {
     QString problem;
     const QStringList characters = Unexpressible(typed);
@@ -20,9 +29,16 @@ std::optional<std::string> TypedFileName(const QString& typed) {
     } else {
         return AnsiFromQString(typed);
     }
-    Prompts().ShowMessage(
-        ErrorReportText(
-            QStringLiteral("\"%1\" cannot be used as a file name: %2").arg(typed, problem)),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    ShowRefusal(QStringLiteral("\"%1\" cannot be used as a file name: %2").arg(typed, problem));
     return std::nullopt;
+}
+
+bool TypedClassesFit(const QString& classes) {
+    if (!classes.contains(QLatin1Char('{')) && !classes.contains(QLatin1Char('}'))) {
+        return true;
+    }
+    ShowRefusal(QStringLiteral("\"%1\" cannot be used as the classes of a season: the classes must "
+                               "not contain { or }, which would end a block of the season file")
+                    .arg(classes));
+    return false;
 }

@@ -9,3 +9,8 @@
 // characters. Otherwise nothing: the message that names the name and what is wrong with it has
 // been shown with the caption and icon of the general error report, and nothing is to be written.
 std::optional<std::string> TypedFileName(const QString& typed);
+
+// Whether the classes the user typed can be written into a season file: a brace would end the
+// season block there (and possibly in the game). Otherwise false, after a message that names the
+// classes and the rule, shown as TypedFileName shows its own.
+bool TypedClassesFit(const QString& classes);

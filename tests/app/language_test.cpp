@@ -12,6 +12,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 const std::vector<LanguageKey>& Table() {
     return LanguageKeyTable();
 }
@@ -31,8 +37,8 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheFiftyNineRows) {
-    EXPECT_EQ(Table().size(), 59u);
+TEST(LanguageKeyTable, HasTheSeventyThreeRows) {
+    EXPECT_EQ(Table().size(), 73u); // 59, and 14 of the calendar export
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -85,10 +91,10 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
-        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points"};
+                                            "save", "select",   "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -105,7 +111,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 5);
+    EXPECT_EQ(titles, 6);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------
@@ -128,8 +134,7 @@ TEST(ReadLanguageName, NoNameWhenMissing) {
 void ExpectDefaults(const LanguageTexts& texts) {
     EXPECT_EQ(texts.Texts, Defaults());
     EXPECT_EQ(texts.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(texts.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST(ReadLanguageTexts, NoFileGivesEveryDefault) {
@@ -176,7 +181,7 @@ TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
     EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Saison \xFC"
                                                         "berschreiben?",
-                                                        "Error loading message!"}));
+                                                        kPointsQuestion}));
     EXPECT_EQ(texts.Texts, Defaults());
 }
 
@@ -204,7 +209,7 @@ TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/e.txt");
     EXPECT_EQ(texts.Texts[5], "");
     EXPECT_EQ(texts.Texts[6], Row(7).Default);
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Error loading message!", ""}));
+    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, ""}));
 }
 
 TEST(ReadLanguageTexts, LongValueIsCutAt2047Characters) {

@@ -5,6 +5,7 @@
 #include "platform/faults.h"
 #include "platform/ini.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
@@ -67,7 +68,8 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "settings.ini\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"",
+                         std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -85,7 +87,7 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         EXPECT_THROW_MSG(IniWriteString(path, "vexo", "lang", "English"), FileCreateError,
-                         "\"" + path + "\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(path) + "\"", std::strerror(GetParam().Errno));
     }
     EXPECT_TRUE(Names(dir.Path()).empty());
     EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
@@ -140,7 +142,7 @@ TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
         EXPECT_EQ(StoredLanguageOr(appDir, "English"), "English");
         // ... but writing would lose what the file holds, so it fails, naming the file.
         EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "settings.ini\"", std::strerror(EACCES));
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"", std::strerror(EACCES));
     }
     EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
@@ -162,7 +164,8 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "paths.rF"));
         EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), FileCreateError,
-                         "\"" + appDir + "paths.rF\"", std::strerror(GetParam().Errno));
+                         "\"" + ShownPath(appDir + "paths.rF") + "\"",
+                         std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
@@ -192,7 +195,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         // A first run: the stored folders would be merged in front, and they cannot be read.
         EXPECT_THROW_MSG(AddFolderToHistory(appDir, history, state, "E:\\rF\\"), ReadError,
-                         "\"" + appDir + "paths.rF\"", std::strerror(EIO));
+                         "\"" + ShownPath(appDir + "paths.rF") + "\"", std::strerror(EIO));
         EXPECT_EQ(state, HistoryState::Unreadable);
         // Told once: the next browses neither write nor say anything, and the list stays.
         EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
@@ -203,7 +206,7 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(options.PathText, "C:\\rF\\");
         EXPECT_EQ(options.LanguageIndex, 1);
         EXPECT_FALSE(options.History.has_value());
-        EXPECT_NE(options.HistoryProblem.find(appDir + "paths.rF"), std::string::npos);
+        EXPECT_NE(options.HistoryProblem.find(ShownPath(appDir + "paths.rF")), std::string::npos);
         EXPECT_NE(options.HistoryProblem.find("does not grow"), std::string::npos);
     }
     EXPECT_TRUE(history.empty());

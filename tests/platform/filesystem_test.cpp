@@ -2,6 +2,7 @@
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
 
+#include "support/codepagescope.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
@@ -115,6 +116,40 @@ TEST_F(FileSystemTest, NativePathLeavesARelativePathRelative) {
     EXPECT_EQ(native, kSystemIgnoresCase ? "rfm\\mod.rfm" : "rFm/Mod.rfm");
     EXPECT_TRUE(exists);
     EXPECT_EQ(NativePath(""), "");
+}
+
+TEST_F(FileSystemTest, ShownPathIsTheNativePathInTheCodePage) {
+    const ScopedCodePage scope(1252);
+    // Separators made native and letter case as on disk, so a user can paste it.
+    EXPECT_EQ(ShownPath(dir.Path() + "RFM\\mod.RFM"),
+              MatchedPath(dir, "RFM/mod.RFM", "rFm/Mod.rfm"));
+    EXPECT_EQ(ShownPath(dir.Path() + "nothing\\here.txt"), dir / "nothing/here.txt");
+    // A name outside ASCII in the code page's bytes ("\xC4" is A-umlaut), not in UTF-8.
+    dir.WriteFile("\xC3\x84rger/M.gdb", "x");
+    std::string expected = dir / "\xC3\x84rger/M.gdb";
+    expected.replace(expected.find("\xC3\x84"), 2, "\xC4");
+    EXPECT_EQ(ShownPath(dir.Path() + "\xC4RGER\\m.gdb"),
+              kSystemIgnoresCase ? dir.Path() + "\xC4RGER\\m.gdb" : expected);
+}
+
+TEST_F(FileSystemTest, AnExistingFolderGetsItsClosingSeparator) {
+    const std::string root = dir.Path(); // ends with the system's separator
+    const std::string slashes = dir / "Empty";
+    const struct {
+        std::string Path;
+        std::string Expected;
+    } cases[] = {
+        {slashes, slashes + (slashes.find('\\') == std::string::npos ? "/" : "\\")},
+        {root + "gamedata\\locations", root + "gamedata\\locations\\"}, // any letter case
+        {root + "Empty\\", root + "Empty\\"},
+        {root + "Empty/", root + "Empty/"},
+        {root + "rFm\\Mod.rfm", root + "rFm\\Mod.rfm"}, // a file
+        {root + "Missing", root + "Missing"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithClosingSeparatorWhenFolder(c.Path), c.Expected) << c.Path;
+    }
 }
 
 struct ExistsCase {

@@ -4,6 +4,7 @@
 #include "support/tempdir.h"
 #include "support/thrown.h"
 
+#include "platform/filesystem.h"
 #include "printing.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,8 @@ TEST(IniWrite, WritesWithoutBlanksAroundTheEqualsSign) {
 TEST(IniWrite, FailedWriteNamesTheFileAndKeepsTheOldOne) {
     TempDir dir;
     const std::string missing = dir.Path() + "nofolder\\settings.ini";
-    EXPECT_THROW_MSG(IniWriteString(missing, "vexo", "lang", "x"), FileCreateError, missing);
+    EXPECT_THROW_MSG(IniWriteString(missing, "vexo", "lang", "x"), FileCreateError,
+                     ShownPath(missing));
 
     dir.WriteFile("taken.ini/inside.txt", "keep");
     EXPECT_THROW(IniWriteString(dir / "taken.ini", "vexo", "lang", "x"), FileCreateError);

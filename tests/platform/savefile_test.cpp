@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/faults.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 
 #include "support/faultsupport.h"
@@ -58,7 +59,7 @@ TEST_F(SaveThroughLink, ALinkLeadingOutOfTheFolderIsRefusedBeforeTheQuestion) {
     Answer answer{true};
     const std::string target = Rfm() + "Cup.aos";
     EXPECT_THROW_MSG(SaveFileInFolder(Rfm(), "Cup.aos", ".aos", {"new"}, answer.Fn()),
-                     FileCreateError, "\"" + target + "\": it is a link to \"",
+                     FileCreateError, "\"" + ShownPath(target) + "\": it is a link to \"",
                      "victim.txt\", outside its folder");
     EXPECT_EQ(answer.Asked, 0);
     EXPECT_EQ(dir_.ReadFile("victim.txt"), "not a season");

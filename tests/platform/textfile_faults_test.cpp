@@ -124,8 +124,8 @@ TEST_P(WriteFaultTest, OldFileStaysNoTemporaryFileAndTheNextWriteWorks) {
     const std::string fresh(300000, 'n');
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "settings.ini"));
-        EXPECT_THROW_MSG(WriteFileAtomic(path, fresh), FileCreateError, "\"" + path + "\"",
-                         std::strerror(fault.Errno));
+        EXPECT_THROW_MSG(WriteFileAtomic(path, fresh), FileCreateError,
+                         "\"" + ShownPath(path) + "\"", std::strerror(fault.Errno));
     }
     ExpectOldFileAlone(dir, "", "settings.ini", fault, old);
 
@@ -227,7 +227,7 @@ TEST_P(ReadFaultTest, ReadErrorNamesTheFileAndTheNextReadWorks) {
             }
             return ++calls >= fault.FailFromCall ? fault.Errno : 0;
         });
-        EXPECT_THROW_MSG(ReadLines(path, 1 << 20), ReadError, "\"" + path + "\"",
+        EXPECT_THROW_MSG(ReadLines(path, 1 << 20), ReadError, "\"" + ShownPath(path) + "\"",
                          std::strerror(fault.Errno));
     }
     EXPECT_EQ(dir.ReadFile("Open.rfm"), content);
@@ -275,7 +275,7 @@ TEST(ReadFault, PipeAndDeviceAreReadErrorsAtOnce) {
     const HangGuard guard(60);
     for (const std::string& path : {fixture.Pipe, fixture.Device}) {
         EXPECT_THROW_MSG(ReadLines(path, 1 << 20), ReadError,
-                         "\"" + path + "\": it is not a plain file");
+                         "\"" + ShownPath(path) + "\": it is not a plain file");
     }
     EXPECT_FALSE(FileExists(fixture.Pipe));
 }

@@ -6,6 +6,7 @@
 #include "support/tempdir.h"
 #include "support/thrown.h"
 
+#include "platform/filesystem.h"
 #include "printing.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(ReadWholeFile, EmptyFileHasNoLines) {
 TEST(ReadWholeFile, MissingFileIsReadErrorNamingIt) {
     TempDir dir;
     const std::string path = dir.Path() + "nothing\\here.txt";
-    EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, path);
+    EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, ShownPath(path));
     EXPECT_THROW(ReadLines(path, 1 << 20), ReadError);
 }
 
@@ -210,7 +211,7 @@ TEST_P(FailedWrite, IsFileCreateErrorAndLeavesTheFolderAsItWas) {
     TempDir dir;
     c.Arrange(dir);
     const std::string path = dir.Path() + c.Path;
-    EXPECT_THROW_MSG(WriteFileAtomic(path, "new"), FileCreateError, path);
+    EXPECT_THROW_MSG(WriteFileAtomic(path, "new"), FileCreateError, ShownPath(path));
     if (!c.KeptFile.empty()) {
         EXPECT_EQ(dir.ReadFile(c.KeptFile), c.KeptBytes);
     }
@@ -363,6 +364,6 @@ TEST(ReadWholeFileIfPresent, PipeAndDeviceAreReadErrors) {
     for (const std::string& path : {fixture.Pipe, fixture.Device}) {
         std::string content;
         EXPECT_THROW_MSG(ReadWholeFileIfPresent(path, 1 << 20, content), ReadError,
-                         "\"" + path + "\": it is not a plain file");
+                         "\"" + ShownPath(path) + "\": it is not a plain file");
     }
 }

@@ -3,6 +3,7 @@
 #include "points/pointsfiles.h"
 #include "rfactor/keyreader.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/installation.h"
 #include "support/pointssupport.h"
@@ -53,7 +54,8 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "F1.points"));
         EXPECT_THROW_MSG(SavePointsFile(appDir, "F1.points", table, yes), FileCreateError,
-                         "\"" + appDir + "points\\F1.points\"", std::strerror(fault.Errno));
+                         "\"" + ShownPath(appDir + "points\\F1.points") + "\"",
+                         std::strerror(fault.Errno));
     }
     EXPECT_EQ(questions, fault.OldFile ? 1 : 0);
     ExpectOldFileAlone(dir, "points", "F1.points", fault, old);
@@ -100,7 +102,7 @@ TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "Open.rfm"));
-        EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + path + "\"",
+        EXPECT_THROW_MSG(LoadScoringFromMod(path, table), ReadError, "\"" + ShownPath(path) + "\"",
                          std::strerror(GetParam().Errno));
     }
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "25"}}, 5, 4}));
@@ -119,7 +121,7 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     PointsTable table = TableWith({{"1", "25"}}, 5, 4);
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "F1.points"));
-        EXPECT_THROW_MSG(LoadPointsFile(path, table), ReadError, "\"" + path + "\"",
+        EXPECT_THROW_MSG(LoadPointsFile(path, table), ReadError, "\"" + ShownPath(path) + "\"",
                          std::strerror(GetParam().Errno));
     }
     // The rows go before the file is read; the two values stay.

@@ -219,7 +219,7 @@ TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
             FailExactly(c.Fault.Operation, c.Fault.Errno,
                         MatchedPath(inst.Dir(), c.Step.NamedFile, c.Step.FaultedFile)));
         EXPECT_THROW_MSG(c.Step.Run(inst), ReadError,
-                         "\"" + inst.RFactorPath() + c.Step.NamedFile + "\"",
+                         "\"" + ShownPath(inst.RFactorPath() + c.Step.NamedFile) + "\"",
                          std::strerror(c.Fault.Errno));
     }
     EXPECT_NO_THROW(c.Step.Run(inst));

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
 
+#include "platform/filesystem.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
@@ -76,7 +77,7 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     {
         ScopedFaultHook hook(FailOperation(fault.Operation, fault.Errno, "Summer Cup.aos"));
         EXPECT_THROW_MSG(season.Write(rfactorPath, "Summer Cup.aos"), FileCreateError,
-                         "\"" + rfactorPath + "\\rfm\\Summer Cup.aos\"",
+                         "\"" + ShownPath(rfactorPath + "\\rfm\\Summer Cup.aos") + "\"",
                          std::strerror(fault.Errno));
     }
     ExpectOldFileAlone(dir, "rFm", "Summer Cup.aos", fault, old);

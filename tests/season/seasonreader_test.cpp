@@ -1,5 +1,6 @@
 #include "season/seasonreader.h"
 
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
 #include "support/tempdir.h"
@@ -288,8 +289,8 @@ TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
     EXPECT_EQ(error->Why(), SeasonFileError::Reason::TooLarge);
     EXPECT_EQ(error->File(), dir.ProgramPath() + "Big.aos");
     EXPECT_EQ(error->Detail(), "4 MiB");
-    EXPECT_EQ(std::string(error->what()),
-              "\"" + dir.ProgramPath() + "Big.aos\" is not a season file: it is larger than 4 MiB");
+    EXPECT_EQ(std::string(error->what()), "\"" + ShownPath(dir.ProgramPath() + "Big.aos") +
+                                              "\" is not a season file: it is larger than 4 MiB");
 }
 
 TEST(SeasonReader, AMissingFileIsAReadError) {

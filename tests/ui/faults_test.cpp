@@ -5,6 +5,7 @@
 #include "mainwindow_fixture.h"
 
 #include "platform/faults.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
@@ -53,7 +54,7 @@ void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(shown.Text.contains(QStringFromAnsi("\"" + path + "\"")))
+    EXPECT_TRUE(shown.Text.contains(QStringFromAnsi("\"" + ShownPath(path) + "\"")))
         << shown.Text.toStdString();
     EXPECT_TRUE(shown.Text.contains(QString::fromLocal8Bit(std::strerror(error))))
         << shown.Text.toStdString();

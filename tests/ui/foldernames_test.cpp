@@ -45,7 +45,10 @@ TEST(ProgramFolder, ANameTheCodePageCannotExpressIsRefusedInPlainWords) {
     EXPECT_EQ(prompts.Messages[0].Text,
               QString::fromUtf8("Calendora cannot work from the folder \"/home/user/Игры/prog/\": "
                                 "move it to a folder whose name uses only Western European "
-                                "characters (code page 1252)."));
+                                "characters (code page 1252). Or start Calendora with the "
+                                "environment variable CALENDORA_CODEPAGE set to the number of a "
+                                "code page that holds the name (for example 1250, 1251 or "
+                                "1253)."));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
 }
 #endif
@@ -53,7 +56,9 @@ TEST(ProgramFolder, ANameTheCodePageCannotExpressIsRefusedInPlainWords) {
 // What the options dialog says of the rFactor folder "/games/Трассы/rF/" under code page 1252.
 const QString kGamesFolderRefused = QString::fromUtf8(
     "Calendora cannot work with the rFactor folder \"/games/Трассы/rF/\": its name must use only "
-    "Western European characters (code page 1252). Nothing was stored.");
+    "Western European characters (code page 1252). Nothing was stored. Or start Calendora with "
+    "the environment variable CALENDORA_CODEPAGE set to the number of a code page that holds the "
+    "name (for example 1250, 1251 or 1253).");
 
 // The options dialog of a program started with a stored folder.
 class BrowseFolderName : public WindowTest {

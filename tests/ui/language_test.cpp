@@ -6,6 +6,7 @@
 
 #include "app/language.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -31,6 +32,12 @@
 
 namespace {
 
+// The replace questions' built-in English texts, asked where a language file lacks them.
+const char* const kSeasonQuestion =
+    "A season file of this name exists already. Do you want to replace it?";
+const char* const kPointsQuestion =
+    "A points system of this name exists already. Do you want to replace it?";
+
 // What a caption shows: a single "&" marks the shortcut letter and is not drawn, "&&" draws one.
 QString WithoutShortcutMarks(const QString& caption) {
     QString shown;
@@ -47,9 +54,9 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
-                            windows.PointsName, windows.Options,    windows.PointsEdit,
-                            windows.RandomCount};
+    QWidget* const all[] = {windows.Main,        windows.SeasonName,    windows.AllowedMods,
+                            windows.PointsName,  windows.Options,       windows.PointsEdit,
+                            windows.RandomCount, windows.CalendarExport};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -86,10 +93,10 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
         return WithoutShortcutMarks(action->text());
     }
     if (auto* label = qobject_cast<QLabel*>(target)) {
-        // A label without a buddy draws its plain text as it stands.
+        // A label without a buddy draws its plain text as it stands; one with a buddy shows the
+        // mnemonic that leads to it.
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << row.Control;
-        EXPECT_EQ(label->buddy(), nullptr) << row.Control;
-        return label->text();
+        return label->buddy() ? WithoutShortcutMarks(label->text()) : label->text();
     }
     if (auto* tabs = qobject_cast<QTabBar*>(target)) {
         return WithoutShortcutMarks(tabs->tabText(row.Column));
@@ -182,8 +189,7 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(state.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
     EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
@@ -195,8 +201,7 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     ASSERT_EQ(options->LanguageList->count(), 1);
     EXPECT_EQ(options->LanguageList->currentText(), QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
-    EXPECT_EQ(main->State.Messages,
-              (std::vector<std::string>{"Error loading message!", "Error loading message!"}));
+    EXPECT_EQ(main->State.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
@@ -221,9 +226,9 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
         std::vector<std::string> Messages;
     } cases[] = {
         {"[main]\r\nname=L\r\n[msg]\r\n1=Replace the season?\r\n",
-         {"Replace the season?", "Error loading message!"}},
+         {"Replace the season?", kPointsQuestion}},
         {"[main]\r\nname=L\r\n[msg]\r\n2=Replace the points?\r\n",
-         {"Error loading message!", "Replace the points?"}},
+         {kSeasonQuestion, "Replace the points?"}},
         {"[main]\r\nname=L\r\n[msg]\r\n1=\r\n2=\"quoted\"\r\n", {"", "quoted"}},
     };
     for (const auto& c : cases) {

@@ -4,13 +4,16 @@
 #include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
+#include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "ui/handedover.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -231,7 +234,9 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
     EXPECT_EQ(main->ClassesEdit->text(), "GT");
-    EXPECT_TRUE(main->Points.Rows.empty());
+    // Without a scoring block of its own the season has the mod's points, as read before the
+    // value that failed.
+    EXPECT_EQ(PointsShown(), QStringList{"1=1"});
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
 }
@@ -260,9 +265,9 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     main->OpenSeasonFile(SeasonPath("Cut.aos"));
     const QStringList texts = prompts.MessageTexts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0],
-              "\"" + QStringFromAnsi(SeasonPath("F1 copy.aos")) + "\" is not a season file.");
-    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(SeasonPath("Cut.aos")) +
+    EXPECT_EQ(texts[0], "\"" + QStringFromAnsi(ShownPath(SeasonPath("F1 copy.aos"))) +
+                            "\" is not a season file.");
+    EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(ShownPath(SeasonPath("Cut.aos"))) +
                             "\" is cut short: its block \"SceneOrder\" is not closed.");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(main->ModList->currentText(), "GT Cars");
@@ -287,6 +292,33 @@ TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {
     ChangeEverything();
     main->OpenSeasonArguments(
         {"calendora", QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")});
+    ExpectTheBuiltSeason();
+}
+
+// A later start's season waits while the main window is not free, then opens.
+TEST_F(OpenSeasonTest, ASeasonHandedOverByALaterStartOpensOnceTheMainWindowIsFree) {
+    BuildAndSave("Cup");
+    ChangeEverything();
+    HandedOverArguments handedOver([this] { return main; });
+    const QStringList arguments = {"calendora",
+                                   QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos")};
+    main->hide();
+    handedOver.Take(arguments);
+    QApplication::processEvents();
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window is hidden";
+    main->show();
+    main->setEnabled(false); // as while the count dialog is up
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 700) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(main->WizardStep, 0) << "not while the window takes no input";
+    main->setEnabled(true);
+    waited.restart();
+    while (main->WizardStep == 0 && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     ExpectTheBuiltSeason();
 }
 
@@ -373,9 +405,10 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     ctrlO(); // cancelled: nothing changes
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.Title, "Choose a season file");
     EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
     EXPECT_EQ(request.FilterLabel, "Season files");
-    EXPECT_EQ(request.FilterPattern, "*.aos");
+    EXPECT_EQ(request.FilterPattern, "*.aos *.rfm"); // a mod file opens one of its seasons
     EXPECT_TRUE(request.MustExist);
     EXPECT_EQ(main->WizardStep, 0);
 

@@ -64,6 +64,49 @@ TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothi
     }
 }
 
+// A brace in the classes would end the season block: refused before the name is asked, and
+// nothing is written.
+TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
+    for (const QString& classes :
+         {QStringLiteral("} OR: {"), QStringLiteral("F1 {"), QStringLiteral("F1 }")}) {
+        prompts.Messages.clear();
+        main->ClassesEdit->setText(classes);
+        main->SaveSeasonButton->click(); // no dialog answer queued: none may be shown
+        ASSERT_EQ(prompts.Messages.size(), 1u) << classes.toStdString();
+        const FakePrompter::Shown& shown = prompts.Messages[0];
+        EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
+        EXPECT_TRUE(shown.Text.startsWith("\"" + classes +
+                                          "\" cannot be used as the classes of a season: "))
+            << shown.Text.toStdString();
+        EXPECT_TRUE(shown.Text.contains(QStringLiteral("{ or }"))) << shown.Text.toStdString();
+        EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << classes.toStdString();
+    }
+}
+
+// A line edit holds 32,767 characters: longer classes are refused with a message, never cut.
+using LongClasses = MainWindowTest;
+
+TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
+    install.AddMod("Long.rfm", {.ModName = "Long", .VehicleFilter = std::string(40000, 'L')});
+    install.AddMod("Most.rfm", {.ModName = "Most", .VehicleFilter = std::string(32767, 'M')});
+    LoadCatalogues();
+    prompts.Messages.clear();
+    ChooseMod(0);
+    ASSERT_EQ(main->ModList->currentText(), QStringLiteral("Long"));
+    EXPECT_EQ(main->ClassesEdit->text(), QString());
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(
+        "The classes of the mod cannot be shown: 40000 characters are more than the 32767 that "
+        "the field holds, and no part of it is taken.")))
+        << prompts.Messages[0].Text.toStdString();
+
+    prompts.Messages.clear();
+    ChooseMod(1);
+    EXPECT_EQ(main->ClassesEdit->text(), QString(32767, QLatin1Char('M')));
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
 TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
     const QString cup = QString::fromUtf8("\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024");
     {

@@ -2,6 +2,7 @@
 
 #include "mainwindow_fixture.h"
 
+#include "platform/filesystem.h"
 #include "support/tgafiles.h"
 
 #include <QFrame>
@@ -93,8 +94,9 @@ TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
     EXPECT_EQ(ComboLines(main->ModList), QStringList{"Alpha"});
     EXPECT_EQ(allowedMods->ModList->count(), 1);
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Text, QStringFromAnsi("Problem while reading \"" +
-                                                        install.RFactorPath() + "rfm\\B.rfm\"!"));
+    EXPECT_EQ(prompts.Messages[0].Text,
+              QStringFromAnsi("Problem while reading \"" +
+                              ShownPath(install.RFactorPath() + "rfm\\B.rfm") + "\"!"));
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo Calendora");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_FALSE(prompts.Messages[0].Question);
@@ -241,9 +243,9 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
 
         ASSERT_EQ(prompts.Messages.size(), 1u);
         const QString text = prompts.Messages[0].Text;
-        EXPECT_TRUE(text.startsWith("The picture \"" +
-                                    QStringFromAnsi(install.RFactorPath() + "rfm\\GT.tga") +
-                                    "\" cannot be shown: "))
+        EXPECT_TRUE(text.startsWith(
+            "The picture \"" + QStringFromAnsi(ShownPath(install.RFactorPath() + "rfm\\GT.tga")) +
+            "\" cannot be shown: "))
             << text.toStdString();
         EXPECT_TRUE(text.endsWith(c.Reason)) << text.toStdString();
         EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");

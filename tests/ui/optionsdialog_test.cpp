@@ -108,6 +108,21 @@ TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
     EXPECT_TRUE(options->OkButton->isEnabled());
 }
 
+// The file dialog starts in the folder of the path box when it exists: the current rFactor folder.
+TEST_F(OptionsDialogTest, BrowseStartsInTheCurrentRFactorFolder) {
+    const std::string folder = install.RFactorPath();
+    for (const std::string& text : {folder, folder + "rFactor.exe"}) {
+        SCOPED_TRACE(text);
+        options->FolderEdit->setEditText(QStringFromAnsi(text));
+        options->BrowseButton->click();
+        ASSERT_FALSE(prompts.FileRequests.empty());
+        EXPECT_EQ(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder));
+    }
+    options->FolderEdit->setEditText(QStringFromAnsi(folder + "gone\\"));
+    options->BrowseButton->click();
+    EXPECT_NE(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder + "gone\\"));
+}
+
 TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     options->FolderEdit->setEditText(QString());
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
@@ -115,7 +130,12 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
 
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.Title, QStringLiteral("Choose rFactor.exe"));
+#ifdef _WIN32
+    EXPECT_EQ(request.StartFolder, QStringLiteral("C:\\Program Files (x86)\\"));
+#else
     EXPECT_EQ(request.StartFolder, QString());
+#endif
     EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
     EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
     EXPECT_FALSE(request.MustExist);
@@ -184,15 +204,22 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
     other.AddMod("B.rfm", all);
     other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
+    const std::string withoutSeparator =
+        other.RFactorPath().substr(0, other.RFactorPath().size() - 1);
+    // The separator is the one the typed text uses ("/" on Linux, whose temporary folder has no
+    // "\").
+    const bool slashesOnly = withoutSeparator.find('\\') == std::string::npos;
     const struct {
         std::string Typed;
+        std::string Folder; // RFactorPath afterwards
         std::vector<std::string> Tracks;
         int Mods;
     } cases[] = {
-        {"D:\\rF", {}, 0},
-        {other.RFactorPath(), {"Lake Race, Lake"}, 2},
-        // Without the final separator the mod folder is looked for as "<folder>rfm\".
-        {other.RFactorPath().substr(0, other.RFactorPath().size() - 1), {}, 0},
+        // A folder that does not exist is taken as typed.
+        {"D:\\rF", "D:\\rF", {}, 0},
+        {other.RFactorPath(), other.RFactorPath(), {"Lake Race, Lake"}, 2},
+        // An existing folder typed without its closing separator is that folder.
+        {withoutSeparator, withoutSeparator + (slashesOnly ? "/" : "\\"), {"Lake Race, Lake"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -205,7 +232,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
-        EXPECT_EQ(main->State.RFactorPath, c.Typed);
+        EXPECT_EQ(main->State.RFactorPath, c.Folder);
         EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
             SplitLines(Settings()),

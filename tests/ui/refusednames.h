@@ -20,7 +20,8 @@ inline const RefusedName kRefusedNames[] = {
     {"Lpt2.cup", "devices"},
     {QString::fromUtf8("\xC3\xB6ster<Cup>|\xE2\x82\xAC "), "< > :"},
     {"Two\nLines", "control characters"},
-    {"Cup\r\n}\r\nSceneOrder", "control characters"},
+    {"Cup\r\n}\r\nSceneOrder", "{ }"}, // the brace is the first rule it breaks
+    {"}{", "{ }"},
     {"Mine.", "end with a dot"},
     {"Cup ", "end with a dot"},
     {QString::fromUtf8("Cup \xCE\xA9\xC5\x82"), "\xCE\xA9 \xC5\x82 cannot be written"},

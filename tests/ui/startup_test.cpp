@@ -276,7 +276,10 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
     } cases[] = {
         {folder + "rFactor.exe", folder},
         {folder, folder},
-        {withoutSeparator, FolderPart(withoutSeparator)},
+        // An existing folder without its closing separator is that folder, with the separator
+        // the stored text uses ("/" on Linux, whose temporary folder has no "\\").
+        {withoutSeparator,
+         withoutSeparator + (withoutSeparator.find('\\') == std::string::npos ? "/" : "\\")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);

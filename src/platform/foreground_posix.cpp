@@ -1,0 +1,5 @@
+#include "platform/foreground.h"
+
+void LetAnotherProcessComeForward() {
+    // The window manager decides; nothing is to be granted.
+}
