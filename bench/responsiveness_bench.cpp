@@ -88,6 +88,10 @@ class ScriptedPrompter : public Prompter {
         return true;
     }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+    std::optional<int> ChooseItem(const QString&, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     bool ShellOpen(const QString&, const QString&) override { return true; }
 };
 
