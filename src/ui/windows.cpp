@@ -14,7 +14,6 @@ std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     ActOnButtonShortcutsAtOnce();
     auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
-    main->State.SetupCancelled = false;
     windows.SeasonName = new SeasonNameDialog(main.get());
     windows.AllowedMods = new AllowedModsDialog(main.get());
     windows.PointsName = new PointsNameDialog(main.get());
