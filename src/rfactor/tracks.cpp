@@ -9,6 +9,9 @@
 #include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
+#include <deque>
+#include <optional>
+
 std::string LocationsFolder(const std::string& rfactorPath,
                             const LocationsProblemFn& onLocationsProblem) {
     const std::string defaultFolder = rfactorPath + "GameData\\Locations\\";
@@ -93,29 +96,49 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // First phase, in one walk: the track file of each folder, whose reading the system starts
-    // while the walk goes on. No listing stays, so a locations folder that names a whole disk is
-    // walked in the memory of the tracks it holds.
-    struct FoundTrack {
-        FoundFile File;
-        std::size_t FolderEnd; // where the file name starts in its path
+    // Both phases in one walk: the walk finds the track file of each folder and opens it, and
+    // the system starts reading it while the walk goes on; a file is read once kInFlight more
+    // have been found, or when the walk has ended. No listing stays, so a locations folder that
+    // names a whole disk is walked in the memory of the tracks it holds. What a read problem
+    // ends, and the order of the messages, are those of reading every file after the walk.
+    constexpr std::size_t kInFlight = 32;
+    std::deque<FoundFile> opened;
+    std::size_t found = 0;
+    std::optional<std::string> readProblem; // the track file whose read ended the second phase
+    std::string text;                       // one buffer for every track file
+    const auto readFirstOpened = [&] {
+        const FoundFile file = std::move(opened.front());
+        opened.pop_front();
+        if (readProblem) {
+            return;
+        }
+        try {
+            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, text);
+        } catch (const Error&) {
+            readProblem = file.Path();
+            return;
+        }
+        // The walk gives every folder as the locations folder followed by the folders below it,
+        // and passes over names that hold a separator.
+        const std::size_t folderEnd = file.Path().rfind('\\') + 1;
+        std::string folder = file.Path().substr(locations.size(), folderEnd - locations.size());
+        tracks.push_back(ReadTrack(text, file.Path(), std::move(folder)));
     };
-    std::vector<FoundTrack> trackFiles;
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
         try {
-            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
-                folder = found.Path;
-                if (found.FirstFile.empty()) {
-                    walked.Count();
-                    return WalkStep::Continue;
+            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& visited) {
+                folder = visited.Path;
+                if (!visited.FirstFile.empty()) {
+                    opened.push_back(visited.OpenFirstFile());
+                    walked.SetFound(++found);
+                    if (opened.size() > kInFlight) {
+                        readFirstOpened();
+                    }
                 }
-                trackFiles.push_back(
-                    {{found.Path + found.FirstFile, found.FirstFileNative}, found.Path.size()});
-                walked.SetFound(trackFiles.size());
                 walked.Count();
-                return WalkStep::Read;
+                return WalkStep::Continue;
             });
         } catch (const Error&) {
             if (onReadProblem) {
@@ -124,24 +147,20 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         }
     }
 
-    // Second phase: each track file read once, for its names, scene and facts.
-    ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());
-    tracks.reserve(trackFiles.size());
-    std::string text; // one buffer for every track file
-    for (FoundTrack& found : trackFiles) {
-        try {
-            ReadWholeFileIfPresent(found.File, MaxDefinitionFileBytes, text);
-        } catch (const Error&) {
-            if (onReadProblem) {
-                onReadProblem(found.File.Path);
-            }
-            break;
-        }
-        // The walk gives every folder as the locations folder followed by the folders below it.
-        std::string folder =
-            found.File.Path.substr(locations.size(), found.FolderEnd - locations.size());
-        tracks.push_back(ReadTrack(text, std::move(found.File.Path), std::move(folder)));
+    // The second phase's progress: the files read during the walk, then the rest.
+    ProgressReport read(onProgress, ScanStage::TracksRead, found);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
         read.Count();
+    }
+    while (!opened.empty()) {
+        const std::size_t before = tracks.size();
+        readFirstOpened();
+        if (tracks.size() > before) {
+            read.Count();
+        }
+    }
+    if (readProblem && onReadProblem) {
+        onReadProblem(*readProblem);
     }
     return tracks;
 }
