@@ -42,9 +42,17 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
+        // The first folder too deep for the system to list: said once, after the walk, which
+        // goes on beside it.
+        std::string tooDeep;
         try {
             WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
                 folder = found.Path;
+                // A native name takes at most three bytes for a character of the code page.
+                if (tooDeep.empty() && found.Path.size() * 3 >= LongestNativePath() &&
+                    NativePath(found.Path).size() >= LongestNativePath()) {
+                    tooDeep = found.Path;
+                }
                 if (found.FirstFile.empty()) {
                     walked.Count();
                     return WalkStep::Continue;
@@ -58,6 +66,9 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
             if (onReadProblem) {
                 onReadProblem(folder);
             }
+        }
+        if (!tooDeep.empty() && onReadProblem) {
+            onReadProblem(tooDeep);
         }
     }
 
