@@ -17,6 +17,8 @@ SeasonOpenTexts ReadSeasonOpenTexts(const std::string& languageFile) {
     read("toolarge", texts.TooLarge);
     read("utf16", texts.Utf16);
     read("nul", texts.HoldsNul);
+    read("chooseseason", texts.ChooseModSeason);
+    read("nomodseason", texts.NoModSeason);
     read("nomod", texts.ModMissing);
     read("nopacecar", texts.PaceCarMissing);
     read("notrack", texts.TrackMissing);

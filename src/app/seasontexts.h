@@ -16,6 +16,8 @@ struct SeasonOpenTexts {
     std::string Utf16 =
         "\"%1\" is not a season file: it is UTF-16 text, and seasons are 8-bit text.";
     std::string HoldsNul = "The season file \"%1\" is damaged: line %2 holds a NUL byte.";
+    std::string ChooseModSeason = "Which season of \"%1\" is to be opened?";
+    std::string NoModSeason = "The mod file \"%1\" holds no whole season.";
     std::string ModMissing = "The mod \"%1\" of this season is not installed. The current mod "
                              "stays chosen with its own classes.";
     std::string PaceCarMissing = "The pace car \"%1\" of this season is not installed. The "

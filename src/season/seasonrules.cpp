@@ -4,8 +4,6 @@
 #include "platform/fillin.h"
 #include "season/seasontext.h"
 
-#include <unordered_map>
-
 bool IsShortNameTooLong(std::string_view shortName) {
     return shortName.size() > LongestShortName;
 }
@@ -68,6 +66,17 @@ PaceCarOpening OpenSeasonPaceCar(const Season& season,
     return opening;
 }
 
+void TakeModPointsWhenNone(Season& season, const PointsTable& modPoints) {
+    if (season.Source.ScoringBlock.Present()) {
+        return;
+    }
+    season.Points.Rows = modPoints.Rows;
+    season.Source.PlacePoints.clear();
+    for (const PointsRow& row : modPoints.Rows) {
+        season.Source.PlacePoints.push_back(row.PointsText);
+    }
+}
+
 std::string OpeningMessage(const Season& season, const ModOpening& mod,
                            const PaceCarOpening& paceCar, const SceneMatch& tracks,
                            const OpeningTexts& texts,
@@ -93,25 +102,4 @@ std::string OpeningMessage(const Season& season, const ModOpening& mod,
         message += (message.empty() ? "" : "\n") + problem;
     }
     return message;
-}
-
-std::vector<TrackIndex> KeepTracksInCatalogue(const std::vector<TrackIndex>& chosen,
-                                              const std::vector<std::string>& identitiesBefore,
-                                              const std::vector<std::string>& identitiesAfter) {
-    std::unordered_map<std::string_view, TrackIndex> after;
-    after.reserve(identitiesAfter.size());
-    for (TrackIndex i = 0; i < identitiesAfter.size(); ++i) {
-        after.emplace(identitiesAfter[i], i);
-    }
-    std::vector<TrackIndex> kept;
-    kept.reserve(chosen.size());
-    for (const TrackIndex track : chosen) {
-        if (track >= identitiesBefore.size()) {
-            continue;
-        }
-        if (const auto found = after.find(identitiesBefore[track]); found != after.end()) {
-            kept.push_back(found->second);
-        }
-    }
-    return kept;
 }

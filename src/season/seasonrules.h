@@ -67,6 +67,10 @@ struct PaceCarOpening {
 PaceCarOpening OpenSeasonPaceCar(const Season& season,
                                  const std::vector<std::string>& paceCarFiles);
 
+// A season without a SeasonScoringInfo block races with its mod's points: they become its points,
+// also as read, so that saving it unchanged still writes no block.
+void TakeModPointsWhenNone(Season& season, const PointsTable& modPoints);
+
 // The one message of an opened season: each problem on its own line (the mod, the pace car, the
 // tracks counted in rounds); empty when there is none. shown gives a name as a window shows it.
 struct OpeningTexts {
@@ -79,10 +83,3 @@ std::string OpeningMessage(const Season& season, const ModOpening& mod,
                            const PaceCarOpening& paceCar, const SceneMatch& tracks,
                            const OpeningTexts& texts,
                            const std::function<std::string(std::string_view)>& shown);
-
-// The chosen tracks that a reloaded catalogue still holds: each kept where the new catalogue has
-// a track of the same identity (first such), in order, repeats kept; identities are in catalogue
-// order, before and after the reload.
-std::vector<TrackIndex> KeepTracksInCatalogue(const std::vector<TrackIndex>& chosen,
-                                              const std::vector<std::string>& identitiesBefore,
-                                              const std::vector<std::string>& identitiesAfter);

@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "app/seasontexts.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -25,9 +26,9 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
-                            windows.PointsName, windows.Options,    windows.PointsEdit,
-                            windows.RandomCount};
+    QWidget* const all[] = {windows.Main,        windows.SeasonName,    windows.AllowedMods,
+                            windows.PointsName,  windows.Options,       windows.PointsEdit,
+                            windows.RandomCount, windows.CalendarExport};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;
@@ -60,7 +61,8 @@ bool SetCaption(QObject* target, const QString& text, const LanguageKey& row) {
     } else if (auto* label = qobject_cast<QLabel*>(target)) {
         // A label without a buddy shows "&" as it stands, so the rule is applied here.
         label->setTextFormat(Qt::PlainText);
-        label->setText(CaptionShownText(text));
+        // A label with a buddy gives its mnemonic to the buddy.
+        label->setText(label->buddy() ? text : CaptionShownText(text));
         if (SizedToText(row)) {
             label->adjustSize();
         }

@@ -89,6 +89,8 @@ class MainWindow : public QWidget {
     QAction* RemoveAllAction = nullptr;
     QAction* RandomSeparator = nullptr;
     QAction* ChooseRandomTracksAction = nullptr;
+    QAction* ExportSeparator = nullptr;
+    QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
     struct CatalogueLoad {
@@ -143,6 +145,7 @@ class MainWindow : public QWidget {
     void ChooseAllTracks();
     void RemoveAllTracks();
     void AskRandomTrackCount();
+    void ExportCalendar();
 
     // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
     // argument (arguments as QCoreApplication gives them). A file that is not a season file
@@ -152,6 +155,8 @@ class MainWindow : public QWidget {
     // wizard, as the user would choose it, and says in one message what it names that is not
     // installed.
     void ApplyOpenedSeason(Season season, const std::string& path);
+    // One of a mod file's own seasons, chosen from a list when it has several.
+    void OpenModSeason(const std::string& path);
     void OpenSeason();
     void OpenSeasonArguments(const QStringList& arguments);
     // The season opened last, which "Save season" writes back with the user's changes; none
@@ -186,6 +191,9 @@ class MainWindow : public QWidget {
     // FollowTrackSelection.
     void MoveTrackLine(int from, int to);
     int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
+    // After the catalogues were read anew for the same folder: the opened season's tracks, mod
+    // line and pace car line as the new catalogues hold them.
+    void KeepOpenedSeasonInStep();
     void ShowTrackMenuAtSelection();
     bool CountDialogUp() const;
     void BringCountDialogBack();

@@ -3,6 +3,8 @@
 #include "ui/mainwindow.h"
 
 #include "platform/compare.h"
+#include "season/seasonmatch.h"
+#include "season/seasonrules.h"
 #include "season/trackselection.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
@@ -72,6 +74,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     step([&] {
         if (load.KeepSeason) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
+            KeepOpenedSeasonInStep();
         } else {
             State.ChosenTracks.clear();
             Opened = OpenedSeason(); // an opened season belongs to the folder it came from
@@ -83,6 +86,21 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
             SelectFirstTrack();
         }
     });
+}
+
+void MainWindow::KeepOpenedSeasonInStep() {
+    Season& season = Opened.Value;
+    if (!season.IsOpened()) {
+        return;
+    }
+    // The opened season's own tracks, mod and pace car, as the catalogues read anew hold them.
+    MatchSeasonScenes(season, State.TrackSceneNames);
+    std::vector<std::string> mods;
+    for (int line = 0; line < ModList->count(); ++line) {
+        mods.push_back(WholeText(ModList, line));
+    }
+    Opened.ModLine = OpenSeasonMod(season, mods).ModLine;
+    Opened.PaceCarLine = OpenSeasonPaceCar(season, State.PaceCarFiles).Line;
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include "app/showntext.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "rfactor/mods.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
@@ -31,7 +32,12 @@
 
 namespace {
 
-// The first local file of the drag that is a season file by its name.
+bool IsModFile(const QString& path) {
+    return path.endsWith(QStringLiteral(".rfm"), Qt::CaseInsensitive);
+}
+
+// The first local file of the drag that is a season file by its name. (A mod file dropped is
+// not taken: a drag from the mod folder easily carries one by mistake.)
 QString SeasonFileOf(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
         return QString();
@@ -114,8 +120,10 @@ void MainWindow::OpenSeason() {
     Prompter::OpenFileRequest request;
     request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
     request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
-    request.FilterPattern = QStringLiteral("*.aos");
+    // A mod file opens one of its own seasons.
+    request.FilterPattern = QStringLiteral("*.aos *.rfm");
     request.MustExist = true;
+    request.Title = QStringLiteral("Choose a season file");
     const std::optional<QString> path = Prompts().OpenFile(request);
     if (!path) {
         return;
@@ -178,6 +186,10 @@ std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTe
 } // namespace
 
 void MainWindow::OpenSeasonFile(const std::string& path) {
+    if (IsModFile(QStringFromAnsi(path))) {
+        OpenModSeason(path);
+        return;
+    }
     Season season;
     try {
         season = ReadSeasonFile(path);
@@ -186,6 +198,43 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
         return;
     }
     ApplyOpenedSeason(std::move(season), path);
+}
+
+void MainWindow::OpenModSeason(const std::string& path) {
+    const SeasonOpenTexts& texts = State.OpenTexts;
+    std::vector<Season> seasons;
+    try {
+        seasons = ReadModSeasons(path);
+    } catch (const SeasonFileError& error) {
+        ShowOpenProblem(SeasonFileErrorText(error, texts), Prompter::Icon::Error);
+        return;
+    }
+    if (seasons.empty()) {
+        ShowOpenProblem(FillIn(texts.NoModSeason, ShownText(path)), Prompter::Icon::Error);
+        return;
+    }
+    std::size_t chosen = 0;
+    if (seasons.size() > 1) {
+        QStringList names;
+        for (const Season& season : seasons) {
+            names << QStringFromAnsi(
+                ShownText(season.LongName == season.ShortName
+                              ? season.ShortName
+                              : season.ShortName + " (" + season.LongName + ")"));
+        }
+        const std::optional<int> line = Prompts().ChooseItem(
+            QStringFromAnsi(FillIn(texts.ChooseModSeason, ShownText(FileNamePart(path)))),
+            QString::fromLatin1(AppTitle), names);
+        if (!line || *line < 0 || std::size_t(*line) >= seasons.size()) {
+            return;
+        }
+        chosen = std::size_t(*line);
+    }
+    // The season belongs to the mod whose file it stands in; the mod file itself is never
+    // written, so saving proposes a new season file of the season's name.
+    Season season = std::move(seasons[chosen]);
+    season.Mod = ReadModName(path);
+    ApplyOpenedSeason(std::move(season), std::string());
 }
 
 void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
@@ -225,6 +274,7 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     }
 
     // 4. The points of the places; the pole-position and fastest-lap points stay as they are.
+    TakeModPointsWhenNone(season, Points);
     Points.Rows = season.Points.Rows;
     RedrawPoints();
 

@@ -50,14 +50,17 @@ void MainWindow::SaveSeason() {
         // shows the dialog again with the name as typed.
         if (!IsShortNameTooLong(name) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
     }
-    // The season's own names stay while the user keeps the offered name.
+    // The season's own names stay while the user keeps the offered name; its long name follows
+    // the short one only where it was the same.
     if (!season.IsOpened() || name != offered) {
+        if (NamesToOffer(season).LongFollows) {
+            season.LongName = name;
+        }
         season.ShortName = name;
-        season.LongName = name;
     }
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
@@ -71,7 +74,7 @@ void MainWindow::SaveSeason() {
 
     WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
     });
 }
 

@@ -39,9 +39,9 @@ bool TahomaInstalled();
 // is installed, else the fallback font one step smaller.
 QFont DesignFont(DesignPixels designPixels);
 
-// A control of the design, made in its parent with its design name and place. The arguments
-// after the place go to the control's constructor before the parent (a caption, say). Controls
-// placed by their own size, or never shown, are made Unplaced.
+// A control made in its parent with its object name (its role, the same as its member) and its
+// place in the design. The arguments after the place go to the control's constructor before the
+// parent (a caption, say). Controls placed by their own size, or never shown, are made Unplaced.
 inline constexpr std::nullopt_t Unplaced = std::nullopt;
 template <typename W, typename... Args>
 W* Control(QWidget* parent, const char* name, const std::optional<QRect>& place, Args&&... args) {
@@ -53,7 +53,7 @@ W* Control(QWidget* parent, const char* name, const std::optional<QRect>& place,
     return control;
 }
 
-// A command of a menu, and a separator line, with their design names.
+// A command of a menu, and a separator line, with their object names.
 QAction* MenuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* Separator(QMenu* menu, const char* name);
 

@@ -37,8 +37,8 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheFiftyNineRows) {
-    EXPECT_EQ(Table().size(), 59u);
+TEST(LanguageKeyTable, HasTheSeventyThreeRows) {
+    EXPECT_EQ(Table().size(), 73u); // 59, and 14 of the calendar export
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -91,10 +91,10 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
-        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points"};
+                                            "save", "select",   "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -111,7 +111,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 5);
+    EXPECT_EQ(titles, 6);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------

@@ -45,7 +45,8 @@ TEST(SeasonOpenTexts, EveryShippedLanguageFileHasEveryText) {
             EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
             EXPECT_NE(text->find("%2"), std::string::npos) << file << ": " << *text;
         }
-        for (const std::string* text : {&texts.NoSceneOrder, &texts.Utf16}) {
+        for (const std::string* text :
+             {&texts.NoSceneOrder, &texts.Utf16, &texts.ChooseModSeason, &texts.NoModSeason}) {
             EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
         }
     }
@@ -57,6 +58,8 @@ TEST(SeasonOpenTexts, EveryShippedLanguageFileHasEveryText) {
     EXPECT_EQ(shipped.TooLarge, english.TooLarge);
     EXPECT_EQ(shipped.Utf16, english.Utf16);
     EXPECT_EQ(shipped.HoldsNul, english.HoldsNul);
+    EXPECT_EQ(shipped.ChooseModSeason, english.ChooseModSeason);
+    EXPECT_EQ(shipped.NoModSeason, english.NoModSeason);
 }
 
 } // namespace

@@ -152,11 +152,21 @@ TEST(SeasonOpening, OneMessageNamesEachProblemAndCountsRounds) {
     EXPECT_EQ(OpeningMessage(season, {-1, false}, {1, false}, {}, texts, shown), "");
 }
 
-TEST(KeepTracksInCatalogue, KeepsEachChosenTrackThatTheNewCatalogueHoldsAsItself) {
-    const Lines before = {"a\\A.gdb", "b\\B.gdb", "b2\\B.gdb", "c\\C.gdb"};
-    const Lines after = {"b2\\B.gdb", "new\\N.gdb", "a\\A.gdb", "b\\B.gdb"};
-    EXPECT_EQ(KeepTracksInCatalogue({2, 0, 3, 1, 2, 9}, before, after),
-              (std::vector<TrackIndex>{0, 2, 3, 0}));
+TEST(SeasonOpening, ASeasonWithoutPointsRacesWithItsModsAndStillWritesNone) {
+    PointsTable mod;
+    mod.Rows = {{"1", "10"}, {"2", "6 // two"}};
+    Season season;
+    season.Source.Lines = {{"x", ""}};
+    TakeModPointsWhenNone(season, mod);
+    ASSERT_EQ(season.Points.Rows.size(), 2u);
+    EXPECT_EQ(season.Points.Rows[1].PointsText, "6 // two");
+    EXPECT_EQ(season.Source.PlacePoints, (Lines{"10", "6 // two"}));
+    // A season with its own block keeps its own points, even none.
+    Season own;
+    own.Source.ScoringBlock.Header = 4;
+    TakeModPointsWhenNone(own, mod);
+    EXPECT_TRUE(own.Points.Rows.empty());
+    EXPECT_TRUE(own.Source.PlacePoints.empty());
 }
 
 } // namespace

@@ -33,13 +33,26 @@ class FakePrompter : public Prompter {
     // Answers for OpenFile, in order; nullopt cancels. When none is queued the dialog is cancelled.
     std::deque<std::optional<QString>> FileAnswers;
 
+    // Answers for ChooseItem, in order; nullopt cancels. When none is queued the list is
+    // cancelled.
+    std::deque<std::optional<int>> ItemAnswers;
+
     // Called as each box or file dialog comes up, before it is answered: a test looks at the
     // other windows then.
     std::function<void()> WhenPrompted;
 
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
+    std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
+                                               // FileAnswers too
     std::vector<Opened> ShellOpens;            // every shell "open"
+    bool ShellCanOpen = true;                  // what each shell "open" answers
+    struct Choice {
+        QString Text;
+        QString Caption;
+        QStringList Items;
+    };
+    std::vector<Choice> Choices; // every list to choose from
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
         Prompted();
@@ -58,6 +71,16 @@ class FakePrompter : public Prompter {
     std::optional<QString> OpenFile(const OpenFileRequest& request) override {
         Prompted();
         FileRequests.push_back(request);
+        return NextFileAnswer();
+    }
+    std::optional<QString> SaveFile(const SaveFileRequest& request) override {
+        Prompted();
+        SaveRequests.push_back(request);
+        return NextFileAnswer();
+    }
+
+    // The next queued file answer; cancel when none is queued.
+    std::optional<QString> NextFileAnswer() {
         if (FileAnswers.empty()) {
             return std::nullopt;
         }
@@ -67,8 +90,20 @@ class FakePrompter : public Prompter {
         FileAnswers.pop_front();
         return answer;
     }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
+    std::optional<int> ChooseItem(const QString& text, const QString& caption,
+                                  const QStringList& items) override {
+        Prompted();
+        Choices.push_back({text, caption, items});
+        if (ItemAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> answer = ItemAnswers.front();
+        ItemAnswers.pop_front();
+        return answer;
+    }
+    bool ShellOpen(const QString& target, const QString& workingFolder) override {
         ShellOpens.push_back({target, workingFolder});
+        return ShellCanOpen;
     }
 
   private:

@@ -5,8 +5,7 @@
 // To write the files anew (after a change that means to change them), run the window tests with
 // CALENDORA_SEASONS_OUT naming a folder: every case also writes its file there.
 
-#include "fakeprompter.h"
-#include "modalanswer.h"
+#include "samplerun.h"
 
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
@@ -40,36 +39,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The build puts the sample installation, the shipped points files and the kept season files
-// beside the test programs.
-std::string BesideTests(std::string_view relative) {
-    return ExecutableNativeFolder() + std::string(relative);
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// Copies a folder with everything in it, leaving out the season files saved while trying the
-// program in it.
-void CopyInstallation(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.path().extension() != ".aos") {
-            fs::copy_file(entry.path(), target);
-        }
-    }
-}
 
 // A line as a reader can see it: line ends and bytes outside printable ASCII escaped.
 std::string Visible(std::string_view line) {
@@ -123,66 +92,6 @@ TEST(SeasonDifference, NamesTheFirstDifferingLineWithItsEnds) {
               "first difference at byte 3, line 2 (sizes 3 and 4)\n"
               "  expected: \"\"\n  written:  \"\\xE4\"");
 }
-
-// The program folder and a copy of the sample installation, with the program started over them
-// from stored settings.
-struct SampleRun {
-    void Start(const char* language) {
-        CopyInstallation(FsPath(BesideTests("sample")), FsPath(install.Path()));
-        CopyInstallation(FsPath(BesideTests("langs")), FsPath(app / "langs"));
-        CopyInstallation(FsPath(BesideTests("points")), FsPath(app / "points"));
-        app.WriteFile("settings.ini", std::string("[vexo]\r\nlang=") + language +
-                                          "\r\nrfpath=" + install.ProgramPath() + "\r\n");
-        ASSERT_TRUE(program.Start());
-        ASSERT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
-    }
-
-    MainWindow& Main() { return *program.windows().Main; }
-
-    // Chooses the mod by its line in the list, as a click on it does.
-    void ChooseMod(const char* name) {
-        QComboBox& mods = *Main().ModList;
-        const int line = mods.findText(QString::fromLatin1(name));
-        ASSERT_GE(line, 0) << name;
-        mods.setCurrentIndex(line);
-        emit mods.activated(line);
-    }
-
-    // Selects a line of the track list by its text, as a click on it does.
-    void SelectTrack(const char* line) {
-        QListWidget& list = *Main().TrackList;
-        const QList<QListWidgetItem*> found =
-            list.findItems(QString::fromLatin1(line), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << line;
-        list.setCurrentItem(found.front());
-    }
-
-    void ChooseTracks(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) {
-            SelectTrack(line);
-            Main().ChooseTrackAction->trigger();
-        }
-    }
-
-    void ShowChosenTracks() { Main().TrackTabs->setCurrentIndex(1); }
-
-    // Saves the season under the name through the season-name dialog.
-    void Save(const QString& name) {
-        SeasonNameDialog& dialog = *program.windows().SeasonName;
-        ModalAnswer answer([&](QWidget* modal) {
-            ASSERT_EQ(modal, &dialog);
-            dialog.NameEdit->setText(name);
-            dialog.SaveButton->click();
-        });
-        Main().SaveSeasonButton->click();
-        ASSERT_TRUE(answer.Answered());
-    }
-
-    TempDir app;
-    TempDir install;
-    FakePrompter prompts;
-    Program program{app.ProgramPath()};
-};
 
 struct SeasonCase {
     const char* Season;   // the name typed, and the kept file's name without ".aos"

@@ -234,7 +234,9 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
     EXPECT_EQ(main->ClassesEdit->text(), "GT");
-    EXPECT_TRUE(main->Points.Rows.empty());
+    // Without a scoring block of its own the season has the mod's points, as read before the
+    // value that failed.
+    EXPECT_EQ(PointsShown(), QStringList{"1=1"});
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
     EXPECT_EQ(main->WizardStep, 2);
 }
@@ -431,9 +433,10 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     ctrlO(); // cancelled: nothing changes
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.Title, "Choose a season file");
     EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
     EXPECT_EQ(request.FilterLabel, "Season files");
-    EXPECT_EQ(request.FilterPattern, "*.aos");
+    EXPECT_EQ(request.FilterPattern, "*.aos *.rfm"); // a mod file opens one of its seasons
     EXPECT_TRUE(request.MustExist);
     EXPECT_EQ(main->WizardStep, 0);
 

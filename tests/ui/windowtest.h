@@ -177,7 +177,7 @@ inline void ExpectDesignDialog(const QWidget& dialog, const char* name, const QS
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-// A control in its design place, found in its window by its design name.
+// A control in its design place, found in its window by its name.
 struct DesignControl {
     QWidget* Widget;
     const char* Name;

@@ -1,0 +1,201 @@
+// Seasons written by hand and taken from mod files, opened over the sample installation and saved
+// again through the windows: every track is found, every line stays, a change touches its lines.
+
+#include "samplerun.h"
+
+#include "platform/textfile.h"
+#include "season/seasonreader.h"
+
+#include <QAction>
+#include <QListWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A season as league administrators write them, after the stock mod files' own blocks: a long
+// name, opponents, a rule override, career keys, comments, blank lines, odd spacing, scene names
+// in another letter case, a comment on a scene line and a repeated track.
+const std::string handWritten =
+    "// Sunday league, written by hand\r\n"
+    "RFM = Open Wheel 2000\r\n"
+    "\r\n"
+    "Season = Sunday2007  // can't be more than 19 characters (put full name below)\r\n"
+    "{\r\n"
+    "  FullSeasonName = Sunday League of the Open Wheel Drivers 2007\r\n"
+    "  Vehicle Filter = OR: OW2000 \r\n"
+    "  SafetyCar   =   Hammer_PC.veh\r\n"
+    "  Min Championship Opponents = 5\r\n"
+    "  Max Opponents = 19\r\n"
+    "  RacePitKPH = 80.0 // slower in the pits\r\n"
+    "  MinExperience = 0\r\n"
+    "  EntryFee = 1000\r\n"
+    "  BaseCreditMult = 1.5\r\n"
+    "\tSeasonScoringInfo\r\n"
+    "  {\r\n"
+    "    FirstPlace = 10\r\n"
+    "    SecondPlace = 6   // as the mod has it\r\n"
+    "    PolePosition = 1\r\n"
+    "  }\r\n"
+    "  SceneOrder\r\n"
+    "  {\r\n"
+    "    MILLS_LONG  // opener\r\n"
+    "    hillcrest_modern\r\n"
+    "    Riverside_GP\r\n"
+    "\r\n"
+    "    // the finale twice\r\n"
+    "    Dunmore_Hill\r\n"
+    "    dunmore_hill\t\r\n"
+    "  }\r\n"
+    "}\r\n";
+
+class SeasonLines : public ::testing::Test {
+  protected:
+    void SetUp() override { run.Start("English by Vexo"); }
+
+    std::string Path(const std::string& name) const {
+        return run.install.ProgramPath() + "rFm\\" + name;
+    }
+    std::string Bytes(const std::string& name) const { return run.install.ReadFile("rFm/" + name); }
+    std::vector<std::string> Chosen() { return run.Main().State.ChosenTracks; }
+
+    // Saves under the name the dialog offers, answering Yes to the replace question.
+    QString SaveAsOffered() {
+        QString offered;
+        SeasonNameDialog& dialog = *run.program.windows().SeasonName;
+        ModalAnswer answer([&](QWidget*) {
+            offered = dialog.NameEdit->text();
+            dialog.SaveButton->click();
+        });
+        run.prompts.YesNoAnswers = {true};
+        run.Main().SaveSeasonButton->click();
+        EXPECT_TRUE(answer.Answered());
+        return offered;
+    }
+
+    SampleRun run;
+};
+
+TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
+    run.install.WriteFile("rFm/Sunday.aos", handWritten);
+    run.Main().OpenSeasonFile(Path("Sunday.aos"));
+    EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(Chosen(), (std::vector<std::string>{"Mills Long Circuit, Mills Raceway",
+                                                  "Hillcrest Modern, Hillcrest Circuit",
+                                                  "Riverside Grand Prix, Riverside Park",
+                                                  "Dunmore Hillclimb, Dunmore Estate",
+                                                  "Dunmore Hillclimb, Dunmore Estate"}));
+    EXPECT_EQ(run.Main().ModList->currentText(), "Open Wheel 2000");
+
+    // Saved unchanged: the file's own name is offered and only the program's line is new.
+    EXPECT_EQ(SaveAsOffered(), "Sunday");
+    EXPECT_EQ(Bytes("Sunday.aos"), ProgramFirstLine() + "\r\n" + handWritten);
+
+    // One track more: only the scene order differs, each track in the installation's spelling.
+    run.ShowChosenTracks();
+    run.Main().TrackTabs->setCurrentIndex(0);
+    run.ChooseTracks({"Kestrel Ring, Kestrel Motorpark"});
+    SaveAsOffered();
+    std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
+    const std::string scenes = "    MILLS_LONG  // opener\r\n"
+                               "    hillcrest_modern\r\n"
+                               "    Riverside_GP\r\n"
+                               "\r\n"
+                               "    // the finale twice\r\n"
+                               "    Dunmore_Hill\r\n"
+                               "    dunmore_hill\t\r\n";
+    expected.replace(expected.find(scenes), scenes.size(),
+                     "    Mills_Long\r\n"
+                     "    Hillcrest_Modern\r\n"
+                     "    RIVERSIDE_GP\r\n"
+                     "    Dunmore_Hill\r\n"
+                     "    Dunmore_Hill\r\n"
+                     "    Kestrel_Ring\r\n");
+    EXPECT_EQ(Bytes("Sunday.aos"), expected);
+}
+
+TEST_F(SeasonLines, OtherNamesRewriteOnlyTheSeasonLine) {
+    run.install.WriteFile("rFm/Sunday.aos", handWritten);
+    run.Main().OpenSeasonFile(Path("Sunday.aos"));
+    run.Save(QStringLiteral("Monday"));
+    std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
+    const std::string line =
+        "Season = Sunday2007  // can't be more than 19 characters (put full name below)";
+    expected.replace(expected.find(line), line.size(), "Season = Monday");
+    EXPECT_EQ(Bytes("Monday.aos"), expected);
+    EXPECT_EQ(Bytes("Sunday.aos"), handWritten); // the opened file stays
+}
+
+TEST_F(SeasonLines, AModFilesOwnSeasonOpensAndSavesAsANewSeasonFile) {
+    const std::string modFile = Bytes("OW2000.rfm");
+    run.prompts.FileAnswers = {QStringFromAnsi(Path("OW2000.rfm"))};
+    run.Main().OpenSeason();
+    EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(Chosen(), (std::vector<std::string>{"Mills Long Circuit, Mills Raceway",
+                                                  "Hillcrest Modern, Hillcrest Circuit",
+                                                  "Dunmore Hillclimb, Dunmore Estate"}));
+    EXPECT_EQ(run.Main().ModList->currentText(), "Open Wheel 2000");
+
+    // Its own name is offered for a new file; the block's lines follow the program's and the
+    // mod's line, with the mod's points (the block has none of its own) left as they are.
+    EXPECT_EQ(SaveAsOffered(), "Summer Cup");
+    EXPECT_EQ(Bytes("Summer Cup.aos"), ProgramFirstLine() + "\r\n"
+                                                            "RFM = Open Wheel 2000\r\n"
+                                                            "Season = Summer Cup\r\n"
+                                                            "{\r\n"
+                                                            "  FullSeasonName = Summer Cup\r\n"
+                                                            "  Vehicle Filter = OR: OW2000 \r\n"
+                                                            "  SafetyCar = Hammer_PC.veh\r\n"
+                                                            "  MinExperience = 0\r\n"
+                                                            "  EntryFee = 0\r\n"
+                                                            "  SceneOrder\r\n"
+                                                            "  {\r\n"
+                                                            "    Mills_Long\r\n"
+                                                            "    Hillcrest_Modern\r\n"
+                                                            "    Dunmore_Hill\r\n"
+                                                            "  }\r\n"
+                                                            "}\r\n");
+    EXPECT_EQ(Bytes("OW2000.rfm"), modFile); // the mod file is never written
+}
+
+TEST_F(SeasonLines, AModFileWithSeveralSeasonsAsksWhichOne) {
+    const std::string blocks = "Season = Trainer1\r\n"
+                               "{\r\n"
+                               "  SceneOrder\r\n"
+                               "  {\r\n"
+                               "    Kestrel_Ring\r\n"
+                               "  }\r\n"
+                               "}\r\n"
+                               "Season = Lakeview2006  // can't be more than 19 characters\r\n"
+                               "{\r\n"
+                               "  FullSeasonName = Lakeview Festival 2006\r\n"
+                               "  SceneOrder\r\n"
+                               "  {\r\n"
+                               "    lakeview_oval // the oval\r\n"
+                               "  }\r\n"
+                               "}\r\n";
+    run.install.WriteFile("rFm/OW2000.rfm", Bytes("OW2000.rfm") + blocks);
+    run.prompts.ItemAnswers = {2};
+    run.Main().OpenSeasonFile(Path("OW2000.rfm"));
+    ASSERT_EQ(run.prompts.Choices.size(), 1u);
+    EXPECT_EQ(run.prompts.Choices[0].Text, "Which season of \"OW2000.rfm\" is to be opened?");
+    EXPECT_EQ(run.prompts.Choices[0].Items,
+              (QStringList{"Summer Cup", "Trainer1", "Lakeview2006 (Lakeview Festival 2006)"}));
+    EXPECT_EQ(Chosen(), std::vector<std::string>{"Lakeview 500, Lakeview Speedway"});
+
+    // Cancelled, the list changes nothing.
+    run.Main().OpenSeasonFile(Path("OW2000.rfm"));
+    EXPECT_EQ(run.prompts.Choices.size(), 2u);
+    EXPECT_EQ(Chosen(), std::vector<std::string>{"Lakeview 500, Lakeview Speedway"});
+}
+
+TEST_F(SeasonLines, AModFileWithoutASeasonSaysSo) {
+    run.install.WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\nSeason = Cut\r\n{\r\n}\r\n");
+    run.Main().OpenSeasonFile(Path("Plain.rfm"));
+    ASSERT_EQ(run.prompts.Messages.size(), 1u);
+    EXPECT_TRUE(run.prompts.Messages[0].Text.endsWith("Plain.rfm\" holds no whole season."))
+        << run.prompts.Messages[0].Text.toStdString();
+}
+
+} // namespace
