@@ -293,7 +293,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
         options->LanguageList->setCurrentIndex(1); // English by Vexo
         options->OkButton->click();
     });
-    options->exec();
+    main->OptionsButton->click();
     ASSERT_TRUE(modal.Answered());
     EXPECT_NE(setupLanguage, 1);
 
@@ -335,7 +335,7 @@ TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
         options->LanguageList->setCurrentIndex(0);
         options->OkButton->click();
     });
-    options->exec();
+    main->OptionsButton->click();
     EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));
     EXPECT_LT(main->PolePointsLabel->width(), builtInWidth);
     EXPECT_EQ(main->PolePointsLabel->size(), main->PolePointsLabel->sizeHint());

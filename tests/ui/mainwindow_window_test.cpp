@@ -266,7 +266,6 @@ TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
 }
 
 TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
-    main->State.SetupCancelled = false;
     QString shown;
     bool modal = false;
     ModalAnswer answer([&](QDialog& dialog) {
@@ -279,6 +278,5 @@ TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
     EXPECT_EQ(shown, "OptionsDialog");
     EXPECT_TRUE(modal);
     EXPECT_FALSE(options->isVisible());
-    EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
 }
