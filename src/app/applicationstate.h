@@ -19,8 +19,6 @@ struct ApplicationState {
     SeasonOpenTexts OpenTexts;          // the messages of opening a season file
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
     std::vector<LanguageEntry> Languages;
-    bool Starting = false;
-    bool SetupCancelled = false;
     std::vector<std::string> AllTracks;
     std::vector<std::string> ChosenTracks;
 };
