@@ -120,6 +120,14 @@ class MainWindow : public QWidget {
     // again with line 0 selected, and the menu follows the selection on either tab.
     void ShowChosenTracks();
     void FocusTrackList(); // the keyboard to the track list
+    // Chooses up to `count` catalogue tracks at random in place of the chosen ones; the lists
+    // show them once ShowChosenTracks runs.
+    void ChooseTracksAtRandom(int count);
+
+    // The texts of the language in use that are not in a control.
+    void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
+    void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
+                     const std::string& longSeasonNameQuestion);
 
     // Handlers.
     void GoForward();

@@ -185,6 +185,10 @@ void MainWindow::ChooseAllTracks() {
     ShowChosenTracks();
 }
 
+void MainWindow::ChooseTracksAtRandom(int count) {
+    ChooseRandomTracks(State.AllTracks, State.ChosenTracks, count);
+}
+
 void MainWindow::ShowChosenTracks() {
     if (TrackTabs->currentIndex() == 1) {
         FillTrackList(State.ChosenTracks);

@@ -2,7 +2,6 @@
 
 #include "ui/windowstyle.h"
 
-#include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/mainwindow.h"
 
@@ -81,7 +80,7 @@ int RandomCountDialog::RequestedCount() const {
 }
 
 void RandomCountDialog::ApplyCount() {
-    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, RequestedCount());
+    main_->ChooseTracksAtRandom(RequestedCount());
     ReturnToMainWindow();
     main_->ShowChosenTracks();
 }
