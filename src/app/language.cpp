@@ -161,5 +161,6 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
     texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
+    texts.QtLocale = read("main", "locale", "");
     return texts;
 }

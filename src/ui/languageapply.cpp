@@ -9,6 +9,7 @@
 #include "ui/pointseditor.h"
 #include "ui/pointsnamedialog.h"
 #include "ui/qtext.h"
+#include "ui/qttranslation.h"
 #include "ui/randomcountdialog.h"
 #include "ui/seasonnamedialog.h"
 
@@ -173,5 +174,6 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     if (windows.Main) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
                                   texts.LongSeasonNameQuestion);
+        UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
     }
 }

@@ -157,6 +157,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     PointsGrid->setRootIsDecorated(false);
     PointsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PointsGrid->header()->setStretchLastSection(false);
+    // Rows of one height in every window style, so that the eight rows of a stock scoring block
+    // show without a scroll bar (the Windows style pads its rows).
+    PointsGrid->setItemDelegate(new LineHeightDelegate(16, PointsGrid));
 
     LoadPointsButton =
         Control<QPushButton>(PointsPage, "LoadPointsButton", QRect(224, 103, 301, 23),

@@ -4,6 +4,8 @@
 
 #include "windowtest.h"
 
+#include "samplerun.h"
+
 #include "app/language.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/calendarexportdialog.h"
@@ -20,7 +22,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +197,28 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
     EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
+}
+
+// Qt's own texts (key names in menus, the buttons of its boxes, its file dialog) follow the
+// language file's "locale", from the program folder's translations; without it they are Qt's
+// English again.
+TEST_F(Languages, QtsOwnTextsFollowTheLanguageFile) {
+    const std::string german = ReadBytes(FsPath(BesideTests("translations/qtbase_de.qm")));
+    ASSERT_FALSE(german.empty()) << "the build puts Qt's German translation beside the tests";
+    app.WriteFile("translations/qtbase_de.qm", german);
+    WriteLanguage("Deutsch.txt", "[main]\r\nname=Deutsch\r\nlocale=de\r\n");
+    WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+    Start("Deutsch");
+    const auto keyNames = [] {
+        return QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText) + " " +
+               QKeySequence(Qt::CTRL | Qt::Key_Up).toString(QKeySequence::NativeText) + " " +
+               QCoreApplication::translate("QPlatformTheme", "Cancel");
+    };
+    EXPECT_EQ(keyNames(), QStringLiteral("Entf Strg+Hoch Abbrechen"));
+    options->LanguageList->setCurrentIndex(
+        options->LanguageList->findText(QStringLiteral("English by Vexo")));
+    options->ApplySelectedLanguage();
+    EXPECT_EQ(keyNames(), QStringLiteral("Del Ctrl+Up Cancel"));
 }
 
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
