@@ -80,7 +80,7 @@ int RandomCountDialog::RequestedCount() const {
 }
 
 void RandomCountDialog::ApplyCount() {
-    main_->ChooseTracksAtRandom(RequestedCount());
+    main_->AddRandomTracks(RequestedCount());
     ReturnToMainWindow();
     main_->ShowChosenTracks();
 }
