@@ -85,6 +85,8 @@ const std::vector<LanguageKey> keyTable = {
     {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
     {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
     {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
+    // Rows added after the design's, at the end so that the design's keep their places.
+    {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.
@@ -104,6 +106,8 @@ const char* const DefaultOverwritePointsQuestion =
 const char* const DefaultLongSeasonNameQuestion =
     "This season name is longer than 19 characters. rFactor may not run a season with a longer "
     "name. Save it anyway?";
+const char* const DefaultKeepAsLongNameQuestion =
+    "Keep \"%1\" as the season's long name and save the season as \"%2\"?";
 
 } // namespace
 
@@ -145,5 +149,6 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
     texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
+    texts.KeepAsLongNameQuestion = read("msg", "4", DefaultKeepAsLongNameQuestion);
     return texts;
 }

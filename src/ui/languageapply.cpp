@@ -58,9 +58,10 @@ bool SetCaption(QObject* target, const QString& text, const LanguageKey& row) {
     } else if (auto* action = qobject_cast<QAction*>(target)) {
         action->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(target)) {
-        // A label without a buddy shows "&" as it stands, so the rule is applied here.
+        // A label without a buddy shows "&" as it stands, so the rule is applied here; one with a
+        // buddy takes the keyboard there by its shortcut mark.
         label->setTextFormat(Qt::PlainText);
-        label->setText(CaptionShownText(text));
+        label->setText(label->buddy() != nullptr ? text : CaptionShownText(text));
         if (SizedToText(row)) {
             label->adjustSize();
         }
@@ -172,5 +173,6 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         windows.Main->State.Messages = texts.Messages;
         windows.Main->State.OpenTexts = ReadSeasonOpenTexts(languageFile);
         windows.Main->State.LongSeasonNameQuestion = texts.LongSeasonNameQuestion;
+        windows.Main->State.KeepAsLongNameQuestion = texts.KeepAsLongNameQuestion;
     }
 }

@@ -37,8 +37,12 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheFiftyNineRows) {
-    EXPECT_EQ(Table().size(), 59u);
+TEST(LanguageKeyTable, HasTheDesignsFiftyNineRowsAndTheLongNameLabel) {
+    ASSERT_EQ(Table().size(), 60u);
+    const LanguageKey& longName = Table().back();
+    EXPECT_STREQ(longName.Section, "save");
+    EXPECT_STREQ(longName.Key, "longname");
+    EXPECT_STREQ(longName.Control, "LongNameLabel");
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {

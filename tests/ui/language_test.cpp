@@ -92,9 +92,12 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
         return WithoutShortcutMarks(action->text());
     }
     if (auto* label = qobject_cast<QLabel*>(target)) {
-        // A label without a buddy draws its plain text as it stands.
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << row.Control;
-        EXPECT_EQ(label->buddy(), nullptr) << row.Control;
+        // A label with a buddy takes the keyboard there by its shortcut mark; one without draws
+        // its plain text as it stands.
+        if (label->buddy() != nullptr) {
+            return WithoutShortcutMarks(label->text());
+        }
         return label->text();
     }
     if (auto* tabs = qobject_cast<QTabBar*>(target)) {
