@@ -86,7 +86,7 @@ class ScriptedPrompter : public Prompter {
         return true;
     }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
-    void ShellOpen(const QString&, const QString&) override {}
+    bool ShellOpen(const QString&, const QString&) override { return true; }
 };
 
 // Counts the paint events of one widget, to show that a figure includes the repaint.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the portable Windows release on Debian: Qt for Windows (scripts/build-qt-windows.sh,
-# built once and cached), calendora.exe with MinGW-w64 (Release, no tests), and lays out
+# built once and cached), calendora.exe and the console program calendora-cli.exe with MinGW-w64
+# (Release, no tests), and lays out
 #   build-windows-release/Calendora-<version>-windows-x64/      the program folder, ready to start
 #   build-windows-release/Calendora-<version>-windows-x64.zip   the same folder as a zip
 # The zip's path is printed as the last line of stdout; everything else goes to stderr.
@@ -15,7 +16,7 @@ source "$root/scripts/windows-toolchain.sh"
 
 exec 3>&1 1>&2
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip qt6-translations-l10n
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip qt6-translations-l10n nlohmann-json3-dev
 qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
 for made in source.txt parts.txt build-script/options.txt; do
     if [ ! -f "$qt/$made" ]; then
@@ -38,8 +39,11 @@ echo "== laying out $out"
 rm -rf "$out" "$out.zip"
 mkdir -p "$out/platforms" "$out/styles" "$out/translations" "$out/qt-build"
 
-# The program folder as the build made it: the executable with langs/, points/ and the readme.
+# The program folder as the build made it: both executables with langs/, points/ and the readme.
 cp -r "$build/program/." "$out/"
+for program in calendora.exe calendora-cli.exe; do
+    [ -f "$out/$program" ] || { echo "$program is missing from $build/program" >&2; exit 1; }
+done
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$out/"
 cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
@@ -100,7 +104,8 @@ done
         "GNU General Public License version 3:/usr/share/common-licenses/GPL-3" \
         "GCC runtime libraries: Debian's copyright file of GCC for MinGW-w64:/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright" \
         "MinGW-w64 runtime: Debian's copyright file of mingw-w64:/usr/share/doc/mingw-w64-x86-64-dev/copyright" \
-        "stb_image: Debian's copyright file of stb:/usr/share/doc/libstb-dev/copyright"; do
+        "stb_image: Debian's copyright file of stb:/usr/share/doc/libstb-dev/copyright" \
+        "JSON for Modern C++ (calendora-cli): Debian's copyright file of nlohmann-json3-dev:/usr/share/doc/nlohmann-json3-dev/copyright"; do
         printf '\n\n==============================================================================\n'
         printf '%s\n' "${text%:*}"
         printf '==============================================================================\n\n'

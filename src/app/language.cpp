@@ -20,6 +20,7 @@ const char* const Select = "AllowedModsDialog";
 const char* const SavePoints = "PointsNameDialog";
 const char* const Points = "PointsEditor";
 const char* const Count = "RandomCountDialog";
+const char* const Export = "CalendarExportDialog";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
@@ -85,7 +86,21 @@ const std::vector<LanguageKey> keyTable = {
     {"points", "points", "Points", Points, "PointsGrid", 1, K::ColumnTitle},
     {"points", "add", "Add line", Points, "AddLineAction", -1, K::Caption},
     {"points", "del", "Delete last line", Points, "DeleteLastLineAction", -1, K::Caption},
-    // Rows added after the design's, at the end so that the design's keep their places.
+    {"calendar", "menu", "Export calendar...", Main, "ExportCalendarAction", -1, K::Caption},
+    {"calendar", "caption", "Export calendar", Export, "", -1, K::WindowTitle},
+    {"calendar", "first", "&First round:", Export, "FirstRoundLabel", -1, K::Caption},
+    {"calendar", "zone", "Time &zone:", Export, "ZoneLabel", -1, K::Caption},
+    {"calendar", "every", "&Every ... days:", Export, "EveryLabel", -1, K::Caption},
+    {"calendar", "laps", "Laps", Export, "LapsBox", -1, K::Caption},
+    {"calendar", "tracklaps", "The &track's race laps", Export, "TrackLapsButton", -1, K::Caption},
+    {"calendar", "distance", "Laps for a race &distance (km):", Export, "DistanceButton", -1,
+     K::Caption},
+    {"calendar", "nolaps", "&No laps", Export, "NoLapsButton", -1, K::Caption},
+    {"calendar", "format", "F&ormat:", Export, "FormatLabel", -1, K::Caption},
+    {"calendar", "copy", "&Copy", Export, "CopyButton", -1, K::Caption},
+    {"calendar", "saveas", "&Save as...", Export, "SaveButton", -1, K::Caption},
+    {"calendar", "picture", "Save as &picture...", Export, "PictureButton", -1, K::Caption},
+    {"calendar", "close", "Close", Export, "CloseButton", -1, K::Caption},
     {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
 };
 

@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "app/seasontexts.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -25,9 +26,9 @@
 namespace {
 
 QWidget* FindWindow(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
-                            windows.PointsName, windows.Options,    windows.PointsEdit,
-                            windows.RandomCount};
+    QWidget* const all[] = {windows.Main,        windows.SeasonName,    windows.AllowedMods,
+                            windows.PointsName,  windows.Options,       windows.PointsEdit,
+                            windows.RandomCount, windows.CalendarExport};
     for (QWidget* window : all) {
         if (window && window->objectName() == QLatin1String(name)) {
             return window;
@@ -58,10 +59,10 @@ bool SetCaption(QObject* target, const QString& text, const LanguageKey& row) {
     } else if (auto* action = qobject_cast<QAction*>(target)) {
         action->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(target)) {
-        // A label without a buddy shows "&" as it stands, so the rule is applied here; one with a
-        // buddy takes the keyboard there by its shortcut mark.
+        // A label without a buddy shows "&" as it stands, so the rule is applied here.
         label->setTextFormat(Qt::PlainText);
-        label->setText(label->buddy() != nullptr ? text : CaptionShownText(text));
+        // A label with a buddy gives its mnemonic to the buddy.
+        label->setText(label->buddy() ? text : CaptionShownText(text));
         if (SizedToText(row)) {
             label->adjustSize();
         }

@@ -218,6 +218,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     RandomSeparator = Separator(TrackListMenu, "RandomSeparator");
     ChooseRandomTracksAction = MenuItem(TrackListMenu, "ChooseRandomTracksAction",
                                         QStringLiteral(u"Strecken zufällig auswählen"));
+    ExportSeparator = Separator(TrackListMenu, "ExportSeparator");
+    ExportCalendarAction =
+        MenuItem(TrackListMenu, "ExportCalendarAction", QStringLiteral(u"Kalender exportieren..."));
+    // Ctrl+E wherever the keyboard is on the track page; the menu shows the key.
+    ExportCalendarAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ExportCalendarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TracksPage->addAction(ExportCalendarAction);
 
     // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
     const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
@@ -279,6 +286,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(RemoveAllAction, &QAction::triggered, this, &MainWindow::RemoveAllTracks);
     ConnectGuarded(ChooseRandomTracksAction, &QAction::triggered, this,
                    &MainWindow::AskRandomTrackCount);
+    ConnectGuarded(ExportCalendarAction, &QAction::triggered, this, &MainWindow::ExportCalendar);
     SetUpSeasonOpening();
 }
 
@@ -348,8 +356,14 @@ void MainWindow::ShowOptions() {
 }
 
 void MainWindow::ShowReadme() {
-    Prompts().ShellOpen(QStringFromAnsi(ReadmePath(State.AppDir)),
-                        QStringFromAnsi(State.RFactorPath));
+    const QString page = QStringFromAnsi(ReadmePath(State.AppDir));
+    if (!Prompts().ShellOpen(page, QStringFromAnsi(State.RFactorPath))) {
+        Prompts().ShowMessage(
+            QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+                           "opens it. Open it in a web browser.")
+                .arg(page),
+            QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    }
 }
 
 void MainWindow::Quit() {

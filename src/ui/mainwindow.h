@@ -89,6 +89,8 @@ class MainWindow : public QWidget {
     QAction* RemoveAllAction = nullptr;
     QAction* RandomSeparator = nullptr;
     QAction* ChooseRandomTracksAction = nullptr;
+    QAction* ExportSeparator = nullptr;
+    QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
     struct CatalogueLoad {
@@ -143,6 +145,7 @@ class MainWindow : public QWidget {
     void ChooseAllTracks();
     void RemoveAllTracks();
     void AskRandomTrackCount();
+    void ExportCalendar();
 
     // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
     // argument (arguments as QCoreApplication gives them). A file that is not a season file

@@ -117,6 +117,7 @@ void MainWindow::OpenSeason() {
     // A mod file opens one of its own seasons.
     request.FilterPattern = QStringLiteral("*.aos *.rfm");
     request.MustExist = true;
+    request.Title = QStringLiteral("Choose a season file");
     const std::optional<QString> path = Prompts().OpenFile(request);
     if (path) {
         OpenSeasonFile(AnsiFromQString(*path));

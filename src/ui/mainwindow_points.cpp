@@ -18,6 +18,7 @@ void MainWindow::LoadPoints() {
     request.FilterLabel = QStringLiteral("Points");
     request.FilterPattern = QStringLiteral("*.points");
     request.MustExist = true;
+    request.Title = QStringLiteral("Choose a points file");
     const std::optional<QString> path = Prompts().OpenFile(request);
     if (!path) {
         return;
@@ -67,6 +68,6 @@ void MainWindow::SavePoints() {
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
     });
 }

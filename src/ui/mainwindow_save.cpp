@@ -54,7 +54,7 @@ void MainWindow::SaveSeason() {
         // dialog again with the name as typed.
         if (!IsShortNameTooLong(names.Short) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
         const SeasonNames kept = KeepTypedAsLongName(names.Short);
@@ -88,7 +88,7 @@ void MainWindow::SaveSeason() {
 
     WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season, State.TrackSceneNames, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/windowstyle.h"
 
+#include "app/browsestart.h"
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
@@ -158,8 +159,14 @@ void OptionsDialog::LoadOptions() {
 }
 
 void OptionsDialog::BrowseFolder() {
-    const std::optional<QString> chosen = Prompts().OpenFile(
-        {QString(), QStringLiteral("rfactor.exe"), QStringLiteral("rFactor.exe"), false});
+    Prompter::OpenFileRequest request;
+    request.Title = QStringLiteral("Choose rFactor.exe");
+    request.StartFolder =
+        QStringFromAnsi(BrowseStartFolder(AnsiFromQString(FolderEdit->currentText())));
+    request.FilterLabel = QStringLiteral("rfactor.exe");
+    request.FilterPattern = QStringLiteral("rFactor.exe");
+    request.MustExist = false;
+    const std::optional<QString> chosen = Prompts().OpenFile(request);
     if (!chosen) {
         return;
     }

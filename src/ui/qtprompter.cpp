@@ -9,12 +9,21 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
 
 QMessageBox::Icon ToQt(Prompter::Icon icon) {
-    return icon == Prompter::Icon::Error ? QMessageBox::Critical : QMessageBox::Information;
+    switch (icon) {
+    case Prompter::Icon::Error:
+        return QMessageBox::Critical;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
 }
 
 // The file dialog's patterns are matched with case told apart on Linux; Windows ignores case, and
@@ -86,6 +95,9 @@ void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& req
                          CaseInsensitivePattern(request.FilterPattern) + ")");
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
+    if (!request.Title.isEmpty()) {
+        dialog.setWindowTitle(request.Title);
+    }
     if (!request.StartFolder.isEmpty()) {
         dialog.setDirectory(
             QString::fromStdString(NativePath(AnsiFromQString(request.StartFolder))));
@@ -94,13 +106,34 @@ void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& req
 
 std::optional<QString> QtPrompter::OpenFile(const OpenFileRequest& request) {
     const NormalCursor pointer;
-    QFileDialog dialog(DialogParent());
+    const QPointer<QWidget> owner = DialogParent();
+    QFileDialog dialog(owner);
     PrepareOpenDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The window the dialog was opened from takes the keyboard again (under Wine the system's
+    // file dialog leaves no window active, and shortcuts such as Alt+S do nothing until a click).
+    if (owner) {
+        owner->activateWindow();
+    }
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     // Qt gives "/" on every system; the program's paths, settings.ini and paths.rF hold the
     // system's own separators ("\" on Windows), as a user types them.
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<QString> QtPrompter::SaveFile(const SaveFileRequest& request) {
+    const NormalCursor pointer;
+    QFileDialog dialog(DialogParent());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(request.FilterLabel + " (" + request.FilterPattern + ")");
+    dialog.setDefaultSuffix(request.FilterPattern.section(QChar('.'), -1));
+    dialog.selectFile(request.SuggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
@@ -117,13 +150,12 @@ std::optional<int> QtPrompter::ChooseItem(const QString& text, const QString& ca
     return line >= 0 ? std::optional<int>(line) : std::nullopt;
 }
 
-void QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {
+bool QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder*/) {
     // A web address opens as it is; anything else is a document of the program's own.
     const QUrl url(target);
     if (url.isValid() && url.scheme().size() > 1) {
-        QDesktopServices::openUrl(url);
-    } else {
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QString::fromStdString(NativePath(AnsiFromQString(target)))));
+        return QDesktopServices::openUrl(url);
     }
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(NativePath(AnsiFromQString(target)))));
 }

@@ -25,12 +25,17 @@ std::optional<QString> SplashPrompter::OpenFile(const OpenFileRequest& request) 
     return inner_.OpenFile(request);
 }
 
+std::optional<QString> SplashPrompter::SaveFile(const SaveFileRequest& request) {
+    const SplashAside aside(splash_);
+    return inner_.SaveFile(request);
+}
+
 std::optional<int> SplashPrompter::ChooseItem(const QString& text, const QString& caption,
                                               const QStringList& items) {
     const SplashAside aside(splash_);
     return inner_.ChooseItem(text, caption, items);
 }
 
-void SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
-    inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
+bool SplashPrompter::ShellOpen(const QString& target, const QString& workingFolder) {
+    return inner_.ShellOpen(target, workingFolder); // asks nothing; the shell's window comes later
 }

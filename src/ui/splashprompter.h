@@ -19,9 +19,10 @@ class SplashPrompter : public Prompter {
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, Icon icon) override;
     std::optional<QString> OpenFile(const OpenFileRequest& request) override;
+    std::optional<QString> SaveFile(const SaveFileRequest& request) override;
     std::optional<int> ChooseItem(const QString& text, const QString& caption,
                                   const QStringList& items) override;
-    void ShellOpen(const QString& target, const QString& workingFolder) override;
+    bool ShellOpen(const QString& target, const QString& workingFolder) override;
 
   private:
     Prompter& inner_;

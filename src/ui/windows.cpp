@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -18,6 +19,7 @@ std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     windows.Options = new OptionsDialog(main.get());
     windows.PointsEdit = new PointsEditor(main.get());
     windows.RandomCount = new RandomCountDialog(main.get());
+    windows.CalendarExport = new CalendarExportDialog(main.get());
     main->SetWindows(&windows);
     windows.Options->SetWindows(&windows);
     return main;

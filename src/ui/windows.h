@@ -9,6 +9,7 @@ class PointsNameDialog;
 class OptionsDialog;
 class PointsEditor;
 class RandomCountDialog;
+class CalendarExportDialog;
 
 // The program's windows, created once at start-up in this order and kept for the whole run.
 struct Windows {
@@ -19,6 +20,7 @@ struct Windows {
     OptionsDialog* Options = nullptr;
     PointsEditor* PointsEdit = nullptr;
     RandomCountDialog* RandomCount = nullptr;
+    CalendarExportDialog* CalendarExport = nullptr;
 };
 
 // Creates every window in that order, the dialogs owned by the main window, and links them

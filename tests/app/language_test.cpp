@@ -37,8 +37,9 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheDesignsFiftyNineRowsAndTheLongNameLabel) {
-    ASSERT_EQ(Table().size(), 60u);
+TEST(LanguageKeyTable, HasTheSeventyFourRows) {
+    // 59, 14 of the calendar export and the season-name dialog's long name.
+    ASSERT_EQ(Table().size(), 74u);
     const LanguageKey& longName = Table().back();
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
@@ -95,10 +96,10 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
 
 TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
-        "MainWindow",       "OptionsDialog", "SeasonNameDialog", "AllowedModsDialog",
-        "PointsNameDialog", "PointsEditor",  "RandomCountDialog"};
+        "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
+        "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points"};
+                                            "save", "select",   "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -115,7 +116,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 5);
+    EXPECT_EQ(titles, 6);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------

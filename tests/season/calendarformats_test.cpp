@@ -4,6 +4,7 @@
 #include "season/calendarformats.h"
 
 #include "platform/filesystem.h"
+#include "support/samplecopy.h"
 #include "support/tempdir.h"
 #include "support/testzone.h"
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace {
 
@@ -57,8 +57,7 @@ Calendar SmallSeason() {
 constexpr std::int64_t kStamp = 1798804800; // 2027-01-01 12:00:00 UTC
 
 std::string Kept(const std::string& file) {
-    std::ifstream in(FsPath(ExecutableNativeFolder() + "data/calendar/" + file), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadBytes(FsPath(BesideTests("data/calendar/" + file)));
 }
 
 TEST(CalendarFormats, EveryFormatIsWrittenAsKept) {

@@ -43,7 +43,10 @@ class FakePrompter : public Prompter {
 
     std::vector<Shown> Messages;               // every box shown, questions included
     std::vector<OpenFileRequest> FileRequests; // every file dialog asked for
+    std::vector<SaveFileRequest> SaveRequests; // every save dialog asked for; answered from
+                                               // FileAnswers too
     std::vector<Opened> ShellOpens;            // every shell "open"
+    bool ShellCanOpen = true;                  // what each shell "open" answers
     struct Choice {
         QString Text;
         QString Caption;
@@ -68,6 +71,16 @@ class FakePrompter : public Prompter {
     std::optional<QString> OpenFile(const OpenFileRequest& request) override {
         Prompted();
         FileRequests.push_back(request);
+        return NextFileAnswer();
+    }
+    std::optional<QString> SaveFile(const SaveFileRequest& request) override {
+        Prompted();
+        SaveRequests.push_back(request);
+        return NextFileAnswer();
+    }
+
+    // The next queued file answer; cancel when none is queued.
+    std::optional<QString> NextFileAnswer() {
         if (FileAnswers.empty()) {
             return std::nullopt;
         }
@@ -88,8 +101,9 @@ class FakePrompter : public Prompter {
         ItemAnswers.pop_front();
         return answer;
     }
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
+    bool ShellOpen(const QString& target, const QString& workingFolder) override {
         ShellOpens.push_back({target, workingFolder});
+        return ShellCanOpen;
     }
 
   private:

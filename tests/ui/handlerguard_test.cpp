@@ -22,7 +22,7 @@ namespace {
 // A shell that refuses everything, as one without a program for web pages does.
 class RefusingShell : public FakePrompter {
   public:
-    void ShellOpen(const QString& target, const QString& workingFolder) override {
+    bool ShellOpen(const QString& target, const QString& workingFolder) override {
         FakePrompter::ShellOpen(target, workingFolder);
         throw std::runtime_error("No program opens " + target.toStdString());
     }

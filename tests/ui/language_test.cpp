@@ -6,6 +6,7 @@
 
 #include "app/language.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointseditor.h"
@@ -53,9 +54,9 @@ QString WithoutShortcutMarks(const QString& caption) {
 }
 
 QWidget* WindowOf(const Windows& windows, const char* name) {
-    QWidget* const all[] = {windows.Main,       windows.SeasonName, windows.AllowedMods,
-                            windows.PointsName, windows.Options,    windows.PointsEdit,
-                            windows.RandomCount};
+    QWidget* const all[] = {windows.Main,        windows.SeasonName,    windows.AllowedMods,
+                            windows.PointsName,  windows.Options,       windows.PointsEdit,
+                            windows.RandomCount, windows.CalendarExport};
     for (QWidget* window : all) {
         if (window->objectName() == QLatin1String(name)) {
             return window;
@@ -92,13 +93,10 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
         return WithoutShortcutMarks(action->text());
     }
     if (auto* label = qobject_cast<QLabel*>(target)) {
+        // A label without a buddy draws its plain text as it stands; one with a buddy shows the
+        // mnemonic that leads to it.
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << row.Control;
-        // A label with a buddy takes the keyboard there by its shortcut mark; one without draws
-        // its plain text as it stands.
-        if (label->buddy() != nullptr) {
-            return WithoutShortcutMarks(label->text());
-        }
-        return label->text();
+        return label->buddy() ? WithoutShortcutMarks(label->text()) : label->text();
     }
     if (auto* tabs = qobject_cast<QTabBar*>(target)) {
         return WithoutShortcutMarks(tabs->tabText(row.Column));

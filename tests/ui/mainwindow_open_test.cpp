@@ -405,6 +405,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     ctrlO(); // cancelled: nothing changes
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.Title, "Choose a season file");
     EXPECT_EQ(request.StartFolder, QStringFromAnsi(install.RFactorPath() + "rfm\\"));
     EXPECT_EQ(request.FilterLabel, "Season files");
     EXPECT_EQ(request.FilterPattern, "*.aos *.rfm"); // a mod file opens one of its seasons

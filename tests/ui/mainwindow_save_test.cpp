@@ -149,7 +149,7 @@ TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the season file?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
-    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Question);
     EXPECT_TRUE(prompts.Messages[0].Question);
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
 

@@ -79,7 +79,7 @@ class TracksTest : public MainWindowTest {
 
 } // namespace
 
-TEST_F(TracksTest, PopupMenuHoldsItsTenItemsInOrderWithTheirStartStates) {
+TEST_F(TracksTest, PopupMenuHoldsItsTwelveItemsInOrderWithTheirStartStates) {
     struct Item {
         const char* Name;
         const char* Caption;
@@ -97,10 +97,12 @@ TEST_F(TracksTest, PopupMenuHoldsItsTenItemsInOrderWithTheirStartStates) {
         {"RemoveAllAction", "Alle abwählen", false, true},
         {"RandomSeparator", "", true, true},
         {"ChooseRandomTracksAction", "Strecken zufällig auswählen", false, true},
+        {"ExportSeparator", "", true, true},
+        {"ExportCalendarAction", "Kalender exportieren...", false, true},
     };
     const QList<QAction*> actions = main->TrackListMenu->actions();
-    ASSERT_EQ(actions.size(), 10);
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(actions.size(), 12);
+    for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(items[i].Name);
         EXPECT_EQ(actions[i]->objectName(), items[i].Name);
         EXPECT_EQ(actions[i], main->findChild<QAction*>(items[i].Name));

@@ -224,6 +224,17 @@ TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
+TEST_F(MainWindowTest, ReadmeSaysSoWhenNothingCanOpenThePage) {
+    prompts.ShellCanOpen = false;
+    main->ReadmeButton->click();
+    ASSERT_EQ(prompts.ShellOpens.size(), 1u);
+    ASSERT_EQ(prompts.MessageTexts().size(), 1);
+    EXPECT_EQ(prompts.MessageTexts()[0],
+              QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+                             "opens it. Open it in a web browser.")
+                  .arg(QStringFromAnsi(appDir + "Vexo Calendora - readme.htm")));
+}
+
 TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
     const QPointF inside(20, 20);
     SendMouseButton(*main->Banner, QEvent::MouseButtonPress, inside);

@@ -108,6 +108,21 @@ TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
     EXPECT_TRUE(options->OkButton->isEnabled());
 }
 
+// The file dialog starts in the folder of the path box when it exists: the current rFactor folder.
+TEST_F(OptionsDialogTest, BrowseStartsInTheCurrentRFactorFolder) {
+    const std::string folder = install.RFactorPath();
+    for (const std::string& text : {folder, folder + "rFactor.exe"}) {
+        SCOPED_TRACE(text);
+        options->FolderEdit->setEditText(QStringFromAnsi(text));
+        options->BrowseButton->click();
+        ASSERT_FALSE(prompts.FileRequests.empty());
+        EXPECT_EQ(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder));
+    }
+    options->FolderEdit->setEditText(QStringFromAnsi(folder + "gone\\"));
+    options->BrowseButton->click();
+    EXPECT_NE(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder + "gone\\"));
+}
+
 TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     options->FolderEdit->setEditText(QString());
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
@@ -115,7 +130,12 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
 
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
+    EXPECT_EQ(request.Title, QStringLiteral("Choose rFactor.exe"));
+#ifdef _WIN32
+    EXPECT_EQ(request.StartFolder, QStringLiteral("C:\\Program Files (x86)\\"));
+#else
     EXPECT_EQ(request.StartFolder, QString());
+#endif
     EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
     EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
     EXPECT_FALSE(request.MustExist);

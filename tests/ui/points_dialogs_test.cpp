@@ -310,7 +310,7 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     EXPECT_TRUE(prompts.Messages[0].Question);
     EXPECT_EQ(prompts.Messages[0].Text, "Replace the points system?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
-    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Information);
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Question);
     EXPECT_EQ(app.ReadFile("points/Test.points"), written);
 
     // Yes replaces it, and nothing else is shown.
@@ -384,6 +384,7 @@ TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     EXPECT_EQ(prompts.FileRequests[0].FilterLabel, "Points");
     EXPECT_EQ(prompts.FileRequests[0].FilterPattern, "*.points");
     EXPECT_TRUE(prompts.FileRequests[0].MustExist);
+    EXPECT_EQ(prompts.FileRequests[0].Title, "Choose a points file");
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(main->Points.PolePositionPoints(), 2);

@@ -7,12 +7,24 @@
 #include "ui/qtprompter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Whether the window becomes the active one within a second, as the window system reports it.
+bool BecomesActive(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != &window && waited.elapsed() < 1000) {
+        QApplication::processEvents();
+    }
+    return QApplication::activeWindow() == &window;
+}
 
 TEST(QtPrompterTest, TheChosenFileHasTheSystemsSeparators) {
     TempDir dir;
@@ -42,6 +54,30 @@ TEST(QtPrompterTest, TheChosenFileHasTheSystemsSeparators) {
 #ifdef _WIN32
     EXPECT_FALSE(chosen->contains(QLatin1Char('/'))) << chosen->toStdString();
 #endif
+}
+
+// The dialog carries its title, and the window it was opened from has the keyboard again when it
+// closes, so that its shortcuts work without a click.
+TEST(QtPrompterTest, TheFileDialogHasItsTitleAndGivesTheKeyboardBack) {
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(BecomesActive(owner));
+    QtPrompter prompter;
+    QString title;
+    ModalAnswer answer([&](QWidget* widget) {
+        title = widget->windowTitle();
+        QApplication::setActiveWindow(nullptr); // as a system dialog leaves it under Wine
+        static_cast<QDialog*>(widget)->reject();
+    });
+    Prompter::OpenFileRequest request;
+    request.Title = QStringLiteral("Choose rFactor.exe");
+    request.FilterLabel = QStringLiteral("rfactor.exe");
+    request.FilterPattern = QStringLiteral("rFactor.exe");
+    EXPECT_FALSE(prompter.OpenFile(request).has_value());
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(title, QStringLiteral("Choose rFactor.exe"));
+    EXPECT_TRUE(BecomesActive(owner));
 }
 
 } // namespace

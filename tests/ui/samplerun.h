@@ -7,6 +7,7 @@
 #include "modalanswer.h"
 
 #include "platform/filesystem.h"
+#include "support/samplecopy.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
@@ -28,34 +29,9 @@
 
 namespace fs = std::filesystem;
 
-// The build puts the sample installation, the shipped points files and the kept season files
-// beside the test programs.
-inline std::string BesideTests(std::string_view relative) {
-    return ExecutableNativeFolder() + std::string(relative);
-}
-
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
-}
-
-// Copies a folder with everything in it, leaving out the season files saved while trying the
-// program in it.
-inline void CopyInstallation(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.path().extension() != ".aos") {
-            fs::copy_file(entry.path(), target);
-        }
-    }
 }
 
 // The program folder and a copy of the sample installation, with the program started over them

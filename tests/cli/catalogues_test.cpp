@@ -1,0 +1,91 @@
+#include "clirun.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(CliMods, ListsTheModsOfTheStoredFolder) {
+    CliRun run;
+    EXPECT_EQ(run.Run({"mods"}), ExitDone);
+    EXPECT_EQ(run.Out(), "All Tracks and Vehicles\tAllCars.rfm\nGT Masters\tGTM.rfm\n"
+                         "Open Wheel 2000\tOW2000.rfm\nTouring Cup\tTouring.rfm\n");
+    EXPECT_EQ(run.Err(), "");
+}
+
+TEST(CliMods, ListsThemAsJson) {
+    CliRun run;
+    ASSERT_EQ(run.Run({"mods", "--json", "--rfactor", run.install.ProgramPath()}), ExitDone);
+    const Json mods = Json::parse(run.Out())["mods"];
+    ASSERT_EQ(mods.size(), 4u);
+    EXPECT_EQ(mods[1], (Json{{"name", "GT Masters"}, {"file", "GTM.rfm"}}));
+}
+
+TEST(CliPaceCars, MarksTheModsOwnPaceCar) {
+    CliRun run;
+    ASSERT_EQ(run.Run({"pacecars", "--mod", "touring cup", "--json"}), ExitDone);
+    const Json mods = Json::parse(run.Out())["mods"];
+    ASSERT_EQ(mods.size(), 1u);
+    EXPECT_EQ(mods[0]["mod"], "Touring Cup");
+    int defaults = 0;
+    for (const Json& car : mods[0]["paceCars"]) {
+        if (car["default"].get<bool>()) {
+            ++defaults;
+            EXPECT_NE(car["file"].get<std::string>().find("Falcon_PC.veh"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(defaults, 1);
+}
+
+TEST(CliPaceCars, ListsEveryModWithoutOne) {
+    CliRun run;
+    ASSERT_EQ(run.Run({"pacecars"}), ExitDone);
+    EXPECT_EQ(run.Out().find("All Tracks and Vehicles\n"), 0u);
+    EXPECT_NE(run.Out().find("\nTouring Cup\n"), std::string::npos);
+    EXPECT_NE(run.Out().find("\n* "), std::string::npos);
+}
+
+struct UsageCase {
+    std::vector<std::string> Words;
+    const char* Says;
+};
+
+TEST(CliUsage, BadCommandLinesEndWithExitTwoAndSayWhy) {
+    const UsageCase cases[] = {
+        {{}, "Usage: calendora-cli COMMAND"},
+        {{"list"}, "Unknown command \"list\""},
+        {{"mods", "--colour"}, "Unknown option \"--colour\""},
+        {{"mods", "--rfactor"}, "The option --rfactor needs a value"},
+        {{"mods", "--json=yes"}, "The option --json takes no value"},
+        {{"mods", "--rfactor", "a", "--rfactor=b"}, "The option --rfactor is given twice"},
+        {{"pacecars", "--mod", "Nothing"}, "The mod \"Nothing\" is not installed"},
+    };
+    for (const UsageCase& c : cases) {
+        CliRun run;
+        EXPECT_EQ(run.Run(c.Words), ExitBadInput) << c.Says;
+        EXPECT_NE(run.Err().find(c.Says), std::string::npos) << run.Err();
+        EXPECT_EQ(run.Out(), "") << c.Says;
+    }
+}
+
+TEST(CliUsage, WithoutAStoredFolderAsksForOne) {
+    CliRun run;
+    run.app.WriteFile("settings.ini", "[vexo]\r\nlang=English\r\n");
+    EXPECT_EQ(run.Run({"mods"}), ExitBadInput);
+    EXPECT_NE(run.Err().find("settings.ini\": give one with --rfactor DIR"), std::string::npos)
+        << run.Err();
+}
+
+TEST(CliUsage, EachCommandHasItsHelp) {
+    for (const char* command : {"tracks", "mods", "pacecars"}) {
+        CliRun run;
+        EXPECT_EQ(run.Run({command, "--help"}), ExitDone) << command;
+        EXPECT_EQ(run.Out().find("Usage: calendora-cli " + std::string(command)), 0u) << run.Out();
+    }
+    CliRun run;
+    EXPECT_EQ(run.Run({"--help"}), ExitDone);
+    EXPECT_NE(run.Out().find("pacecars"), std::string::npos);
+}
+
+} // namespace

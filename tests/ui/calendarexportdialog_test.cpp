@@ -1,0 +1,183 @@
+// The calendar export dialog: the preview follows every choice, the calendar is copied, saved in
+// its format or as a picture, and step 3 opens it from the track menu and with Ctrl+E.
+#include "keypress.h"
+#include "mainwindow_fixture.h"
+
+#include "ui/calendarexportdialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+class CalendarExportTest : public MainWindowTest {
+  protected:
+    CalendarExportTest() : dialog(*windows().CalendarExport) {}
+
+    // Two rounds from 21 March 2027, 19:00 in Berlin, weekly: the second after the clocks went
+    // forward.
+    void ShowWinterCup() {
+        std::vector<CalendarTrack> tracks(2);
+        tracks[0] = {
+            "Mills Long Circuit", "Mills Raceway", "Northfield", "Mills_Long", 4.21, 20, {}};
+        tracks[1] = {
+            "Kestrel \"Ring\", North", "Kestrel Park", "", "KestrelRing", std::nullopt, 12, {}};
+        dialog.SetSeason("Winter Cup", "GT Masters", tracks);
+        dialog.FirstRoundEdit->setDateTime(QDateTime(QDate(2027, 3, 21), QTime(19, 0)));
+        dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Berlin"));
+        dialog.EveryField->setValue(7);
+    }
+
+    void ChooseFormat(CalendarFormat format) {
+        const auto& formats = CalendarFormats();
+        dialog.FormatList->setCurrentIndex(
+            int(std::find(formats.begin(), formats.end(), format) - formats.begin()));
+    }
+
+    QString PreviewText() const { return dialog.Preview->toPlainText(); }
+
+    CalendarExportDialog& dialog;
+};
+
+TEST_F(CalendarExportTest, OffersEveryFormatInItsOrder) {
+    ASSERT_EQ(dialog.FormatList->count(), int(CalendarFormats().size()));
+    EXPECT_EQ(dialog.FormatList->itemText(4), QStringLiteral("iCalendar"));
+    EXPECT_EQ(dialog.EveryField->value(), 7);
+    EXPECT_TRUE(dialog.TrackLapsButton->isChecked());
+}
+
+TEST_F(CalendarExportTest, PreviewFollowsTheDateTheZoneAndTheFormat) {
+    ShowWinterCup();
+    ChooseFormat(CalendarFormat::Csv);
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-21T18:00:00Z")))
+        << PreviewText().toStdString();
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-28,19:00,Europe/Berlin,"
+                                                      "2027-03-28T17:00:00Z")))
+        << PreviewText().toStdString();
+
+    dialog.ZoneList->setCurrentText(QStringLiteral("America/New_York"));
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-21T23:00:00Z")))
+        << PreviewText().toStdString();
+
+    dialog.EveryField->setValue(14);
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-04-04,19:00")))
+        << PreviewText().toStdString();
+
+    ChooseFormat(CalendarFormat::Text);
+    EXPECT_EQ(PreviewText(), QString::fromStdString(CalendarText(*dialog.ChosenCalendar())));
+    EXPECT_TRUE(PreviewText().startsWith(QStringLiteral("Winter Cup (GT Masters)\nTimes in "
+                                                        "America/New_York\n")));
+}
+
+TEST_F(CalendarExportTest, LapsFollowTheRule) {
+    ShowWinterCup();
+    ChooseFormat(CalendarFormat::Csv);
+    EXPECT_FALSE(dialog.DistanceField->isEnabled());
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,20,Mills_Long")))
+        << PreviewText().toStdString();
+
+    dialog.DistanceButton->setChecked(true);
+    EXPECT_TRUE(dialog.DistanceField->isEnabled());
+    dialog.DistanceField->setValue(100);
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,24,Mills_Long")))
+        << PreviewText().toStdString();
+    // A track of unknown length gets no laps for a distance.
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",,,KestrelRing")))
+        << PreviewText().toStdString();
+
+    dialog.NoLapsButton->setChecked(true);
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,,Mills_Long")))
+        << PreviewText().toStdString();
+}
+
+TEST_F(CalendarExportTest, AnUnknownZoneIsSaidAndNothingCanBeExported) {
+    ShowWinterCup();
+    dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Atlantis"));
+    EXPECT_EQ(PreviewText(), QStringLiteral("Unknown time zone \"Europe/Atlantis\""));
+    EXPECT_FALSE(dialog.CopyButton->isEnabled());
+    EXPECT_FALSE(dialog.SaveButton->isEnabled());
+    EXPECT_FALSE(dialog.PictureButton->isEnabled());
+
+    dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Berlin"));
+    EXPECT_TRUE(dialog.SaveButton->isEnabled());
+}
+
+TEST_F(CalendarExportTest, CopyPutsTheCalendarOnTheClipboard) {
+    ShowWinterCup();
+    ChooseFormat(CalendarFormat::Markdown);
+    QGuiApplication::clipboard()->clear();
+    dialog.CopyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), PreviewText());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("# Winter Cup")));
+}
+
+TEST_F(CalendarExportTest, SaveAsWritesTheFormatToTheFileChosen) {
+    ShowWinterCup();
+    ChooseFormat(CalendarFormat::BBCode);
+    prompts.FileAnswers = {QString::fromStdString(app / "cup.txt")};
+    dialog.SaveButton->click();
+    ASSERT_EQ(prompts.SaveRequests.size(), 1u);
+    EXPECT_EQ(prompts.SaveRequests[0].FilterPattern, QStringLiteral("*.bbcode.txt"));
+    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.bbcode.txt"));
+    EXPECT_EQ(QString::fromStdString(app.ReadFile("cup.txt")), PreviewText());
+
+    // Cancelled: nothing is written.
+    dialog.SaveButton->click();
+    EXPECT_EQ(prompts.SaveRequests.size(), 2u);
+    EXPECT_FALSE(app.Exists("Winter Cup.bbcode.txt"));
+}
+
+TEST_F(CalendarExportTest, SavesTheTableAsAPicture) {
+    ShowWinterCup();
+    prompts.FileAnswers = {QString::fromStdString(app / "cup.png")};
+    dialog.PictureButton->click();
+    ASSERT_EQ(prompts.SaveRequests.size(), 1u);
+    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.png"));
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(app / "cup.png"), "PNG"));
+    EXPECT_GT(picture.width(), 300);
+    EXPECT_GT(picture.height(), 80);
+    // Black letters on white.
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white));
+    bool ink = false;
+    for (int y = 0; y < picture.height() && !ink; ++y) {
+        for (int x = 0; x < picture.width() && !ink; ++x) {
+            ink = picture.pixelColor(x, y).lightness() < 100;
+        }
+    }
+    EXPECT_TRUE(ink);
+}
+
+TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
+    SetUpSeason({}, {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"});
+    ASSERT_TRUE(Activate(main));
+    main->TrackList->setFocus();
+    QString preview;
+    ModalAnswer answer([&](QWidget* modal) {
+        ASSERT_EQ(modal, &dialog);
+        preview = PreviewText();
+        dialog.CloseButton->click();
+    });
+    PressKey(main->TrackList, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_TRUE(preview.contains(QStringLiteral("KestrelRing"))) << preview.toStdString();
+    EXPECT_LT(preview.indexOf(QStringLiteral("KestrelRing")),
+              preview.indexOf(QStringLiteral("Mills_Long")))
+        << preview.toStdString();
+
+    ModalAnswer fromMenu([&](QWidget* modal) {
+        ASSERT_EQ(modal, &dialog);
+        dialog.CloseButton->click();
+    });
+    main->ExportCalendarAction->trigger();
+    EXPECT_TRUE(fromMenu.Answered());
+    EXPECT_EQ(main->ExportCalendarAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+}
+
+} // namespace
