@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libstb-dev libgtest-dev
-          libbenchmark-dev desktop-file-utils nlohmann-json3-dev python3-icalendar "$@")
+          libbenchmark-dev desktop-file-utils nlohmann-json3-dev python3-icalendar
+          qt6-translations-l10n "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,8 +20,6 @@ struct ApplicationState {
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
     std::string KeepAsLongNameQuestion; // then: the typed name as the long name?
     std::vector<LanguageEntry> Languages;
-    bool Starting = false;
-    bool SetupCancelled = false;
     std::vector<std::string> AllTracks;
     std::vector<std::string> ChosenTracks;
 };

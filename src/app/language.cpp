@@ -165,5 +165,6 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     texts.KeepAsLongNameQuestion = read("msg", "4", DefaultKeepAsLongNameQuestion);
+    texts.QtLocale = read("main", "locale", "");
     return texts;
 }

@@ -9,6 +9,7 @@
 #include "ui/pointseditor.h"
 #include "ui/pointsnamedialog.h"
 #include "ui/qtext.h"
+#include "ui/qttranslation.h"
 #include "ui/randomcountdialog.h"
 #include "ui/seasonnamedialog.h"
 
@@ -175,5 +176,6 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         windows.Main->State.OpenTexts = ReadSeasonOpenTexts(languageFile);
         windows.Main->State.LongSeasonNameQuestion = texts.LongSeasonNameQuestion;
         windows.Main->State.KeepAsLongNameQuestion = texts.KeepAsLongNameQuestion;
+        UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
     }
 }

@@ -14,6 +14,7 @@
 #include "version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -41,6 +42,14 @@
 #include <utility>
 
 namespace {
+
+// The busy cursor while the catalogues are read, restored however the reload ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // A points field of step 2 with its label on the right, both never shown: the pole-position and
 // fastest-lap points travel through them.
@@ -148,6 +157,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     PointsGrid->setRootIsDecorated(false);
     PointsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PointsGrid->header()->setStretchLastSection(false);
+    // Rows of one height in every window style, so that the eight rows of a stock scoring block
+    // show without a scroll bar (the Windows style pads its rows).
+    PointsGrid->setItemDelegate(new LineHeightDelegate(16, PointsGrid));
 
     LoadPointsButton =
         Control<QPushButton>(PointsPage, "LoadPointsButton", QRect(224, 103, 301, 23),
@@ -351,8 +363,22 @@ void MainWindow::GoBack() {
 }
 
 void MainWindow::ShowOptions() {
-    // The dialog's own OK applies the settings and reloads the catalogues.
-    windows_->Options->exec();
+    OptionsDialog& options = *windows_->Options;
+    if (options.exec() != QDialog::Accepted) {
+        return;
+    }
+    // Each step needs the one before: an error ends the sequence where it happens.
+    options.StoreOptions();
+    const std::string folder = options.ChosenFolder();
+    const bool sameFolder = folder == State.RFactorPath;
+    State.RFactorPath = folder;
+    {
+        const BusyCursor busy;
+        CatalogueLoad reload;
+        reload.KeepSeason = sameFolder;
+        LoadCatalogues(reload);
+    }
+    options.ApplySelectedLanguage();
 }
 
 void MainWindow::ShowReadme() {

@@ -24,18 +24,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-
-// The busy cursor while the catalogues are read, restored however the reload ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
-
 OptionsDialog::OptionsDialog(MainWindow* main) : QDialog(main), main_(main) {
     SetUpWindow(this, WindowKind::Dialog, "OptionsDialog", QStringLiteral(u"Optionen..."), 313,
                 160);
@@ -70,8 +58,8 @@ OptionsDialog::OptionsDialog(MainWindow* main) : QDialog(main), main_(main) {
     ConnectGuarded(FolderEdit, &QComboBox::editTextChanged, this, &OptionsDialog::FollowFolderText);
     ConnectGuarded(BrowseButton, &QPushButton::clicked, this, &OptionsDialog::BrowseFolder);
     // OK guards its own body as well: the dialog closes whatever happened inside.
-    ConnectGuarded(OkButton, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
-    ConnectGuarded(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelOptions);
+    ConnectGuarded(OkButton, &QPushButton::clicked, this, &OptionsDialog::ConfirmOptions);
+    ConnectGuarded(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void OptionsDialog::CentreOnDesktop() {
@@ -214,34 +202,24 @@ void OptionsDialog::ApplySelectedLanguage() {
     }
 }
 
-void OptionsDialog::ApplyOptions() {
+void OptionsDialog::ConfirmOptions() {
     const std::optional<std::string> typedFolder = TypedFolderOrSay(FolderEdit->currentText());
     if (!typedFolder) {
         return; // told; the dialog stays open with the text as typed
     }
-    Guarded([this, &typedFolder] {
-        ApplicationState& state = main_->State;
-        const int language = SelectedLanguage();
-        const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
-                                               : StoredLanguageOr(state.AppDir, "English");
-        SaveSettings(state.AppDir, lang, *typedFolder);
-        state.SetupCancelled = false;
-        // A typed existing folder is that folder, with or without its closing separator.
-        const std::string path = WithClosingSeparatorWhenFolder(*typedFolder);
-        const bool sameFolder = path == state.RFactorPath;
-        state.RFactorPath = path;
-        if (!state.Starting) {
-            const BusyCursor busy;
-            MainWindow::CatalogueLoad reload;
-            reload.KeepSeason = sameFolder;
-            main_->LoadCatalogues(reload);
-        }
-        ApplySelectedLanguage();
-    });
+    typedFolder_ = *typedFolder;
     accept();
 }
 
-void OptionsDialog::CancelOptions() {
-    main_->State.SetupCancelled = true;
-    reject();
+std::string OptionsDialog::ChosenFolder() const {
+    // A typed existing folder is that folder, with or without its closing separator.
+    return WithClosingSeparatorWhenFolder(typedFolder_);
+}
+
+void OptionsDialog::StoreOptions() const {
+    const ApplicationState& state = main_->State;
+    const int language = SelectedLanguage();
+    const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
+                                           : StoredLanguageOr(state.AppDir, "English");
+    SaveSettings(state.AppDir, lang, typedFolder_);
 }

@@ -15,8 +15,8 @@ class QGroupBox;
 class QPushButton;
 
 // The options dialog: the rFactor folder (with the history of browsed folders) and the language.
-// Its OK stores both in settings.ini, and during the run reloads the catalogues and applies the
-// language. Callers learn the outcome only through State.SetupCancelled.
+// exec() answers Accepted for OK, with a folder typed, and Rejected otherwise; the caller then
+// stores the choice (StoreOptions), uses the folder and applies the language.
 class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -48,12 +48,16 @@ class OptionsDialog : public QDialog {
     // Applies the selected language to every window; with none selected the texts stay.
     void ApplySelectedLanguage();
 
+    // After OK: the folder as the program uses it (a typed existing folder with its closing
+    // separator), and settings.ini written with the selected language and the typed text.
+    std::string ChosenFolder() const;
+    void StoreOptions() const;
+
     // Handlers.
     void PrepareToShow();
     void FollowFolderText();
     void BrowseFolder();
-    void ApplyOptions();
-    void CancelOptions();
+    void ConfirmOptions(); // OK: closes the dialog as accepted once the typed text is a folder name
 
     void setVisible(bool visible) override;
 
@@ -69,6 +73,7 @@ class OptionsDialog : public QDialog {
     MainWindow* main_;
     const Windows* windows_ = nullptr;
     bool centreOnDesktop_ = false;
+    std::string typedFolder_;                           // taken by the last OK
     std::vector<std::string> history_;                  // the lines of the path box, in order
     HistoryState historyState_ = HistoryState::NotRead; // history_ and paths.rF
 };

@@ -16,6 +16,8 @@
 #include "ui/splashprompter.h"
 #include "ui/splashwindow.h"
 
+#include <QDialog>
+
 #include <vector>
 
 namespace {
@@ -93,7 +95,6 @@ bool Program::Start() {
 
     main_ = CreateWindows(windows_);
     ApplicationState& state = main_->State;
-    state.Starting = true;
     state.AppDir = appDir_;
 
     Guarded([&] { state.Languages = ListLanguages(state.AppDir); });
@@ -108,6 +109,7 @@ bool Program::Start() {
         ReportMissingRFactorFolder(state.RFactorPath);
         askForFolder = true;
     }
+    bool chosen = true; // a folder to start with
     if (askForFolder) {
         if (!FolderIsWritable(state.AppDir)) {
             splash_.reset();
@@ -116,20 +118,29 @@ bool Program::Start() {
         }
         OptionsDialog& setup = *windows_.Options;
         setup.CentreOnDesktop();
-        state.SetupCancelled = true;
-        const SplashAside aside(splash_.get());
-        setup.exec(); // its OK stores the folder typed or chosen
+        chosen = false;
+        {
+            const SplashAside aside(splash_.get());
+            if (setup.exec() == QDialog::Accepted) {
+                // Without settings.ini the next start would ask again: the run ends here too.
+                Guarded([&] {
+                    setup.StoreOptions();
+                    state.RFactorPath = setup.ChosenFolder();
+                    chosen = true;
+                    setup.ApplySelectedLanguage();
+                });
+            }
+        }
     }
     // A stored folder without its closing separator is that folder, not its parent.
     state.RFactorPath = FolderPart(WithClosingSeparatorWhenFolder(state.RFactorPath));
-    if (state.SetupCancelled) {
+    if (!chosen) {
         splash_.reset();
         return false;
     }
 
     LoadCatalogues();
     FinishStart();
-    state.Starting = false;
 
     splash_->hide();
     splash_.reset();

@@ -12,7 +12,6 @@
 std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
     auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
-    main->State.SetupCancelled = false;
     windows.SeasonName = new SeasonNameDialog(main.get());
     windows.AllowedMods = new AllowedModsDialog(main.get());
     windows.PointsName = new PointsNameDialog(main.get());

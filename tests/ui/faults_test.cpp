@@ -222,14 +222,13 @@ class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<W
                 options->reject();
             }
         });
-        options->exec();
+        main->OptionsButton->click();
         EXPECT_TRUE(modal.Answered());
     }
 };
 
 TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     const std::string before = Settings();
-    main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const std::string folder = main->State.RFactorPath;
     {
@@ -239,7 +238,6 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_FALSE(options->isVisible());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], main->State.AppDir + "settings.ini", GetParam().Errno);
-    EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
@@ -249,7 +247,6 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     // With the fault gone the next OK stores, reloads and applies.
     Confirm(RFactorPath());
     EXPECT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
     EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});

@@ -113,8 +113,8 @@ TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothing
 
 TEST_F(BrowseFolderName, ATypedFolderInTheCodePageIsStoredAsItsBytes) {
     const ScopedCodePage scope(1251);
-    options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    options->OkButton->click();
+    PressOptionsOk(
+        [this] { options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/")); });
     EXPECT_NE(app.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
               std::string::npos);
 }

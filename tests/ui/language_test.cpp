@@ -4,6 +4,8 @@
 
 #include "windowtest.h"
 
+#include "samplerun.h"
+
 #include "app/language.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/calendarexportdialog.h"
@@ -20,7 +22,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +199,28 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
 }
 
+// Qt's own texts (key names in menus, the buttons of its boxes, its file dialog) follow the
+// language file's "locale", from the program folder's translations; without it they are Qt's
+// English again.
+TEST_F(Languages, QtsOwnTextsFollowTheLanguageFile) {
+    const std::string german = ReadBytes(FsPath(BesideTests("translations/qtbase_de.qm")));
+    ASSERT_FALSE(german.empty()) << "the build puts Qt's German translation beside the tests";
+    app.WriteFile("translations/qtbase_de.qm", german);
+    WriteLanguage("Deutsch.txt", "[main]\r\nname=Deutsch\r\nlocale=de\r\n");
+    WriteLanguage("English.txt", "[main]\r\nname=English by Vexo\r\n");
+    Start("Deutsch");
+    const auto keyNames = [] {
+        return QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText) + " " +
+               QKeySequence(Qt::CTRL | Qt::Key_Up).toString(QKeySequence::NativeText) + " " +
+               QCoreApplication::translate("QPlatformTheme", "Cancel");
+    };
+    EXPECT_EQ(keyNames(), QStringLiteral("Entf Strg+Hoch Abbrechen"));
+    options->LanguageList->setCurrentIndex(
+        options->LanguageList->findText(QStringLiteral("English by Vexo")));
+    options->ApplySelectedLanguage();
+    EXPECT_EQ(keyNames(), QStringLiteral("Del Ctrl+Up Cancel"));
+}
+
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
     Start("only A NAME");
@@ -293,7 +319,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
         options->LanguageList->setCurrentIndex(1); // English by Vexo
         options->OkButton->click();
     });
-    options->exec();
+    main->OptionsButton->click();
     ASSERT_TRUE(modal.Answered());
     EXPECT_NE(setupLanguage, 1);
 
@@ -335,7 +361,7 @@ TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
         options->LanguageList->setCurrentIndex(0);
         options->OkButton->click();
     });
-    options->exec();
+    main->OptionsButton->click();
     EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));
     EXPECT_LT(main->PolePointsLabel->width(), builtInWidth);
     EXPECT_EQ(main->PolePointsLabel->size(), main->PolePointsLabel->sizeHint());

@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -224,6 +226,25 @@ TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
+// Eight points rows, as stock rFactor scores, all show on step 2 without a scroll bar, in every
+// window style.
+TEST_F(MainWindowTest, EightPointsRowsShowWithoutAScrollBar) {
+    SetUpSeason({"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6", "FourthPlace = 5",
+                 "FifthPlace = 4", "SixthPlace = 3", "SeventhPlace = 2", "EighthPlace = 1"},
+                {});
+    main->GoBack(); // step 2
+    main->show();
+    QApplication::processEvents();
+    QTreeWidget& grid = *main->PointsGrid;
+    ASSERT_TRUE(grid.isVisible());
+    ASSERT_EQ(grid.topLevelItemCount(), 8);
+    const QRect last = grid.visualItemRect(grid.topLevelItem(7));
+    EXPECT_LE(last.bottom(), grid.viewport()->height() - 1)
+        << "style " << QApplication::style()->name().toStdString() << ", rows of " << last.height()
+        << " px below a header of " << grid.header()->height() << " px";
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(MainWindowTest, ReadmeSaysSoWhenNothingCanOpenThePage) {
     prompts.ShellCanOpen = false;
     main->ReadmeButton->click();
@@ -266,7 +287,6 @@ TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
 }
 
 TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
-    main->State.SetupCancelled = false;
     QString shown;
     bool modal = false;
     ModalAnswer answer([&](QDialog& dialog) {
@@ -279,6 +299,5 @@ TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
     EXPECT_EQ(shown, "OptionsDialog");
     EXPECT_TRUE(modal);
     EXPECT_FALSE(options->isVisible());
-    EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
 }

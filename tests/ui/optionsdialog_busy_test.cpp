@@ -82,26 +82,13 @@ class BusyCursor : public WindowTest {
         cursorPrompts.reset();
         EXPECT_EQ(CursorShape(), kNone);
     }
-    // Shows the options dialog during the run and presses OK in it.
-    void PressOk() {
-        ASSERT_FALSE(main->State.Starting);
-        ModalAnswer modal([this](QWidget*) {
-            options->OkButton->click();
-            if (options->isVisible()) {
-                options->reject();
-            }
-        });
-        main->ShowOptions();
-        EXPECT_TRUE(modal.Answered());
-    }
-
     std::unique_ptr<CursorPrompter> cursorPrompts;
     CursorLog log;
 };
 
 TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
     EXPECT_EQ(CursorShape(), kNone);
-    PressOk();
+    PressOptionsOk();
     EXPECT_TRUE(cursorPrompts->Messages.empty());
     // The three lists were emptied and filled again, each time under the busy cursor.
     ASSERT_GE(log.Shapes.size(), 6u);
@@ -117,7 +104,7 @@ TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
     main->ModList->setCurrentIndex(-1);
-    PressOk();
+    PressOptionsOk();
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
     EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_EQ(cursorPrompts->ShapesAtMessages, std::vector<int>{kNone})
@@ -131,7 +118,7 @@ TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     // The next OK shows and restores it again.
     std::filesystem::remove(install.Dir() / "rFm/A.tga");
     log.Shapes.clear();
-    PressOk();
+    PressOptionsOk();
     EXPECT_EQ(cursorPrompts->Messages.size(), 1u);
     ASSERT_GE(log.Shapes.size(), 6u);
     for (const int shape : log.Shapes) {
@@ -143,7 +130,7 @@ TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
 TEST_F(BusyCursor, IsNotShownWhenSettingsIniCannotBeWritten) {
     {
         ScopedFaultHook hook(FailOperation(FileOperation::CreateTemp, EACCES, "settings.ini"));
-        PressOk();
+        PressOptionsOk();
     }
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
     EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("settings.ini")));
@@ -181,7 +168,7 @@ TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
     answerBox(2000);
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EIO, "orchard.gdb"));
-        PressOk();
+        PressOptionsOk();
     }
     SetPrompts(cursorPrompts.get());
     EXPECT_TRUE(boxText.startsWith(QStringLiteral("Problem while reading")))

@@ -66,7 +66,8 @@ class OptionsDialogTest : public WindowTest {
         Start();
     }
     void Start() { ASSERT_TRUE(StartProgram()); }
-    // Shows the dialog modally and runs the answer inside its event loop.
+    // Shows the dialog by the main window's options button and runs the answer inside its event
+    // loop; the dialog's answer.
     int Exec(const std::function<void(OptionsDialog&)>& answer) {
         ModalAnswer modal([&](QWidget*) {
             answer(*options);
@@ -74,9 +75,9 @@ class OptionsDialogTest : public WindowTest {
                 options->reject();
             }
         });
-        const int result = options->exec();
+        main->OptionsButton->click();
         EXPECT_TRUE(modal.Answered());
-        return result;
+        return options->result();
     }
 };
 
@@ -233,7 +234,6 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
-        EXPECT_FALSE(main->State.SetupCancelled);
         EXPECT_EQ(
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
@@ -376,7 +376,6 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
         dialog.CancelButton->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_TRUE(main->State.SetupCancelled);
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(main->State.RFactorPath, folder);
     EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
@@ -393,20 +392,15 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     EXPECT_EQ(shownLanguage, 0);
 }
 
-TEST_F(OptionsDialogTest, TheCloseBoxLeavesSetupCancelledAsItWas) {
-    for (const bool cancelled : {false, true}) {
-        SCOPED_TRACE(cancelled);
-        main->State.SetupCancelled = cancelled;
-        const std::string before = Settings();
-        const int result = Exec([](OptionsDialog& dialog) {
-            dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
-            dialog.close();
-        });
-        EXPECT_EQ(result, QDialog::Rejected);
-        EXPECT_EQ(main->State.SetupCancelled, cancelled);
-        EXPECT_EQ(Settings(), before);
-        EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    }
+TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
+    const std::string before = Settings();
+    const int result = Exec([](OptionsDialog& dialog) {
+        dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        dialog.close();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
 }
 
 TEST_F(OptionsDialogTest, EscapeDoesNothingAndEnterPressesOk) {
@@ -454,7 +448,6 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         prompts.Messages.clear();
-        main->State.SetupCancelled = true;
         main->State.ChosenTracks = {"Grand Prix, Mills"};
         const std::string folder = main->State.RFactorPath;
         if (!c.Break()) {
@@ -473,7 +466,6 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
         EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
         EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
-        EXPECT_TRUE(main->State.SetupCancelled);
         EXPECT_EQ(main->State.RFactorPath, folder);
         EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
         EXPECT_EQ(main->ModList->count(), 2);
@@ -481,13 +473,12 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
     }
 }
 
-// An error in the reload ends OK at that step: settings, SetupCancelled and RFactorPath keep their
+// An error in the reload ends OK at that step: settings and RFactorPath keep their
 // new values, the later steps (tracks, language) do not run.
 TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
     main->ModList->setCurrentIndex(-1);
-    main->State.SetupCancelled = true;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](OptionsDialog& dialog) {
         dialog.LanguageList->setCurrentIndex(0);
@@ -496,7 +487,6 @@ TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
-    EXPECT_FALSE(main->State.SetupCancelled);
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
     EXPECT_EQ(main->ModList->count(), 2);
     EXPECT_EQ(main->ModList->currentIndex(), 0);

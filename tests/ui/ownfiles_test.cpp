@@ -37,21 +37,22 @@ TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines)
     const std::string text =
         "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=" + RFactorPath() + "\r\n";
     app.WriteFile("settings.ini", EncodeText(text, GetParam().Encoding));
-    bool dialogShown = false;
-    ModalAnswer modal([&](QWidget* widget) {
-        dialogShown = true;
-        widget->close();
-    });
-    ASSERT_TRUE(StartProgram());
-    EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
+    {
+        bool dialogShown = false;
+        ModalAnswer modal([&](QWidget* widget) {
+            dialogShown = true;
+            widget->close();
+        });
+        ASSERT_TRUE(StartProgram());
+        EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
+    }
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     EXPECT_EQ(options->LanguageList->currentIndex(), 0);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"))
         << "the language was not applied";
 
     // OK rewrites the two keys in the file's own form; the other section stays.
-    options->FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-    options->OkButton->click();
+    PressOptionsOk([this] { options->FolderEdit->setEditText(QStringLiteral("D:\\rF\\")); });
     EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
         << prompts.MessageTexts().join("|").toStdString();
     const std::string expected =

@@ -156,7 +156,6 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         });
         EXPECT_FALSE(StartProgram());
         EXPECT_TRUE(modal.Answered());
-        EXPECT_TRUE(main->State.SetupCancelled);
         EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
         EXPECT_EQ(program()->splash(), nullptr);
     }
@@ -180,8 +179,6 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     ASSERT_TRUE(started);
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + typed}));
-    EXPECT_FALSE(main->State.SetupCancelled);
-    EXPECT_FALSE(main->State.Starting);
     EXPECT_EQ(main->State.RFactorPath, typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
     EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
@@ -293,7 +290,6 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_FALSE(dialogShown);
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
         EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(c.Folder));
-        EXPECT_FALSE(main->State.SetupCancelled);
         for (const QString& text : prompts.MessageTexts()) {
             EXPECT_FALSE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
         }
@@ -422,7 +418,6 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     EXPECT_TRUE(main->State.ChosenTracks.empty());
     EXPECT_EQ(randomCount->CountField->maximum(), 3);
     EXPECT_EQ(randomCount->CountField->minimum(), 1);
-    EXPECT_FALSE(main->State.Starting);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -458,7 +453,6 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_FALSE(main->State.Starting);
 }
 
 TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {

@@ -105,6 +105,22 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         return AnswerNameDialog(*main->SavePointsButton, *pointsName, name, confirm);
     }
 
+    // Opens the options dialog by the main window's button and presses its OK after `before`
+    // (which sets its fields); a dialog still open then (a refused folder) is cancelled.
+    void PressOptionsOk(const std::function<void()>& before = {}) {
+        ModalAnswer modal([&](QWidget*) {
+            if (before) {
+                before();
+            }
+            options->OkButton->click();
+            if (options->isVisible()) {
+                options->reject();
+            }
+        });
+        main->OptionsButton->click();
+        EXPECT_TRUE(modal.Answered());
+    }
+
     // Ends the windows (and the program) before the test's own end.
     void CloseWindows() {
         program_.reset();
