@@ -37,9 +37,9 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSeventyFourRows) {
-    // 59, 14 of the calendar export and the season-name dialog's long name.
-    ASSERT_EQ(Table().size(), 74u);
+TEST(LanguageKeyTable, HasTheSeventySevenRows) {
+    // 59, 14 of the calendar export, 3 of this version's own and the season's long name.
+    ASSERT_EQ(Table().size(), 77u);
     const LanguageKey& longName = Table().back();
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
@@ -98,8 +98,9 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
         "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
-    const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points",     "calendar"};
+    const std::set<std::string> sections = {"main",       "settings",   "version2.3",
+                                            "version2.2", "version2.1", "save",
+                                            "select",     "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -115,8 +116,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
-    // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 6);
+    // Every dialog has its title set, the count dialog's too; the main window keeps its own.
+    EXPECT_EQ(titles, 7);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------

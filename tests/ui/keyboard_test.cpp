@@ -264,7 +264,6 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
         {main->RemoveTrackAction, {QKeySequence(Qt::Key_Delete)}},
         {main->MoveTrackUpAction, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
         {main->MoveTrackDownAction, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
-        {main->ChooseAllAction, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.Item->objectName().toStdString());
@@ -303,9 +302,17 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
     PressKey(list, Qt::Key_Return); // choose is off on this tab
     EXPECT_EQ(main->State.ChosenTracks.size(), 2u);
+    // Ctrl+A is the list's "select": the hand-made order stays.
+    EXPECT_TRUE(main->ChooseAllAction->shortcuts().isEmpty());
     PressKey(list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, main->State.AllTracks);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_GE(SelectedLine(), 0);
+    // The menu shows both keys of choosing.
+    EXPECT_TRUE(main->ChooseTrackAction->text().endsWith(
+        QLatin1Char('\t') + QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
+        QStringLiteral(", ") + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)))
+        << main->ChooseTrackAction->text().toStdString();
 }
 
 TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
