@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -119,6 +120,23 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
     PressKey(main->ClassesEdit, Qt::Key_Return);
     EXPECT_EQ(main->WizardStep, 0);
     EXPECT_EQ(prompts.ShellOpens.size(), 1u);
+}
+
+// A mnemonic presses its button at once, as a click does (the key is handled before any event
+// is processed), and the button shows it was pressed until the toolkit's own animation would
+// have ended; it acts once.
+TEST_F(KeyboardTest, AMnemonicActsAtOnceWhileTheButtonShowsItWasPressed) {
+    main->ForwardButton->setText(QStringLiteral("&Forward >>"));
+    PressKey(main, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(main->WizardStep, 1);
+    EXPECT_TRUE(main->ForwardButton->isDown());
+    QElapsedTimer waited;
+    waited.start();
+    while (main->ForwardButton->isDown() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(main->ForwardButton->isDown());
+    EXPECT_EQ(main->WizardStep, 1);
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
