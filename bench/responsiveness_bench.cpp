@@ -15,6 +15,7 @@
 
 #include "generate_installation.h"
 #include "io_floor.h"
+#include "lean_floor.h"
 
 #include "points/pointsfiles.h"
 #include "points/pointstable.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +88,10 @@ class ScriptedPrompter : public Prompter {
         return true;
     }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+    std::optional<int> ChooseItem(const QString&, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     bool ShellOpen(const QString&, const QString&) override { return true; }
 };
 
@@ -282,10 +288,16 @@ void Type(QWidget* widget, Qt::Key key, const QString& text) {
 // The measurements
 
 // Start-up until Start() returns, then the main window shown and the pending events processed.
+// The lean floor (lean_floor.h) is timed in turns with it, and the ratio of each turn reported.
 void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& prompts) {
     Figure total{"start-up to the main window", "", {}};
     Figure start{"  of which Program::Start()", "", {}};
+    Figure floor{"lean floor, in turns", "", {}};
+    Figure ratio{"ratio start-up / lean floor", "(no unit)", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
+        const auto f0 = Clock::now();
+        (void)leanfloor::LeanFloor(folders.Root());
+        floor.Ms.push_back(MsSince(f0));
         auto program = std::make_unique<Program>(folders.AppDir());
         const auto t0 = Clock::now();
         if (!program->Start()) {
@@ -300,12 +312,18 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
             total.Note = std::to_string(main->ModList->count()) + " mods, " +
                          std::to_string(main->TrackList->count()) + " tracks listed";
         }
+        ratio.Ms.push_back(total.Ms.back() / floor.Ms.back());
         main->hide();
         program.reset();
         ProcessEvents();
     }
     Report(total);
     Report(start);
+    Report(floor);
+    Report(ratio);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("most memory held (ru_maxrss) after the start-ups: %ld KiB\n", usage.ru_maxrss);
     if (!prompts.Shown.empty()) {
         std::fprintf(stderr, "start-up showed %zu messages, the first: %s\n", prompts.Shown.size(),
                      prompts.Shown.front().toUtf8().constData());
@@ -402,9 +420,7 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
                  const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.SaveButton->click();
-        });
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.SaveButton->click(); });
         main.SaveSeasonButton->click();
         ProcessEvents();
     };

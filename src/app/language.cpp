@@ -101,6 +101,10 @@ const std::vector<LanguageKey> keyTable = {
     {"calendar", "saveas", "&Save as...", Export, "SaveButton", -1, K::Caption},
     {"calendar", "picture", "Save as &picture...", Export, "PictureButton", -1, K::Caption},
     {"calendar", "close", "Close", Export, "CloseButton", -1, K::Caption},
+    // Added in this version: the track list's undo and redo, the count dialog's title.
+    {"version2.3", "undo", "Undo", Main, "UndoTrackChangeAction", -1, K::Caption},
+    {"version2.3", "redo", "Redo", Main, "RedoTrackChangeAction", -1, K::Caption},
+    {"main", "random", "Choose tracks randomly", Count, "", -1, K::WindowTitle},
 };
 
 // The row whose text is the name offered when a points system is saved.

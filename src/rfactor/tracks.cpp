@@ -9,6 +9,9 @@
 #include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
+#include <deque>
+#include <optional>
+
 std::string LocationsFolder(const std::string& rfactorPath,
                             const LocationsProblemFn& onLocationsProblem) {
     const std::string defaultFolder = rfactorPath + "GameData\\Locations\\";
@@ -35,24 +38,49 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // First phase, in one walk: the track file of each folder, whose reading the system starts
-    // while the walk goes on. No listing stays, so a locations folder that names a whole disk is
-    // walked in the memory of the tracks it holds.
-    std::vector<FoundFile> trackFiles;
+    // Both phases in one walk: the walk finds the track file of each folder and opens it, and
+    // the system starts reading it while the walk goes on; a file is read once kInFlight more
+    // have been found, or when the walk has ended. No listing stays, so a locations folder that
+    // names a whole disk is walked in the memory of the tracks it holds. What a read problem
+    // ends, and the order of the messages, are those of reading every file after the walk.
+    constexpr std::size_t kInFlight = 32;
+    std::deque<FoundFile> opened;
+    std::size_t found = 0;
+    std::optional<std::string> readProblem; // the track file whose read ended the second phase
+    std::string text;                       // one buffer for every track file
+    const auto readFirstOpened = [&] {
+        const FoundFile file = std::move(opened.front());
+        opened.pop_front();
+        if (readProblem) {
+            return;
+        }
+        try {
+            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, text);
+        } catch (const Error&) {
+            readProblem = file.Path();
+            return;
+        }
+        std::string name = FindKeyValueInText(text, "EventName", true, true);
+        name += ", ";
+        name += FindKeyValueInText(text, "VenueName", true, true);
+        trackList.push_back(std::move(name));
+        sceneNames.emplace_back(FirstLine(text));
+    };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
         try {
-            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
-                folder = found.Path;
-                if (found.FirstFile.empty()) {
-                    walked.Count();
-                    return WalkStep::Continue;
+            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& visited) {
+                folder = visited.Path;
+                if (!visited.FirstFile.empty()) {
+                    opened.push_back(visited.OpenFirstFile());
+                    walked.SetFound(++found);
+                    if (opened.size() > kInFlight) {
+                        readFirstOpened();
+                    }
                 }
-                trackFiles.push_back({found.Path + found.FirstFile, found.FirstFileNative});
-                walked.SetFound(trackFiles.size());
                 walked.Count();
-                return WalkStep::Read;
+                return WalkStep::Continue;
             });
         } catch (const Error&) {
             if (onReadProblem) {
@@ -61,26 +89,20 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
         }
     }
 
-    // Second phase: name and scene of each track, every track file read once.
-    ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());
-    trackList.reserve(trackFiles.size());
-    sceneNames.reserve(trackFiles.size());
-    std::string text; // one buffer for every track file
-    for (const FoundFile& trackFile : trackFiles) {
-        try {
-            ReadWholeFileIfPresent(trackFile, MaxDefinitionFileBytes, text);
-        } catch (const Error&) {
-            if (onReadProblem) {
-                onReadProblem(trackFile.Path);
-            }
-            return;
-        }
-        std::string name = FindKeyValueInText(text, "EventName", true, true);
-        name += ", ";
-        name += FindKeyValueInText(text, "VenueName", true, true);
-        trackList.push_back(std::move(name));
-        sceneNames.emplace_back(FirstLine(text));
+    // The second phase's progress: the files read during the walk, then the rest.
+    ProgressReport read(onProgress, ScanStage::TracksRead, found);
+    for (std::size_t i = 0; i < trackList.size(); ++i) {
         read.Count();
+    }
+    while (!opened.empty()) {
+        const std::size_t before = trackList.size();
+        readFirstOpened();
+        if (trackList.size() > before) {
+            read.Count();
+        }
+    }
+    if (readProblem && onReadProblem) {
+        onReadProblem(*readProblem);
     }
 }
 

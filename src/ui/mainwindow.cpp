@@ -237,6 +237,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ExportCalendarAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ExportCalendarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TracksPage->addAction(ExportCalendarAction);
+    UndoSeparator = Separator(TrackListMenu, "UndoSeparator");
+    UndoTrackChangeAction =
+        MenuItem(TrackListMenu, "UndoTrackChangeAction", QStringLiteral(u"Rückgängig"));
+    UndoTrackChangeAction->setEnabled(false);
+    RedoTrackChangeAction =
+        MenuItem(TrackListMenu, "RedoTrackChangeAction", QStringLiteral(u"Wiederholen"));
+    RedoTrackChangeAction->setEnabled(false);
 
     // The commands on the keyboard, while the track list has the focus; the menu shows the keys.
     const auto listKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
@@ -249,7 +256,30 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     listKeys(RemoveTrackAction, {QKeySequence(Qt::Key_Delete)});
     listKeys(MoveTrackUpAction, {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     listKeys(MoveTrackDownAction, {QKeySequence(Qt::CTRL | Qt::Key_Down)});
-    listKeys(ChooseAllAction, {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    // Ctrl+A in the list is the list's own "select"; choosing the whole catalogue over a
+    // hand-made order has no key.
+    // The menu shows one key per command; choosing has two, so its text carries both (a text
+    // with a tab shows its own keys), and keeps them when the language replaces the text.
+    const auto showChooseKeys = [this] {
+        if (!ChooseTrackAction->text().contains(QLatin1Char('\t'))) {
+            ChooseTrackAction->setText(
+                ChooseTrackAction->text() + QLatin1Char('\t') +
+                QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
+                QStringLiteral(", ") +
+                QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText));
+        }
+    };
+    showChooseKeys();
+    connect(ChooseTrackAction, &QAction::changed, this, showChooseKeys);
+    // Undo and redo anywhere on the track page; the filter box keeps its own for its text.
+    const auto pageKeys = [this](QAction* action, const QList<QKeySequence>& keys) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        TracksPage->addAction(action);
+    };
+    pageKeys(UndoTrackChangeAction, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    pageKeys(RedoTrackChangeAction,
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     TrackList->installEventFilter(this);
 
     // Combo boxes change with the wheel only when focused: a wheel over the unfocused mod list
@@ -299,6 +329,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(ChooseRandomTracksAction, &QAction::triggered, this,
                    &MainWindow::AskRandomTrackCount);
     ConnectGuarded(ExportCalendarAction, &QAction::triggered, this, &MainWindow::ExportCalendar);
+    ConnectGuarded(UndoTrackChangeAction, &QAction::triggered, this, &MainWindow::UndoTrackChange);
+    ConnectGuarded(RedoTrackChangeAction, &QAction::triggered, this, &MainWindow::RedoTrackChange);
     SetUpSeasonOpening();
 }
 
@@ -464,6 +496,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     if (watched == TrackList) {
+        if (type == QEvent::FocusIn) {
+            Guarded([this] { SelectLineOnFocus(); });
+            return QWidget::eventFilter(watched, event);
+        }
         // The menu from the keyboard (the Menu key, Shift+F10) opens at the selected line.
         const bool menuKey = type == QEvent::KeyPress && [](const QKeyEvent* key) {
             const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

@@ -4,6 +4,7 @@
 #include "points/pointstable.h"
 #include "rfactor/mods.h"
 #include "season/season.h"
+#include "season/trackhistory.h"
 #include "ui/windows.h"
 
 #include <QStringList>
@@ -91,6 +92,9 @@ class MainWindow : public QWidget {
     QAction* ChooseRandomTracksAction = nullptr;
     QAction* ExportSeparator = nullptr;
     QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
+    QAction* UndoSeparator = nullptr;
+    QAction* UndoTrackChangeAction = nullptr;
+    QAction* RedoTrackChangeAction = nullptr;
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
     struct CatalogueLoad {
@@ -120,6 +124,11 @@ class MainWindow : public QWidget {
     // again with line 0 selected, and the menu follows the selection on either tab.
     void ShowChosenTracks();
     void FocusTrackList(); // the keyboard to the track list
+    // Appends count tracks at random (the count dialog's OK), as one step that undo takes back.
+    void AddRandomTracks(int count);
+    // The changes of the chosen tracks can no longer be undone: the season was saved, another
+    // one was opened, or the catalogues were read anew.
+    void ForgetTrackChanges();
 
     // Handlers.
     void GoForward();
@@ -146,6 +155,8 @@ class MainWindow : public QWidget {
     void RemoveAllTracks();
     void AskRandomTrackCount();
     void ExportCalendar();
+    void UndoTrackChange();
+    void RedoTrackChange();
 
     // Opening a saved season: by Ctrl+O, by dropping its file on the window, or as the program's
     // argument (arguments as QCoreApplication gives them). A file that is not a season file
@@ -202,5 +213,14 @@ class MainWindow : public QWidget {
     // A line of the chosen tracks dragged within the list moves to where it is dropped; true
     // when the drag event was dealt with.
     bool DragOnTrackList(QEvent* event);
+    // Keeps the change from before to the chosen tracks now as one step of the history.
+    void RecordTrackChange(const ::TrackList& before);
+    void EnableUndoAndRedo();
+    // Shows the chosen tracks after undo or redo changed them at position at.
+    void ShowTrackChangeAt(int at);
+    // The list got the keyboard: with no line selected, its current line (or line 0) is, so that
+    // Enter, Insert and Delete act on the line the focus frame shows.
+    void SelectLineOnFocus();
     const Windows* windows_ = nullptr;
+    TrackHistory trackChanges_;
 };

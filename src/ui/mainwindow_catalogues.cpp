@@ -72,6 +72,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
 
     step([&] { LoadTrackCatalogue(load.OnProgress); });
     step([&] {
+        ForgetTrackChanges(); // what they changed may no longer be in the catalogue
         if (load.KeepSeason) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
             KeepOpenedSeasonInStep();

@@ -271,6 +271,7 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     for (const TrackIndex track : season.Tracks) {
         State.ChosenTracks.push_back(State.AllTracks.at(track));
     }
+    ForgetTrackChanges(); // another season: the changes of the one before are not undone into it
 
     // 6. Step 3 with the chosen tracks.
     WizardStep = 2;

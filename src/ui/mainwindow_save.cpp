@@ -72,10 +72,16 @@ void MainWindow::SaveSeason() {
     season.Points = Points;
     season.Tracks = ChosenTrackEntries();
 
-    WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [this] {
-        return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+    bool replaceRefused = false;
+    WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [&] {
+        replaceRefused =
+            !Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                                QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+        return !replaceRefused;
     });
+    if (!replaceRefused) {
+        ForgetTrackChanges(); // saved: the season's track list starts its history anew
+    }
 }
 
 std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {

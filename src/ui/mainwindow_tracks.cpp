@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTabBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -138,7 +139,9 @@ void MainWindow::ChooseTrack() {
     if (p < 0 || TrackTabs->currentIndex() != 0) {
         return;
     }
+    const ::TrackList before = State.ChosenTracks;
     ::ChooseTrack(State.AllTracks, State.ChosenTracks, WholeText(TrackList->item(p)));
+    RecordTrackChange(before);
 }
 
 void MainWindow::RemoveTrack() {
@@ -146,19 +149,27 @@ void MainWindow::RemoveTrack() {
     if (p < 0) {
         return;
     }
+    const ::TrackList before = State.ChosenTracks;
     if (TrackTabs->currentIndex() == 0) {
         UnchooseTrack(State.ChosenTracks, WholeText(TrackList->item(p)));
+        RecordTrackChange(before);
         return;
     }
     if (p >= int(State.ChosenTracks.size())) {
         return;
     }
     RemoveChosenAt(State.ChosenTracks, p);
+    RecordTrackChange(before);
     {
         const QSignalBlocker blocker(TrackList);
         delete TrackList->takeItem(p);
     }
-    SelectFirstTrack();
+    // The selection stays where the line was (on the new last line after the last), so that a
+    // second Delete removes the neighbour, not the season's first track.
+    if (TrackList->count() > 0) {
+        SelectLine(TrackList, std::min(p, TrackList->count() - 1));
+        FollowTrackSelection();
+    }
 }
 
 void MainWindow::MoveTrackUp() {
@@ -167,7 +178,9 @@ void MainWindow::MoveTrackUp() {
     if (p < 1 || p >= int(State.ChosenTracks.size())) {
         return;
     }
+    const ::TrackList before = State.ChosenTracks;
     MoveChosenUp(State.ChosenTracks, p);
+    RecordTrackChange(before);
     MoveTrackLine(p, p - 1);
 }
 
@@ -176,13 +189,23 @@ void MainWindow::MoveTrackDown() {
     if (p < 0 || p + 1 >= int(State.ChosenTracks.size()) || p + 1 >= TrackList->count()) {
         return;
     }
+    const ::TrackList before = State.ChosenTracks;
     MoveChosenDown(State.ChosenTracks, p);
+    RecordTrackChange(before);
     MoveTrackLine(p, p + 1);
 }
 
 void MainWindow::ChooseAllTracks() {
+    const ::TrackList before = State.ChosenTracks;
     ::ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    RecordTrackChange(before);
     ShowChosenTracks();
+}
+
+void MainWindow::AddRandomTracks(int count) {
+    const ::TrackList before = State.ChosenTracks;
+    ChooseRandomTracks(State.AllTracks, State.ChosenTracks, count);
+    RecordTrackChange(before);
 }
 
 void MainWindow::ShowChosenTracks() {
@@ -200,7 +223,9 @@ void MainWindow::FocusTrackList() {
 }
 
 void MainWindow::RemoveAllTracks() {
+    const ::TrackList before = State.ChosenTracks;
     ClearChosenTracks(State.ChosenTracks);
+    RecordTrackChange(before);
     if (TrackTabs->currentIndex() == 1) {
         FillTrackList({});
     }
@@ -237,7 +262,58 @@ bool MainWindow::DragOnTrackList(QEvent* event) {
     }
     const QModelIndex at = TrackList->indexAt(drag->position().toPoint());
     const int to = at.isValid() ? at.row() : count - 1;
+    const ::TrackList before = State.ChosenTracks;
     MoveChosenTo(State.ChosenTracks, from, to);
+    RecordTrackChange(before);
     MoveTrackLine(from, to);
     return true;
+}
+
+void MainWindow::RecordTrackChange(const ::TrackList& before) {
+    trackChanges_.Record(before, State.ChosenTracks);
+    EnableUndoAndRedo();
+}
+
+void MainWindow::EnableUndoAndRedo() {
+    UndoTrackChangeAction->setEnabled(trackChanges_.CanUndo());
+    RedoTrackChangeAction->setEnabled(trackChanges_.CanRedo());
+}
+
+void MainWindow::ForgetTrackChanges() {
+    trackChanges_.Clear();
+    EnableUndoAndRedo();
+}
+
+void MainWindow::ShowTrackChangeAt(int at) {
+    EnableUndoAndRedo();
+    if (at < 0) {
+        return;
+    }
+    if (TrackTabs->currentIndex() == 1) {
+        FillTrackList(State.ChosenTracks);
+        if (TrackList->count() == 0) {
+            MoveTrackUpAction->setEnabled(false);
+            MoveTrackDownAction->setEnabled(false);
+            return;
+        }
+        SelectLine(TrackList, std::min(at, TrackList->count() - 1));
+    }
+    FollowTrackSelection();
+}
+
+void MainWindow::UndoTrackChange() {
+    ShowTrackChangeAt(trackChanges_.Undo(State.ChosenTracks));
+}
+
+void MainWindow::RedoTrackChange() {
+    ShowTrackChangeAt(trackChanges_.Redo(State.ChosenTracks));
+}
+
+void MainWindow::SelectLineOnFocus() {
+    if (TrackList->count() == 0 || SelectedLine(TrackList) >= 0) {
+        return;
+    }
+    const int current = TrackList->currentRow();
+    SelectLine(TrackList, current >= 0 && current < TrackList->count() ? current : 0);
+    FollowTrackSelection();
 }

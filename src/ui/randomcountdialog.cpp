@@ -81,7 +81,7 @@ int RandomCountDialog::RequestedCount() const {
 }
 
 void RandomCountDialog::ApplyCount() {
-    ChooseRandomTracks(main_->State.AllTracks, main_->State.ChosenTracks, RequestedCount());
+    main_->AddRandomTracks(RequestedCount());
     ReturnToMainWindow();
     main_->ShowChosenTracks();
 }

@@ -37,8 +37,8 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSeventyThreeRows) {
-    EXPECT_EQ(Table().size(), 73u); // 59, and 14 of the calendar export
+TEST(LanguageKeyTable, HasTheSeventySixRows) {
+    EXPECT_EQ(Table().size(), 76u); // 59, 14 of the calendar export, 3 of this version's own
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -93,8 +93,9 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
         "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
-    const std::set<std::string> sections = {"main", "settings", "version2.2", "version2.1",
-                                            "save", "select",   "points",     "calendar"};
+    const std::set<std::string> sections = {"main",       "settings",   "version2.3",
+                                            "version2.2", "version2.1", "save",
+                                            "select",     "points",     "calendar"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -110,8 +111,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
-    // Every dialog has its title set; the main window keeps its own.
-    EXPECT_EQ(titles, 6);
+    // Every dialog has its title set, the count dialog's too; the main window keeps its own.
+    EXPECT_EQ(titles, 7);
 }
 
 // --- ReadLanguageName ------------------------------------------------------------------------

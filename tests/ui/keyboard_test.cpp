@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -119,6 +120,23 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
     PressKey(main->ClassesEdit, Qt::Key_Return);
     EXPECT_EQ(main->WizardStep, 0);
     EXPECT_EQ(prompts.ShellOpens.size(), 1u);
+}
+
+// A mnemonic presses its button at once, as a click does (the key is handled before any event
+// is processed), and the button shows it was pressed until the toolkit's own animation would
+// have ended; it acts once.
+TEST_F(KeyboardTest, AMnemonicActsAtOnceWhileTheButtonShowsItWasPressed) {
+    main->ForwardButton->setText(QStringLiteral("&Forward >>"));
+    PressKey(main, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(main->WizardStep, 1);
+    EXPECT_TRUE(main->ForwardButton->isDown());
+    QElapsedTimer waited;
+    waited.start();
+    while (main->ForwardButton->isDown() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(main->ForwardButton->isDown());
+    EXPECT_EQ(main->WizardStep, 1);
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
@@ -264,7 +282,6 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
         {main->RemoveTrackAction, {QKeySequence(Qt::Key_Delete)}},
         {main->MoveTrackUpAction, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
         {main->MoveTrackDownAction, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
-        {main->ChooseAllAction, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.Item->objectName().toStdString());
@@ -303,9 +320,17 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
     PressKey(list, Qt::Key_Return); // choose is off on this tab
     EXPECT_EQ(main->State.ChosenTracks.size(), 2u);
+    // Ctrl+A is the list's "select": the hand-made order stays.
+    EXPECT_TRUE(main->ChooseAllAction->shortcuts().isEmpty());
     PressKey(list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, main->State.AllTracks);
+    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_GE(SelectedLine(), 0);
+    // The menu shows both keys of choosing.
+    EXPECT_TRUE(main->ChooseTrackAction->text().endsWith(
+        QLatin1Char('\t') + QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
+        QStringLiteral(", ") + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)))
+        << main->ChooseTrackAction->text().toStdString();
 }
 
 TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {

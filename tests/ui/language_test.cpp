@@ -94,7 +94,8 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
         return WithoutShortcutMarks(button->text());
     }
     if (auto* action = qobject_cast<QAction*>(target)) {
-        return WithoutShortcutMarks(action->text());
+        // A menu text may carry the keys it shows after a tab.
+        return WithoutShortcutMarks(action->text().section(QLatin1Char('\t'), 0, 0));
     }
     if (auto* label = qobject_cast<QLabel*>(target)) {
         // A label without a buddy draws its plain text as it stands; one with a buddy shows the

@@ -79,7 +79,7 @@ class TracksTest : public MainWindowTest {
 
 } // namespace
 
-TEST_F(TracksTest, PopupMenuHoldsItsTwelveItemsInOrderWithTheirStartStates) {
+TEST_F(TracksTest, PopupMenuHoldsItsFifteenItemsInOrderWithTheirStartStates) {
     struct Item {
         const char* Name;
         const char* Caption;
@@ -99,15 +99,20 @@ TEST_F(TracksTest, PopupMenuHoldsItsTwelveItemsInOrderWithTheirStartStates) {
         {"ChooseRandomTracksAction", "Strecken zufällig auswählen", false, true},
         {"ExportSeparator", "", true, true},
         {"ExportCalendarAction", "Kalender exportieren...", false, true},
+        {"UndoSeparator", "", true, true},
+        {"UndoTrackChangeAction", "Rückgängig", false, false},
+        {"RedoTrackChangeAction", "Wiederholen", false, false},
     };
     const QList<QAction*> actions = main->TrackListMenu->actions();
-    ASSERT_EQ(actions.size(), 12);
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(actions.size(), 15);
+    for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE(items[i].Name);
         EXPECT_EQ(actions[i]->objectName(), items[i].Name);
         EXPECT_EQ(actions[i], main->findChild<QAction*>(items[i].Name));
         EXPECT_EQ(actions[i]->isSeparator(), items[i].Separator);
-        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].Caption));
+        // The text before a tab; after it a menu text may carry its keys.
+        EXPECT_EQ(actions[i]->text().section(QLatin1Char('\t'), 0, 0),
+                  QString::fromUtf8(items[i].Caption));
         EXPECT_EQ(actions[i]->isEnabled(), items[i].Enabled);
     }
     EXPECT_EQ(main->TrackListMenu->objectName(), "TrackListMenu");
@@ -264,7 +269,9 @@ TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
         int SelectedAfter;
     };
     const Step steps[] = {
-        {"remove third", 2, &MainWindow::RemoveTrackAction, {K, L}, 0},
+        // The selection stays where the removed line was, on the new last line after the last.
+        {"remove third", 2, &MainWindow::RemoveTrackAction, {K, L}, 1},
+        {"remove second", 1, &MainWindow::RemoveTrackAction, {K, K}, 1},
         {"remove first", 0, &MainWindow::RemoveTrackAction, {L, K}, 0},
         {"third up", 2, &MainWindow::MoveTrackUpAction, {K, K, L}, 1},
         {"second up", 1, &MainWindow::MoveTrackUpAction, {L, K, K}, 0},
