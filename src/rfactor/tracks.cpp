@@ -69,9 +69,17 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
+        // The first folder too deep for the system to list: said once, after the walk, which
+        // goes on beside it.
+        std::string tooDeep;
         try {
             WalkFolders(locations, "*.gdb", [&](const WalkedFolder& visited) {
                 folder = visited.Path;
+                // A native name takes at most three bytes for a character of the code page.
+                if (tooDeep.empty() && visited.Path.size() * 3 >= LongestNativePath() &&
+                    NativePath(visited.Path).size() >= LongestNativePath()) {
+                    tooDeep = visited.Path;
+                }
                 if (!visited.FirstFile.empty()) {
                     opened.push_back(visited.OpenFirstFile());
                     walked.SetFound(++found);
@@ -86,6 +94,9 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
             if (onReadProblem) {
                 onReadProblem(folder);
             }
+        }
+        if (!tooDeep.empty() && onReadProblem) {
+            onReadProblem(tooDeep);
         }
     }
 

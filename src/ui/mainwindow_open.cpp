@@ -11,6 +11,7 @@
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/foldernames.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
@@ -74,7 +75,12 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
             return false;
         }
         drop->acceptProposedAction();
-        Guarded([&main, &path] { main.OpenSeasonFile(AnsiFromQString(path)); });
+        Guarded([&main, &path] {
+            if (const std::optional<std::string> file =
+                    ChosenFileOrSay(path, QStringLiteral("season file"))) {
+                main.OpenSeasonFile(*file);
+            }
+        });
         return true;
     }
     default:
@@ -119,8 +125,12 @@ void MainWindow::OpenSeason() {
     request.MustExist = true;
     request.Title = QStringLiteral("Choose a season file");
     const std::optional<QString> path = Prompts().OpenFile(request);
-    if (path) {
-        OpenSeasonFile(AnsiFromQString(*path));
+    if (!path) {
+        return;
+    }
+    if (const std::optional<std::string> file =
+            ChosenFileOrSay(*path, QStringLiteral("season file"))) {
+        OpenSeasonFile(*file);
     }
 }
 
@@ -128,7 +138,10 @@ void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
         return;
     }
-    OpenSeasonFile(AnsiFromQString(QFileInfo(arguments.at(1)).absoluteFilePath()));
+    if (const std::optional<std::string> file = ChosenFileOrSay(
+            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral("season file"))) {
+        OpenSeasonFile(*file);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

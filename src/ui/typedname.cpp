@@ -29,7 +29,8 @@ std::optional<std::string> TypedFileName(const QString& typed) {
     } else {
         return AnsiFromQString(typed);
     }
-    ShowRefusal(QStringLiteral("\"%1\" cannot be used as a file name: %2").arg(typed, problem));
+    ShowRefusal(
+        QString::fromStdString(FileNameRefusal(typed.toStdString(), problem.toStdString())));
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -445,6 +446,51 @@ TEST(FolderTrees, TreeOf200LevelsIsWalkedToTheDeepestTrack) {
     const TrackScan scan = LoadTracksOf(inst);
     EXPECT_EQ(scan.Scenes, (Strings{"Deep_Scene", "Top_Scene"}));
     EXPECT_TRUE(scan.Problems.empty());
+}
+
+// A track folder whose path is longer than the system takes (4096 bytes on Linux): the walk
+// cannot list it, and says so once, naming the first such folder; the tracks beside it stay.
+TEST(FolderTrees, AFolderDeeperThanThePathLimitIsReportedOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows working folder cannot be that deep to build the tree, and the "
+                    "long form of a path lists such folders";
+#endif
+    Installation inst;
+    inst.WriteConfigIni();
+    // Made one level at a time from inside the last, since the whole path is too long to name.
+    const fs::path before = fs::current_path();
+    fs::create_directories(inst.Dir() / "GameData/Locations");
+    fs::current_path(inst.Dir() / "GameData/Locations");
+    int levels = 0;
+    for (int level = 0, length = 0; length < 5000; ++level, ++levels) {
+        const std::string name(60, char('a' + level % 26));
+        fs::create_directory(name);
+        fs::current_path(name);
+        length += int(name.size()) + 1;
+    }
+    std::ofstream("deep.gdb") << "Deep_Scene\r\n{\r\nEventName=Deep\r\nVenueName=Down\r\n";
+    fs::current_path(before);
+    inst.AddTrack("Top/top.gdb", "Top_Scene", "Top Event", "Top Venue");
+    const TrackScan scan = LoadTracksOf(inst);
+    // Either the system lists it all the same, or it is said once and the others stay.
+    if (scan.Scenes != (Strings{"Deep_Scene", "Top_Scene"})) {
+        EXPECT_EQ(scan.Scenes, Strings{"Top_Scene"});
+        ASSERT_EQ(scan.Problems.size(), 1u);
+        EXPECT_GE(NativePath(scan.Problems[0]).size(), LongestNativePath()) << scan.Problems[0];
+    }
+    // Taken down the way it was made: a path that long cannot be removed by its name.
+    fs::current_path(inst.Dir() / "GameData/Locations");
+    std::vector<std::string> names;
+    for (int level = 0; level < levels; ++level) {
+        names.emplace_back(60, char('a' + level % 26));
+        fs::current_path(names.back());
+    }
+    fs::remove("deep.gdb");
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        fs::current_path("..");
+        fs::remove(*name);
+    }
+    fs::current_path(before);
 }
 
 TEST(FolderTrees, LinkCyclesEndAndEachRealFolderIsWalkedOncePerBranch) {
