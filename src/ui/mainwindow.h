@@ -130,6 +130,11 @@ class MainWindow : public QWidget {
     // one was opened, or the catalogues were read anew.
     void ForgetTrackChanges();
 
+    // The texts of the language in use that are not in a control.
+    void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
+    void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
+                     const std::string& longSeasonNameQuestion);
+
     // Handlers.
     void GoForward();
     void GoBack();
