@@ -21,6 +21,7 @@ struct ApplicationState {
     std::vector<std::string> Messages = std::vector<std::string>(MessageCount); // by MessagePlace
     SeasonOpenTexts OpenTexts;          // the messages of opening a season file
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
+    std::string KeepAsLongNameQuestion; // then: the typed name as the long name?
     std::vector<LanguageEntry> Languages;
     std::vector<Track> AllTracks;
     std::vector<std::string> TrackLines; // TrackLines(AllTracks): twins told apart

@@ -133,7 +133,8 @@ class MainWindow : public QWidget {
     // The texts of the language in use that are not in a control.
     void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
     void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
-                     const std::string& longSeasonNameQuestion);
+                     const std::string& longSeasonNameQuestion,
+                     const std::string& keepAsLongNameQuestion);
 
     // Handlers.
     void GoForward();
