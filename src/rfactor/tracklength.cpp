@@ -102,3 +102,41 @@ TrackLength ParseTrackLength(std::string_view text) {
     }
     return length;
 }
+
+namespace {
+
+// The number with the decimals, "4.627", rounded half away from zero; the same on every system
+// and in every locale.
+std::string Decimal(double value, int decimals) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long long scaled = (long long)(value * double(scale) + 0.5);
+    std::string text = std::to_string(scaled / scale);
+    if (decimals > 0) {
+        std::string fraction = std::to_string(scaled % scale);
+        text += '.' + std::string(std::size_t(decimals) - fraction.size(), '0') + fraction;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string LengthText(double kilometres, double miles, int decimals) {
+    return Decimal(kilometres, decimals) + " km / " + Decimal(miles, decimals) + " mi";
+}
+
+RoundsLength AddUpRounds(const std::vector<TrackLength>& rounds) {
+    RoundsLength total;
+    total.Rounds = rounds.size();
+    for (const TrackLength& round : rounds) {
+        if (round.Known) {
+            total.Kilometres += round.Kilometres;
+            total.Miles += round.Miles;
+        } else {
+            ++total.Unknown;
+        }
+    }
+    return total;
+}
