@@ -44,9 +44,9 @@ std::vector<LanguageEntry> ListLanguages(const std::string& appDir);
 
 // The words of the track details and of what the chosen tracks add up to (section "details").
 struct TrackDetailTexts {
-    std::string Unknown = "unknown";                    // a length the track file does not give
-    std::string Rounds = "%1 rounds, %2";               // %1 the rounds, %2 their length
-    std::string UnknownRounds = "%1 of unknown length"; // %1 the rounds of unknown length
+    std::string Unknown = "unknown";          // a length the track file does not give
+    std::string Rounds = "%1 rounds: %2";     // %1 the rounds, %2 their length
+    std::string UnknownRounds = "%1 unknown"; // %1 the rounds of unknown length
 };
 
 // Everything ApplyLanguage sets, read from one language file (an empty path or a missing file

@@ -67,8 +67,9 @@ void MainWindow::SetTrackDetailTexts(const TrackDetailTexts& texts) {
 
 void MainWindow::ToggleTrackDetails() {
     const bool shown = !detailsShown_;
+    const bool keyboardInPane = TrackDetails->isAncestorOf(focusWidget());
     SetTrackDetailsShown(shown, true);
-    if (!shown && TrackDetails->isAncestorOf(focusWidget())) {
+    if (!shown && keyboardInPane) {
         TrackList->setFocus(); // the keyboard goes back where it came from
     }
 }
