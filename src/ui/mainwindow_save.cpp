@@ -42,7 +42,8 @@ void MainWindow::SaveSeason() {
         }
         std::optional<std::string> typed = TypedFileName(dialog->TypedName());
         if (!typed) {
-            return;
+            MarkNameFault(*dialog->NameEdit); // the name comes back for mending
+            continue;
         }
         name = std::move(*typed);
         // The game takes a season's name of up to 19 characters; the season layout writes the

@@ -204,7 +204,9 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
 
 TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
     SetUpSeason();
-    SaveSeason("Sub/Season");
+    const NameShownAgain again = SaveSeasonRefused("Sub/Season");
+    EXPECT_EQ(again.Text, QStringLiteral("Sub/Season")) << "the name comes back for mending";
+    EXPECT_EQ(again.SelectionStart, 3);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
