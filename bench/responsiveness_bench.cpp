@@ -15,6 +15,7 @@
 
 #include "generate_installation.h"
 #include "io_floor.h"
+#include "lean_floor.h"
 
 #include "points/pointsfiles.h"
 #include "points/pointstable.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +88,10 @@ class ScriptedPrompter : public Prompter {
         return true;
     }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+    std::optional<int> ChooseItem(const QString&, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     bool ShellOpen(const QString&, const QString&) override { return true; }
 };
 
@@ -120,26 +126,18 @@ iofloor::FloorResult IoFloor(const fs::path& root) {
 // BM_CatalogueScan): the mods, what choosing the first mod reads, the tracks. The difference
 // to the start-up figure is what the windows add.
 std::size_t CatalogueScan(const std::string& rfactorPath) {
-    std::vector<std::string> modNames;
-    std::vector<std::string> modFiles;
-    LoadMods(rfactorPath, modNames, modFiles, [](const std::string&) {});
-    if (!modFiles.empty()) {
-        const std::string modFile = ModFilePath(rfactorPath, modFiles.front());
-        (void)FindModLogo(rfactorPath, modFiles.front());
-        (void)ReadVehicleFilter(rfactorPath, modFiles.front());
-        std::vector<std::string> paceCars;
-        std::vector<std::string> paceCarFiles;
-        LoadPaceCars(rfactorPath, modFile, paceCars, paceCarFiles);
+    const std::vector<Mod> mods = LoadMods(rfactorPath, [](const std::string&) {});
+    if (!mods.empty()) {
+        const std::string modFile = ModFilePath(rfactorPath, mods.front().File);
+        const std::vector<PaceCar> paceCars = LoadPaceCars(rfactorPath, modFile);
         if (!paceCars.empty()) {
-            (void)PickDefaultPaceCar(modFile, paceCarFiles);
+            (void)PickDefaultPaceCar(modFile, paceCars);
         }
         PointsTable points;
         LoadScoringFromMod(modFile, points);
     }
-    std::vector<std::string> tracks;
-    std::vector<std::string> scenes;
-    LoadTracks(
-        rfactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+    const std::vector<Track> tracks = LoadTracks(
+        rfactorPath, [] {}, [](const std::string&) {});
     return tracks.size();
 }
 
@@ -282,10 +280,16 @@ void Type(QWidget* widget, Qt::Key key, const QString& text) {
 // The measurements
 
 // Start-up until Start() returns, then the main window shown and the pending events processed.
+// The lean floor (lean_floor.h) is timed in turns with it, and the ratio of each turn reported.
 void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& prompts) {
     Figure total{"start-up to the main window", "", {}};
     Figure start{"  of which Program::Start()", "", {}};
+    Figure floor{"lean floor, in turns", "", {}};
+    Figure ratio{"ratio start-up / lean floor", "(no unit)", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
+        const auto f0 = Clock::now();
+        (void)leanfloor::LeanFloor(folders.Root());
+        floor.Ms.push_back(MsSince(f0));
         auto program = std::make_unique<Program>(folders.AppDir());
         const auto t0 = Clock::now();
         if (!program->Start()) {
@@ -300,12 +304,18 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
             total.Note = std::to_string(main->ModList->count()) + " mods, " +
                          std::to_string(main->TrackList->count()) + " tracks listed";
         }
+        ratio.Ms.push_back(total.Ms.back() / floor.Ms.back());
         main->hide();
         program.reset();
         ProcessEvents();
     }
     Report(total);
     Report(start);
+    Report(floor);
+    Report(ratio);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("most memory held (ru_maxrss) after the start-ups: %ld KiB\n", usage.ru_maxrss);
     if (!prompts.Shown.empty()) {
         std::fprintf(stderr, "start-up showed %zu messages, the first: %s\n", prompts.Shown.size(),
                      prompts.Shown.front().toUtf8().constData());
@@ -402,9 +412,7 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
                  const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.SaveButton->click();
-        });
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.SaveButton->click(); });
         main.SaveSeasonButton->click();
         ProcessEvents();
     };
@@ -456,7 +464,7 @@ void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.ApplyButton->click();
+            editor.findChild<QPushButton*>("ApplyButton")->click();
         });
         const auto t0 = Clock::now();
         main.EditPointsButton->click();

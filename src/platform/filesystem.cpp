@@ -9,7 +9,6 @@
 #include "platform/errors.h"
 #include "platform/faults.h"
 #include "platform/filesystem_native.h"
-#include "platform/readahead.h"
 
 #include <algorithm>
 #include <array>
@@ -100,9 +99,6 @@ using TextMap = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::
 // address; they and the maps take their memory from one arena, which is given back whole when
 // the scope ends (declared first, so it outlives the rest).
 struct ScanCache {
-    // The files of kept folders, started while the walk goes on; declared first, so that its
-    // thread ends before anything else goes.
-    ReadAhead FilesSoonRead;
     std::pmr::monotonic_buffer_resource Memory;
     std::deque<Listing> Store;
     std::vector<std::unique_ptr<Listing>> Kept;   // listings a walk read and kept (WalkStep::Keep)
@@ -666,13 +662,10 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
             firstName = sub->Text(first->Name);
             firstNative = fs_detail::JoinNative(subNative, sub->Text(first->Native));
         }
-        const WalkStep step = walk.Visit({subPath, name, firstName, firstNative});
+        const WalkStep step = walk.Visit({subPath, name, firstName, firstNative, sub->Handle});
         if (step == WalkStep::Stop) {
             walk.Stopped = true;
             return;
-        }
-        if (step == WalkStep::Read && first != nullptr && ActiveCache() != nullptr) {
-            ActiveCache()->FilesSoonRead.Add(std::move(firstNative));
         }
         if (step == WalkStep::Keep && ActiveCache() != nullptr) {
             KeepInScan(*ActiveCache(), subPath, subNative, std::move(sub));
@@ -687,6 +680,34 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
 }
 
 } // namespace
+
+FoundFile::FoundFile(std::string path, std::string native, int handle)
+    : path_(std::move(path)), native_(std::move(native)), handle_(handle) {}
+
+FoundFile::FoundFile(FoundFile&& other) noexcept
+    : path_(std::move(other.path_)), native_(std::move(other.native_)),
+      handle_(std::exchange(other.handle_, -1)) {}
+
+FoundFile& FoundFile::operator=(FoundFile&& other) noexcept {
+    if (this != &other) {
+        fs_detail::CloseOpenedFile(handle_);
+        path_ = std::move(other.path_);
+        native_ = std::move(other.native_);
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+FoundFile::~FoundFile() {
+    fs_detail::CloseOpenedFile(handle_);
+}
+
+FoundFile WalkedFolder::OpenFirstFile() const {
+    const std::string_view name =
+        std::string_view(FirstFileNative).substr(FirstFileNative.find_last_of("\\/") + 1);
+    return FoundFile(Path + FirstFile, FirstFileNative,
+                     fs_detail::OpenAndStartReading(Handle, name, FirstFileNative));
+}
 
 std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask) {
     std::vector<std::string> names;

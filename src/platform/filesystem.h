@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,28 +86,46 @@ std::vector<FindEntry> FindFolderEntries(const std::string& folder);
 // a plain file is known not to be a plain folder without examining it.
 std::vector<std::string> FindFileNames(const std::string& folder, const std::string& mask);
 
+// A file that a walk found, opened for reading where it was found (WalkedFolder::OpenFirstFile),
+// its reading started: read it with ReadWholeFileIfPresent(FoundFile). Holds the open file until
+// it goes; a scan keeps a few dozen at a time.
+class FoundFile {
+  public:
+    // handle: an open POSIX descriptor, owned from now on, or -1 (the file is read by its path).
+    FoundFile(std::string path, std::string native, int handle = -1);
+    FoundFile(FoundFile&& other) noexcept;
+    FoundFile& operator=(FoundFile&& other) noexcept;
+    ~FoundFile();
+    FoundFile(const FoundFile&) = delete;
+    FoundFile& operator=(const FoundFile&) = delete;
+
+    const std::string& Path() const { return path_; }     // program path
+    const std::string& Native() const { return native_; } // where the walk found it
+    int Handle() const { return handle_; }
+
+  private:
+    std::string path_;
+    std::string native_;
+    int handle_ = -1;
+};
+
 // One folder that WalkFolders reached.
 struct WalkedFolder {
     const std::string& Path;            // program path, ending with "\"
     std::string_view Name;              // its own name
     const std::string& FirstFile;       // the first of FindFileNames(Path, mask); empty when none
-    const std::string& FirstFileNative; // its native path, where the walk found it
+    const std::string& FirstFileNative; // its native path
+    int Handle;                         // the folder, while the walk holds it open; else -1
+
+    // Opens the first file (FirstFile not empty) relative to the open folder, so the system
+    // need not look its whole path up, and asks the system to start reading it, so that its
+    // reads are in flight while the walk lists further folders.
+    FoundFile OpenFirstFile() const;
 };
 enum class WalkStep {
     Continue, // go on
     Keep,     // go on, and keep the folder's listing in the active scan for reads of its files
-    // Go on; the caller reads the first file soon, through a FoundFile of FirstFileNative. Inside
-    // a ScanScope the system starts reading it beside the walk, so that the reads of the files
-    // are in flight while the walk lists the folders.
-    Read,
-    Stop, // end the walk
-};
-
-// A file that a walk found: its program path and its native path, so that a read need not look
-// the path up again.
-struct FoundFile {
-    std::string Path;
-    std::string Native;
+    Stop,     // end the walk
 };
 
 // Calls visit for every folder below folder (ending with "\") in pre-order, as a recursive
@@ -142,6 +161,10 @@ std::optional<std::string> ProgramPathOf(std::string_view nativePath);
 // The native path (UTF-8) of the folder of the running executable, ending with the platform's
 // separator.
 std::string ExecutableNativeFolder();
+
+// The longest native path the system opens (4096 bytes on Linux, the long form's 32,767
+// characters on Windows): a folder whose path is that long cannot be listed.
+std::size_t LongestNativePath();
 
 // The same folder as a program path, or nullopt when no program path can name it.
 std::optional<std::string> ExecutableFolderPath();

@@ -113,16 +113,13 @@ void ExamineItem(const Listing& listing, Item& item);
 // gets one of its own, told apart from every other folder.
 FolderId NativeFolderId(const std::string& nativeFolder);
 
-// Asks the system to start reading the plain file at the native path, so that a read of it soon
-// finds it in memory; returns once the reads are under way. Nothing else (a FIFO, a device) is
-// opened in a way that could wait, and nothing is read into the program.
-void StartReading(const std::string& nativePath);
-// Whether StartReading does anything on this system.
-#ifdef _WIN32
-inline constexpr bool kStartsReading = false;
-#else
-inline constexpr bool kStartsReading = true;
-#endif
+// Opens the file named name in the folder open as folderHandle (-1: by its native path) to be
+// read as textfile_detail::ReadFileUpTo reads it, and asks the system to start reading it;
+// -1 when it cannot be opened (the read then says why) or where no file is opened ahead.
+int OpenAndStartReading(int folderHandle, std::string_view name, const std::string& nativePath);
+
+// Closes a handle that OpenAndStartReading gave.
+void CloseOpenedFile(int handle);
 
 // Whether anything exists under the native path, without following a last link.
 bool NativeEntryExists(const std::string& nativePath);

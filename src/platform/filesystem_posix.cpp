@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/filesystem_native.h"
+#include "platform/textfile_native.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -213,15 +215,21 @@ FolderId NativeFolderId(const std::string& nativeFolder) {
     return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-void StartReading(const std::string& nativePath) {
-    // Non-blocking, so that a FIFO posing as a file cannot hold the open.
-    const int fd = open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return;
+int OpenAndStartReading(int folderHandle, std::string_view name, const std::string& nativePath) {
+    const int fd = folderHandle >= 0 ? openat(folderHandle, std::string(name).c_str(),
+                                              textfile_detail::kOpenForRead)
+                                     : open(nativePath.c_str(), textfile_detail::kOpenForRead);
+    if (fd >= 0) {
+        // A FIFO refuses the hint (ESPIPE), and a device has no pages to read ahead.
+        posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
     }
-    // A FIFO refuses the hint (ESPIPE), and a device has no pages to read ahead.
-    posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-    close(fd);
+    return fd;
+}
+
+void CloseOpenedFile(int handle) {
+    if (handle >= 0) {
+        close(handle);
+    }
 }
 
 bool NativeEntryExists(const std::string& nativePath) {
@@ -269,4 +277,8 @@ std::string ExecutableNativeFolder() {
     }
     const auto slash = exe.find_last_of('/');
     return slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
+}
+
+std::size_t LongestNativePath() {
+    return PATH_MAX - 1; // PATH_MAX counts the closing null
 }

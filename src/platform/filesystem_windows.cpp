@@ -147,8 +147,12 @@ FolderId NativeFolderId(const std::string& nativeFolder) {
     return HandleInformation(nativeFolder, info) ? IdOf(info) : PathId(nativeFolder);
 }
 
-void StartReading(const std::string&) {
-    // Never called: kStartsReading is false here.
+int OpenAndStartReading(int, std::string_view, const std::string&) {
+    return -1; // the file is read by its path
+}
+
+void CloseOpenedFile(int) {
+    // Nothing is opened ahead here.
 }
 
 void CloseFolder(Listing&) {
@@ -227,4 +231,8 @@ std::string ExecutableNativeFolder() {
         return ".\\";
     }
     return Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1));
+}
+
+std::size_t LongestNativePath() {
+    return 32767 - 1; // the long form's limit, its closing null included
 }

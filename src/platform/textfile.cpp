@@ -105,11 +105,12 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 namespace {
 
-// ReadWholeFileUpTo of the file at the native path that path names.
+// ReadWholeFileUpTo of the file at the native path that path names (through openHandle when it
+// is not -1).
 bool ReadNativeUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
-                    std::string& content) {
+                    std::string& content, int openHandle = -1) {
     try {
-        return textfile_detail::ReadFileUpTo(path, native, maxBytes, content);
+        return textfile_detail::ReadFileUpTo(path, native, openHandle, maxBytes, content);
     } catch (...) {
         content.clear();
         throw;
@@ -139,10 +140,10 @@ namespace {
 
 // ReadWholeFileWithin of the file at the native path that path names.
 void ReadNativeWithin(const std::string& path, const std::string& native, std::size_t maxBytes,
-                      std::string& content) {
+                      std::string& content, int openHandle = -1) {
     bool whole = false;
     try {
-        whole = ReadNativeUpTo(path, native, maxBytes, content);
+        whole = ReadNativeUpTo(path, native, maxBytes, content, openHandle);
     } catch (const std::bad_alloc&) {
         content = std::string(); // frees what the failed read had taken
         textfile_detail::ThrowRead(path, "there is not enough memory to read it");
@@ -154,9 +155,9 @@ void ReadNativeWithin(const std::string& path, const std::string& native, std::s
 
 // ReadWholeFileIfPresent of the file at the native path that path names.
 void ReadNativeIfPresent(const std::string& path, const std::string& native, std::size_t maxBytes,
-                         std::string& content) {
+                         std::string& content, int openHandle = -1) {
     try {
-        ReadNativeWithin(path, native, maxBytes, content);
+        ReadNativeWithin(path, native, maxBytes, content, openHandle);
     } catch (const ReadError&) {
         // Asked only after a failed read: the read is the one look at the file most calls need.
         // A folder counts as missing; a pipe or a device is a file that cannot be read.
@@ -191,7 +192,7 @@ void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::
 }
 
 void ReadWholeFileIfPresent(const FoundFile& file, std::size_t maxBytes, std::string& content) {
-    ReadNativeIfPresent(file.Path, file.Native, maxBytes, content);
+    ReadNativeIfPresent(file.Path(), file.Native(), maxBytes, content, file.Handle());
 }
 
 TextLines ReadTextLines(const std::string& path, std::size_t maxBytes) {

@@ -3,6 +3,10 @@
 // Inside the platform layer only: what textfile_posix.cpp and textfile_windows.cpp give
 // textfile.cpp, and the errors they raise, worded alike on every system.
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,10 +19,17 @@ namespace textfile_detail {
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
 
-// ReadWholeFileUpTo in the system's calls, of the file at the native path that path names; a
-// throw may leave anything in content.
-bool ReadFileUpTo(const std::string& path, const std::string& native, std::size_t maxBytes,
-                  std::string& content);
+// ReadWholeFileUpTo in the system's calls, of the file at the native path that path names, or
+// through openHandle (a POSIX descriptor opened with kOpenForRead, which stays open) when it is
+// not -1; a throw may leave anything in content.
+bool ReadFileUpTo(const std::string& path, const std::string& native, int openHandle,
+                  std::size_t maxBytes, std::string& content);
+
+#ifndef _WIN32
+// How a file is opened to be read: non-blocking, so that a FIFO posing as a file cannot hold the
+// open (the read then takes plain files only).
+inline constexpr int kOpenForRead = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+#endif
 
 // Whether nothing at all is at the path (no file, folder, link, pipe or device), so that a read
 // that failed there may count the file as missing.

@@ -236,7 +236,7 @@ bool textfile_detail::NothingAt(const std::string& path) {
 }
 
 bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
-                                   std::size_t maxBytes, std::string& content) {
+                                   int openHandle, std::size_t maxBytes, std::string& content) {
     if (native.empty()) {
         ThrowReadErrno(path, ENOENT);
     }
@@ -245,20 +245,28 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
     }
     // Non-blocking, so that a FIFO posing as a file cannot hold the open; only plain files are
     // read, so that neither a FIFO nor a device (an endless /dev/zero) can hold the read.
-    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A handle that a walk opened stays its owner's.
+    const int fd = openHandle >= 0 ? openHandle : open(native.c_str(), kOpenForRead);
     if (fd < 0) {
         ThrowReadErrno(path, errno);
     }
+    struct Closer {
+        int Fd;
+        bool Own;
+        ~Closer() {
+            if (Own) {
+                close(Fd);
+            }
+        }
+    } const closer{fd, openHandle < 0};
     struct stat st {};
     if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        close(fd);
         if (S_ISDIR(st.st_mode)) {
             ThrowReadErrno(path, EISDIR);
         }
         throw ReadError("Cannot read the file \"" + ShownPath(path) + "\": it is not a plain file");
     }
     if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
-        close(fd);
         content.clear();
         return false;
     }
@@ -284,7 +292,6 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
                 continue;
             }
             const int error = errno;
-            close(fd);
             ThrowReadErrno(path, error);
         }
         if (got == 0) {
@@ -292,7 +299,6 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
         }
         size += std::size_t(got);
         if (size > maxBytes) {
-            close(fd);
             content.clear();
             return false;
         }
@@ -303,7 +309,6 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
         }
     }
     content.resize(size);
-    close(fd);
     return true;
 }
 

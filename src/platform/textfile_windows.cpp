@@ -266,6 +266,7 @@ bool textfile_detail::NothingAt(const std::string& path) {
 }
 
 bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& native,
+                                   int /*openHandle: never opened ahead here*/,
                                    std::size_t maxBytes, std::string& content) {
     content.clear();
     if (native.empty()) {

@@ -9,6 +9,9 @@
 #include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
+#include <deque>
+#include <optional>
+
 std::string LocationsFolder(const std::string& rfactorPath,
                             const LocationsProblemFn& onLocationsProblem) {
     const std::string defaultFolder = rfactorPath + "GameData\\Locations\\";
@@ -27,61 +30,150 @@ std::string LocationsFolder(const std::string& rfactorPath,
     return defaultFolder;
 }
 
-void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackList,
-                std::vector<std::string>& sceneNames, const LocationsProblemFn& onLocationsProblem,
-                const ReadProblemFn& onReadProblem, const ScanProgressFn& onProgress) {
-    trackList.clear();
-    sceneNames.clear();
+namespace {
+
+// The keys read from every track file, in the order of TrackKey.
+enum TrackKey : std::size_t {
+    EventNameKey,
+    VenueNameKey,
+    TrackNameKey,
+    GrandPrixNameKey,
+    LocationKey,
+    LengthKey,
+    TrackTypeKey,
+    RaceLapsKey,
+    RaceDateKey,
+    QualifyLaptimeKey,
+    RaceLaptimeKey,
+};
+
+const KeySet& TrackKeys() {
+    static const KeySet keys({"EventName", "VenueName", "TrackName", "GrandPrixName", "Location",
+                              "Length", "TrackType", "RaceLaps", "RaceDate", "Qualify Laptime",
+                              "Race Laptime"});
+    return keys;
+}
+
+// A fact as shown: without double quotes and without the blanks around it.
+std::string Fact(std::string&& value) {
+    std::erase(value, '"');
+    const auto end = value.find_last_not_of(' ');
+    value.erase(end == std::string::npos ? 0 : end + 1);
+    const auto start = value.find_first_not_of(' ');
+    value.erase(0, start == std::string::npos ? value.size() : start);
+    return std::move(value);
+}
+
+} // namespace
+
+Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
+    std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
+    Track track;
+    track.ShownName = std::move(values[EventNameKey]);
+    track.ShownName += ", ";
+    track.ShownName += values[VenueNameKey];
+    track.Scene = FirstLine(text);
+    track.TrackFile = std::move(trackFile);
+    track.Folder = std::move(folder);
+    TrackFacts& facts = track.Facts;
+    facts.TrackName = Fact(std::move(values[TrackNameKey]));
+    facts.GrandPrixName = Fact(std::move(values[GrandPrixNameKey]));
+    facts.Location = Fact(std::move(values[LocationKey]));
+    facts.Length = Fact(std::move(values[LengthKey]));
+    facts.TrackType = Fact(std::move(values[TrackTypeKey]));
+    facts.RaceLaps = Fact(std::move(values[RaceLapsKey]));
+    facts.RaceDate = Fact(std::move(values[RaceDateKey]));
+    facts.QualifyLaptime = Fact(std::move(values[QualifyLaptimeKey]));
+    facts.RaceLaptime = Fact(std::move(values[RaceLaptimeKey]));
+    return track;
+}
+
+std::vector<Track> LoadTracks(const std::string& rfactorPath,
+                              const LocationsProblemFn& onLocationsProblem,
+                              const ReadProblemFn& onReadProblem,
+                              const ScanProgressFn& onProgress) {
+    std::vector<Track> tracks;
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // First phase, in one walk: the track file of each folder, whose reading the system starts
-    // while the walk goes on. No listing stays, so a locations folder that names a whole disk is
-    // walked in the memory of the tracks it holds.
-    std::vector<FoundFile> trackFiles;
+    // Both phases in one walk: the walk finds the track file of each folder and opens it, and
+    // the system starts reading it while the walk goes on; a file is read once kInFlight more
+    // have been found, or when the walk has ended. No listing stays, so a locations folder that
+    // names a whole disk is walked in the memory of the tracks it holds. What a read problem
+    // ends, and the order of the messages, are those of reading every file after the walk.
+    constexpr std::size_t kInFlight = 32;
+    std::deque<FoundFile> opened;
+    std::size_t found = 0;
+    std::optional<std::string> readProblem; // the track file whose read ended the second phase
+    std::string text;                       // one buffer for every track file
+    const auto readFirstOpened = [&] {
+        const FoundFile file = std::move(opened.front());
+        opened.pop_front();
+        if (readProblem) {
+            return;
+        }
+        try {
+            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, text);
+        } catch (const Error&) {
+            readProblem = file.Path();
+            return;
+        }
+        // The walk gives every folder as the locations folder followed by the folders below it,
+        // and passes over names that hold a separator.
+        const std::size_t folderEnd = file.Path().rfind('\\') + 1;
+        std::string folder = file.Path().substr(locations.size(), folderEnd - locations.size());
+        tracks.push_back(ReadTrack(text, file.Path(), std::move(folder)));
+    };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
+        // The first folder too deep for the system to list: said once, after the walk, which
+        // goes on beside it.
+        std::string tooDeep;
         try {
-            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& found) {
-                folder = found.Path;
-                if (found.FirstFile.empty()) {
-                    walked.Count();
-                    return WalkStep::Continue;
+            WalkFolders(locations, "*.gdb", [&](const WalkedFolder& visited) {
+                folder = visited.Path;
+                // A native name takes at most three bytes for a character of the code page.
+                if (tooDeep.empty() && visited.Path.size() * 3 >= LongestNativePath() &&
+                    NativePath(visited.Path).size() >= LongestNativePath()) {
+                    tooDeep = visited.Path;
                 }
-                trackFiles.push_back({found.Path + found.FirstFile, found.FirstFileNative});
-                walked.SetFound(trackFiles.size());
+                if (!visited.FirstFile.empty()) {
+                    opened.push_back(visited.OpenFirstFile());
+                    walked.SetFound(++found);
+                    if (opened.size() > kInFlight) {
+                        readFirstOpened();
+                    }
+                }
                 walked.Count();
-                return WalkStep::Read;
+                return WalkStep::Continue;
             });
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(folder);
             }
         }
+        if (!tooDeep.empty() && onReadProblem) {
+            onReadProblem(tooDeep);
+        }
     }
 
-    // Second phase: name and scene of each track, every track file read once.
-    ProgressReport read(onProgress, ScanStage::TracksRead, trackFiles.size());
-    trackList.reserve(trackFiles.size());
-    sceneNames.reserve(trackFiles.size());
-    std::string text; // one buffer for every track file
-    for (const FoundFile& trackFile : trackFiles) {
-        try {
-            ReadWholeFileIfPresent(trackFile, MaxDefinitionFileBytes, text);
-        } catch (const Error&) {
-            if (onReadProblem) {
-                onReadProblem(trackFile.Path);
-            }
-            return;
-        }
-        std::string name = FindKeyValueInText(text, "EventName", true, true);
-        name += ", ";
-        name += FindKeyValueInText(text, "VenueName", true, true);
-        trackList.push_back(std::move(name));
-        sceneNames.emplace_back(FirstLine(text));
+    // The second phase's progress: the files read during the walk, then the rest.
+    ProgressReport read(onProgress, ScanStage::TracksRead, found);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
         read.Count();
     }
+    while (!opened.empty()) {
+        const std::size_t before = tracks.size();
+        readFirstOpened();
+        if (tracks.size() > before) {
+            read.Count();
+        }
+    }
+    if (readProblem && onReadProblem) {
+        onReadProblem(*readProblem);
+    }
+    return tracks;
 }
 
 std::string FindFirstGdb(const std::string& folder) {

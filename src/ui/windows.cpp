@@ -8,8 +8,10 @@
 #include "ui/pointsnamedialog.h"
 #include "ui/randomcountdialog.h"
 #include "ui/seasonnamedialog.h"
+#include "ui/shortcutpress.h"
 
 std::unique_ptr<MainWindow> CreateWindows(Windows& windows) {
+    ActOnButtonShortcutsAtOnce();
     auto main = std::make_unique<MainWindow>();
     windows.Main = main.get();
     windows.SeasonName = new SeasonNameDialog(main.get());

@@ -73,31 +73,32 @@ TEST(WalkFolders, StopEndsTheWalkAndKeptFoldersAnswerLaterLookups) {
     EXPECT_EQ(NativePath(t + "a\\A.GDB"), MatchedPath(dir, "T/a/A.GDB", "T/A/a.gdb"));
 }
 
-// The files a walk hands on with WalkStep::Read are read through the native path it found,
-// in any case of the program path's folders, and a file that vanished since counts as missing.
-TEST(WalkFolders, ReadFilesAreReadWhereTheWalkFoundThem) {
+// A file that the walk opened where it found it is read through that, in any case of the
+// program path's folders, and its program path names it; the walk goes on while it is open.
+TEST(WalkFolders, AFileOpenedByTheWalkIsReadWhereItWasFound) {
     TempDir dir;
     dir.WriteFile("T/Mills/MILLS.gdb", "Mills\r\n");
-    dir.WriteFile("T/Gone/gone.gdb", "gone");
+    dir.WriteFile("T/Other/other.gdb", "other");
+    dir.WriteFile("T/Other/Inner/inner.gdb", "inner");
     const std::string t = dir.ProgramPath() + "T\\";
     std::vector<FoundFile> found;
     ScanScope scope;
     WalkFolders(t, "*.gdb", [&](const WalkedFolder& folder) {
-        if (folder.FirstFile.empty()) {
-            return WalkStep::Continue;
+        if (!folder.FirstFile.empty()) {
+            found.push_back(folder.OpenFirstFile());
         }
-        found.push_back({folder.Path + folder.FirstFile, folder.FirstFileNative});
-        return WalkStep::Read;
+        return WalkStep::Continue;
     });
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].Path, t + "Gone\\gone.gdb");
-    EXPECT_EQ(found[1].Native, dir / "T/Mills/MILLS.gdb");
-    std::filesystem::remove(FsPath(found[0].Native));
-    std::string text = "old";
-    ReadWholeFileIfPresent(found[0], 64, text);
-    EXPECT_EQ(text, "");
-    ReadWholeFileIfPresent(found[1], 64, text);
-    EXPECT_EQ(text, "Mills\r\n");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].Path(), t + "Mills\\MILLS.gdb");
+    EXPECT_EQ(found[0].Native(), dir / "T/Mills/MILLS.gdb");
+    EXPECT_EQ(found[1].Path(), t + "Other\\other.gdb");
+    const Strings texts = {"Mills\r\n", "other", "inner"};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        std::string text = "old";
+        ReadWholeFileIfPresent(found[i], 64, text);
+        EXPECT_EQ(text, texts[i]) << found[i].Path();
+    }
 }
 
 // A branch deeper than the folders a walk holds open is walked through whole paths below them.
@@ -135,6 +136,17 @@ TEST(WalkFolders, LeavesNoFolderOpen) {
     const std::string t = dir.ProgramPath() + "T\\";
     const auto before = openHandles();
     WalkFolders(t, "*.gdb", [](const WalkedFolder&) { return WalkStep::Continue; });
+    EXPECT_EQ(openHandles(), before);
+    {
+        std::vector<FoundFile> found;
+        WalkFolders(t, "*.gdb", [&](const WalkedFolder& folder) {
+            if (!folder.FirstFile.empty()) {
+                found.push_back(folder.OpenFirstFile());
+            }
+            return WalkStep::Continue;
+        });
+        EXPECT_EQ(openHandles(), before + 2);
+    }
     EXPECT_EQ(openHandles(), before);
     WalkFolders(t, "*.gdb", [](const WalkedFolder& folder) {
         return folder.Name == "C" ? WalkStep::Stop : WalkStep::Continue;

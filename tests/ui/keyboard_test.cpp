@@ -2,6 +2,7 @@
 // focused button, the track list's menu and shortcuts; the count dialog blocking the main window;
 // the wheel over unfocused combo boxes; where dialogs open.
 
+#include "findcontrol.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
 #include "mouseclick.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -121,6 +123,23 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
     EXPECT_EQ(prompts.ShellOpens.size(), 1u);
 }
 
+// A mnemonic presses its button at once, as a click does (the key is handled before any event
+// is processed), and the button shows it was pressed until the toolkit's own animation would
+// have ended; it acts once.
+TEST_F(KeyboardTest, AMnemonicActsAtOnceWhileTheButtonShowsItWasPressed) {
+    main->ForwardButton->setText(QStringLiteral("&Forward >>"));
+    PressKey(main, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(main->WizardStep, 1);
+    EXPECT_TRUE(main->ForwardButton->isDown());
+    QElapsedTimer waited;
+    waited.start();
+    while (main->ForwardButton->isDown() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(main->ForwardButton->isDown());
+    EXPECT_EQ(main->WizardStep, 1);
+}
+
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // A modal dialog shown a second time does not become active on the offscreen platform: one
     // options dialog per button.
@@ -129,7 +148,9 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
         {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
-        {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
+        {pointsEdit,
+         {Find<QPushButton>(*pointsEdit, "BackButton"),
+          Find<QPushButton>(*pointsEdit, "ApplyButton")}},
         {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
         {options, {options->BrowseButton}},

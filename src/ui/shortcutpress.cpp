@@ -1,0 +1,59 @@
+#include "ui/shortcutpress.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
+
+namespace {
+
+// How long the toolkit's own animation shows a button pressed.
+constexpr int kShownPressedMs = 100;
+
+class ShortcutPress : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) {
+            return false;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        // An ambiguous mnemonic only moves the focus, as the toolkit does it.
+        if (button == nullptr || static_cast<QShortcutEvent*>(event)->isAmbiguous() ||
+            !button->isEnabled()) {
+            return false;
+        }
+        QElapsedTimer pressed;
+        pressed.start();
+        button->setDown(true);
+        button->repaint();
+        const QPointer<QAbstractButton> guard(button);
+        button->click();
+        // Pressed until the moment the animation would have ended, unless the action took that.
+        const int left = kShownPressedMs - int(pressed.elapsed());
+        if (guard && left > 0) {
+            guard->setDown(true);
+            QTimer::singleShot(left, guard, [guard] {
+                if (guard) {
+                    guard->setDown(false);
+                }
+            });
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void ActOnButtonShortcutsAtOnce() {
+    static ShortcutPress* installed = nullptr;
+    if (installed == nullptr) {
+        installed = new ShortcutPress(qApp);
+        qApp->installEventFilter(installed);
+    }
+}
