@@ -498,6 +498,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     State.AllTracks.clear();
+    State.TrackLines.clear();
     State.ChosenTracks.clear();
     event->accept();
 }

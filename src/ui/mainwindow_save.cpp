@@ -3,6 +3,7 @@
 
 #include "platform/filesystem.h"
 #include "platform/fillin.h"
+#include "rfactor/column.h"
 #include "season/seasonfile.h"
 #include "season/seasonrules.h"
 #include "season/trackselection.h"
@@ -79,20 +80,21 @@ void MainWindow::SaveSeason() {
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
     if (paceCar != Opened.PaceCarLine || !season.IsOpened()) {
-        season.PaceCar = paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())
-                             ? FileNamePart(State.PaceCarFiles[std::size_t(paceCar)])
+        season.PaceCar = paceCar >= 0 && paceCar < int(State.PaceCars.size())
+                             ? FileNamePart(State.PaceCars[std::size_t(paceCar)].File)
                              : std::string();
     }
     season.Points = Points;
     season.Tracks = ChosenTrackEntries();
 
     bool replaceRefused = false;
-    WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season, State.TrackSceneNames, [&] {
-        replaceRefused =
-            !Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                QString::fromLatin1(AppTitle), Prompter::Icon::Question);
-        return !replaceRefused;
-    });
+    WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season,
+                    Column(State.AllTracks, &Track::Scene), [&] {
+                        replaceRefused = !Prompts().AskYesNo(
+                            QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                            QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+                        return !replaceRefused;
+                    });
     if (!replaceRefused) {
         ForgetTrackChanges(); // saved: the season's track list starts its history anew
     }
@@ -102,7 +104,7 @@ std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
     // The opened season's tracks while the list shows exactly them.
     const std::vector<TrackIndex>& opened = Opened.Value.Tracks;
     const auto shown = [this](TrackIndex track) -> const std::string& {
-        return State.AllTracks.at(track);
+        return State.TrackLines.at(track);
     };
     if (opened.size() == State.ChosenTracks.size() &&
         std::equal(
@@ -110,7 +112,7 @@ std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
             [&](TrackIndex track, const std::string& name) { return shown(track) == name; })) {
         return opened;
     }
-    const TrackNameIndex catalogue(State.AllTracks);
+    const TrackNameIndex catalogue(State.TrackLines);
     std::vector<TrackIndex> tracks;
     for (const std::string& name : State.ChosenTracks) {
         if (const int index = catalogue.Find(name); index >= 0) {
