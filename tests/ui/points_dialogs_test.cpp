@@ -440,6 +440,7 @@ TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothi
     EXPECT_TRUE(PointsFolder().empty());
 }
 
+// Refused with a message naming it; on Windows the short name may reach it instead.
 TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const ScopedCodePage codePage(1252);
     SetTable({{"9", "99"}}, 2, 1);
@@ -447,6 +448,13 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
     main->LoadPointsButton->click();
+#ifdef _WIN32
+    if (prompts.Messages.empty()) { // reached through its short name, as the program folder is
+        EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
+        EXPECT_EQ(main->Points.PolePositionPoints(), 5);
+        return;
+    }
+#endif
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
