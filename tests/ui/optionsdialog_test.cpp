@@ -1,11 +1,13 @@
 // The options dialog during the run: the OK button's enabled state, browsing and the folder
 // history, OK with its reload, Cancel, the close box, Escape and Enter, and write failures.
 
+#include "keypress.h"
 #include "windowtest.h"
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/languageapply.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -403,20 +406,38 @@ TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
 }
 
-TEST_F(OptionsDialogTest, EscapeDoesNothingAndEnterPressesOk) {
-    bool visibleAfterEscape = false;
+// The first run shows the built-in English texts: each control of the dialog is reached by its
+// own Alt key there too.
+TEST_F(OptionsDialogTest, TheBuiltInTextsGiveEachControlItsOwnMnemonic) {
+    ApplyLanguage(windows(), std::string());
+    QSet<QChar> keys;
+    for (const QString& caption : {options->LanguageBox->title(), options->FolderBox->title(),
+                                   options->OkButton->text(), options->CancelButton->text()}) {
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(mark, 0) << caption.toStdString();
+        ASSERT_LT(mark + 1, caption.size());
+        const QChar key = caption[mark + 1].toLower();
+        EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+        keys.insert(key);
+    }
+}
+
+// Escape closes the dialog as Cancel does (on a first run the program then ends, as the close
+// box ends it); Enter presses OK.
+TEST_F(OptionsDialogTest, EscapeCancelsAndEnterPressesOk) {
+    const std::string before = main->State.RFactorPath;
+    const int escaped = Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setFocus();
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(escaped, QDialog::Rejected);
+    EXPECT_EQ(main->State.RFactorPath, before);
     const int result = Exec([&](OptionsDialog& dialog) {
         dialog.FolderEdit->setFocus();
         dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &escape);
-        QKeyEvent escapeOnDialog(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &escapeOnDialog);
-        visibleAfterEscape = dialog.isVisible();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &enter);
+        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Return);
     });
-    EXPECT_TRUE(visibleAfterEscape);
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
     EXPECT_EQ(options->FolderEdit->count(), 0) << "Enter adds no history line";
