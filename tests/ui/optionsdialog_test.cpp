@@ -286,6 +286,10 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     EXPECT_EQ(Lines(*main->TrackList), kept);
     EXPECT_EQ(main->TrackList->currentRow(), 0);
     EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    // The track that went is named, not dropped without a word.
+    EXPECT_EQ(prompts.MessageTexts(),
+              QStringList{"1 chosen track is no longer installed and was taken out: Gone, Away"});
+    prompts.Messages.clear();
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
@@ -297,6 +301,16 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
         << "the mod's own classes";
     EXPECT_EQ(main->State.ChosenTracks, kept);
     EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_TRUE(prompts.MessageTexts().isEmpty()) << "no track went this time";
+
+    // Two rounds of one track gone: counted as rounds, named once.
+    main->State.ChosenTracks = {"Lake Race, Lake", "Sprint, Orchard Lake", "Lake Race, Lake"};
+    std::filesystem::remove_all(install.Dir() / "GameData/Locations/Lake");
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Sprint, Orchard Lake"});
+    EXPECT_EQ(
+        prompts.MessageTexts(),
+        QStringList{"2 chosen tracks are no longer installed and were taken out: Lake Race, Lake"});
 }
 
 // With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
