@@ -25,12 +25,11 @@ TEST_F(AllowedModsDialogTest, DialogHasItsDesignLayoutAndTexts) {
                        QString::fromUtf8("Erlaubte Fahrzeuge auswählen"), QSize(425, 184));
     EXPECT_TRUE(allowedMods->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(allowedMods->windowFlags() & Qt::WindowMaximizeButtonHint);
-    ExpectDesignControls(*allowedMods,
-                         {
-                             {allowedMods->ModList, "ModList", {0, 0, 425, 153}},
-                             {allowedMods->ApplyButton, "ApplyButton", {288, 159, 137, 25}},
-                             {allowedMods->BackButton, "BackButton", {0, 159, 137, 25}},
-                         });
+    ExpectDesignControls(*allowedMods, {
+                                           {"ModList", {0, 0, 425, 153}},
+                                           {"ApplyButton", {288, 159, 137, 25}},
+                                           {"BackButton", {0, 159, 137, 25}},
+                                       });
     EXPECT_EQ(allowedMods->ApplyButton->text(), QString::fromUtf8("Übernehmen"));
     EXPECT_EQ(allowedMods->BackButton->text(), "Abbrechen");
     for (QPushButton* b : {allowedMods->ApplyButton, allowedMods->BackButton}) {

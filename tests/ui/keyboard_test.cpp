@@ -147,7 +147,9 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
-        {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
+        {pointsName,
+         {Find<QPushButton>(*pointsName, "AbortButton"),
+          Find<QPushButton>(*pointsName, "SaveButton")}},
         {pointsEdit,
          {Find<QPushButton>(*pointsEdit, "BackButton"),
           Find<QPushButton>(*pointsEdit, "ApplyButton")}},
