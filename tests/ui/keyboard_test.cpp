@@ -145,7 +145,9 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // options dialog per button.
     auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
-        {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
+        {allowedMods,
+         {Find<QPushButton>(*allowedMods, "ApplyButton"),
+          Find<QPushButton>(*allowedMods, "BackButton")}},
         {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
         {pointsName,
          {Find<QPushButton>(*pointsName, "AbortButton"),
