@@ -367,7 +367,7 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
     app.MakeFolder("points/a");
     for (const char* name : {"a/b", "a\\b", "..", "."}) {
         prompts.Messages.clear();
-        SavePoints(name);
+        EXPECT_EQ(SavePointsRefused(name).Text, QString::fromLatin1(name));
         ASSERT_EQ(prompts.Messages.size(), 1u) << name;
         EXPECT_FALSE(prompts.Messages[0].Question) << name;
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error) << name;
@@ -431,16 +431,17 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     EXPECT_EQ(main->PolePointsField->value(), 2);
 }
 
-TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
     SetTable({{"1", "10"}});
     for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
-        SavePoints(c.Name);
+        ExpectNameBack(SavePointsRefused(c.Name), c);
         ExpectRefusal(prompts, c);
     }
     EXPECT_TRUE(PointsFolder().empty());
 }
 
+// Refused with a message naming it; on Windows the short name may reach it instead.
 TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const ScopedCodePage codePage(1252);
     SetTable({{"9", "99"}}, 2, 1);
@@ -448,6 +449,13 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
     main->LoadPointsButton->click();
+#ifdef _WIN32
+    if (prompts.Messages.empty()) { // reached through its short name, as the program folder is
+        EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
+        EXPECT_EQ(main->Points.PolePositionPoints(), 5);
+        return;
+    }
+#endif
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
