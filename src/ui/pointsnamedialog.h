@@ -15,6 +15,8 @@ class PointsNameDialog : public QDialog {
 
     void OfferName(const QString& name);
     QString TypedName() const; // the name box's text
+    // The name that TypedFileName refused, made ready for mending (see MarkNameFault).
+    void MarkRefusedName();
 
   private:
     // The controls, by their object names.

@@ -192,16 +192,16 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         std::unique_ptr<ModalAnswer> second;
         ModalAnswer first([&](QDialog& shown) {
             ASSERT_EQ(&shown, &dialog);
-            dialog.NameEdit->setText(name);
+            Find<QLineEdit>(dialog, "NameEdit")->setText(name);
             second = std::make_unique<ModalAnswer>([&](QDialog& back) {
                 ASSERT_EQ(&back, &dialog);
                 again.Shown = true;
-                again.Text = dialog.NameEdit->text();
-                again.SelectionStart = dialog.NameEdit->selectionStart();
-                again.Selected = dialog.NameEdit->selectedText();
-                dialog.AbortButton->click();
+                again.Text = Find<QLineEdit>(dialog, "NameEdit")->text();
+                again.SelectionStart = Find<QLineEdit>(dialog, "NameEdit")->selectionStart();
+                again.Selected = Find<QLineEdit>(dialog, "NameEdit")->selectedText();
+                Find<QPushButton>(dialog, "AbortButton")->click();
             });
-            dialog.SaveButton->click();
+            Find<QPushButton>(dialog, "SaveButton")->click();
         });
         opener.click();
         EXPECT_TRUE(first.Answered());
