@@ -192,12 +192,12 @@ const std::vector<SeasonCase>& Cases() {
          "All Tracks and Vehicles",
          [](SampleRun& run) {
              // The line of the pace car whose file is Comet_Safety.veh.
-             const std::vector<std::string>& files = run.Main().State.PaceCarFiles;
-             const auto comet = std::find_if(files.begin(), files.end(), [](const std::string& f) {
-                 return FileNamePart(f) == "Comet_Safety.veh";
+             const std::vector<PaceCar>& cars = run.Main().State.PaceCars;
+             const auto comet = std::find_if(cars.begin(), cars.end(), [](const PaceCar& car) {
+                 return FileNamePart(car.File) == "Comet_Safety.veh";
              });
-             ASSERT_NE(comet, files.end());
-             run.Main().PaceCarList->setCurrentIndex(int(comet - files.begin()));
+             ASSERT_NE(comet, cars.end());
+             run.Main().PaceCarList->setCurrentIndex(int(comet - cars.begin()));
              // The allowed classes as typed over.
              run.Main().ClassesEdit->setText(QStringLiteral("OR: GTM Touring"));
          },
