@@ -464,7 +464,7 @@ void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.ApplyButton->click();
+            editor.findChild<QPushButton*>("ApplyButton")->click();
         });
         const auto t0 = Clock::now();
         main.EditPointsButton->click();

@@ -6,10 +6,12 @@
 
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
+#include "support/systemfixtures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -85,6 +87,35 @@ TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
 }
 
 // A line edit holds 32,767 characters: longer classes are refused with a message, never cut.
+// A league pack brought a link rFm/Cup.aos that leads out of the installation: saving a season
+// named Cup is refused before any question, saying where the link leads, and the file it leads
+// to stays as it was. A link to a season inside rFm is written through, after the question.
+TEST_F(SeasonNames, ASeasonLinkLeadingOutOfTheModFolderIsRefusedOneInsideWrittenThrough) {
+    install.Dir().WriteFile("victim.txt", "not a season");
+    install.Dir().WriteFile("rFm/league/Kept.aos", "old season");
+    if (!MakeFileLink("../victim.txt", install.Dir() / "rFm/Cup.aos") ||
+        !MakeFileLink("league/Kept.aos", install.Dir() / "rFm/Kept.aos")) {
+        GTEST_SKIP() << kNoLinks;
+    }
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Cup");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+    EXPECT_TRUE(
+        prompts.Messages[0].Text.contains(QStringLiteral("victim.txt\", outside its folder")))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(install.Dir().ReadFile("victim.txt"), "not a season");
+
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Kept");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Question); // the usual replace question, answered Yes
+    EXPECT_NE(install.Dir().ReadFile("rFm/league/Kept.aos").find("SceneOrder"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(install.Dir() / "rFm/Kept.aos"));
+}
+
 using LongClasses = MainWindowTest;
 
 TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
