@@ -55,3 +55,7 @@ void CheckPlainFileName(const std::string& name) {
         throw InvalidNameError("\"" + name + "\" cannot be used as a file name: " + rule + ".");
     }
 }
+
+std::string FileNameRefusal(std::string_view name, std::string_view problem) {
+    return "\"" + std::string(name) + "\" cannot be used as a file name: " + std::string(problem);
+}

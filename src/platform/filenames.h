@@ -14,5 +14,8 @@
 // when the name is fine.
 std::string BrokenFileNameRule(std::string_view name);
 
+// The refusal of a typed name: "\"<name>\" cannot be used as a file name: <problem>".
+std::string FileNameRefusal(std::string_view name, std::string_view problem);
+
 // Throws InvalidNameError with a message that names the name and the rule it breaks.
 void CheckPlainFileName(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -160,6 +161,10 @@ std::optional<std::string> ProgramPathOf(std::string_view nativePath);
 // The native path (UTF-8) of the folder of the running executable, ending with the platform's
 // separator.
 std::string ExecutableNativeFolder();
+
+// The longest native path the system opens (4096 bytes on Linux, the long form's 32,767
+// characters on Windows): a folder whose path is that long cannot be listed.
+std::size_t LongestNativePath();
 
 // The same folder as a program path, or nullopt when no program path can name it.
 std::optional<std::string> ExecutableFolderPath();

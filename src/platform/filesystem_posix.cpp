@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -276,4 +277,8 @@ std::string ExecutableNativeFolder() {
     }
     const auto slash = exe.find_last_of('/');
     return slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
+}
+
+std::size_t LongestNativePath() {
+    return PATH_MAX - 1; // PATH_MAX counts the closing null
 }

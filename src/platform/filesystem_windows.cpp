@@ -232,3 +232,7 @@ std::string ExecutableNativeFolder() {
     }
     return Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1));
 }
+
+std::size_t LongestNativePath() {
+    return 32767 - 1; // the long form's limit, its closing null included
+}

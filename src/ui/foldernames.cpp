@@ -67,6 +67,21 @@ std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
     return folder;
 }
 
+std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QString& what) {
+    const QString shown = QDir::toNativeSeparators(chosenFile);
+    const QByteArray native = shown.toUtf8();
+    std::optional<std::string> file =
+        ProgramPathOf(std::string_view(native.constData(), std::size_t(native.size())));
+    if (!file) {
+        Say(ErrorReportText(
+            QStringLiteral("The %1 \"%2\" cannot be opened: its name and its folder's must use "
+                           "only %3 (these cannot be written: %4). Move or rename it.%5")
+                .arg(what, shown, AllowedCharacters(),
+                     Unexpressible(chosenFile).join(QLatin1Char(' ')), OtherCodePageWayOut())));
+    }
+    return file;
+}
+
 std::optional<std::string> TypedFolderOrSay(const QString& typedFolder) {
     if (!Unexpressible(typedFolder).isEmpty()) {
         SayRFactorFolderRefused(typedFolder);

@@ -16,6 +16,12 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder);
 // nullopt after the message.
 std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile);
 
+// A file chosen in the file dialog (or dropped, or named on the command line), as a program
+// path: on Windows through its short name where the code page cannot express the long one, as
+// the program folder is. Otherwise nullopt after a message that names the file (what, for
+// example "season file"), the characters and the way out.
+std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QString& what);
+
 // The rFactor folder typed into the path box in the code page, or nullopt after the same message
 // when it holds characters the code page cannot express (they would be stored as "?").
 std::optional<std::string> TypedFolderOrSay(const QString& typedFolder);

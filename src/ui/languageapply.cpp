@@ -100,7 +100,7 @@ bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string&
         if (!windows.Main) {
             return false;
         }
-        windows.Main->State.DefaultPointsName = value;
+        windows.Main->SetDefaultPointsName(value);
         return true;
     }
     QWidget* window = FindWindow(windows, row.Window);
@@ -172,9 +172,8 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         (void)applied;
     }
     if (windows.Main) {
-        windows.Main->State.Messages = texts.Messages;
-        windows.Main->State.OpenTexts = ReadSeasonOpenTexts(languageFile);
-        windows.Main->State.LongSeasonNameQuestion = texts.LongSeasonNameQuestion;
+        windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
+                                  texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
         UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
     }
 }

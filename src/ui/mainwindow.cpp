@@ -334,6 +334,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     SetUpSeasonOpening();
 }
 
+void MainWindow::SetDefaultPointsName(const std::string& name) {
+    State.DefaultPointsName = name;
+}
+
+void MainWindow::SetMessages(const std::vector<std::string>& messages,
+                             const SeasonOpenTexts& openTexts,
+                             const std::string& longSeasonNameQuestion,
+                             const std::string& keepAsLongNameQuestion) {
+    State.Messages = messages;
+    State.OpenTexts = openTexts;
+    State.LongSeasonNameQuestion = longSeasonNameQuestion;
+    State.KeepAsLongNameQuestion = keepAsLongNameQuestion;
+}
+
 void MainWindow::ShowStepPage() {
     // The keyboard on the page that goes (the step buttons' mnemonics leave it there) moves to
     // the first control of the page that comes, in reading order.
@@ -484,6 +498,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     State.AllTracks.clear();
+    State.TrackLines.clear();
     State.ChosenTracks.clear();
     event->accept();
 }

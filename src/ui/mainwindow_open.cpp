@@ -6,11 +6,13 @@
 #include "app/showntext.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/foldernames.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
@@ -74,7 +76,12 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
             return false;
         }
         drop->acceptProposedAction();
-        Guarded([&main, &path] { main.OpenSeasonFile(AnsiFromQString(path)); });
+        Guarded([&main, &path] {
+            if (const std::optional<std::string> file =
+                    ChosenFileOrSay(path, QStringLiteral("season file"))) {
+                main.OpenSeasonFile(*file);
+            }
+        });
         return true;
     }
     default:
@@ -119,8 +126,12 @@ void MainWindow::OpenSeason() {
     request.MustExist = true;
     request.Title = QStringLiteral("Choose a season file");
     const std::optional<QString> path = Prompts().OpenFile(request);
-    if (path) {
-        OpenSeasonFile(AnsiFromQString(*path));
+    if (!path) {
+        return;
+    }
+    if (const std::optional<std::string> file =
+            ChosenFileOrSay(*path, QStringLiteral("season file"))) {
+        OpenSeasonFile(*file);
     }
 }
 
@@ -128,7 +139,10 @@ void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
         return;
     }
-    OpenSeasonFile(AnsiFromQString(QFileInfo(arguments.at(1)).absoluteFilePath()));
+    if (const std::optional<std::string> file = ChosenFileOrSay(
+            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral("season file"))) {
+        OpenSeasonFile(*file);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -253,7 +267,8 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
-    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, State.PaceCarFiles);
+    const PaceCarOpening paceCar =
+        OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File));
     if (paceCar.Line >= 0 && paceCar.Line < PaceCarList->count()) {
         PaceCarList->setCurrentIndex(paceCar.Line);
     } else if (paceCar.None) {
@@ -266,10 +281,10 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     RedrawPoints();
 
     // 5. The tracks in the season's order.
-    const SceneMatch tracks = MatchSeasonScenes(season, State.TrackSceneNames);
+    const SceneMatch tracks = MatchSeasonScenes(season, Column(State.AllTracks, &Track::Scene));
     State.ChosenTracks.clear();
     for (const TrackIndex track : season.Tracks) {
-        State.ChosenTracks.push_back(State.AllTracks.at(track));
+        State.ChosenTracks.push_back(State.TrackLines.at(track));
     }
     ForgetTrackChanges(); // another season: the changes of the one before are not undone into it
 

@@ -4,6 +4,7 @@
 
 #include "points/pointsfiles.h"
 #include "ui/errorreport.h"
+#include "ui/foldernames.h"
 #include "ui/pointseditor.h"
 #include "ui/pointsnamedialog.h"
 #include "ui/prompter.h"
@@ -25,18 +26,12 @@ void MainWindow::LoadPoints() {
     }
     // A file copied in by hand may hold characters that no program path can hold: the table
     // stays as it is.
-    if (const QStringList missing = Unexpressible(*path); !missing.isEmpty()) {
-        Prompts().ShowMessage(
-            ErrorReportText(QStringLiteral("The points file \"%1\" cannot be loaded: "
-                                           "its name holds characters (%2) that "
-                                           "cannot be written in %3")
-                                .arg(QDir::toNativeSeparators(*path),
-                                     missing.join(QLatin1Char(' ')), WorkingCodePageText())),
-            QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    const std::optional<std::string> file = ChosenFileOrSay(*path, QStringLiteral("points file"));
+    if (!file) {
         return;
     }
     try {
-        LoadPointsFile(AnsiFromQString(*path), Points);
+        LoadPointsFile(*file, Points);
     } catch (...) {
         // A load that fails part way keeps the rows read before the failing line; the list
         // shows them before the error is reported.

@@ -119,7 +119,7 @@ void OptionsDialog::ShowHistory() {
 }
 
 void OptionsDialog::LoadOptions() {
-    ApplicationState& state = main_->State;
+    const ApplicationState& state = main_->State;
     std::vector<std::string> names;
     for (const LanguageEntry& language : state.Languages) {
         names.push_back(language.Name);

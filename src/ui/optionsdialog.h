@@ -70,7 +70,7 @@ class OptionsDialog : public QDialog {
     void UpdateOkButton();
     void ShowHistory();
 
-    MainWindow* main_;
+    const MainWindow* main_; // read only: the program folder, the rFactor folder, the languages
     const Windows* windows_ = nullptr;
     bool centreOnDesktop_ = false;
     std::string typedFolder_;                           // taken by the last OK

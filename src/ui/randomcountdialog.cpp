@@ -2,7 +2,6 @@
 
 #include "ui/windowstyle.h"
 
-#include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/mainwindow.h"
 

@@ -10,6 +10,11 @@
 // been shown with the caption and icon of the general error report, and nothing is to be written.
 std::optional<std::string> TypedFileName(const QString& typed);
 
+// A long name the user typed for a season, in the program's code page, when the code page
+// expresses each of its characters and it holds no brace (which would end the season block).
+// Otherwise nothing, after a message shown as TypedFileName shows its own.
+std::optional<std::string> TypedLongName(const QString& typed);
+
 // Whether the classes the user typed can be written into a season file: a brace would end the
 // season block there (and possibly in the game). Otherwise false, after a message that names the
 // classes and the rule, shown as TypedFileName shows its own.

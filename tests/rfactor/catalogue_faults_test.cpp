@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -177,24 +178,18 @@ struct ModChangeStep {
 };
 
 const ModChangeStep kModChangeSteps[] = {
-    {"VehicleFilterOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
-     [](const Installation& inst) { ReadVehicleFilter(inst.RFactorPath(), "Open.rfm"); }},
     {"PaceCarsOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
      [](const Installation& inst) {
-         Strings list;
-         Strings files;
-         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
      }},
     {"PaceCarVehicleFile", "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh", kPaceCarFile,
      [](const Installation& inst) {
-         Strings list;
-         Strings files;
-         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
      }},
     {"DefaultPaceCarOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
      [](const Installation& inst) {
          PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "Open.rfm"),
-                            {inst.RFactorPath() + kPaceCarFile});
+                            {{inst.RFactorPath() + kPaceCarFile, "Hammer Pace Car"}});
      }},
 };
 
@@ -312,7 +307,7 @@ TEST(LargeFiles, ModFileWithALineOf4MiB) {
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Long Filter", "Late"}));
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\C.rfm"});
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "A.rfm"), filter);
+    EXPECT_EQ(scan.Mods.at(0).Filter, filter);
 }
 
 TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
@@ -336,12 +331,11 @@ TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
 
     // The steps of a mod change find nothing in it and fall back as the rules say.
     inst.AddStockPaceCar();
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "C.rfm"), "");
-    Strings list;
-    Strings files;
-    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "C.rfm"), list, files);
-    EXPECT_EQ(list, Strings{"Hammer Pace Car"});
-    EXPECT_EQ(PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "C.rfm"), files), 0);
+    const std::vector<PaceCar> paceCars =
+        LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "C.rfm"));
+    ASSERT_EQ(paceCars.size(), 1u);
+    EXPECT_EQ(paceCars[0].Name, "Hammer Pace Car");
+    EXPECT_EQ(PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "C.rfm"), paceCars), 0);
 }
 
 TEST(BinaryFiles, BinaryTrackFileIsListedWithNoNameAndTheBytesBeforeTheNulAsScene) {
@@ -366,11 +360,11 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
     ASSERT_FALSE(ContainsIgnoreCaseAZ(bytes, "fullteamname"));
     const std::string vehicle = "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
     inst.Dir().WriteFile(vehicle, bytes);
-    Strings list;
-    Strings files;
-    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
-    EXPECT_EQ(list, Strings{""});
-    EXPECT_EQ(files, Strings{inst.RFactorPath() + kPaceCarFile});
+    const std::vector<PaceCar> paceCars =
+        LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
+    ASSERT_EQ(paceCars.size(), 1u);
+    EXPECT_EQ(paceCars[0].Name, "");
+    EXPECT_EQ(paceCars[0].File, inst.RFactorPath() + kPaceCarFile);
 }
 
 // A FIFO or a device where a definition file is expected: the scans neither hang nor read
@@ -409,13 +403,11 @@ TEST(BinaryFiles, FifoAndDeviceVehicleFilesAreUnreadableNotNamelessPaceCars) {
     }
     const HangGuard guard(60);
     const std::string modFile = ModFilePath(inst.RFactorPath(), "Open.rfm");
-    Strings list;
-    Strings files;
-    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile, list, files), ReadError,
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
                      "Fifo.veh\": it is not a plain file");
     fs::remove(common + "Fifo/Fifo.veh");
     inst.Dir().WriteFile("GameData/Vehicles/PaceCar/Fifo/Fifo.veh", "FullTeamName=\"Fifo\"\r\n");
-    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile, list, files), ReadError,
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
                      "Zero.veh\": it is not a plain file");
 }
 
@@ -445,6 +437,51 @@ TEST(FolderTrees, TreeOf200LevelsIsWalkedToTheDeepestTrack) {
     const TrackScan scan = LoadTracksOf(inst);
     EXPECT_EQ(scan.Scenes, (Strings{"Deep_Scene", "Top_Scene"}));
     EXPECT_TRUE(scan.Problems.empty());
+}
+
+// A track folder whose path is longer than the system takes (4096 bytes on Linux): the walk
+// cannot list it, and says so once, naming the first such folder; the tracks beside it stay.
+TEST(FolderTrees, AFolderDeeperThanThePathLimitIsReportedOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows working folder cannot be that deep to build the tree, and the "
+                    "long form of a path lists such folders";
+#endif
+    Installation inst;
+    inst.WriteConfigIni();
+    // Made one level at a time from inside the last, since the whole path is too long to name.
+    const fs::path before = fs::current_path();
+    fs::create_directories(inst.Dir() / "GameData/Locations");
+    fs::current_path(inst.Dir() / "GameData/Locations");
+    int levels = 0;
+    for (int level = 0, length = 0; length < 5000; ++level, ++levels) {
+        const std::string name(60, char('a' + level % 26));
+        fs::create_directory(name);
+        fs::current_path(name);
+        length += int(name.size()) + 1;
+    }
+    std::ofstream("deep.gdb") << "Deep_Scene\r\n{\r\nEventName=Deep\r\nVenueName=Down\r\n";
+    fs::current_path(before);
+    inst.AddTrack("Top/top.gdb", "Top_Scene", "Top Event", "Top Venue");
+    const TrackScan scan = LoadTracksOf(inst);
+    // Either the system lists it all the same, or it is said once and the others stay.
+    if (scan.Scenes != (Strings{"Deep_Scene", "Top_Scene"})) {
+        EXPECT_EQ(scan.Scenes, Strings{"Top_Scene"});
+        ASSERT_EQ(scan.Problems.size(), 1u);
+        EXPECT_GE(NativePath(scan.Problems[0]).size(), LongestNativePath()) << scan.Problems[0];
+    }
+    // Taken down the way it was made: a path that long cannot be removed by its name.
+    fs::current_path(inst.Dir() / "GameData/Locations");
+    std::vector<std::string> names;
+    for (int level = 0; level < levels; ++level) {
+        names.emplace_back(60, char('a' + level % 26));
+        fs::current_path(names.back());
+    }
+    fs::remove("deep.gdb");
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        fs::current_path("..");
+        fs::remove(*name);
+    }
+    fs::current_path(before);
 }
 
 TEST(FolderTrees, LinkCyclesEndAndEachRealFolderIsWalkedOncePerBranch) {

@@ -77,8 +77,8 @@ class OpenSeasonTest : public MainWindowTest {
 
     int FindMod(const QString& name) const { return main->ModList->findText(name); }
     int PaceCar(const std::string& fileName) const {
-        for (std::size_t i = 0; i < main->State.PaceCarFiles.size(); ++i) {
-            if (main->State.PaceCarFiles[i].ends_with(fileName)) {
+        for (std::size_t i = 0; i < main->State.PaceCars.size(); ++i) {
+            if (main->State.PaceCars[i].File.ends_with(fileName)) {
                 return int(i);
             }
         }
@@ -275,6 +275,34 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
     EXPECT_EQ(main->WizardStep, 0);
     EXPECT_EQ(SaveSeason("x"), "rFactor Season");
+}
+
+// A season in a folder whose name the code page (1252) cannot express: said in words, naming the
+// file and the letters, and nothing opens; on Windows the short name may reach it instead.
+TEST_F(OpenSeasonTest, ASeasonTheCodePageCannotNameIsSaidNotOpened) {
+    BuildAndSave("Cup");
+    const std::string omega = "rFm/\xCE\xA9mega"; // "Ωmega" in UTF-8
+    install.Dir().WriteFile(omega + "/Cup.aos", SeasonBytes("Cup.aos"));
+    ChangeEverything();
+    prompts.Messages.clear();
+    prompts.FileAnswers.push_back(
+        QString::fromStdString(install.Dir().Path() + omega + "/Cup.aos"));
+    main->OpenSeason();
+#ifdef _WIN32
+    if (prompts.Messages.empty()) {
+        ExpectTheBuiltSeason(); // reached through the short name
+        return;
+    }
+#endif
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    const QString text = prompts.Messages[0].Text;
+    EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+    EXPECT_TRUE(text.contains(QStringLiteral("The season file \"")) &&
+                text.contains(QStringLiteral("Cup.aos\" cannot be opened")) &&
+                text.contains(QString::fromUtf8("these cannot be written: \xCE\xA9")))
+        << text.toStdString();
+    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_TRUE(main->State.ChosenTracks.empty());
 }
 
 TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {

@@ -26,6 +26,7 @@ class SeasonNames : public MainWindowTest {
         ChooseMod(0);
         main->State.ChosenTracks = {"Mills Long, Mills Raceway"};
         main->State.LongSeasonNameQuestion = "Longer than 19: save anyway?";
+        main->State.KeepAsLongNameQuestion = "Keep %1 as the long name and save as %2?";
     }
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
@@ -138,13 +139,18 @@ TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) 
     EXPECT_TRUE(install.Dir().Exists("rFm/Nineteen characters.aos"));
 
     const QString twenty = "Twenty characters 20";
-    prompts.YesNoAnswers = {false};
+    prompts.YesNoAnswers = {false, false};
     EXPECT_EQ(SaveAs(twenty), twenty);
-    ASSERT_EQ(prompts.Messages.size(), 1u);
+    ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_TRUE(prompts.Messages[0].Question);
     EXPECT_EQ(prompts.Messages[0].Text, "Longer than 19: save anyway?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    // No offers to keep the typed text as the long name under a shortened name.
+    EXPECT_TRUE(prompts.Messages[1].Question);
+    EXPECT_EQ(prompts.Messages[1].Text,
+              "Keep Twenty characters 20 as the long name and save as Twenty characters 2?");
     EXPECT_FALSE(install.Dir().Exists("rFm/Twenty characters 20.aos"));
+    EXPECT_FALSE(install.Dir().Exists("rFm/Twenty characters 2.aos"));
 
     // Yes writes what the season layout gives: the whole name in both lines.
     prompts.Messages.clear();
@@ -156,6 +162,58 @@ TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) 
                         "FullSeasonName = Twenty characters 20\r\n"),
               std::string::npos)
         << text;
+}
+
+TEST_F(SeasonNames, ALongerNameCanBecomeTheLongNameOfAShortenedOne) {
+    prompts.YesNoAnswers = {false, true};
+    EXPECT_EQ(SaveAs("Lienz Festival 2006 Winter Cup"), QString());
+    const std::string text = install.Dir().ReadFile("rFm/Lienz Festival 2006.aos");
+    EXPECT_NE(text.find("\r\nSeason = Lienz Festival 2006\r\n{\r\n"
+                        "FullSeasonName = Lienz Festival 2006 Winter Cup\r\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
+    ModalAnswer answer([&](QDialog&) {
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
+        seasonName->NameEdit->setText("Cup");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "Cup");
+        seasonName->LongNameEdit->setText("The Open Wheel Cup");
+        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
+        seasonName->NameEdit->setText("Cup 2007");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "The Open Wheel Cup");
+        seasonName->SaveButton->click();
+    });
+    main->SaveSeasonButton->click();
+    ASSERT_TRUE(answer.Answered());
+    const std::string text = install.Dir().ReadFile("rFm/Cup 2007.aos");
+    EXPECT_NE(text.find("\r\nSeason = Cup 2007\r\n{\r\nFullSeasonName = The Open Wheel Cup\r\n"),
+              std::string::npos)
+        << text;
+    // The next season starts again with both names the usual one.
+    ModalAnswer again([&](QDialog&) {
+        EXPECT_EQ(seasonName->NameEdit->text(), "rFactor Season");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
+        seasonName->AbortButton->click();
+    });
+    main->SaveSeasonButton->click();
+    EXPECT_TRUE(again.Answered());
+}
+
+TEST_F(SeasonNames, ALongNameWithABraceIsRefusedAndNothingIsWritten) {
+    ModalAnswer answer([&](QDialog&) {
+        seasonName->LongNameEdit->setText("Cup }");
+        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
+        seasonName->SaveButton->click();
+    });
+    main->SaveSeasonButton->click();
+    ASSERT_TRUE(answer.Answered());
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.startsWith(
+        "\"Cup }\" cannot be used as the long name of a season: it must not contain { or }"))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"});
 }
 
 TEST_F(SeasonNames, ANameAsLongAsTheFolderTakesIsSaved) {

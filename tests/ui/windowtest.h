@@ -5,6 +5,7 @@
 // creates them, so that every dialog a handler opens is there.
 
 #include "fakeprompter.h"
+#include "findcontrol.h"
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Uses the Windows release as a user would, under Wine on a virtual X server, and checks what it
 # writes against the Linux build:
-#   1. first start from the unpacked zip folder: the options dialog, "..." opens the Windows file
-#      dialog, rFactor.exe of a copy of sample/ is chosen through Z:\..., OK opens the main window;
+#   1. first start from the unpacked zip folder: the options dialog (the splash out of its way),
+#      "..." opens the Windows file dialog ("Choose rFactor.exe", in C:\Program Files (x86)\),
+#      rFactor.exe of a copy of sample/ is chosen through Z:\..., OK opens the main window;
 #   2. a settings.ini whose rfpath is a Windows path in another case than on disk: the mods with
 #      their logos, the tracks; every track is chosen and the season saved as "Wine Season";
 #   3. ReadMe opens the readme page through the shell (in the throwaway prefix .htm files open
@@ -15,7 +16,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-"$root/scripts/install-deps.sh" wine wine64 fonts-wine xvfb openbox xdotool x11-utils \
+"$root/scripts/install-deps.sh" wine wine64 fonts-dejavu-core xvfb openbox xdotool x11-utils \
     imagemagick unzip
 zip=${1:-$("$root/scripts/package-windows.sh" | tail -1)}
 shots=${2:-$root/build-windows/wine-run}
@@ -43,8 +44,10 @@ pids+=($!)
 echo "== preparing a Wine prefix in $WINEPREFIX"
 wineboot --init >"$tmp/wineboot.log" 2>&1
 wineserver -w
-# Windows has Tahoma; Wine brings a font of that name of its own.
-cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# Wine's own Tahoma draws damaged letters at the program's sizes ("Steo 1 ot 3"): the prefix gets
+# no Tahoma, but Debian's DejaVu Sans, which the program and Wine's dialogs then draw with, as the
+# program does on Linux.
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 wine reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null 2>&1
 wine reg add 'HKCR\htmlfile\shell\open\command' /ve /d 'C:\windows\notepad.exe "%1"' /f \
     >/dev/null 2>&1
@@ -92,8 +95,7 @@ save_season() {
 echo "== 1. first start under Wine: options dialog, Windows file dialog, main window"
 (cd "$program" && wine calendora.exe >"$tmp/wine1.log" 2>&1) &
 options=$(window '^Options\.\.\.$')
-# The splash stays above other windows under Wine's X driver; the dialog is moved beside it.
-xdotool windowmove "$options" 356 120
+# The splash stands aside while the dialog is up (it would stay above it under Wine's X driver).
 shot wine-first-start.png
 click "$options" 283 98 # "..."
 sleep 2
