@@ -366,7 +366,7 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
     app.MakeFolder("points/a");
     for (const char* name : {"a/b", "a\\b", "..", "."}) {
         prompts.Messages.clear();
-        SavePoints(name);
+        EXPECT_EQ(SavePointsRefused(name).Text, QString::fromLatin1(name));
         ASSERT_EQ(prompts.Messages.size(), 1u) << name;
         EXPECT_FALSE(prompts.Messages[0].Question) << name;
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error) << name;
@@ -430,11 +430,11 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     EXPECT_EQ(main->PolePointsField->value(), 2);
 }
 
-TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
     SetTable({{"1", "10"}});
     for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
-        SavePoints(c.Name);
+        ExpectNameBack(SavePointsRefused(c.Name), c);
         ExpectRefusal(prompts, c);
     }
     EXPECT_TRUE(PointsFolder().empty());
