@@ -6,10 +6,12 @@
 
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
+#include "support/systemfixtures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -31,21 +33,9 @@ class SeasonNames : public MainWindowTest {
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
     // again (after No to a question), then gives what it offered and cancels it.
-    QString SaveAs(const QString& name) {
-        std::unique_ptr<ModalAnswer> again;
-        QString offeredAgain;
-        ModalAnswer first([&](QDialog&) {
-            seasonName->NameEdit->setText(name);
-            again = std::make_unique<ModalAnswer>([&](QDialog&) {
-                offeredAgain = seasonName->NameEdit->text();
-                seasonName->AbortButton->click();
-            });
-            seasonName->SaveButton->click();
-        });
-        main->SaveSeasonButton->click();
-        EXPECT_TRUE(first.Answered());
-        return again && again->Answered() ? offeredAgain : QString();
-    }
+    // Saves under the name; the name the dialog holds when it comes back (then cancelled), null
+    // when it does not.
+    QString SaveAs(const QString& name) { return SaveSeasonRefused(name).Text; }
 
     std::vector<std::string> ModFolder() const {
         std::vector<std::string> names;
@@ -56,10 +46,10 @@ class SeasonNames : public MainWindowTest {
     }
 };
 
-TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
     for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
-        EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
+        ExpectNameBack(SaveSeasonRefused(c.Name), c);
         ExpectRefusal(prompts, c);
         EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << c.Name.toStdString();
     }
@@ -85,6 +75,35 @@ TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
 }
 
 // A line edit holds 32,767 characters: longer classes are refused with a message, never cut.
+// A league pack brought a link rFm/Cup.aos that leads out of the installation: saving a season
+// named Cup is refused before any question, saying where the link leads, and the file it leads
+// to stays as it was. A link to a season inside rFm is written through, after the question.
+TEST_F(SeasonNames, ASeasonLinkLeadingOutOfTheModFolderIsRefusedOneInsideWrittenThrough) {
+    install.Dir().WriteFile("victim.txt", "not a season");
+    install.Dir().WriteFile("rFm/league/Kept.aos", "old season");
+    if (!MakeFileLink("../victim.txt", install.Dir() / "rFm/Cup.aos") ||
+        !MakeFileLink("league/Kept.aos", install.Dir() / "rFm/Kept.aos")) {
+        GTEST_SKIP() << kNoLinks;
+    }
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Cup");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+    EXPECT_TRUE(
+        prompts.Messages[0].Text.contains(QStringLiteral("victim.txt\", outside its folder")))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(install.Dir().ReadFile("victim.txt"), "not a season");
+
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Kept");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Question); // the usual replace question, answered Yes
+    EXPECT_NE(install.Dir().ReadFile("rFm/league/Kept.aos").find("SceneOrder"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(install.Dir() / "rFm/Kept.aos"));
+}
+
 using LongClasses = MainWindowTest;
 
 TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
@@ -125,7 +144,8 @@ TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
         prompts.Messages.clear();
         SaveAs(cup + "!");
         ExpectRefusal(
-            prompts, {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written"});
+            prompts,
+            {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written", 0});
         EXPECT_FALSE(
             install.Dir().Exists("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024!.aos"));
     }
