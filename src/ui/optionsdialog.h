@@ -54,7 +54,6 @@ class OptionsDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override; // no button is bound to Escape
 
   private:
     // The controls, by their object names.
