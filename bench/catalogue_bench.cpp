@@ -17,6 +17,7 @@
 #include "points/pointstable.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
+#include "rfactor/tracklines.h"
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
 
@@ -102,7 +103,7 @@ void BM_CatalogueScan(benchmark::State& state) {
     for (auto _ : state) {
         ScanResult r;
         StartupScan(shared->RFactorPath, r);
-        tracks = r.TrackList.size();
+        tracks = r.Tracks.size();
         benchmark::DoNotOptimize(r);
     }
     state.counters["tracks"] = double(tracks);
@@ -111,19 +112,15 @@ void BM_CatalogueScan(benchmark::State& state) {
 // The parts of the scan on their own, to see which one moves when the total does.
 void BM_LoadMods(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> names;
-        std::vector<std::string> files;
-        LoadMods(shared->RFactorPath, names, files, [](const std::string&) {});
-        benchmark::DoNotOptimize(names);
+        std::vector<Mod> mods = LoadMods(shared->RFactorPath, [](const std::string&) {});
+        benchmark::DoNotOptimize(mods);
     }
 }
 
 void BM_LoadTracks(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> tracks;
-        std::vector<std::string> scenes;
-        LoadTracks(
-            shared->RFactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+        std::vector<Track> tracks = LoadTracks(
+            shared->RFactorPath, [] {}, [](const std::string&) {});
         benchmark::DoNotOptimize(tracks);
     }
 }
@@ -131,11 +128,10 @@ void BM_LoadTracks(benchmark::State& state) {
 // What choosing the first mod does: pace cars with their preselection, and the scoring block.
 void BM_ModChange(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::string> paceCars;
-        std::vector<std::string> paceCarFiles;
         PointsTable points;
-        LoadPaceCars(shared->RFactorPath, shared->FirstModFile, paceCars, paceCarFiles);
-        benchmark::DoNotOptimize(PickDefaultPaceCar(shared->FirstModFile, paceCarFiles));
+        const std::vector<PaceCar> paceCars =
+            LoadPaceCars(shared->RFactorPath, shared->FirstModFile);
+        benchmark::DoNotOptimize(PickDefaultPaceCar(shared->FirstModFile, paceCars));
         LoadScoringFromMod(shared->FirstModFile, points);
         benchmark::DoNotOptimize(points);
     }
@@ -306,12 +302,17 @@ std::string StatusLine(const char* key) {
     return std::string();
 }
 
-std::size_t StringsBytes(const std::vector<std::string>& list) {
-    std::size_t bytes = list.capacity() * sizeof(std::string);
-    for (const std::string& s : list) {
-        if (s.capacity() > 15) { // beyond the small-string buffer of libstdc++
-            bytes += s.capacity() + 1;
-        }
+// The heap a string holds beyond its own object.
+std::size_t StringHeap(const std::string& s) {
+    return s.capacity() > 15 ? s.capacity() + 1 : 0; // beyond libstdc++'s small-string buffer
+}
+
+// The bytes of a list of records and the strings that each holds.
+template <typename Record, typename... Member>
+std::size_t RecordsBytes(const std::vector<Record>& list, Member... member) {
+    std::size_t bytes = list.capacity() * sizeof(Record);
+    for (const Record& record : list) {
+        bytes += (StringHeap(record.*member) + ...);
     }
     return bytes;
 }
@@ -327,9 +328,19 @@ int ScanOnce(const fs::path& root) {
     if (!CheckScan(*r, nullptr)) {
         return 1;
     }
-    const std::size_t estimate = StringsBytes(r->ModNames) + StringsBytes(r->ModFiles) +
-                                 StringsBytes(r->TrackList) + StringsBytes(r->SceneNames) +
-                                 StringsBytes(r->PaceCars) + StringsBytes(r->PaceCarFiles);
+    std::size_t estimate =
+        RecordsBytes(r->Mods, &Mod::File, &Mod::Name, &Mod::Filter, &Mod::LogoFile) +
+        RecordsBytes(r->Tracks, &Track::ShownName, &Track::Scene, &Track::TrackFile,
+                     &Track::Folder) +
+        RecordsBytes(r->PaceCars, &PaceCar::File, &PaceCar::Name);
+    for (const Track& track : r->Tracks) {
+        const TrackFacts& f = track.Facts;
+        for (const std::string* fact :
+             {&f.TrackName, &f.GrandPrixName, &f.Location, &f.Length, &f.TrackType, &f.RaceLaps,
+              &f.RaceDate, &f.QualifyLaptime, &f.RaceLaptime}) {
+            estimate += StringHeap(*fact);
+        }
+    }
     std::printf("peak resident size (ru_maxrss) before the scan: %ld KiB (%.1f MiB)\n", before,
                 before / 1024.0);
     std::printf("peak resident size (ru_maxrss) after the scan:  %ld KiB (%.1f MiB); the scan "
@@ -386,8 +397,8 @@ int main(int argc, char** argv) {
             if (!CheckScan(r, options.Root ? nullptr : &options.Installation)) {
                 return 1;
             }
-            data.FilterNames = FilterNames(r.TrackList);
-            data.FirstModFile = ModFilePath(data.RFactorPath, r.ModFiles.front());
+            data.FilterNames = FilterNames(TrackLines(r.Tracks));
+            data.FirstModFile = ModFilePath(data.RFactorPath, r.Mods.front().File);
         }
         shared = &data;
 

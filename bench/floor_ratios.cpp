@@ -140,8 +140,7 @@ int Run(const Options& o) {
         return 1;
     }
     // Both read the same files: every mod file, track file and pace car file.
-    const std::size_t scanned =
-        first.ModFiles.size() + first.TrackList.size() + first.PaceCarFiles.size();
+    const std::size_t scanned = first.Mods.size() + first.Tracks.size() + first.PaceCars.size();
     std::fprintf(stderr, "floor: %d folders listed, %d files read; scan: %zu files\n",
                  floor.Folders, floor.Files, scanned);
     if (std::size_t(floor.Files) != scanned) {

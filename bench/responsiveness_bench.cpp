@@ -126,26 +126,18 @@ iofloor::FloorResult IoFloor(const fs::path& root) {
 // BM_CatalogueScan): the mods, what choosing the first mod reads, the tracks. The difference
 // to the start-up figure is what the windows add.
 std::size_t CatalogueScan(const std::string& rfactorPath) {
-    std::vector<std::string> modNames;
-    std::vector<std::string> modFiles;
-    LoadMods(rfactorPath, modNames, modFiles, [](const std::string&) {});
-    if (!modFiles.empty()) {
-        const std::string modFile = ModFilePath(rfactorPath, modFiles.front());
-        (void)FindModLogo(rfactorPath, modFiles.front());
-        (void)ReadVehicleFilter(rfactorPath, modFiles.front());
-        std::vector<std::string> paceCars;
-        std::vector<std::string> paceCarFiles;
-        LoadPaceCars(rfactorPath, modFile, paceCars, paceCarFiles);
+    const std::vector<Mod> mods = LoadMods(rfactorPath, [](const std::string&) {});
+    if (!mods.empty()) {
+        const std::string modFile = ModFilePath(rfactorPath, mods.front().File);
+        const std::vector<PaceCar> paceCars = LoadPaceCars(rfactorPath, modFile);
         if (!paceCars.empty()) {
-            (void)PickDefaultPaceCar(modFile, paceCarFiles);
+            (void)PickDefaultPaceCar(modFile, paceCars);
         }
         PointsTable points;
         LoadScoringFromMod(modFile, points);
     }
-    std::vector<std::string> tracks;
-    std::vector<std::string> scenes;
-    LoadTracks(
-        rfactorPath, tracks, scenes, [] {}, [](const std::string&) {});
+    const std::vector<Track> tracks = LoadTracks(
+        rfactorPath, [] {}, [](const std::string&) {});
     return tracks.size();
 }
 
@@ -472,7 +464,7 @@ void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
             confirmed = Clock::now();
-            editor.ApplyButton->click();
+            editor.findChild<QPushButton*>("ApplyButton")->click();
         });
         const auto t0 = Clock::now();
         main.EditPointsButton->click();

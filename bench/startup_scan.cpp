@@ -11,35 +11,31 @@
 
 void StartupScan(const std::string& rfactorPath, ScanResult& r) {
     const auto onReadProblem = [&r](const std::string&) { ++r.ReadProblems; };
-    LoadMods(rfactorPath, r.ModNames, r.ModFiles, onReadProblem);
-    if (!r.ModFiles.empty()) {
-        const std::string& first = r.ModFiles.front();
-        const std::string modFile = ModFilePath(rfactorPath, first);
-        r.Logo = FindModLogo(rfactorPath, first);
-        r.VehicleFilter = ReadVehicleFilter(rfactorPath, first);
-        LoadPaceCars(rfactorPath, modFile, r.PaceCars, r.PaceCarFiles);
+    r.Mods = LoadMods(rfactorPath, onReadProblem);
+    if (!r.Mods.empty()) {
+        const std::string modFile = ModFilePath(rfactorPath, r.Mods.front().File);
+        r.PaceCars = LoadPaceCars(rfactorPath, modFile);
         if (!r.PaceCars.empty()) {
-            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCarFiles);
+            r.DefaultPaceCar = PickDefaultPaceCar(modFile, r.PaceCars);
         }
         LoadScoringFromMod(modFile, r.Points);
     }
-    LoadTracks(
-        rfactorPath, r.TrackList, r.SceneNames, [&r] { ++r.LocationProblems; }, onReadProblem);
+    r.Tracks = LoadTracks(
+        rfactorPath, [&r] { ++r.LocationProblems; }, onReadProblem);
 }
 
 bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
     std::fprintf(stderr,
                  "scan: %zu mods (first \"%s\"), %zu tracks, %zu pace cars (default %d), %zu "
                  "points rows, %d read problems, %d locations problems\n",
-                 r.ModNames.size(), r.ModNames.empty() ? "" : r.ModNames.front().c_str(),
-                 r.TrackList.size(), r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(),
-                 r.ReadProblems, r.LocationProblems);
-    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.TrackList.empty() &&
-              !r.ModNames.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty() &&
-              r.SceneNames.size() == r.TrackList.size();
+                 r.Mods.size(), r.Mods.empty() ? "" : r.Mods.front().Name.c_str(), r.Tracks.size(),
+                 r.PaceCars.size(), r.DefaultPaceCar, r.Points.Rows.size(), r.ReadProblems,
+                 r.LocationProblems);
+    bool ok = r.ReadProblems == 0 && r.LocationProblems == 0 && !r.Tracks.empty() &&
+              !r.Mods.empty() && !r.PaceCars.empty() && !r.Points.Rows.empty();
     if (expected) {
-        ok = ok && int(r.ModNames.size()) == expected->ModCount &&
-             int(r.TrackList.size()) == expected->TrackCount &&
+        ok = ok && int(r.Mods.size()) == expected->ModCount &&
+             int(r.Tracks.size()) == expected->TrackCount &&
              int(r.PaceCars.size()) == expected->PaceCarCount;
     }
     if (!ok) {
@@ -48,8 +44,9 @@ bool CheckScan(const ScanResult& r, const InstallationOptions* expected) {
     }
     // A generated logo is a whole picture, so that a start-up decodes it as it does a real one.
     try {
-        const TgaImage logo = LoadLogoPicture(r.Logo);
-        std::fprintf(stderr, "logo %s: %d x %d\n", r.Logo.c_str(), logo.Width, logo.Height);
+        const std::string& file = r.Mods.front().LogoFile;
+        const TgaImage logo = LoadLogoPicture(file);
+        std::fprintf(stderr, "logo %s: %d x %d\n", file.c_str(), logo.Width, logo.Height);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "the first mod's logo does not decode: %s\n", error.what());
         return false;

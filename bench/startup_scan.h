@@ -6,20 +6,18 @@
 #include "generate_installation.h"
 
 #include "points/pointstable.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
 
 #include <string>
 #include <vector>
 
 struct ScanResult {
-    std::vector<std::string> ModNames;
-    std::vector<std::string> ModFiles;
-    std::vector<std::string> TrackList;
-    std::vector<std::string> SceneNames;
-    std::vector<std::string> PaceCars;
-    std::vector<std::string> PaceCarFiles;
+    std::vector<Mod> Mods;
+    std::vector<Track> Tracks;
+    std::vector<PaceCar> PaceCars; // of the first mod
     PointsTable Points;
-    std::string Logo;
-    std::string VehicleFilter;
     int DefaultPaceCar = -1;
     int ReadProblems = 0;
     int LocationProblems = 0;

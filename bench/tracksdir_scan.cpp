@@ -30,15 +30,14 @@ int main(int argc, char** argv) {
     std::ofstream(root + "/Config.ini")
         << "// rFactor configuration\r\n[COMPONENTS]\r\nTracksDir=" << argv[1] << "\r\n";
 
-    std::vector<std::string> tracks;
-    std::vector<std::string> scenes;
+    std::vector<Track> tracks;
     std::size_t folders = 0;
     int problems = 0;
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
     try {
-        LoadTracks(
-            root + "/", tracks, scenes, [] { std::puts("TracksDir names no folder"); },
+        tracks = LoadTracks(
+            root + "/", [] { std::puts("TracksDir names no folder"); },
             [&](const std::string& item) {
                 ++problems;
                 std::printf("Problem while reading \"%s\"!\n", item.c_str());

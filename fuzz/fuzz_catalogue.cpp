@@ -23,11 +23,10 @@ namespace {
 
 // Names that meet each other in the walk: letter case told apart and not, a hidden one, one that
 // looks like a track file.
-constexpr std::array<const char*, 8> kNames = {"a", "A", "b", "Mills", "MILLS", ".h", "x.gdb",
-                                               "PaceCar"};
+constexpr std::array<const char*, 8> kNames = {"a",     "A",  "b",     "Mills",
+                                               "MILLS", ".h", "x.gdb", "PaceCar"};
 // Where links lead, relative to the link's folder.
-constexpr std::array<const char*, 6> kLinkTargets = {".", "..", "../..", "a", "../a",
-                                                     "missing"};
+constexpr std::array<const char*, 6> kLinkTargets = {".", "..", "../..", "a", "../a", "missing"};
 
 // Reads the steps of the input one byte at a time.
 class Steps {
@@ -122,32 +121,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string rfactorPath = Root().string() + "/";
-    std::vector<std::string> modNames;
-    std::vector<std::string> modFiles;
-    LoadMods(rfactorPath, modNames, modFiles, [](const std::string&) {});
-    if (modNames.size() != modFiles.size()) {
-        std::abort();
-    }
-    std::vector<std::string> tracks;
-    std::vector<std::string> scenes;
-    LoadTracks(rfactorPath, tracks, scenes, [] {}, [](const std::string&) {});
-    if (tracks.size() != scenes.size()) {
-        std::abort();
-    }
-    for (const std::string& scene : scenes) {
-        if (firstLines.count(scene) == 0) {
+    // Every record is whole: a mod names its file; a track's scene is a first line written and
+    // its folder is the one its track file lies in.
+    for (const Mod& mod : LoadMods(rfactorPath, [](const std::string&) {})) {
+        if (mod.File.empty()) {
             std::abort();
         }
     }
-    std::vector<std::string> paceCars;
-    std::vector<std::string> paceCarFiles;
+    for (const Track& track : LoadTracks(
+             rfactorPath, [] {}, [](const std::string&) {})) {
+        const std::string fileFolder = track.TrackFile.substr(0, track.TrackFile.rfind('\\') + 1);
+        if (firstLines.count(track.Scene) == 0 || track.Folder.empty() ||
+            !fileFolder.ends_with(track.Folder)) {
+            std::abort();
+        }
+    }
     try {
-        LoadPaceCars(rfactorPath, rfactorPath + "rFm\\a.rfm", paceCars, paceCarFiles);
+        for (const PaceCar& car : LoadPaceCars(rfactorPath, rfactorPath + "rFm\\a.rfm")) {
+            if (car.File.empty()) {
+                std::abort();
+            }
+        }
     } catch (const Error&) {
         // A vehicle file that cannot be read ends the pace car scan, as the mod change reports.
-    }
-    if (paceCars.size() != paceCarFiles.size()) {
-        std::abort();
     }
     return 0;
 }

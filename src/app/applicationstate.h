@@ -2,23 +2,28 @@
 
 #include "app/language.h"
 #include "app/seasontexts.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
 
 #include <string>
 #include <vector>
 
-// The main window's data for the whole run. Parallel arrays: ModFiles to the mod list,
-// PaceCarFiles to the pace car list, TrackSceneNames to AllTracks.
+// The main window's data for the whole run. The catalogues are in the order of the lists that
+// show them: Mods as the mod list, PaceCars as the pace car list (of the chosen mod), AllTracks
+// in catalogue order, with TrackLines the text of each of its lines.
 struct ApplicationState {
     std::string RFactorPath;
     std::string AppDir;
     std::string DefaultPointsName;
-    std::vector<std::string> ModFiles;
-    std::vector<std::string> PaceCarFiles;
-    std::vector<std::string> TrackSceneNames;
+    std::vector<Mod> Mods;
+    std::vector<PaceCar> PaceCars;
     std::vector<std::string> Messages = std::vector<std::string>(MessageCount); // by MessagePlace
     SeasonOpenTexts OpenTexts;          // the messages of opening a season file
     std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
+    std::string KeepAsLongNameQuestion; // then: the typed name as the long name?
     std::vector<LanguageEntry> Languages;
-    std::vector<std::string> AllTracks;
+    std::vector<Track> AllTracks;
+    std::vector<std::string> TrackLines; // TrackLines(AllTracks): twins told apart
     std::vector<std::string> ChosenTracks;
 };

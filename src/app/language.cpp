@@ -105,6 +105,7 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.3", "undo", "Undo", Main, "UndoTrackChangeAction", -1, K::Caption},
     {"version2.3", "redo", "Redo", Main, "RedoTrackChangeAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Count, "", -1, K::WindowTitle},
+    {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.
@@ -124,6 +125,8 @@ const char* const DefaultOverwritePointsQuestion =
 const char* const DefaultLongSeasonNameQuestion =
     "This season name is longer than 19 characters. rFactor may not run a season with a longer "
     "name. Save it anyway?";
+const char* const DefaultKeepAsLongNameQuestion =
+    "Keep \"%1\" as the season's long name and save the season as \"%2\"?";
 
 } // namespace
 
@@ -165,6 +168,7 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
     texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
+    texts.KeepAsLongNameQuestion = read("msg", "4", DefaultKeepAsLongNameQuestion);
     texts.QtLocale = read("main", "locale", "");
     return texts;
 }

@@ -50,6 +50,9 @@ struct LanguageTexts {
     std::vector<std::string> Messages; // MessageCount texts, placed by MessagePlace
     // Key 3 of section msg: asked before a season is saved under a name the game may not take.
     std::string LongSeasonNameQuestion;
+    // Key 4: after No to that question, whether the typed name ("%1") is to be the long name and
+    // its first 19 characters ("%2") the name.
+    std::string KeepAsLongNameQuestion;
     // Key "locale" of section main: the language of Qt's own texts (its file dialogs, the
     // buttons of its boxes, key names in menus), such as "de"; empty for Qt's English.
     std::string QtLocale;

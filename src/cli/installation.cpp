@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
 
@@ -28,11 +29,10 @@ std::string RFactorFolder(const CommandLine& line, const CliContext& context) {
 }
 
 ModCatalogue ReadModCatalogue(const std::string& rfactor, CliContext& context) {
-    ModCatalogue mods;
-    LoadMods(rfactor, mods.Names, mods.Files, [&context](const std::string& item) {
+    const std::vector<Mod> read = LoadMods(rfactor, [&context](const std::string& item) {
         context.Err += "Problem while reading \"" + Utf8FromAnsi(item) + "\"!\n";
     });
-    return mods;
+    return {Column(read, &Mod::Name), Column(read, &Mod::File)};
 }
 
 int FindMod(const ModCatalogue& mods, const std::string& name) {
@@ -40,11 +40,11 @@ int FindMod(const ModCatalogue& mods, const std::string& name) {
 }
 
 PaceCarCatalogue ReadPaceCars(const std::string& rfactor, const std::string& modFile) {
-    PaceCarCatalogue cars;
     const std::string modPath = ModFilePath(rfactor, modFile);
-    LoadPaceCars(rfactor, modPath, cars.Names, cars.Files);
-    if (!cars.Files.empty()) {
-        cars.Default = PickDefaultPaceCar(modPath, cars.Files);
+    const std::vector<PaceCar> read = LoadPaceCars(rfactor, modPath);
+    PaceCarCatalogue cars{Column(read, &PaceCar::Name), Column(read, &PaceCar::File)};
+    if (!read.empty()) {
+        cars.Default = PickDefaultPaceCar(modPath, read);
     }
     return cars;
 }

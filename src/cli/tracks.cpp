@@ -7,10 +7,8 @@
 
 int RunTracks(const CommandLine& line, CliContext& context) {
     const std::string rfactor = RFactorFolder(line, context);
-    std::vector<std::string> names;
-    std::vector<std::string> scenes;
-    LoadTracks(
-        rfactor, names, scenes,
+    const std::vector<Track> tracks = LoadTracks(
+        rfactor,
         [&context] {
             context.Err += "Config.ini names a locations folder that does not exist; the "
                            "standard one is read\n";
@@ -20,14 +18,14 @@ int RunTracks(const CommandLine& line, CliContext& context) {
         });
     if (line.Has("json")) {
         Json list = Json::array();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            list.push_back({{"name", JsonText(names[i])}, {"scene", JsonText(scenes[i])}});
+        for (const Track& track : tracks) {
+            list.push_back({{"name", JsonText(track.ShownName)}, {"scene", JsonText(track.Scene)}});
         }
         PutJson(context, {{"tracks", list}});
         return ExitDone;
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        context.Out += Utf8FromAnsi(names[i]) + "\t" + Utf8FromAnsi(scenes[i]) + "\n";
+    for (const Track& track : tracks) {
+        context.Out += Utf8FromAnsi(track.ShownName) + "\t" + Utf8FromAnsi(track.Scene) + "\n";
     }
     return ExitDone;
 }

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-char LowerAZChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
 std::string LowerAZ(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), LowerAZChar);

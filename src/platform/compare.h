@@ -7,6 +7,9 @@
 #include <string_view>
 
 // Lowers only the letters A-Z; every other byte stays as it is.
+inline char LowerAZChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 std::string LowerAZ(std::string_view text);
 
 // Substring test that ignores the case of the letters A-Z only.

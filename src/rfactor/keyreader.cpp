@@ -5,14 +5,75 @@
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
 namespace {
+
+bool HasAssignmentOrComment(std::string_view line) {
+    return line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
+}
 
 // The lines that a key is taken from: they mention the key (ignoring the case of A-Z) and hold
 // "=" or "//".
 bool AcceptsLine(std::string_view line, std::string_view key) {
-    const bool assignmentOrComment =
-        line.find('=') != std::string_view::npos || line.find("//") != std::string_view::npos;
-    return assignmentOrComment && ContainsIgnoreCaseAZ(line, key);
+    return HasAssignmentOrComment(line) && ContainsIgnoreCaseAZ(line, key);
+}
+
+// The first two characters of a text as one number, each with bit 0x20 set: a text that starts
+// with a key ignoring the case of A-Z has the key's number (and some others have it too).
+unsigned PairAt(const char* text) {
+    return (unsigned(static_cast<unsigned char>(text[0])) << 8 |
+            static_cast<unsigned char>(text[1])) |
+           0x2020u;
+}
+
+// How rarely a character stands in the words of definition files: by the letters' frequency in
+// English text; every other character is common.
+int Rarity(char c) {
+    static constexpr std::string_view byFrequency = "etaoinshrdlcumwfgypbvkjxqz";
+    const std::size_t rank = byFrequency.find(LowerAZChar(c));
+    return rank == std::string_view::npos ? -10 : int(rank);
+}
+
+// How rarely the pair of characters at the place stands in a text: higher for rarer letters,
+// lower for the pairs that English words are full of.
+int PairRarity(std::string_view key, std::size_t at) {
+    static constexpr std::string_view common[] = {
+        "th", "he", "in", "er", "an", "re", "on", "at", "en", "nd", "ti", "es", "or",
+        "te", "of", "ed", "is", "it", "al", "ar", "st", "to", "nt", "ng", "se", "ha",
+        "as", "ou", "io", "le", "ve", "co", "me", "de", "hi", "ri", "ro", "ic", "ne",
+        "ea", "ra", "ce", "li", "ch", "ll", "be", "ma", "si", "om", "ur"};
+    const std::string pair = LowerAZ(key.substr(at, 2));
+    const bool isCommon = std::find(std::begin(common), std::end(common), pair) != std::end(common);
+    return Rarity(pair[0]) + Rarity(pair[1]) - (isCommon ? 30 : 0);
+}
+
+// Where in the key (of three characters or more) the two overlapping pairs start that a text
+// holds least often together.
+std::size_t RarestPairs(std::string_view key) {
+    std::size_t best = 0;
+    int bestScore = std::numeric_limits<int>::min();
+    for (std::size_t at = 0; at + 2 < key.size(); ++at) {
+        const int score = PairRarity(key, at) + PairRarity(key, at + 1);
+        if (score > bestScore) {
+            best = at;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The line of the text that holds position at: lines end at CR LF, LF or a lone CR.
+std::string_view LineAround(std::string_view text, std::size_t at) {
+    const std::size_t before = text.find_last_of("\r\n", at);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    return text.substr(begin, end - begin);
 }
 
 } // namespace
@@ -98,4 +159,77 @@ std::string EnsureTrailingBackslash(std::string_view text) {
         out += '\\';
     }
     return out;
+}
+
+KeySet::KeySet(std::vector<std::string_view> keys) {
+    if (keys.size() > 64) {
+        throw std::invalid_argument("KeySet: more than 64 keys");
+    }
+    keys_.reserve(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (keys[k].size() < 3) {
+            throw std::invalid_argument("KeySet: a key of fewer than three characters");
+        }
+        Key key{LowerAZ(keys[k]), RarestPairs(keys[k])};
+        for (std::size_t second = 0; second < 2; ++second) {
+            const unsigned pair = PairAt(key.Lowered.data() + key.Anchor + second);
+            auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
+                                       [&](const Anchor& a) { return a.Pair == pair; });
+            if (anchor == anchors_.end()) {
+                anchor = anchors_.insert(anchors_.end(), Anchor{pair, {0, 0}});
+            }
+            anchor->Keys[second] |= std::uint64_t(1) << k;
+            pairs_[pair >> 6] |= std::uint64_t(1) << (pair & 63);
+        }
+        keys_.push_back(std::move(key));
+    }
+}
+
+std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, bool cut) const {
+    std::vector<std::string> values(keys_.size());
+    // A NUL byte ends the text, as it ends the lines that LineReader gives.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        text = text.substr(0, std::size_t(static_cast<const char*>(nul) - text.data()));
+    }
+    std::uint64_t unfound =
+        keys_.size() == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << keys_.size()) - 1;
+    // One walk along the text, looking at every second place only: where a key stands, one of
+    // its two rarest pairs starts on such a place, and only there is the key compared; only a
+    // key found there is looked at in its line. Each key's places are met in the order of the
+    // text, so the first accepted one is the key's first accepted line.
+    const char* const start = text.data();
+    for (std::size_t at = 0; at + 1 < text.size() && unfound != 0; at += 2) {
+        const unsigned pair = PairAt(start + at);
+        if ((pairs_[pair >> 6] >> (pair & 63) & 1) == 0) {
+            continue;
+        }
+        const auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
+                                         [&](const Anchor& a) { return a.Pair == pair; });
+        for (std::size_t second = 0; second < 2; ++second) {
+            for (std::uint64_t candidates = anchor->Keys[second] & unfound; candidates != 0;
+                 candidates &= candidates - 1) {
+                const std::size_t k = std::size_t(std::countr_zero(candidates));
+                const Key& key = keys_[k];
+                const std::size_t offset = key.Anchor + second;
+                const std::size_t size = key.Lowered.size();
+                if (at < offset || text.size() - (at - offset) < size) {
+                    continue;
+                }
+                const char* const from = start + (at - offset);
+                std::size_t i = 0;
+                while (i < size && LowerAZChar(from[i]) == key.Lowered[i]) {
+                    ++i;
+                }
+                if (i < size) {
+                    continue;
+                }
+                const std::string_view line = LineAround(text, at);
+                if (HasAssignmentOrComment(line)) {
+                    values[k] = ParseKeyValue(line, trim, cut);
+                    unfound &= ~(std::uint64_t(1) << k);
+                }
+            }
+        }
+    }
+    return values;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,3 +34,29 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut);
 std::string StripQuotes(std::string_view text);  // every double quote removed
 std::string RemoveSpaces(std::string_view text); // every blank removed
 std::string EnsureTrailingBackslash(std::string_view text);
+
+// Several keys looked up in one pass over a text, each by the rule of FindKeyValueInText: its
+// value is that of the first line that mentions it (ignoring the case of A-Z) and holds "=" or
+// "//". The pass ends once every key is found, so a text is walked at most once however many
+// keys are asked. At most 64 keys, each of at least three characters.
+class KeySet {
+  public:
+    explicit KeySet(std::vector<std::string_view> keys);
+    std::size_t Size() const { return keys_.size(); }
+    // Element k is the value for the k-th key; empty when no line is accepted for it.
+    std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
+
+  private:
+    struct Key {
+        std::string Lowered; // A-Z lowered
+        std::size_t Anchor;  // where in it the two pairs start that the walk looks for
+    };
+    // The keys whose first (Keys[0]) or second (Keys[1]) pair is this one.
+    struct Anchor {
+        unsigned Pair;
+        std::uint64_t Keys[2];
+    };
+    std::vector<Key> keys_;
+    std::vector<Anchor> anchors_;
+    std::array<std::uint64_t, 1024> pairs_{}; // a bit for each pair of anchors_
+};

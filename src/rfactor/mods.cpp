@@ -22,47 +22,56 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& end
     return (dot == std::string::npos ? fileName : fileName.substr(0, dot)) + ending;
 }
 
+// The display name in a mod file's text: the first line that mentions the words, even without
+// "=" or "//".
+std::string ModNameInText(std::string_view text, const std::string& path) {
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (ContainsIgnoreCaseAZ(line, "Mod Name")) {
+            return ParseKeyValue(line, true, true);
+        }
+    }
+    throw ReadError("The mod file \"" + ShownPath(path) +
+                    "\" names no mod (no \"Mod Name\" line).");
+}
+
 } // namespace
 
-void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames,
-              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem,
-              const ScanProgressFn& onProgress) {
+std::vector<Mod> LoadMods(const std::string& rfactorPath, const ReadProblemFn& onReadProblem,
+                          const ScanProgressFn& onProgress) {
     ScanScope scope;
     std::vector<std::string> files;
     ListFiles(ModFolder(rfactorPath), "*.rfm", files, true);
     ProgressReport progress(onProgress, ScanStage::Mods, files.size());
 
-    modFiles.clear();
-    modFiles.reserve(files.size());
-    modNames.reserve(modNames.size() + files.size());
+    std::vector<Mod> mods;
+    mods.reserve(files.size());
+    std::string text; // one buffer for every mod file
     for (const std::string& file : files) {
-        std::string name;
+        Mod mod;
         try {
-            name = ReadModName(file);
+            ReadWholeFileWithin(file, MaxDefinitionFileBytes, text);
+            mod.Name = ModNameInText(text, file);
         } catch (const Error&) {
             if (onReadProblem) {
                 onReadProblem(file);
             }
-            return;
+            break;
         }
-        modNames.push_back(std::move(name));
-        modFiles.push_back(FileNamePart(file));
+        mod.File = FileNamePart(file);
+        mod.Filter = FindKeyValueInText(text, "Vehicle Filter", true, true);
+        mod.LogoFile = FindModLogo(rfactorPath, mod.File);
+        mods.push_back(std::move(mod));
         progress.Count();
     }
+    return mods;
 }
 
 std::string ReadModName(const std::string& path) {
     std::string text;
     ReadWholeFileWithin(path, MaxDefinitionFileBytes, text);
-    LineReader reader(text);
-    std::string_view line;
-    while (reader.Next(line)) {
-        // Any line that mentions the words counts, even without "=" or "//".
-        if (ContainsIgnoreCaseAZ(line, "Mod Name")) {
-            return ParseKeyValue(line, true, true);
-        }
-    }
-    throw ReadError("The mod file \"" + ShownPath(path) + "\" names no mod (no \"Mod Name\" line).");
+    return ModNameInText(text, path);
 }
 
 std::string ModFilePath(const std::string& rfactorPath, const std::string& modFile) {
@@ -79,19 +88,13 @@ std::string FindModLogo(const std::string& rfactorPath, const std::string& modFi
     return std::string();
 }
 
-std::string ReadVehicleFilter(const std::string& rfactorPath, const std::string& modFile) {
-    return ReadKeyValue(ModFilePath(rfactorPath, modFile), "Vehicle Filter", true, true);
-}
-
-std::string JoinVehicleFilters(const std::string& rfactorPath,
-                               const std::vector<std::string>& modFiles,
-                               const std::vector<bool>& ticked) {
+std::string JoinVehicleFilters(const std::vector<Mod>& mods, const std::vector<bool>& ticked) {
     std::string text;
-    const std::size_t count = std::min(modFiles.size(), ticked.size());
+    const std::size_t count = std::min(mods.size(), ticked.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (ticked[i]) {
             text += ' ';
-            text += ReadVehicleFilter(rfactorPath, modFiles[i]);
+            text += mods[i].Filter;
         }
     }
     return text;

@@ -26,12 +26,19 @@ struct ScanProgress {
 using ScanProgressFn = std::function<void(const ScanProgress& progress)>;
 constexpr std::size_t ScanProgressStep = 64;
 
-// Lists RFactorPath + "rfm\" with "*.rfm" and appends each mod's display name to modNames;
-// modFiles becomes one bare file name per listed mod. A file that cannot be read or names no mod
-// reports a read problem and ends the scan there; what was listed before it stays.
-void LoadMods(const std::string& rfactorPath, std::vector<std::string>& modNames,
-              std::vector<std::string>& modFiles, const ReadProblemFn& onReadProblem,
-              const ScanProgressFn& onProgress = {});
+// One mod of the catalogue: a mod file in RFactorPath + "rfm\".
+struct Mod {
+    std::string File;     // the mod file's name without its folder ("F1.rfm")
+    std::string Name;     // its "Mod Name" value
+    std::string Filter;   // its "Vehicle Filter" value (each "OR:" a blank, the comment cut)
+    std::string LogoFile; // full path of its logo picture (FindModLogo); empty when it has none
+};
+
+// The mod catalogue: RFactorPath + "rfm\" listed with "*.rfm", in listing order, each mod file
+// read once. A file that cannot be read or names no mod reports a read problem and ends the scan
+// there; the mods read before it stay.
+std::vector<Mod> LoadMods(const std::string& rfactorPath, const ReadProblemFn& onReadProblem,
+                          const ScanProgressFn& onProgress = {});
 
 // The display name of a mod file; throws ReadError when the file cannot be read or names no mod.
 std::string ReadModName(const std::string& path);
@@ -42,9 +49,5 @@ std::string ModFilePath(const std::string& rfactorPath, const std::string& modFi
 // The mod's logo: <mod>.tga, else <mod>_logo.tga in the mod folder; empty when neither exists.
 std::string FindModLogo(const std::string& rfactorPath, const std::string& modFile);
 
-std::string ReadVehicleFilter(const std::string& rfactorPath, const std::string& modFile);
-
-// " " + filter of each ticked mod, in list order; empty when nothing is ticked.
-std::string JoinVehicleFilters(const std::string& rfactorPath,
-                               const std::vector<std::string>& modFiles,
-                               const std::vector<bool>& ticked);
+// " " + filter of each ticked mod, in catalogue order; empty when nothing is ticked.
+std::string JoinVehicleFilters(const std::vector<Mod>& mods, const std::vector<bool>& ticked);

@@ -30,11 +30,69 @@ std::string LocationsFolder(const std::string& rfactorPath,
     return defaultFolder;
 }
 
-void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackList,
-                std::vector<std::string>& sceneNames, const LocationsProblemFn& onLocationsProblem,
-                const ReadProblemFn& onReadProblem, const ScanProgressFn& onProgress) {
-    trackList.clear();
-    sceneNames.clear();
+namespace {
+
+// The keys read from every track file, in the order of TrackKey.
+enum TrackKey : std::size_t {
+    EventNameKey,
+    VenueNameKey,
+    TrackNameKey,
+    GrandPrixNameKey,
+    LocationKey,
+    LengthKey,
+    TrackTypeKey,
+    RaceLapsKey,
+    RaceDateKey,
+    QualifyLaptimeKey,
+    RaceLaptimeKey,
+};
+
+const KeySet& TrackKeys() {
+    static const KeySet keys({"EventName", "VenueName", "TrackName", "GrandPrixName", "Location",
+                              "Length", "TrackType", "RaceLaps", "RaceDate", "Qualify Laptime",
+                              "Race Laptime"});
+    return keys;
+}
+
+// A fact as shown: without double quotes and without the blanks around it.
+std::string Fact(std::string&& value) {
+    std::erase(value, '"');
+    const auto end = value.find_last_not_of(' ');
+    value.erase(end == std::string::npos ? 0 : end + 1);
+    const auto start = value.find_first_not_of(' ');
+    value.erase(0, start == std::string::npos ? value.size() : start);
+    return std::move(value);
+}
+
+} // namespace
+
+Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
+    std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
+    Track track;
+    track.ShownName = std::move(values[EventNameKey]);
+    track.ShownName += ", ";
+    track.ShownName += values[VenueNameKey];
+    track.Scene = FirstLine(text);
+    track.TrackFile = std::move(trackFile);
+    track.Folder = std::move(folder);
+    TrackFacts& facts = track.Facts;
+    facts.TrackName = Fact(std::move(values[TrackNameKey]));
+    facts.GrandPrixName = Fact(std::move(values[GrandPrixNameKey]));
+    facts.Location = Fact(std::move(values[LocationKey]));
+    facts.Length = Fact(std::move(values[LengthKey]));
+    facts.TrackType = Fact(std::move(values[TrackTypeKey]));
+    facts.RaceLaps = Fact(std::move(values[RaceLapsKey]));
+    facts.RaceDate = Fact(std::move(values[RaceDateKey]));
+    facts.QualifyLaptime = Fact(std::move(values[QualifyLaptimeKey]));
+    facts.RaceLaptime = Fact(std::move(values[RaceLaptimeKey]));
+    return track;
+}
+
+std::vector<Track> LoadTracks(const std::string& rfactorPath,
+                              const LocationsProblemFn& onLocationsProblem,
+                              const ReadProblemFn& onReadProblem,
+                              const ScanProgressFn& onProgress) {
+    std::vector<Track> tracks;
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
@@ -60,11 +118,11 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
             readProblem = file.Path();
             return;
         }
-        std::string name = FindKeyValueInText(text, "EventName", true, true);
-        name += ", ";
-        name += FindKeyValueInText(text, "VenueName", true, true);
-        trackList.push_back(std::move(name));
-        sceneNames.emplace_back(FirstLine(text));
+        // The walk gives every folder as the locations folder followed by the folders below it,
+        // and passes over names that hold a separator.
+        const std::size_t folderEnd = file.Path().rfind('\\') + 1;
+        std::string folder = file.Path().substr(locations.size(), folderEnd - locations.size());
+        tracks.push_back(ReadTrack(text, file.Path(), std::move(folder)));
     };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
@@ -102,19 +160,20 @@ void LoadTracks(const std::string& rfactorPath, std::vector<std::string>& trackL
 
     // The second phase's progress: the files read during the walk, then the rest.
     ProgressReport read(onProgress, ScanStage::TracksRead, found);
-    for (std::size_t i = 0; i < trackList.size(); ++i) {
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
         read.Count();
     }
     while (!opened.empty()) {
-        const std::size_t before = trackList.size();
+        const std::size_t before = tracks.size();
         readFirstOpened();
-        if (trackList.size() > before) {
+        if (tracks.size() > before) {
             read.Count();
         }
     }
     if (readProblem && onReadProblem) {
         onReadProblem(*readProblem);
     }
+    return tracks;
 }
 
 std::string FindFirstGdb(const std::string& folder) {

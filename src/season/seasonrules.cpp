@@ -23,11 +23,13 @@ bool IsDroppedNameChar(char32_t c) {
     return dropped.find(c) != std::u32string_view::npos;
 }
 
-OfferedNames NamesToOffer(const Season& season) {
+OfferedNames NamesToOffer(const Season& season, const std::string& openedFile) {
     if (!season.IsOpened()) {
         return {{"rFactor Season", "rFactor Season"}, true};
     }
-    return {{season.ShortName, season.LongName}, season.LongName == season.ShortName};
+    const std::string shown = FileNameToOffer(openedFile, season.ShortName);
+    return {{shown, season.LongName},
+            season.LongName == season.ShortName && shown == season.ShortName};
 }
 
 std::string LongNameToSave(const std::string& shortName, const std::string& typedLong,

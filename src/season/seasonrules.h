@@ -29,13 +29,13 @@ SeasonNames KeepTypedAsLongName(const std::string& typed);
 bool IsDroppedNameChar(char32_t c);
 
 // The names the season-name dialog offers: a new season "rFactor Season" with the long name
-// following the short one (longFollows), an opened one its own names, the long one following
-// only when it was the same as the short one.
+// following the short one, an opened one its own file's name (FileNameToOffer) and its long name,
+// which follows the short one only where both were the same and the file is named so.
 struct OfferedNames {
     SeasonNames Names;
     bool LongFollows = true;
 };
-OfferedNames NamesToOffer(const Season& season);
+OfferedNames NamesToOffer(const Season& season, const std::string& openedFile);
 
 // The long name saved: the typed one, or the short name when the long one follows it or was left
 // empty.

@@ -173,7 +173,7 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     }
     if (windows.Main) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
-                                  texts.LongSeasonNameQuestion);
+                                  texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
         UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
     }
 }

@@ -340,10 +340,12 @@ void MainWindow::SetDefaultPointsName(const std::string& name) {
 
 void MainWindow::SetMessages(const std::vector<std::string>& messages,
                              const SeasonOpenTexts& openTexts,
-                             const std::string& longSeasonNameQuestion) {
+                             const std::string& longSeasonNameQuestion,
+                             const std::string& keepAsLongNameQuestion) {
     State.Messages = messages;
     State.OpenTexts = openTexts;
     State.LongSeasonNameQuestion = longSeasonNameQuestion;
+    State.KeepAsLongNameQuestion = keepAsLongNameQuestion;
 }
 
 void MainWindow::ShowStepPage() {
@@ -496,6 +498,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     State.AllTracks.clear();
+    State.TrackLines.clear();
     State.ChosenTracks.clear();
     event->accept();
 }

@@ -116,7 +116,7 @@ class MainWindow : public QWidget {
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
     void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
-    // AllTracks and TrackList filled by LoadTracks, TrackSceneNames set.
+    // AllTracks read by LoadTracks, TrackLines made from it and shown in TrackList.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
     void RedrawPoints(); // PointsGrid and the hidden fields from Points
 
@@ -133,7 +133,8 @@ class MainWindow : public QWidget {
     // The texts of the language in use that are not in a control.
     void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
     void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
-                     const std::string& longSeasonNameQuestion);
+                     const std::string& longSeasonNameQuestion,
+                     const std::string& keepAsLongNameQuestion);
 
     // Handlers.
     void GoForward();

@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "platform/compare.h"
+#include "rfactor/column.h"
 #include "season/seasonmatch.h"
 #include "season/seasonrules.h"
 #include "season/trackselection.h"
@@ -34,13 +35,13 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     ::TrackList chosen; // the type, not the control
     if (load.KeepSeason) {
         const int modLine = ModList->currentIndex();
-        if (modLine >= 0 && modLine < int(State.ModFiles.size())) {
-            modFile = State.ModFiles[std::size_t(modLine)];
+        if (modLine >= 0 && modLine < int(State.Mods.size())) {
+            modFile = State.Mods[std::size_t(modLine)].File;
         }
         const std::vector<bool> ticked = windows_->AllowedMods->Ticked();
-        for (std::size_t i = 0; i < ticked.size() && i < State.ModFiles.size(); ++i) {
+        for (std::size_t i = 0; i < ticked.size() && i < State.Mods.size(); ++i) {
             if (ticked[i]) {
-                tickedFiles.insert(State.ModFiles[i]);
+                tickedFiles.insert(State.Mods[i].File);
             }
         }
         chosen = State.ChosenTracks;
@@ -51,16 +52,17 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
         LoadModCatalogue(load.OnProgress);
     });
     step([&] {
-        const auto sameMod = std::find(State.ModFiles.begin(), State.ModFiles.end(), modFile);
-        if (!modFile.empty() && sameMod != State.ModFiles.end()) {
+        const auto sameMod = std::find_if(State.Mods.begin(), State.Mods.end(),
+                                          [&](const Mod& mod) { return mod.File == modFile; });
+        if (!modFile.empty() && sameMod != State.Mods.end()) {
             // The mod stays, and with it the classes, the pace car, the points and the logo.
             {
                 const QSignalBlocker blocker(ModList);
-                ModList->setCurrentIndex(int(sameMod - State.ModFiles.begin()));
+                ModList->setCurrentIndex(int(sameMod - State.Mods.begin()));
             }
             std::vector<bool> ticked;
-            for (const std::string& file : State.ModFiles) {
-                ticked.push_back(tickedFiles.count(file) > 0);
+            for (const Mod& mod : State.Mods) {
+                ticked.push_back(tickedFiles.count(mod.File) > 0);
             }
             windows_->AllowedMods->SetTicked(ticked);
         } else if (ModList->count() > 0) {
@@ -74,7 +76,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
     step([&] {
         ForgetTrackChanges(); // what they changed may no longer be in the catalogue
         if (load.KeepSeason) {
-            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.AllTracks);
+            State.ChosenTracks = KeepTracksInCatalogue(chosen, State.TrackLines);
             KeepOpenedSeasonInStep();
         } else {
             State.ChosenTracks.clear();
@@ -95,13 +97,13 @@ void MainWindow::KeepOpenedSeasonInStep() {
         return;
     }
     // The opened season's own tracks, mod and pace car, as the catalogues read anew hold them.
-    MatchSeasonScenes(season, State.TrackSceneNames);
+    MatchSeasonScenes(season, Column(State.AllTracks, &Track::Scene));
     std::vector<std::string> mods;
     for (int line = 0; line < ModList->count(); ++line) {
         mods.push_back(WholeText(ModList, line));
     }
     Opened.ModLine = OpenSeasonMod(season, mods).ModLine;
-    Opened.PaceCarLine = OpenSeasonPaceCar(season, State.PaceCarFiles).Line;
+    Opened.PaceCarLine = OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File)).Line;
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {

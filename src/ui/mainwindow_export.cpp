@@ -10,13 +10,13 @@
 
 void MainWindow::ExportCalendar() {
     std::vector<CalendarTrack> rounds;
-    const TrackNameIndex catalogue(State.AllTracks);
+    const TrackNameIndex catalogue(State.TrackLines);
     for (const std::string& chosen : State.ChosenTracks) {
         const int index = catalogue.Find(chosen);
         CalendarTrack track;
         track.EventName = Utf8FromAnsi(chosen);
-        if (index >= 0 && std::size_t(index) < State.TrackSceneNames.size()) {
-            track.Scene = Utf8FromAnsi(State.TrackSceneNames[std::size_t(index)]);
+        if (index >= 0 && std::size_t(index) < State.AllTracks.size()) {
+            track.Scene = Utf8FromAnsi(State.AllTracks[std::size_t(index)].Scene);
         }
         rounds.push_back(std::move(track));
     }

@@ -6,6 +6,7 @@
 #include "app/showntext.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "season/seasonmatch.h"
 #include "season/seasonreader.h"
@@ -266,7 +267,8 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
-    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, State.PaceCarFiles);
+    const PaceCarOpening paceCar =
+        OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File));
     if (paceCar.Line >= 0 && paceCar.Line < PaceCarList->count()) {
         PaceCarList->setCurrentIndex(paceCar.Line);
     } else if (paceCar.None) {
@@ -279,10 +281,10 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     RedrawPoints();
 
     // 5. The tracks in the season's order.
-    const SceneMatch tracks = MatchSeasonScenes(season, State.TrackSceneNames);
+    const SceneMatch tracks = MatchSeasonScenes(season, Column(State.AllTracks, &Track::Scene));
     State.ChosenTracks.clear();
     for (const TrackIndex track : season.Tracks) {
-        State.ChosenTracks.push_back(State.AllTracks.at(track));
+        State.ChosenTracks.push_back(State.TrackLines.at(track));
     }
     ForgetTrackChanges(); // another season: the changes of the one before are not undone into it
 

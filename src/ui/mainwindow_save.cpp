@@ -2,6 +2,8 @@
 #include "ui/mainwindow.h"
 
 #include "platform/filesystem.h"
+#include "platform/fillin.h"
+#include "rfactor/column.h"
 #include "season/seasonfile.h"
 #include "season/seasonrules.h"
 #include "season/trackselection.h"
@@ -30,55 +32,72 @@ void MainWindow::SaveSeason() {
     }
 
     SeasonNameDialog* dialog = windows_->SeasonName;
-    // An opened season offers its own file's name; the overwrite question comes before it is
-    // replaced.
-    const std::string offered = season.IsOpened() ? FileNameToOffer(Opened.Path, season.ShortName)
-                                                  : NamesToOffer(season).Names.Short;
-    dialog->OfferName(QStringFromAnsi(offered));
-    std::string name;
+    // An opened season offers its own file's name and its long name; the overwrite question
+    // comes before it is replaced.
+    const OfferedNames offered = NamesToOffer(season, Opened.Path);
+    dialog->OfferNames(QStringFromAnsi(offered.Names.Short), QStringFromAnsi(offered.Names.Long),
+                       offered.LongFollows);
+    SeasonNames names;
     for (;;) {
         if (dialog->exec() != QDialog::Accepted) {
             return;
         }
         std::optional<std::string> typed = TypedFileName(dialog->TypedName());
         if (!typed) {
+            MarkNameFault(*dialog->NameEdit); // the name comes back for mending
+            continue;
+        }
+        std::optional<std::string> typedLong = TypedLongName(dialog->TypedLongName());
+        if (!typedLong) {
             return;
         }
-        name = std::move(*typed);
+        names = {*typed, LongNameToSave(*typed, *typedLong, dialog->LongNameFollows())};
         // The game takes a season's name of up to 19 characters; the season layout writes the
-        // name there all the same, so a longer one is saved only when the user says so. No
-        // shows the dialog again with the name as typed.
-        if (!IsShortNameTooLong(name) ||
+        // name there all the same, so a longer one is saved only when the user says so. Else the
+        // typed text can become the long name under a shortened name; No to both shows the
+        // dialog again with the name as typed.
+        if (!IsShortNameTooLong(names.Short) ||
             Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
                                QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
             break;
         }
-    }
-    // The season's own names stay while the user keeps the offered name; its long name follows
-    // the short one only where it was the same.
-    if (!season.IsOpened() || name != offered) {
-        if (NamesToOffer(season).LongFollows) {
-            season.LongName = name;
+        const SeasonNames kept = KeepTypedAsLongName(names.Short);
+        if (Prompts().AskYesNo(
+                QStringFromAnsi(FillIn(State.KeepAsLongNameQuestion, kept.Long, kept.Short)),
+                QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+            typed = TypedFileName(QStringFromAnsi(kept.Short));
+            if (!typed) {
+                return;
+            }
+            names = kept;
+            break;
         }
-        season.ShortName = name;
+    }
+    // The season's own names stay while the user keeps the offered ones.
+    if (!season.IsOpened() || names.Short != offered.Names.Short) {
+        season.ShortName = names.Short;
+    }
+    if (!season.IsOpened() || names.Long != offered.Names.Long) {
+        season.LongName = names.Long;
     }
     season.VehicleFilter = AnsiFromQString(ClassesEdit->text());
     const int paceCar = PaceCarList->currentIndex();
     if (paceCar != Opened.PaceCarLine || !season.IsOpened()) {
-        season.PaceCar = paceCar >= 0 && paceCar < int(State.PaceCarFiles.size())
-                             ? FileNamePart(State.PaceCarFiles[std::size_t(paceCar)])
+        season.PaceCar = paceCar >= 0 && paceCar < int(State.PaceCars.size())
+                             ? FileNamePart(State.PaceCars[std::size_t(paceCar)].File)
                              : std::string();
     }
     season.Points = Points;
     season.Tracks = ChosenTrackEntries();
 
     bool replaceRefused = false;
-    WriteSeasonFile(State.RFactorPath, name + ".aos", season, State.TrackSceneNames, [&] {
-        replaceRefused =
-            !Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                                QString::fromLatin1(AppTitle), Prompter::Icon::Question);
-        return !replaceRefused;
-    });
+    WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season,
+                    Column(State.AllTracks, &Track::Scene), [&] {
+                        replaceRefused = !Prompts().AskYesNo(
+                            QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
+                            QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+                        return !replaceRefused;
+                    });
     if (!replaceRefused) {
         ForgetTrackChanges(); // saved: the season's track list starts its history anew
     }
@@ -88,7 +107,7 @@ std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
     // The opened season's tracks while the list shows exactly them.
     const std::vector<TrackIndex>& opened = Opened.Value.Tracks;
     const auto shown = [this](TrackIndex track) -> const std::string& {
-        return State.AllTracks.at(track);
+        return State.TrackLines.at(track);
     };
     if (opened.size() == State.ChosenTracks.size() &&
         std::equal(
@@ -96,7 +115,7 @@ std::vector<TrackIndex> MainWindow::ChosenTrackEntries() const {
             [&](TrackIndex track, const std::string& name) { return shown(track) == name; })) {
         return opened;
     }
-    const TrackNameIndex catalogue(State.AllTracks);
+    const TrackNameIndex catalogue(State.TrackLines);
     std::vector<TrackIndex> tracks;
     for (const std::string& name : State.ChosenTracks) {
         if (const int index = catalogue.Find(name); index >= 0) {

@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "points/pointsfiles.h"
+#include "rfactor/column.h"
 #include "rfactor/logo.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
@@ -73,44 +74,38 @@ void MainWindow::ChangeMod() {
     if (i < 0) {
         return;
     }
-    const std::string& modFile = State.ModFiles.at(std::size_t(i));
-    const std::string modPath = ModFilePath(State.RFactorPath, modFile);
+    const Mod& mod = State.Mods.at(std::size_t(i));
+    const std::string modPath = ModFilePath(State.RFactorPath, mod.File);
     ModChangeSteps steps;
 
     // 1. The logo; without one the previous picture stays, one that cannot be shown shows none.
     steps.Run(
         [&] {
-            const std::string logo = FindModLogo(State.RFactorPath, modFile);
-            if (!logo.empty()) {
-                ModLogo->setPixmap(LogoPixmap(logo));
+            if (!mod.LogoFile.empty()) {
+                ModLogo->setPixmap(LogoPixmap(mod.LogoFile));
             }
         },
         [&] { ModLogo->clear(); });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
-    steps.Run(
-        [&] {
-            SetWholeText(*ClassesEdit,
-                         QStringFromAnsi(ReadVehicleFilter(State.RFactorPath, modFile)),
-                         QStringLiteral("The classes of the mod"));
-        },
-        [&] { ClassesEdit->clear(); });
+    SetWholeText(*ClassesEdit, QStringFromAnsi(mod.Filter),
+                 QStringLiteral("The classes of the mod"));
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     windows_->AllowedMods->TickOnly(WholeText(ModList, i));
 
-    // 4. The pace cars, none selected. The list and PaceCarFiles stay parallel even when a
-    // vehicle file cannot be read: both are then left empty.
+    // 4. The pace cars, none selected. The list and PaceCars stay in step even when a vehicle
+    // file cannot be read: both are then left empty.
     PaceCarList->clear();
+    State.PaceCars.clear();
     steps.Run(
         [&] {
-            std::vector<std::string> paceCars;
-            LoadPaceCars(State.RFactorPath, modPath, paceCars, State.PaceCarFiles);
-            PaceCarList->addItems(ShownLines(paceCars));
+            State.PaceCars = LoadPaceCars(State.RFactorPath, modPath);
+            PaceCarList->addItems(ShownLines(Column(State.PaceCars, &PaceCar::Name)));
         },
         [&] {
             PaceCarList->clear();
-            State.PaceCarFiles.clear();
+            State.PaceCars.clear();
         });
     PaceCarList->setCurrentIndex(-1);
 
@@ -131,7 +126,7 @@ void MainWindow::ChangeMod() {
     // 6. The mod's own pace car.
     if (PaceCarList->count() > 0) {
         steps.Run(
-            [&] { PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCarFiles)); },
+            [&] { PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCars)); },
             [&] { PaceCarList->setCurrentIndex(-1); });
     }
 
@@ -143,15 +138,13 @@ void MainWindow::AddModClasses() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    SetWholeText(
-        *ClassesEdit,
-        QStringFromAnsi(JoinVehicleFilters(State.RFactorPath, State.ModFiles, dialog->Ticked())),
-        QStringLiteral("The classes of the allowed mods"));
+    SetWholeText(*ClassesEdit, QStringFromAnsi(JoinVehicleFilters(State.Mods, dialog->Ticked())),
+                 QStringLiteral("The classes of the allowed mods"));
 }
 
 void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
-    std::vector<std::string> names;
-    LoadMods(State.RFactorPath, names, State.ModFiles, ShowReadProblem, onProgress);
+    State.Mods = LoadMods(State.RFactorPath, ShowReadProblem, onProgress);
+    const std::vector<std::string> names = Column(State.Mods, &Mod::Name);
     const int firstMod = ModList->count();
     for (const QString& line : ShownLines(names)) {
         ModList->addItem(line);
@@ -171,7 +164,7 @@ void MainWindow::ShowNoMod() {
     ModLogo->clear();
     ClassesEdit->clear();
     PaceCarList->clear();
-    State.PaceCarFiles.clear();
+    State.PaceCars.clear();
     Points = PointsTable();
     RedrawPoints();
 }

@@ -3,6 +3,7 @@
 // the list and the menu items in step with it.
 #include "ui/mainwindow.h"
 
+#include "rfactor/tracklines.h"
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
@@ -42,10 +43,10 @@ void SelectLine(QListWidget* list, int line) {
 
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     State.AllTracks.clear();
+    State.TrackLines.clear();
     FillTrackList({});
-    std::vector<std::string> names;
-    LoadTracks(
-        State.RFactorPath, names, State.TrackSceneNames,
+    State.AllTracks = LoadTracks(
+        State.RFactorPath,
         [] {
             Prompts().ShowMessage(
                 QStringLiteral(
@@ -53,8 +54,8 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
                 QStringLiteral("Fehler"), Prompter::Icon::Error);
         },
         ShowReadProblem, onProgress);
-    FillTrackList(names);
-    State.AllTracks = std::move(names);
+    State.TrackLines = TrackLines(State.AllTracks);
+    FillTrackList(State.TrackLines);
 }
 
 void MainWindow::FillTrackList(const std::vector<std::string>& names) {
@@ -104,7 +105,7 @@ void MainWindow::FollowTrackSelection() {
 
 void MainWindow::ChangeTrackTab() {
     if (TrackTabs->currentIndex() == 0) {
-        FillTrackList(State.AllTracks);
+        FillTrackList(State.TrackLines);
         ChooseTrackAction->setEnabled(true);
         MoveTrackUpAction->setEnabled(false);
         MoveTrackDownAction->setEnabled(false);
@@ -127,7 +128,7 @@ void MainWindow::ChangeTrackTab() {
 }
 
 void MainWindow::ChangeTrackFilter() {
-    FillTrackList(FilterTracks(State.AllTracks, AnsiFromQString(TrackFilterEdit->text())));
+    FillTrackList(FilterTracks(State.TrackLines, AnsiFromQString(TrackFilterEdit->text())));
 }
 
 void MainWindow::SelectFilterText() {
@@ -140,7 +141,7 @@ void MainWindow::ChooseTrack() {
         return;
     }
     const ::TrackList before = State.ChosenTracks;
-    ::ChooseTrack(State.AllTracks, State.ChosenTracks, WholeText(TrackList->item(p)));
+    ::ChooseTrack(State.TrackLines, State.ChosenTracks, WholeText(TrackList->item(p)));
     RecordTrackChange(before);
 }
 
@@ -197,14 +198,14 @@ void MainWindow::MoveTrackDown() {
 
 void MainWindow::ChooseAllTracks() {
     const ::TrackList before = State.ChosenTracks;
-    ::ChooseAllTracks(State.AllTracks, State.ChosenTracks);
+    ::ChooseAllTracks(State.TrackLines, State.ChosenTracks);
     RecordTrackChange(before);
     ShowChosenTracks();
 }
 
 void MainWindow::AddRandomTracks(int count) {
     const ::TrackList before = State.ChosenTracks;
-    ChooseRandomTracks(State.AllTracks, State.ChosenTracks, count);
+    ChooseRandomTracks(State.TrackLines, State.ChosenTracks, count);
     RecordTrackChange(before);
 }
 

@@ -19,20 +19,6 @@ class PointsEditor : public QDialog {
   public:
     explicit PointsEditor(QWidget* parent);
 
-    ValueListEditor* PointsGrid = nullptr;
-    QLabel* PointsMenuHint = nullptr;
-    QPushButton* BackButton = nullptr;  // back, cancels
-    QPushButton* ApplyButton = nullptr; // apply, confirms
-    QLabel* PolePointsLabel = nullptr;
-    QSpinBox* PolePointsField = nullptr; // pole-position points, hidden
-    QLabel* FastestLapPointsLabel = nullptr;
-    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
-
-    QMenu* PointsGridMenu = nullptr;
-    QAction* AddLineAction = nullptr;
-    QAction* MenuSeparator = nullptr;
-    QAction* DeleteLastLineAction = nullptr;
-
     // Puts the table into the grid and the two hidden fields.
     void ShowTable(const PointsTable& table);
     // The table as edited: the grid's rows in order, a key that repeats an earlier one taking the
@@ -51,5 +37,20 @@ class PointsEditor : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The controls, by their object names.
+    ValueListEditor* PointsGrid = nullptr;
+    QLabel* PointsMenuHint = nullptr;
+    QPushButton* BackButton = nullptr;  // back, cancels
+    QPushButton* ApplyButton = nullptr; // apply, confirms
+    QLabel* PolePointsLabel = nullptr;
+    QSpinBox* PolePointsField = nullptr; // pole-position points, hidden
+    QLabel* FastestLapPointsLabel = nullptr;
+    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
+
+    QMenu* PointsGridMenu = nullptr;
+    QAction* AddLineAction = nullptr;
+    QAction* MenuSeparator = nullptr;
+    QAction* DeleteLastLineAction = nullptr;
+
     void ShowPopupMenu(QWidget* source, const QPoint& position);
 };

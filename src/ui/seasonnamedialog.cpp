@@ -1,5 +1,6 @@
 #include "ui/seasonnamedialog.h"
 
+#include "season/seasonrules.h"
 #include "ui/errorreport.h"
 #include "ui/wholetext.h"
 #include "ui/windowstyle.h"
@@ -10,11 +11,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <string_view>
 
 SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "SeasonNameDialog", QStringLiteral(u"Namen wählen"), 392,
-                83);
+                141);
 
     NameLabel =
         Control<QLabel>(this, "NameLabel", QRect(0, 0, 374, 19),
@@ -24,10 +24,16 @@ SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
         Control<QLineEdit>(this, "NameEdit", QRect(0, 25, 392, 27), QStringLiteral(u"Meine"));
     NameEdit->installEventFilter(this);
 
-    AbortButton = Control<QPushButton>(this, "AbortButton", QRect(0, 58, 145, 25),
+    // The name the game shows; it follows the short name until the user types one of its own.
+    LongNameLabel = Control<QLabel>(this, "LongNameLabel", QRect(0, 58, 392, 19),
+                                    QStringLiteral(u"&Langer Name (im Spiel gezeigt):"));
+    LongNameEdit = Control<QLineEdit>(this, "LongNameEdit", QRect(0, 83, 392, 27));
+    LongNameLabel->setBuddy(LongNameEdit);
+
+    AbortButton = Control<QPushButton>(this, "AbortButton", QRect(0, 116, 145, 25),
                                        QStringLiteral(u"Abbrechen"));
 
-    SaveButton = Control<QPushButton>(this, "SaveButton", QRect(151, 58, 241, 25),
+    SaveButton = Control<QPushButton>(this, "SaveButton", QRect(151, 116, 241, 25),
                                       QStringLiteral(u"Speichern als Saison für"));
     // Enter in the name box saves; Enter on a focused button presses that button.
     SaveButton->setDefault(true);
@@ -36,12 +42,13 @@ SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
     ConnectGuarded(SaveButton, &QPushButton::clicked, this, &SeasonNameDialog::accept);
     // Pasting (keys or context menu), dragging and undo bypass the key filter.
     ConnectGuarded(NameEdit, &QLineEdit::textEdited, this, &SeasonNameDialog::RemoveDroppedChars);
+    ConnectGuarded(NameEdit, &QLineEdit::textChanged, this, &SeasonNameDialog::FollowName);
+    ConnectGuarded(LongNameEdit, &QLineEdit::textEdited, this,
+                   &SeasonNameDialog::TakeTypedLongName);
 }
 
 bool SeasonNameDialog::IsDroppedNameChar(QChar c) {
-    // The characters a typed name loses; the last three are the section, degree and acute signs.
-    static constexpr std::u16string_view dropped = u"!\"#$%'()*+,./:=?^\u00A7\u00B0\u00B4";
-    return dropped.find(c.unicode()) != std::u16string_view::npos;
+    return ::IsDroppedNameChar(char32_t(c.unicode()));
 }
 
 void SeasonNameDialog::FilterNameKey(QChar& key) {
@@ -85,11 +92,31 @@ void SeasonNameDialog::RemoveDroppedChars() {
     }
 }
 
-void SeasonNameDialog::OfferName(const QString& name) {
+void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, bool longFollows) {
+    longFollows_ = false;
     SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
+    SetWholeText(*LongNameEdit, longName, QStringLiteral("The offered long name"));
+    longFollows_ = longFollows;
+    FollowName();
     NameEdit->selectAll();
+    NameEdit->setFocus();
 }
 
 QString SeasonNameDialog::TypedName() const {
     return NameEdit->text();
+}
+
+QString SeasonNameDialog::TypedLongName() const {
+    return LongNameEdit->text();
+}
+
+void SeasonNameDialog::FollowName() {
+    if (longFollows_) {
+        LongNameEdit->setText(NameEdit->text());
+    }
+}
+
+void SeasonNameDialog::TakeTypedLongName() {
+    // Emptied or typed back to the short name, it follows again.
+    longFollows_ = LongNameEdit->text().isEmpty() || LongNameEdit->text() == NameEdit->text();
 }

@@ -6,8 +6,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The season-name dialog. Its name box drops the characters that the key filter names, whether
-// they are typed or pasted.
+// The season-name dialog: the short name (also the file's name), whose box drops the characters
+// that the key filter names, whether they are typed or pasted, and the long name the game shows,
+// which follows the short one until the user types one of its own.
 class SeasonNameDialog : public QDialog {
     Q_OBJECT
   public:
@@ -15,12 +16,17 @@ class SeasonNameDialog : public QDialog {
 
     QLabel* NameLabel = nullptr;
     QLineEdit* NameEdit = nullptr;
+    QLabel* LongNameLabel = nullptr;
+    QLineEdit* LongNameEdit = nullptr;
     QPushButton* AbortButton = nullptr; // abort
     QPushButton* SaveButton = nullptr;  // save: closes the dialog as accepted
 
-    // The name box offers the name selected, so that typing replaces it.
-    void OfferName(const QString& name);
-    QString TypedName() const; // the name box's text
+    // The name box offers the name selected, so that typing replaces it; the long name box the
+    // long name, which follows the name while longFollows holds.
+    void OfferNames(const QString& name, const QString& longName, bool longFollows);
+    QString TypedName() const;     // the name box's text
+    QString TypedLongName() const; // the long name box's text
+    bool LongNameFollows() const { return longFollows_; }
 
     // True for the twenty characters that may not stand in a season name.
     static bool IsDroppedNameChar(QChar c);
@@ -32,4 +38,7 @@ class SeasonNameDialog : public QDialog {
 
   private:
     void RemoveDroppedChars(); // for text that arrives other than by a key press (pasting)
+    void FollowName();         // the long name box shows the name while it follows it
+    void TakeTypedLongName();  // a long name typed by the user stops following
+    bool longFollows_ = true;
 };

@@ -5,6 +5,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -14,19 +15,29 @@ void ShowRefusal(const QString& text) {
                           Prompter::Icon::Error);
 }
 
+// What keeps the code page from holding the text; empty when it holds every character.
+QString UnexpressibleProblem(const QString& typed) {
+    const QStringList characters = Unexpressible(typed);
+    if (characters.isEmpty()) {
+        return QString();
+    }
+    return (characters.size() == 1 ? QStringLiteral("the character %1 cannot be written in %2")
+                                   : QStringLiteral("the characters %1 cannot be written in %2"))
+        .arg(characters.join(QLatin1Char(' ')), WorkingCodePageText());
+}
+
+bool HoldsBrace(const QString& text) {
+    return text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'));
+}
+
 } // namespace
 
 std::optional<std::string> TypedFileName(const QString& typed) {
-    QString problem;
-    const QStringList characters = Unexpressible(typed);
-    if (!characters.isEmpty()) {
-        problem =
-            (characters.size() == 1 ? QStringLiteral("the character %1 cannot be written in %2")
-                                    : QStringLiteral("the characters %1 cannot be written in %2"))
-                .arg(characters.join(QLatin1Char(' ')), WorkingCodePageText());
-    } else if (const std::string rule = BrokenFileNameRule(AnsiFromQString(typed)); !rule.empty()) {
-        problem = QStringFromAnsi(rule);
-    } else {
+    QString problem = UnexpressibleProblem(typed);
+    if (problem.isEmpty()) {
+        problem = QStringFromAnsi(BrokenFileNameRule(AnsiFromQString(typed)));
+    }
+    if (problem.isEmpty()) {
         return AnsiFromQString(typed);
     }
     ShowRefusal(
@@ -34,8 +45,39 @@ std::optional<std::string> TypedFileName(const QString& typed) {
     return std::nullopt;
 }
 
+std::optional<std::string> TypedLongName(const QString& typed) {
+    QString problem = UnexpressibleProblem(typed);
+    if (problem.isEmpty() && HoldsBrace(typed)) {
+        problem = QStringLiteral("it must not contain { or }, which would end a block of the "
+                                 "season file");
+    }
+    if (problem.isEmpty()) {
+        return AnsiFromQString(typed);
+    }
+    ShowRefusal(QStringLiteral("\"%1\" cannot be used as the long name of a season: %2")
+                    .arg(typed, problem));
+    return std::nullopt;
+}
+
+void MarkNameFault(QLineEdit& nameBox) {
+    const QString name = nameBox.text();
+    static const QString forbidden = QStringLiteral("\\/<>:\"|?*{}");
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.unicode() < 0x20 || forbidden.contains(c) || !Unexpressible(QString(c)).isEmpty()) {
+            nameBox.setSelection(int(i), 1);
+            return;
+        }
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        nameBox.setSelection(int(name.size()) - 1, 1);
+        return;
+    }
+    nameBox.selectAll();
+}
+
 bool TypedClassesFit(const QString& classes) {
-    if (!classes.contains(QLatin1Char('{')) && !classes.contains(QLatin1Char('}'))) {
+    if (!HoldsBrace(classes)) {
         return true;
     }
     ShowRefusal(QStringLiteral("\"%1\" cannot be used as the classes of a season: the classes must "

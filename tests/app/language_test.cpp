@@ -37,8 +37,13 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSeventySixRows) {
-    EXPECT_EQ(Table().size(), 76u); // 59, 14 of the calendar export, 3 of this version's own
+TEST(LanguageKeyTable, HasTheSeventySevenRows) {
+    // 59, 14 of the calendar export, 3 of this version's own and the season's long name.
+    ASSERT_EQ(Table().size(), 77u);
+    const LanguageKey& longName = Table().back();
+    EXPECT_STREQ(longName.Section, "save");
+    EXPECT_STREQ(longName.Key, "longname");
+    EXPECT_STREQ(longName.Control, "LongNameLabel");
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {

@@ -178,24 +178,18 @@ struct ModChangeStep {
 };
 
 const ModChangeStep kModChangeSteps[] = {
-    {"VehicleFilterOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
-     [](const Installation& inst) { ReadVehicleFilter(inst.RFactorPath(), "Open.rfm"); }},
     {"PaceCarsOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
      [](const Installation& inst) {
-         Strings list;
-         Strings files;
-         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
      }},
     {"PaceCarVehicleFile", "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh", kPaceCarFile,
      [](const Installation& inst) {
-         Strings list;
-         Strings files;
-         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
+         LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
      }},
     {"DefaultPaceCarOfTheMod", "rFm/Open.rfm", "rfm\\Open.rfm",
      [](const Installation& inst) {
          PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "Open.rfm"),
-                            {inst.RFactorPath() + kPaceCarFile});
+                            {{inst.RFactorPath() + kPaceCarFile, "Hammer Pace Car"}});
      }},
 };
 
@@ -313,7 +307,7 @@ TEST(LargeFiles, ModFileWithALineOf4MiB) {
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Long Filter", "Late"}));
     EXPECT_EQ(scan.Problems, Strings{inst.RFactorPath() + "rfm\\C.rfm"});
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "A.rfm"), filter);
+    EXPECT_EQ(scan.Mods.at(0).Filter, filter);
 }
 
 TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
@@ -337,12 +331,11 @@ TEST(BinaryFiles, BinaryModFileIsAReadProblem) {
 
     // The steps of a mod change find nothing in it and fall back as the rules say.
     inst.AddStockPaceCar();
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "C.rfm"), "");
-    Strings list;
-    Strings files;
-    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "C.rfm"), list, files);
-    EXPECT_EQ(list, Strings{"Hammer Pace Car"});
-    EXPECT_EQ(PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "C.rfm"), files), 0);
+    const std::vector<PaceCar> paceCars =
+        LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "C.rfm"));
+    ASSERT_EQ(paceCars.size(), 1u);
+    EXPECT_EQ(paceCars[0].Name, "Hammer Pace Car");
+    EXPECT_EQ(PickDefaultPaceCar(ModFilePath(inst.RFactorPath(), "C.rfm"), paceCars), 0);
 }
 
 TEST(BinaryFiles, BinaryTrackFileIsListedWithNoNameAndTheBytesBeforeTheNulAsScene) {
@@ -367,11 +360,11 @@ TEST(BinaryFiles, BinaryVehicleFileGivesAPaceCarWithoutAName) {
     ASSERT_FALSE(ContainsIgnoreCaseAZ(bytes, "fullteamname"));
     const std::string vehicle = "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
     inst.Dir().WriteFile(vehicle, bytes);
-    Strings list;
-    Strings files;
-    LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"), list, files);
-    EXPECT_EQ(list, Strings{""});
-    EXPECT_EQ(files, Strings{inst.RFactorPath() + kPaceCarFile});
+    const std::vector<PaceCar> paceCars =
+        LoadPaceCars(inst.RFactorPath(), ModFilePath(inst.RFactorPath(), "Open.rfm"));
+    ASSERT_EQ(paceCars.size(), 1u);
+    EXPECT_EQ(paceCars[0].Name, "");
+    EXPECT_EQ(paceCars[0].File, inst.RFactorPath() + kPaceCarFile);
 }
 
 // A FIFO or a device where a definition file is expected: the scans neither hang nor read
@@ -410,13 +403,11 @@ TEST(BinaryFiles, FifoAndDeviceVehicleFilesAreUnreadableNotNamelessPaceCars) {
     }
     const HangGuard guard(60);
     const std::string modFile = ModFilePath(inst.RFactorPath(), "Open.rfm");
-    Strings list;
-    Strings files;
-    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile, list, files), ReadError,
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
                      "Fifo.veh\": it is not a plain file");
     fs::remove(common + "Fifo/Fifo.veh");
     inst.Dir().WriteFile("GameData/Vehicles/PaceCar/Fifo/Fifo.veh", "FullTeamName=\"Fifo\"\r\n");
-    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile, list, files), ReadError,
+    EXPECT_THROW_MSG(LoadPaceCars(inst.RFactorPath(), modFile), ReadError,
                      "Zero.veh\": it is not a plain file");
 }
 

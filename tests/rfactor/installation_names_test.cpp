@@ -47,7 +47,7 @@ TEST_F(InstallationNames, ModFilesNamedWithSeparatorsOrDriveMarksArePassedOver) 
     EXPECT_EQ(scan.Names, (Strings{"Alpha", "Formula", "Zed"}));
     EXPECT_EQ(scan.Files, (Strings{"A.rfm", "F1.rfm", "Z.rfm"}));
     EXPECT_TRUE(scan.Problems.empty());
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "F1.rfm"), "NEW");
+    EXPECT_EQ(scan.Mods.at(1).Filter, "NEW");
 }
 
 TEST(InstallationLinks, LinksThatLeadNowhereArePassedOver) {
@@ -83,7 +83,7 @@ TEST_F(InstallationNames, NamesStoredAsCodePageBytesAreReachedWithTheirOwnData) 
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, (Strings{"Alpha", "\xC9t\xE9 Cup"}));
     EXPECT_EQ(scan.Files, (Strings{"A.rfm", modFile}));
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), modFile), "SUMMER");
+    EXPECT_EQ(scan.Mods.at(1).Filter, "SUMMER");
     EXPECT_EQ(ReadKeyValue(ModFilePath(inst.RFactorPath(), modFile), "Marker", true, true),
               "own data");
 
@@ -102,7 +102,7 @@ TEST_F(InstallationNames, ANameInCodePageBytesBesideTheSameNameInUtf8IsPassedOve
     const ModScan scan = LoadModsOf(inst);
     EXPECT_EQ(scan.Names, Strings{"Unicode"});
     EXPECT_EQ(scan.Files, Strings{"\xC9t\xE9.rfm"});
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files.at(0)), "UTF8");
+    EXPECT_EQ(scan.Mods.at(0).Filter, "UTF8");
 }
 
 TEST_F(InstallationNames, TrackFoldersNamedWithSeparatorsArePassedOverNotReadTwice) {
@@ -131,8 +131,8 @@ TEST_F(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBy
         EXPECT_EQ(scan.Names, (Strings{"Alpha", "\xCA\xF3\xE1\xEE\xEA", "Liga"}));
         ASSERT_EQ(scan.Files,
                   (Strings{"A.rfm", "\xCA\xF3\xE1\xEE\xEA.rfm", "\xCB\xE8\xE3\xE0.rfm"}));
-        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[1]), "BYTES");
-        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[2]), "UTF8");
+        EXPECT_EQ(scan.Mods[1].Filter, "BYTES");
+        EXPECT_EQ(scan.Mods[2].Filter, "UTF8");
         EXPECT_TRUE(scan.Problems.empty());
     }
     {
@@ -141,7 +141,7 @@ TEST_F(InstallationNames, NamesInTheActiveCodePageAreReachedWhetherStoredAsItsBy
         const ScopedCodePage codePage(1252);
         const ModScan scan = LoadModsOf(inst);
         EXPECT_EQ(scan.Files, (Strings{"A.rfm", "\xCA\xF3\xE1\xEE\xEA.rfm"}));
-        EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), scan.Files[1]), "BYTES");
+        EXPECT_EQ(scan.Mods[1].Filter, "BYTES");
         EXPECT_TRUE(scan.Problems.empty());
     }
 }

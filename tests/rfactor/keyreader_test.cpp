@@ -89,6 +89,36 @@ TEST_P(ReadKeyValueTest, FindsTheFirstAcceptedLine) {
     // The same answer from lines already read.
     const std::vector<std::string> lines = SplitLines(c.Content);
     EXPECT_EQ(FindKeyValue(lines, c.Key, true, true), c.Expected);
+
+    // And from one pass that asks several keys at once, whichever place the key has among them.
+    const KeySet alone({c.Key});
+    EXPECT_EQ(alone.ValuesInText(c.Content, true, true), std::vector<std::string>{c.Expected});
+    const KeySet several({"Team", c.Key, "Mod Name", "Key"});
+    const std::vector<std::string> values = several.ValuesInText(c.Content, true, true);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[1], c.Expected);
+    EXPECT_EQ(values[0], FindKeyValueInText(c.Content, "Team", true, true));
+    EXPECT_EQ(values[2], FindKeyValueInText(c.Content, "Mod Name", true, true));
+    EXPECT_EQ(values[3], FindKeyValueInText(c.Content, "Key", true, true));
+}
+
+TEST(KeySet, EachKeyTakesItsOwnFirstLineEvenWhereOneLineMentionsSeveral) {
+    const std::string text = "Scene\r\n"
+                             "  // RaceLaps and Location follow\r\n"
+                             "  RaceLaps = 40\r\n"
+                             "  Race Laptime = 89.9 // best\r\n"
+                             "  Length=5 km\r\n"
+                             "  RACELAPS = 12\r\n"
+                             "  Location = Mills\r\n"
+                             "  Ra\r\n";
+    const KeySet keys({"RaceLaps", "Location", "Race Laptime", "Length", "Missing"});
+    // The comment line is accepted for both keys it mentions, and its comment is cut.
+    EXPECT_EQ(keys.ValuesInText(text, true, true),
+              (std::vector<std::string>{"", "", "89.9", "5 km", ""}));
+    // Without trimming or cutting, as ParseKeyValue gives it.
+    const std::vector<std::string> raw = keys.ValuesInText(text, false, false);
+    EXPECT_EQ(raw[0], "  // RaceLaps and Location follow");
+    EXPECT_EQ(raw[2], " 89.9 // best");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -129,17 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadModCase{"Unreadable", Installation::ModText(Named("Beta")), true}),
     [](const ::testing::TestParamInfo<BadModCase>& info) { return info.param.Name; });
 
-TEST(LoadMods, OnlyModFilesAreListedAndNamesAreAppended) {
+TEST(LoadMods, OnlyModFilesAreListed) {
     Installation inst;
     inst.AddMod("F1.rfm", Named("Formula"));
     inst.Dir().WriteFile("rFm/F1.rfm.bak", "Mod Name = Backup\r\n");
     inst.Dir().WriteFile("rFm/F1.tga", "not read");
     inst.Dir().MakeFolder("rFm/Folder.rfm"); // a plain folder is not a file
-    ModScan scan;
-    scan.Names = {"kept"};
-    scan.Files = {"replaced.rfm"};
-    LoadMods(inst.RFactorPath(), scan.Names, scan.Files, nullptr);
-    EXPECT_EQ(scan.Names, (Strings{"kept", "Formula"}));
+    const ModScan scan = LoadModsOf(inst);
+    EXPECT_EQ(scan.Names, Strings{"Formula"});
     EXPECT_EQ(scan.Files, Strings{"F1.rfm"});
 }
 
@@ -181,11 +178,17 @@ TEST(FindModLogo, PrefersTheShortLogo) {
     }
 }
 
-TEST(ReadVehicleFilter, TakesTheFirstFilterOfTheModFile) {
+TEST(LoadMods, EachModKeepsItsFirstFilterAndItsLogo) {
     Installation inst;
     inst.AddMod("ALL.rfm", Named("All Tracks and Vehicles"));
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "ALL.rfm"), "Rhez ZR Howston Hammer ");
-    EXPECT_EQ(ReadVehicleFilter(inst.RFactorPath(), "Gone.rfm"), "");
+    inst.Dir().WriteFile("rFm/ALL_logo.tga", "logo");
+    inst.Dir().WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\n");
+    const ModScan scan = LoadModsOf(inst);
+    ASSERT_EQ(scan.Mods.size(), 2u);
+    EXPECT_EQ(scan.Mods[0].Filter, "Rhez ZR Howston Hammer ");
+    EXPECT_EQ(scan.Mods[0].LogoFile, inst.RFactorPath() + "rfm\\ALL_logo.tga");
+    EXPECT_EQ(scan.Mods[1].Filter, "");
+    EXPECT_EQ(scan.Mods[1].LogoFile, "");
 }
 
 TEST(JoinVehicleFilters, OneBlankBeforeEachTickedFilter) {
@@ -197,7 +200,8 @@ TEST(JoinVehicleFilters, OneBlankBeforeEachTickedFilter) {
     inst.AddMod("F1.rfm", f1);
     inst.AddMod("GT.rfm", gt);
     inst.Dir().WriteFile("rFm/None.rfm", "Mod Name = None\r\n");
-    const Strings files{"F1.rfm", "GT.rfm", "None.rfm", "Gone.rfm"};
+    const std::vector<Mod> mods = LoadModsOf(inst).Mods;
+    ASSERT_EQ(mods.size(), 3u);
 
     struct Case {
         std::vector<bool> Ticked;
@@ -206,10 +210,10 @@ TEST(JoinVehicleFilters, OneBlankBeforeEachTickedFilter) {
     const Case cases[] = {
         {{false, false, false, false}, ""},     {{true, false, false, false}, " F1"},
         {{true, true, false, false}, " F1 GT"}, {{false, true, true, false}, " GT "},
-        {{false, false, true, true}, "  "},     {{}, ""},
+        {{false, false, true, true}, " "},      {{}, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(JoinVehicleFilters(inst.RFactorPath(), files, c.Ticked), c.Expected);
+        EXPECT_EQ(JoinVehicleFilters(mods, c.Ticked), c.Expected);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "rfactor/pacecars.h"
 
+#include "rfactor/column.h"
+
 #include "support/installation.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,10 @@ struct PaceCars {
     Strings Files;
 };
 
+PaceCars Split(const std::vector<PaceCar>& records) {
+    return {Column(records, &PaceCar::Name), Column(records, &PaceCar::File)};
+}
+
 // Writes rFm/Mod.rfm with the given VehiclesDir (empty: only the stock commented line) and loads
 // its pace cars.
 PaceCars LoadFor(const Installation& inst, const std::string& vehiclesDir) {
@@ -25,17 +31,11 @@ PaceCars LoadFor(const Installation& inst, const std::string& vehiclesDir) {
     mod.ModName = "Mod";
     mod.VehiclesDir = vehiclesDir;
     inst.AddMod("Mod.rfm", mod);
-    PaceCars cars;
-    cars.Files = {"stale"};
-    LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Mod.rfm", cars.Names, cars.Files);
-    return cars;
+    return Split(LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Mod.rfm"));
 }
 
 PaceCars Collect(const std::string& folder) {
-    PaceCars cars;
-    cars.Files = {"stale"};
-    CollectPaceCars(folder, cars.Names, cars.Files);
-    return cars;
+    return Split(CollectPaceCars(folder));
 }
 
 // Where a mod's pace cars are looked for: its VehiclesDir (empty: the stock commented line
@@ -108,12 +108,11 @@ TEST(LoadPaceCars, ModWithoutAnyVehiclesDirUsesTheCommonFolder) {
     Installation inst;
     inst.AddStockPaceCar();
     inst.Dir().WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\nSafetyCar = Hammer_PC.veh\r\n");
-    Strings names{"old"};
-    Strings files{"old", "older"};
-    LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Plain.rfm", names, files);
-    EXPECT_EQ(names, Strings{"Hammer Pace Car"});
-    EXPECT_EQ(files, Strings{inst.RFactorPath() +
-                             "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh"});
+    const PaceCars cars =
+        Split(LoadPaceCars(inst.RFactorPath(), inst.RFactorPath() + "rfm\\Plain.rfm"));
+    EXPECT_EQ(cars.Names, Strings{"Hammer Pace Car"});
+    EXPECT_EQ(cars.Files, Strings{inst.RFactorPath() +
+                                  "GameData\\Vehicles\\PaceCar\\Hammer_PC\\Hammer_PC.veh"});
 }
 
 TEST(LoadPaceCars, NoPaceCarAnywhereGivesEmptyLists) {
@@ -129,10 +128,8 @@ TEST(CollectPaceCars, FlatFolderGivesItsFirstVehicleFileOnly) {
     inst.AddVehicle("PaceCar/Second.veh", "Second Car");
     inst.AddVehicle("PaceCar/Sub/Sub.veh", "Sub Car");
     const std::string folder = inst.ProgramPath("PaceCar/");
-    PaceCars cars;
-    cars.Names = {"kept"};
-    CollectPaceCars(folder, cars.Names, cars.Files);
-    EXPECT_EQ(cars.Names, (Strings{"kept", "Safety Car"}));
+    const PaceCars cars = Collect(folder);
+    EXPECT_EQ(cars.Names, Strings{"Safety Car"});
     EXPECT_EQ(cars.Files, Strings{folder + "Safety.veh"});
 }
 
@@ -218,7 +215,11 @@ TEST(PickDefaultPaceCar, FirstFileNameFoundInTheSafetyCarValue) {
     for (const Case& c : cases) {
         Installation inst;
         inst.Dir().WriteFile("rFm/Mod.rfm", c.ModText);
-        EXPECT_EQ(PickDefaultPaceCar(inst.RFactorPath() + "rfm\\Mod.rfm", c.Files), c.Expected)
+        std::vector<PaceCar> paceCars;
+        for (const std::string& file : c.Files) {
+            paceCars.push_back({file, "Pace Car"});
+        }
+        EXPECT_EQ(PickDefaultPaceCar(inst.RFactorPath() + "rfm\\Mod.rfm", paceCars), c.Expected)
             << c.ModText;
     }
 }
@@ -234,11 +235,9 @@ TEST(PickDefaultPaceCar, ComparesTheReplacedMMGPath) {
         mod.SafetyCar = safetyCar;
         inst.AddMod("Mod.rfm", mod);
         const std::string modFile = inst.RFactorPath() + "rfm\\Mod.rfm";
-        Strings names;
-        Strings files;
-        LoadPaceCars(inst.RFactorPath(), modFile, names, files);
-        ASSERT_EQ(names, (Strings{"Hammer Pace Car", "Mercedes Pace Car"}));
-        EXPECT_EQ(PickDefaultPaceCar(modFile, files), expected) << safetyCar;
+        const std::vector<PaceCar> paceCars = LoadPaceCars(inst.RFactorPath(), modFile);
+        ASSERT_EQ(Split(paceCars).Names, (Strings{"Hammer Pace Car", "Mercedes Pace Car"}));
+        EXPECT_EQ(PickDefaultPaceCar(modFile, paceCars), expected) << safetyCar;
     }
 }
 

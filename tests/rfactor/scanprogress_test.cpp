@@ -43,11 +43,8 @@ TEST(ScanProgress, ModsAreReportedAtTheStartEverySixtyFourAndAtTheEnd) {
     for (int i = 0; i < 130; ++i) {
         inst.AddMod(Numbered("M", i) + ".rfm", Named(Numbered("Mod ", i)));
     }
-    std::vector<std::string> names;
-    std::vector<std::string> files;
     std::vector<Report> reports;
-    LoadMods(inst.RFactorPath(), names, files, {}, Recorder(reports));
-    ASSERT_EQ(names.size(), 130u);
+    ASSERT_EQ(LoadMods(inst.RFactorPath(), {}, Recorder(reports)).size(), 130u);
     EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Mods, 0, 130},
                                             {ScanStage::Mods, 64, 130},
                                             {ScanStage::Mods, 128, 130},
@@ -60,12 +57,11 @@ TEST(ScanProgress, AReadProblemEndsTheModStageAtTheModsRead) {
         inst.AddMod(Numbered("M", i) + ".rfm", Named(Numbered("Mod ", i)));
     }
     inst.AddMod("M1066.rfm", Installation::ModFile{}); // the 67th names no mod: the scan ends
-    std::vector<std::string> names;
-    std::vector<std::string> files;
     std::vector<Report> reports;
-    LoadMods(
-        inst.RFactorPath(), names, files, [](const std::string&) {}, Recorder(reports));
-    ASSERT_EQ(names.size(), 66u);
+    ASSERT_EQ(LoadMods(
+                  inst.RFactorPath(), [](const std::string&) {}, Recorder(reports))
+                  .size(),
+              66u);
     EXPECT_EQ(reports.back(), (Report{ScanStage::Mods, 66, 70}));
 }
 
@@ -77,10 +73,7 @@ TEST(ScanProgress, TracksAreReportedByFoldersWalkedWithTracksFoundThenByTracksRe
                       Numbered("Event ", i), "Venue");
     }
     std::vector<Report> reports;
-    std::vector<std::string> tracks;
-    std::vector<std::string> scenes;
-    LoadTracks(inst.RFactorPath(), tracks, scenes, {}, {}, Recorder(reports));
-    ASSERT_EQ(tracks.size(), 70u);
+    ASSERT_EQ(LoadTracks(inst.RFactorPath(), {}, {}, Recorder(reports)).size(), 70u);
     // 71 folders: V and one per track, V first.
     EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::TrackSearch, 0, 0, 0},
                                             {ScanStage::TrackSearch, 64, 0, 63},
@@ -93,10 +86,8 @@ TEST(ScanProgress, TracksAreReportedByFoldersWalkedWithTracksFoundThenByTracksRe
 TEST(ScanProgress, AnEmptyInstallationReportsEachStageOnce) {
     Installation inst;
     std::vector<Report> reports;
-    std::vector<std::string> a;
-    std::vector<std::string> b;
-    LoadMods(inst.RFactorPath(), a, b, {}, Recorder(reports));
-    LoadTracks(inst.RFactorPath(), a, b, {}, {}, Recorder(reports));
+    EXPECT_TRUE(LoadMods(inst.RFactorPath(), {}, Recorder(reports)).empty());
+    EXPECT_TRUE(LoadTracks(inst.RFactorPath(), {}, {}, Recorder(reports)).empty());
     EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::Mods, 0, 0},
                                             {ScanStage::TrackSearch, 0, 0},
                                             {ScanStage::TracksRead, 0, 0}}));

@@ -1,6 +1,7 @@
 #include "rfactor/tracks.h"
 
 #include "platform/errors.h"
+#include "rfactor/column.h"
 #include "support/catalogscans.h"
 #include "support/installation.h"
 #include "support/systemfixtures.h"
@@ -145,14 +146,20 @@ TEST(LoadTracks, HiddenFoldersAndLinkCyclesAreNotWalkedAgain) {
     EXPECT_EQ(c.Tracks, Strings{"Long, Mills"});
 }
 
-TEST(LoadTracks, ClearsTheListsBeforeFillingThem) {
+TEST(LoadTracks, EachTrackKeepsItsFileFolderAndFacts) {
     Installation inst;
-    inst.AddTrack("T/T.gdb", "T", "E", "V");
-    Strings tracks{"old"};
-    Strings scenes{"old", "older"};
-    LoadTracks(inst.RFactorPath(), tracks, scenes, nullptr, nullptr);
-    EXPECT_EQ(tracks, Strings{"E, V"});
-    EXPECT_EQ(scenes, Strings{"T"});
+    inst.AddTrack("Mills/Mills_2007/Long/MILLS_LONG.gdb", "Mills_Long", "Long", "Mills");
+    inst.AddTrack("Essington/ESSINGTON.gdb", "Essington", "Park", "Essington");
+    const TrackScan c = LoadTracksOf(inst);
+    ASSERT_EQ(c.Records.size(), 2u);
+    const std::string locations = inst.RFactorPath() + "GameData\\Locations\\";
+    EXPECT_EQ(c.Records[0].TrackFile, locations + "Essington\\ESSINGTON.gdb");
+    EXPECT_EQ(c.Records[0].Folder, "Essington\\");
+    EXPECT_EQ(c.Records[1].TrackFile, locations + "Mills\\Mills_2007\\Long\\MILLS_LONG.gdb");
+    EXPECT_EQ(c.Records[1].Folder, "Mills\\Mills_2007\\Long\\");
+    EXPECT_EQ(c.Records[1].Facts.Location, "Mills, USA");
+    EXPECT_EQ(c.Records[1].Facts.Length, "5.1 km / 3.17 miles");
+    EXPECT_EQ(Column(c.Records, &Track::Scene), (Strings{"Essington", "Mills_Long"}));
 }
 
 TEST(LoadTracks, UnreadableTrackFileEndsTheSecondPhase) {

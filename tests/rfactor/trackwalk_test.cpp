@@ -48,11 +48,7 @@ TrackScan ByTheRules(const std::string& rfactorPath) {
 }
 
 TrackScan ByTheWalk(const std::string& rfactorPath) {
-    TrackScan scan;
-    LoadTracks(
-        rfactorPath, scan.Tracks, scan.Scenes, [&] { ++scan.LocationsProblems; },
-        [&](const std::string& item) { scan.Problems.push_back(item); });
-    return scan;
+    return LoadTracksAt(rfactorPath);
 }
 
 void ExpectSameCatalogue(const std::string& rfactorPath, std::size_t leastTracks) {

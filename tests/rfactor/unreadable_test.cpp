@@ -67,10 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
                        },
                        [](const Installation& inst, const std::string&) {
-                           std::vector<std::string> names;
-                           std::vector<std::string> files;
-                           LoadPaceCars(inst.RFactorPath(), inst.ProgramPath("rfm/Mod.rfm"), names,
-                                        files);
+                           LoadPaceCars(inst.RFactorPath(), inst.ProgramPath("rfm/Mod.rfm"));
                        }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.Name; });
 

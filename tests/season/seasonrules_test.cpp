@@ -48,18 +48,30 @@ TEST(SeasonNames, ExactlyTwentyCharactersAreDroppedFromATypedName) {
 
 TEST(SeasonNames, TheDialogOffersANewOrTheOpenedSeasonsNames) {
     Season season;
-    const OfferedNames fresh = NamesToOffer(season);
+    const OfferedNames fresh = NamesToOffer(season, "");
     EXPECT_EQ(fresh.Names, (SeasonNames{"rFactor Season", "rFactor Season"}));
     EXPECT_TRUE(fresh.LongFollows);
 
     season.Source.Lines = {{"Season = Cup", "\r\n"}};
-    season.ShortName = "Cup";
-    season.LongName = "Cup";
-    EXPECT_TRUE(NamesToOffer(season).LongFollows);
-    season.LongName = "The Cup";
-    const OfferedNames opened = NamesToOffer(season);
-    EXPECT_EQ(opened.Names, (SeasonNames{"Cup", "The Cup"}));
-    EXPECT_FALSE(opened.LongFollows);
+    struct Case {
+        std::string Short, Long, File;
+        SeasonNames Offered;
+        bool Follows;
+    };
+    const std::vector<Case> cases = {
+        {"Cup", "Cup", "C:\\rF\\rFm\\Cup.aos", {"Cup", "Cup"}, true},
+        {"Cup", "Cup", "", {"Cup", "Cup"}, true}, // from a mod file
+        {"Cup", "The Cup", "C:\\rF\\rFm\\Cup.aos", {"Cup", "The Cup"}, false},
+        // A file named otherwise than its season: the long name is the season's own.
+        {"Cup", "Cup", "C:\\rF\\rFm\\League 2007.aos", {"League 2007", "Cup"}, false},
+    };
+    for (const Case& c : cases) {
+        season.ShortName = c.Short;
+        season.LongName = c.Long;
+        const OfferedNames offered = NamesToOffer(season, c.File);
+        EXPECT_EQ(offered.Names, c.Offered) << c.File << " " << c.Long;
+        EXPECT_EQ(offered.LongFollows, c.Follows) << c.File << " " << c.Long;
+    }
 }
 
 TEST(SeasonNames, TheLongNameSavedIsTypedOrFollowsTheShortOne) {

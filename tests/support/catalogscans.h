@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "rfactor/tracks.h"
 #include "support/installation.h"
@@ -10,7 +11,9 @@
 
 // The catalogue scans of an installation, with what their callbacks reported.
 
+// The mods as read, and their names and files in catalogue order.
 struct ModScan {
+    std::vector<Mod> Mods;
     std::vector<std::string> Names;
     std::vector<std::string> Files;
     std::vector<std::string> Problems;
@@ -18,24 +21,34 @@ struct ModScan {
 
 inline ModScan LoadModsOf(const Installation& inst) {
     ModScan scan;
-    LoadMods(inst.RFactorPath(), scan.Names, scan.Files,
-             [&](const std::string& item) { scan.Problems.push_back(item); });
+    scan.Mods = LoadMods(inst.RFactorPath(),
+                         [&](const std::string& item) { scan.Problems.push_back(item); });
+    scan.Names = Column(scan.Mods, &Mod::Name);
+    scan.Files = Column(scan.Mods, &Mod::File);
     return scan;
 }
 
+// The tracks as read, and their shown names and scenes in catalogue order.
 struct TrackScan {
+    std::vector<Track> Records;
     std::vector<std::string> Tracks;
     std::vector<std::string> Scenes;
     int LocationsProblems = 0;
     std::vector<std::string> Problems;
 };
 
-inline TrackScan LoadTracksOf(const Installation& inst) {
+inline TrackScan LoadTracksAt(const std::string& rfactorPath) {
     TrackScan scan;
-    LoadTracks(
-        inst.RFactorPath(), scan.Tracks, scan.Scenes, [&] { ++scan.LocationsProblems; },
+    scan.Records = LoadTracks(
+        rfactorPath, [&] { ++scan.LocationsProblems; },
         [&](const std::string& item) { scan.Problems.push_back(item); });
+    scan.Tracks = Column(scan.Records, &Track::ShownName);
+    scan.Scenes = Column(scan.Records, &Track::Scene);
     return scan;
+}
+
+inline TrackScan LoadTracksOf(const Installation& inst) {
+    return LoadTracksAt(inst.RFactorPath());
 }
 
 // A mod file that names the mod and nothing else of note.

@@ -150,11 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kWriteFaul
 class ModChangeFault : public MainWindowTest {};
 
 TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
-    install.AddMod("A.rfm", {.ModName = "Alpha", .VehicleFilter = "AA", .SafetyCar = ""});
+    install.AddMod("A.rfm", {.ModName = "Alpha",
+                             .VehicleFilter = "AA",
+                             .SafetyCar = "",
+                             .Scoring = {"FirstPlace = 10"}});
     install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
     ASSERT_EQ(main->ClassesEdit->text(), QStringLiteral("AA"));
+    ASSERT_FALSE(main->Points.Rows.empty());
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
                                            (std::string(kModFolderPart) + "B.rfm")));
@@ -163,8 +167,9 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
-    // Beta is shown with none of Alpha's classes: what could not be read is left empty.
-    EXPECT_EQ(main->ClassesEdit->text(), QString());
+    // Beta is shown with its own classes, read with the catalogue, and none of Alpha's points.
+    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
+    EXPECT_TRUE(main->Points.Rows.empty());
 
     main->ModList->setCurrentIndex(1);
     emit main->ModList->activated(1);
@@ -194,7 +199,7 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
         << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
     EXPECT_EQ(main->PaceCarList->count(), 0);
-    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    EXPECT_TRUE(main->State.PaceCars.empty());
     ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
     EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), QStringLiteral("25"));
 }

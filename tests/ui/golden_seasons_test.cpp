@@ -5,6 +5,7 @@
 // To write the files anew (after a change that means to change them), run the window tests with
 // CALENDORA_SEASONS_OUT naming a folder: every case also writes its file there.
 
+#include "findcontrol.h"
 #include "samplerun.h"
 
 #include "platform/filesystem.h"
@@ -170,15 +171,15 @@ const std::vector<SeasonCase>& Cases() {
          [](SampleRun& run) {
              PointsEditor& editor = *run.program.windows().PointsEdit;
              ModalAnswer answer([&](QWidget*) {
-                 ValueListEditor& grid = *editor.PointsGrid;
+                 ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
                  grid.item(0, 1)->setText(QStringLiteral("20"));
                  grid.item(2, 1)->setText(QStringLiteral("11"));
-                 editor.DeleteLastLineAction->trigger();
-                 editor.AddLineAction->trigger();
+                 Find<QAction>(editor, "DeleteLastLineAction")->trigger();
+                 Find<QAction>(editor, "AddLineAction")->trigger();
                  grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
-                 editor.PolePointsField->setValue(3);
-                 editor.FastestLapPointsField->setValue(2);
-                 editor.ApplyButton->click();
+                 Find<QSpinBox>(editor, "PolePointsField")->setValue(3);
+                 Find<QSpinBox>(editor, "FastestLapPointsField")->setValue(2);
+                 Find<QPushButton>(editor, "ApplyButton")->click();
              });
              run.Main().EditPointsButton->click();
              EXPECT_TRUE(answer.Answered());
@@ -192,12 +193,12 @@ const std::vector<SeasonCase>& Cases() {
          "All Tracks and Vehicles",
          [](SampleRun& run) {
              // The line of the pace car whose file is Comet_Safety.veh.
-             const std::vector<std::string>& files = run.Main().State.PaceCarFiles;
-             const auto comet = std::find_if(files.begin(), files.end(), [](const std::string& f) {
-                 return FileNamePart(f) == "Comet_Safety.veh";
+             const std::vector<PaceCar>& cars = run.Main().State.PaceCars;
+             const auto comet = std::find_if(cars.begin(), cars.end(), [](const PaceCar& car) {
+                 return FileNamePart(car.File) == "Comet_Safety.veh";
              });
-             ASSERT_NE(comet, files.end());
-             run.Main().PaceCarList->setCurrentIndex(int(comet - files.begin()));
+             ASSERT_NE(comet, cars.end());
+             run.Main().PaceCarList->setCurrentIndex(int(comet - cars.begin()));
              // The allowed classes as typed over.
              run.Main().ClassesEdit->setText(QStringLiteral("OR: GTM Touring"));
          },

@@ -2,6 +2,7 @@
 // focused button, the track list's menu and shortcuts; the count dialog blocking the main window;
 // the wheel over unfocused combo boxes; where dialogs open.
 
+#include "findcontrol.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
 #include "mouseclick.h"
@@ -147,7 +148,9 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
         {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
         {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
         {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
-        {pointsEdit, {pointsEdit->BackButton, pointsEdit->ApplyButton}},
+        {pointsEdit,
+         {Find<QPushButton>(*pointsEdit, "BackButton"),
+          Find<QPushButton>(*pointsEdit, "ApplyButton")}},
         {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
         {options, {options->BrowseButton}},

@@ -351,7 +351,7 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     Start("Amp");
     EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(pointsEdit->PointsMenuHint->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {

@@ -38,7 +38,7 @@ TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
     ASSERT_EQ(main->TrackList->count(), 2);
     EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
     EXPECT_EQ(main->TrackList->item(1)->text(), "Short, Venue");
-    EXPECT_TRUE(main->State.AllTracks[0] == kLongTrack); // (no printing of megabytes)
+    EXPECT_TRUE(main->State.AllTracks[0].ShownName == kLongTrack); // (no printing of megabytes)
 }
 
 // The two mods look alike in the list (their names differ past the cut), yet choosing one ticks

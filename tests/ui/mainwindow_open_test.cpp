@@ -77,8 +77,8 @@ class OpenSeasonTest : public MainWindowTest {
 
     int FindMod(const QString& name) const { return main->ModList->findText(name); }
     int PaceCar(const std::string& fileName) const {
-        for (std::size_t i = 0; i < main->State.PaceCarFiles.size(); ++i) {
-            if (main->State.PaceCarFiles[i].ends_with(fileName)) {
+        for (std::size_t i = 0; i < main->State.PaceCars.size(); ++i) {
+            if (main->State.PaceCars[i].File.ends_with(fileName)) {
                 return int(i);
             }
         }

@@ -1,6 +1,7 @@
 // Seasons written by hand and taken from mod files, opened over the sample installation and saved
 // again through the windows: every track is found, every line stays, a change touches its lines.
 
+#include "mainwindow_fixture.h"
 #include "samplerun.h"
 
 #include "platform/textfile.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QListWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,68 @@ TEST_F(SeasonLines, AModFileWithoutASeasonSaysSo) {
     ASSERT_EQ(run.prompts.Messages.size(), 1u);
     EXPECT_TRUE(run.prompts.Messages[0].Text.endsWith("Plain.rfm\" holds no whole season."))
         << run.prompts.Messages[0].Text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Two versions of one circuit: the same EventName and VenueName, each its own scene.
+class TwinTracks : public MainWindowTest {
+  protected:
+    TwinTracks() {
+        install.AddMod("F1.rfm", {.ModName = "Formula One", .VehicleFilter = "F1"});
+        install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Mills Long",
+                         "Mills Raceway");
+        install.AddTrack("Mills/Mills_Long_B/Mills_Long_B.gdb", "Mills_Long_B", "Mills Long",
+                         "Mills Raceway");
+        LoadCatalogues();
+        ChooseMod(0);
+        main->GoForward();
+        main->GoForward();
+    }
+    std::string Season(const std::string& name) const {
+        return install.Dir().ReadFile("rFm/" + name);
+    }
+    std::vector<std::string> SceneOrder(const std::string& name) const {
+        const std::vector<std::string> lines = SplitLines(Season(name));
+        const auto begin = std::find(lines.begin(), lines.end(), "SceneOrder");
+        return begin == lines.end() ? std::vector<std::string>()
+                                    : std::vector<std::string>(begin + 2, lines.end() - 2);
+    }
+};
+
+TEST_F(TwinTracks, TheSecondChosenIsSavedWithItsOwnScene) {
+    ASSERT_EQ(ListLines(), (QStringList{"Mills Long, Mills Raceway (Mills_Long)",
+                                        "Mills Long, Mills Raceway (Mills_Long_B)"}));
+    main->TrackList->setCurrentRow(1);
+    main->ChooseTrackAction->trigger();
+    main->TrackList->setCurrentRow(0);
+    main->ChooseTrackAction->trigger();
+    SaveSeason("Twins");
+    EXPECT_EQ(SceneOrder("Twins.aos"), (std::vector<std::string>{"Mills_Long_B", "Mills_Long"}));
+}
+
+TEST_F(TwinTracks, ASeasonNamingTheSecondOpensAndSavesItsOwnScene) {
+    install.Dir().WriteFile("rFm/League.aos", "RFM = Formula One\r\nSeason = League\r\n{\r\n"
+                                              "SceneOrder\r\n{\r\nmills_long_b\r\n}\r\n}\r\n");
+    main->OpenSeasonFile(install.ProgramPath("rFm/League.aos"));
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(main->State.ChosenTracks,
+              std::vector<std::string>{"Mills Long, Mills Raceway (Mills_Long_B)"});
+
+    // Unchanged, the line stays as it was written; with a track more, each is written in the
+    // installation's own spelling.
+    prompts.YesNoAnswers = {true};
+    SaveSeason("League");
+    EXPECT_EQ(SceneOrder("League.aos"), std::vector<std::string>{"mills_long_b"});
+    main->TrackTabs->setCurrentIndex(0);
+    main->ChangeTrackTab();
+    main->TrackList->setCurrentRow(0);
+    main->ChooseTrackAction->trigger();
+    prompts.YesNoAnswers = {true};
+    SaveSeason("League");
+    EXPECT_EQ(SceneOrder("League.aos"), (std::vector<std::string>{"Mills_Long_B", "Mills_Long"}));
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 
 #include "platform/filesystem.h"
 #include "support/codepagescope.h"
+#include "support/systemfixtures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -26,25 +28,14 @@ class SeasonNames : public MainWindowTest {
         ChooseMod(0);
         main->State.ChosenTracks = {"Mills Long, Mills Raceway"};
         main->State.LongSeasonNameQuestion = "Longer than 19: save anyway?";
+        main->State.KeepAsLongNameQuestion = "Keep %1 as the long name and save as %2?";
     }
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
     // again (after No to a question), then gives what it offered and cancels it.
-    QString SaveAs(const QString& name) {
-        std::unique_ptr<ModalAnswer> again;
-        QString offeredAgain;
-        ModalAnswer first([&](QDialog&) {
-            seasonName->NameEdit->setText(name);
-            again = std::make_unique<ModalAnswer>([&](QDialog&) {
-                offeredAgain = seasonName->NameEdit->text();
-                seasonName->AbortButton->click();
-            });
-            seasonName->SaveButton->click();
-        });
-        main->SaveSeasonButton->click();
-        EXPECT_TRUE(first.Answered());
-        return again && again->Answered() ? offeredAgain : QString();
-    }
+    // Saves under the name; the name the dialog holds when it comes back (then cancelled), null
+    // when it does not.
+    QString SaveAs(const QString& name) { return SaveSeasonRefused(name).Text; }
 
     std::vector<std::string> ModFolder() const {
         std::vector<std::string> names;
@@ -55,10 +46,10 @@ class SeasonNames : public MainWindowTest {
     }
 };
 
-TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
     for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
-        EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
+        ExpectNameBack(SaveSeasonRefused(c.Name), c);
         ExpectRefusal(prompts, c);
         EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << c.Name.toStdString();
     }
@@ -84,6 +75,35 @@ TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
 }
 
 // A line edit holds 32,767 characters: longer classes are refused with a message, never cut.
+// A league pack brought a link rFm/Cup.aos that leads out of the installation: saving a season
+// named Cup is refused before any question, saying where the link leads, and the file it leads
+// to stays as it was. A link to a season inside rFm is written through, after the question.
+TEST_F(SeasonNames, ASeasonLinkLeadingOutOfTheModFolderIsRefusedOneInsideWrittenThrough) {
+    install.Dir().WriteFile("victim.txt", "not a season");
+    install.Dir().WriteFile("rFm/league/Kept.aos", "old season");
+    if (!MakeFileLink("../victim.txt", install.Dir() / "rFm/Cup.aos") ||
+        !MakeFileLink("league/Kept.aos", install.Dir() / "rFm/Kept.aos")) {
+        GTEST_SKIP() << kNoLinks;
+    }
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Cup");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_FALSE(prompts.Messages[0].Question);
+    EXPECT_TRUE(
+        prompts.Messages[0].Text.contains(QStringLiteral("victim.txt\", outside its folder")))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(install.Dir().ReadFile("victim.txt"), "not a season");
+
+    prompts.Messages.clear();
+    prompts.YesNoAnswers = {true};
+    SaveAs("Kept");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Question); // the usual replace question, answered Yes
+    EXPECT_NE(install.Dir().ReadFile("rFm/league/Kept.aos").find("SceneOrder"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(install.Dir() / "rFm/Kept.aos"));
+}
+
 using LongClasses = MainWindowTest;
 
 TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
@@ -124,7 +144,8 @@ TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
         prompts.Messages.clear();
         SaveAs(cup + "!");
         ExpectRefusal(
-            prompts, {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written"});
+            prompts,
+            {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written", 0});
         EXPECT_FALSE(
             install.Dir().Exists("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024!.aos"));
     }
@@ -138,13 +159,18 @@ TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) 
     EXPECT_TRUE(install.Dir().Exists("rFm/Nineteen characters.aos"));
 
     const QString twenty = "Twenty characters 20";
-    prompts.YesNoAnswers = {false};
+    prompts.YesNoAnswers = {false, false};
     EXPECT_EQ(SaveAs(twenty), twenty);
-    ASSERT_EQ(prompts.Messages.size(), 1u);
+    ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_TRUE(prompts.Messages[0].Question);
     EXPECT_EQ(prompts.Messages[0].Text, "Longer than 19: save anyway?");
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
+    // No offers to keep the typed text as the long name under a shortened name.
+    EXPECT_TRUE(prompts.Messages[1].Question);
+    EXPECT_EQ(prompts.Messages[1].Text,
+              "Keep Twenty characters 20 as the long name and save as Twenty characters 2?");
     EXPECT_FALSE(install.Dir().Exists("rFm/Twenty characters 20.aos"));
+    EXPECT_FALSE(install.Dir().Exists("rFm/Twenty characters 2.aos"));
 
     // Yes writes what the season layout gives: the whole name in both lines.
     prompts.Messages.clear();
@@ -156,6 +182,58 @@ TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) 
                         "FullSeasonName = Twenty characters 20\r\n"),
               std::string::npos)
         << text;
+}
+
+TEST_F(SeasonNames, ALongerNameCanBecomeTheLongNameOfAShortenedOne) {
+    prompts.YesNoAnswers = {false, true};
+    EXPECT_EQ(SaveAs("Lienz Festival 2006 Winter Cup"), QString());
+    const std::string text = install.Dir().ReadFile("rFm/Lienz Festival 2006.aos");
+    EXPECT_NE(text.find("\r\nSeason = Lienz Festival 2006\r\n{\r\n"
+                        "FullSeasonName = Lienz Festival 2006 Winter Cup\r\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
+    ModalAnswer answer([&](QDialog&) {
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
+        seasonName->NameEdit->setText("Cup");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "Cup");
+        seasonName->LongNameEdit->setText("The Open Wheel Cup");
+        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
+        seasonName->NameEdit->setText("Cup 2007");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "The Open Wheel Cup");
+        seasonName->SaveButton->click();
+    });
+    main->SaveSeasonButton->click();
+    ASSERT_TRUE(answer.Answered());
+    const std::string text = install.Dir().ReadFile("rFm/Cup 2007.aos");
+    EXPECT_NE(text.find("\r\nSeason = Cup 2007\r\n{\r\nFullSeasonName = The Open Wheel Cup\r\n"),
+              std::string::npos)
+        << text;
+    // The next season starts again with both names the usual one.
+    ModalAnswer again([&](QDialog&) {
+        EXPECT_EQ(seasonName->NameEdit->text(), "rFactor Season");
+        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
+        seasonName->AbortButton->click();
+    });
+    main->SaveSeasonButton->click();
+    EXPECT_TRUE(again.Answered());
+}
+
+TEST_F(SeasonNames, ALongNameWithABraceIsRefusedAndNothingIsWritten) {
+    ModalAnswer answer([&](QDialog&) {
+        seasonName->LongNameEdit->setText("Cup }");
+        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
+        seasonName->SaveButton->click();
+    });
+    main->SaveSeasonButton->click();
+    ASSERT_TRUE(answer.Answered());
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.startsWith(
+        "\"Cup }\" cannot be used as the long name of a season: it must not contain { or }"))
+        << prompts.Messages[0].Text.toStdString();
+    EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"});
 }
 
 TEST_F(SeasonNames, ANameAsLongAsTheFolderTakesIsSaved) {

@@ -71,7 +71,10 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     EXPECT_EQ(ComboLines(main->ModList), names);
     EXPECT_EQ(main->ModList->currentIndex(), -1);
     const std::vector<std::string> files = {"F1.rfm", "GT.rfm", "GT2.rfm", "Vintage.rfm"};
-    EXPECT_EQ(main->State.ModFiles, files);
+    ASSERT_EQ(main->State.Mods.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(main->State.Mods[i].File, files[i]);
+    }
     ASSERT_EQ(allowedMods->ModList->count(), 4);
     for (int i = 0; i < 4; ++i) {
         QListWidgetItem* item = allowedMods->ModList->item(i);
@@ -111,8 +114,8 @@ TEST_F(Step1Test, ChoosingAModFillsLogoClassesTicksPaceCarsAndPoints) {
     EXPECT_EQ(main->ClassesEdit->text(), "F1");
     EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(ComboLines(main->PaceCarList), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-    ASSERT_EQ(main->State.PaceCarFiles.size(), 2u);
-    EXPECT_NE(main->State.PaceCarFiles[1].find("Hammer_PC.veh"), std::string::npos);
+    ASSERT_EQ(main->State.PaceCars.size(), 2u);
+    EXPECT_NE(main->State.PaceCars[1].File.find("Hammer_PC.veh"), std::string::npos);
     EXPECT_EQ(main->PaceCarList->currentIndex(), 1); // the mod's own SafetyCar
 
     ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 3);
@@ -146,7 +149,7 @@ TEST_F(Step1Test, NoPaceCarsLeaveTheListEmptyWithoutSelection) {
     ChooseMod(0);
     EXPECT_EQ(main->PaceCarList->count(), 0);
     EXPECT_EQ(main->PaceCarList->currentIndex(), -1);
-    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    EXPECT_TRUE(main->State.PaceCars.empty());
 }
 
 TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
@@ -231,6 +234,7 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
         {"a size no logo has", huge, "65535 x 65535 pixels, more than any logo has."},
     };
     WriteMods();
+    install.Dir().WriteFile("rFm/GT.tga", ""); // the catalogue finds the logo, its bytes change
     main->LoadModCatalogue();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -263,6 +267,7 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
 // Logos saved by image editors: run-length encoded, greyscale and colour-mapped, either origin.
 TEST_F(Step1Test, LogosOfEveryTgaFormAreShown) {
     WriteMods();
+    install.Dir().WriteFile("rFm/GT.tga", ""); // the catalogue finds the logo, its bytes change
     main->LoadModCatalogue();
     const TestPicture picture{2, 2, {0xFF0000FF, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000}};
     const TgaForm forms[] = {{"RunLength32", 10, 32}, {"RunLength24TopLeft", 10, 24, 0, true},

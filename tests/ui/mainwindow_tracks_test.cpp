@@ -3,6 +3,8 @@
 #include "mainwindow_fixture.h"
 #include "mouseclick.h"
 
+#include "rfactor/column.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -129,7 +131,7 @@ TEST_F(TracksTest, CatalogueFillsTheListAndTheSceneNamesWithoutSelection) {
     WriteTracks();
     main->LoadTrackCatalogue();
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
-    EXPECT_EQ(main->State.TrackSceneNames,
+    EXPECT_EQ(Column(main->State.AllTracks, &Track::Scene),
               (std::vector<std::string>{"KestrelRing", "LV_Oval", "Mills_Long"}));
     EXPECT_EQ(SelectedLine(), -1);
     EXPECT_TRUE(prompts.Messages.empty());

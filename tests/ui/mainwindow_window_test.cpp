@@ -267,22 +267,26 @@ TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
 }
 
 TEST_F(MainWindowTest, QuitButtonClosesTheWindowAndReleasesTheTrackLists) {
-    main->State.AllTracks = {"A, X", "B, Y"};
+    main->State.AllTracks = {Track{"A, X", "A", "", "A\\", {}}, Track{"B, Y", "B", "", "B\\", {}}};
+    main->State.TrackLines = {"A, X", "B, Y"};
     main->State.ChosenTracks = {"A, X"};
     main->show();
     ASSERT_TRUE(main->isVisible());
     main->QuitButton->click();
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_TRUE(main->State.TrackLines.empty());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
 }
 
 TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
-    main->State.AllTracks = {"A, X"};
+    main->State.AllTracks = {Track{"A, X", "A", "", "A\\", {}}};
+    main->State.TrackLines = {"A, X"};
     main->State.ChosenTracks = {"A, X", "A, X"};
     main->show();
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_TRUE(main->State.TrackLines.empty());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
 }
 

@@ -242,7 +242,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         // Line 0, although "All Tracks and Vehicles" is there too.
         EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
         EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
-        EXPECT_EQ(main->State.AllTracks, c.Tracks);
+        EXPECT_EQ(main->State.TrackLines, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
@@ -302,8 +302,8 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTrack
     ASSERT_FALSE(main->State.AllTracks.empty());
     for (const bool firstChosen : {true, false}) {
         SCOPED_TRACE(firstChosen);
-        main->State.ChosenTracks = {firstChosen ? main->State.AllTracks.front()
-                                                : main->State.AllTracks.back()};
+        main->State.ChosenTracks = {firstChosen ? main->State.TrackLines.front()
+                                                : main->State.TrackLines.back()};
         main->TrackTabs->setCurrentIndex(0);
         Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
         EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
         EXPECT_EQ(Lines(*main->TrackList),
-                  tab == 1 ? std::vector<std::string>{} : main->State.AllTracks);
+                  tab == 1 ? std::vector<std::string>{} : main->State.TrackLines);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) 
     EXPECT_EQ(main->ModList->count(), 0);
     EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
     EXPECT_EQ(main->PaceCarList->count(), 0);
-    EXPECT_TRUE(main->State.PaceCarFiles.empty());
+    EXPECT_TRUE(main->State.PaceCars.empty());
     EXPECT_TRUE(main->Points.Rows.empty());
     EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
     EXPECT_TRUE(main->ModLogo->pixmap().isNull());

@@ -75,7 +75,7 @@ class PointsEditorGrid : public WindowTest {
     }
 
     PointsEditor& editor = *pointsEdit;
-    ValueListEditor& grid = *editor.PointsGrid;
+    ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
 };
 
 TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
@@ -85,7 +85,6 @@ TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(editor.findChild<QTableWidget*>("PointsGrid"), &grid);
     EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
     EXPECT_EQ(grid.font().family(), "Tahoma");
     EXPECT_EQ(grid.font().pixelSize(),
@@ -96,58 +95,55 @@ TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Platz");
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Punkte");
 
-    EXPECT_EQ(editor.findChild<QLabel*>("PointsMenuHint"), editor.PointsMenuHint);
-    EXPECT_EQ(editor.PointsMenuHint->geometry(), QRect(0, 229, 273, 13));
-    EXPECT_EQ(editor.PointsMenuHint->text(), QString::fromUtf8("(rechtsklick für mehr Optionen)"));
-    EXPECT_TRUE(editor.PointsMenuHint->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(editor.PointsMenuHint->font().pixelSize(),
+    EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->geometry(), QRect(0, 229, 273, 13));
+    EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->text(),
+              QString::fromUtf8("(rechtsklick für mehr Optionen)"));
+    EXPECT_TRUE(Find<QLabel>(editor, "PointsMenuHint")->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->font().pixelSize(),
               DrawnPixelSize(11, TahomaInstalled())); // designed at 11
 
-    EXPECT_EQ(editor.findChild<QPushButton*>("BackButton"), editor.BackButton);
-    EXPECT_EQ(editor.BackButton->geometry(), QRect(0, 248, 113, 25));
-    EXPECT_EQ(editor.BackButton->text(), QString::fromUtf8("<< Zurück"));
-    EXPECT_EQ(editor.findChild<QPushButton*>("ApplyButton"), editor.ApplyButton);
-    EXPECT_EQ(editor.ApplyButton->geometry(), QRect(130, 248, 143, 25));
-    EXPECT_EQ(editor.ApplyButton->text(), QString::fromUtf8("Übernehmen >>"));
+    EXPECT_EQ(Find<QPushButton>(editor, "BackButton")->geometry(), QRect(0, 248, 113, 25));
+    EXPECT_EQ(Find<QPushButton>(editor, "BackButton")->text(), QString::fromUtf8("<< Zurück"));
+    EXPECT_EQ(Find<QPushButton>(editor, "ApplyButton")->geometry(), QRect(130, 248, 143, 25));
+    EXPECT_EQ(Find<QPushButton>(editor, "ApplyButton")->text(), QString::fromUtf8("Übernehmen >>"));
 
-    for (QSpinBox* field : {editor.PolePointsField, editor.FastestLapPointsField}) {
+    for (QSpinBox* field : {Find<QSpinBox>(editor, "PolePointsField"),
+                            Find<QSpinBox>(editor, "FastestLapPointsField")}) {
         EXPECT_FALSE(field->isVisible());
         EXPECT_EQ(field->minimum(), 0);
         EXPECT_EQ(field->maximum(), 50);
     }
-    EXPECT_EQ(editor.findChild<QSpinBox*>("PolePointsField"), editor.PolePointsField);
-    EXPECT_EQ(editor.findChild<QSpinBox*>("FastestLapPointsField"), editor.FastestLapPointsField);
-    EXPECT_FALSE(editor.PolePointsLabel->isVisible());
-    EXPECT_FALSE(editor.FastestLapPointsLabel->isVisible());
-    EXPECT_EQ(editor.findChild<QLabel*>("PolePointsLabel")->text(),
+    EXPECT_FALSE(Find<QLabel>(editor, "PolePointsLabel")->isVisible());
+    EXPECT_FALSE(Find<QLabel>(editor, "FastestLapPointsLabel")->isVisible());
+    EXPECT_EQ(Find<QLabel>(editor, "PolePointsLabel")->text(),
               QString::fromUtf8("Punkt(e) für die Pole-Position"));
-    EXPECT_EQ(editor.findChild<QLabel*>("FastestLapPointsLabel")->text(),
+    EXPECT_EQ(Find<QLabel>(editor, "FastestLapPointsLabel")->text(),
               QString::fromUtf8("Punkt(e) für die schnellste Rennrunde"));
 }
 
 TEST_F(PointsEditorGrid, PopupMenuHoldsTheTwoItemsAroundASeparator) {
-    ASSERT_EQ(editor.findChild<QMenu*>("PointsGridMenu"), editor.PointsGridMenu);
-    const QList<QAction*> items = editor.PointsGridMenu->actions();
+    const QList<QAction*> items = Find<QMenu>(editor, "PointsGridMenu")->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], editor.findChild<QAction*>("AddLineAction"));
+    EXPECT_EQ(items[0], Find<QAction>(editor, "AddLineAction"));
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("Zeile hinzufügen"));
-    EXPECT_EQ(items[1], editor.findChild<QAction*>("MenuSeparator"));
+    EXPECT_EQ(items[1], Find<QAction>(editor, "MenuSeparator"));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], editor.findChild<QAction*>("DeleteLastLineAction"));
+    EXPECT_EQ(items[2], Find<QAction>(editor, "DeleteLastLineAction"));
     EXPECT_EQ(items[2]->text(), QString::fromUtf8("Letzte Zeile entfernen"));
 }
 
 TEST_F(PointsEditorGrid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
-    for (QWidget* target :
-         {static_cast<QWidget*>(grid.viewport()), static_cast<QWidget*>(editor.PointsMenuHint)}) {
-        editor.PointsGridMenu->hide();
-        ASSERT_FALSE(editor.PointsGridMenu->isVisible());
+    for (QWidget* target : {static_cast<QWidget*>(grid.viewport()),
+                            static_cast<QWidget*>(Find<QLabel>(editor, "PointsMenuHint"))}) {
+        Find<QMenu>(editor, "PointsGridMenu")->hide();
+        ASSERT_FALSE(Find<QMenu>(editor, "PointsGridMenu")->isVisible());
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &click);
-        EXPECT_TRUE(editor.PointsGridMenu->isVisible()) << target->objectName().toStdString();
+        EXPECT_TRUE(Find<QMenu>(editor, "PointsGridMenu")->isVisible())
+            << target->objectName().toStdString();
     }
-    editor.PointsGridMenu->hide();
+    Find<QMenu>(editor, "PointsGridMenu")->hide();
 }
 
 TEST_F(PointsEditorGrid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
@@ -166,7 +162,7 @@ TEST_F(PointsEditorGrid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
     };
     for (const auto& [rows, newKey] : cases) {
         Fill(rows);
-        editor.AddLineAction->trigger();
+        Find<QAction>(editor, "AddLineAction")->trigger();
         Rows expected = rows;
         expected.emplace_back(newKey, "");
         EXPECT_EQ(Contents(), expected) << "with " << rows.size() << " rows";
@@ -175,11 +171,11 @@ TEST_F(PointsEditorGrid, AddLineKeysTheNewRowWithTheRowCountAfterIt) {
 
 TEST_F(PointsEditorGrid, DeleteLastLineRemovesTheLastRowAndNothingWhenEmpty) {
     Fill({{"1", "10"}, {"2", "8"}});
-    editor.DeleteLastLineAction->trigger();
+    Find<QAction>(editor, "DeleteLastLineAction")->trigger();
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
-    editor.DeleteLastLineAction->trigger();
+    Find<QAction>(editor, "DeleteLastLineAction")->trigger();
     EXPECT_EQ(Contents(), Rows{});
-    editor.DeleteLastLineAction->trigger();
+    Find<QAction>(editor, "DeleteLastLineAction")->trigger();
     EXPECT_EQ(Contents(), Rows{});
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -346,17 +342,18 @@ TEST_F(PointsEditorGrid, EscapeElsewhereCancelsTheDialogAndEnterClosesNothing) {
     editor.setResult(-1);
     Press(&grid, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible()) << "Enter in the grid must not press a button";
-    Press(editor.ApplyButton, Qt::Key_Escape);
+    Press(Find<QPushButton>(editor, "ApplyButton"), Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Rejected);
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}}));
 }
 
 TEST_F(PointsEditorGrid, EnterPressesOnlyTheButtonThatHasTheFocus) {
-    EXPECT_FALSE(editor.BackButton->isDefault());
-    EXPECT_FALSE(editor.ApplyButton->isDefault());
-    for (auto [button, result] : {std::pair{editor.BackButton, QDialog::Rejected},
-                                  std::pair{editor.ApplyButton, QDialog::Accepted}}) {
+    EXPECT_FALSE(Find<QPushButton>(editor, "BackButton")->isDefault());
+    EXPECT_FALSE(Find<QPushButton>(editor, "ApplyButton")->isDefault());
+    for (auto [button, result] :
+         {std::pair{Find<QPushButton>(editor, "BackButton"), QDialog::Rejected},
+          std::pair{Find<QPushButton>(editor, "ApplyButton"), QDialog::Accepted}}) {
         editor.show();
         editor.setResult(-1);
         button->setFocus();
@@ -383,8 +380,8 @@ TEST_F(PointsEditorGrid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) 
     Fill({{"left", "over"}});
     editor.ShowTable(shown);
     EXPECT_EQ(Contents(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(editor.PolePointsField->value(), 3);
-    EXPECT_EQ(editor.FastestLapPointsField->value(), 50);
+    EXPECT_EQ(Find<QSpinBox>(editor, "PolePointsField")->value(), 3);
+    EXPECT_EQ(Find<QSpinBox>(editor, "FastestLapPointsField")->value(), 50);
 
     const struct {
         Rows Grid;
@@ -401,8 +398,8 @@ TEST_F(PointsEditorGrid, ATableShownAndEditedComesBackAsTheGridAndFieldsHoldIt) 
     };
     for (const auto& c : cases) {
         Fill(c.Grid);
-        editor.PolePointsField->setValue(c.Pole);
-        editor.FastestLapPointsField->setValue(c.FastestLap);
+        Find<QSpinBox>(editor, "PolePointsField")->setValue(c.Pole);
+        Find<QSpinBox>(editor, "FastestLapPointsField")->setValue(c.FastestLap);
         const PointsTable edited = editor.EditedTable();
         Rows rows;
         for (const PointsRow& row : edited.Rows) {

@@ -118,7 +118,7 @@ TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) 
     ASSERT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->State.ChosenTracks[0], "Bravo, Two");
     for (const std::string& t : main->State.ChosenTracks) {
-        EXPECT_NE(FindTrack(main->State.AllTracks, t), -1) << t;
+        EXPECT_NE(FindTrack(main->State.TrackLines, t), -1) << t;
     }
     EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
     EXPECT_EQ(SelectedLine(), 0);

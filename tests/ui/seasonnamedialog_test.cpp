@@ -26,16 +26,22 @@ class SeasonNameDialogTest : public WindowTest {
 } // namespace
 
 TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
+    // The design's dialog with the long name's label and box between the name and the buttons.
     ExpectDesignDialog(*seasonName, "SeasonNameDialog", QString::fromUtf8("Namen wählen"),
-                       QSize(392, 83));
+                       QSize(392, 141));
     EXPECT_EQ(seasonName->parentWidget(), main);
     ExpectDesignControls(*seasonName,
                          {
                              {seasonName->NameLabel, "NameLabel", {0, 0, 374, 19}},
                              {seasonName->NameEdit, "NameEdit", {0, 25, 392, 27}},
-                             {seasonName->AbortButton, "AbortButton", {0, 58, 145, 25}},
-                             {seasonName->SaveButton, "SaveButton", {151, 58, 241, 25}},
+                             {seasonName->LongNameLabel, "LongNameLabel", {0, 58, 392, 19}},
+                             {seasonName->LongNameEdit, "LongNameEdit", {0, 83, 392, 27}},
+                             {seasonName->AbortButton, "AbortButton", {0, 116, 145, 25}},
+                             {seasonName->SaveButton, "SaveButton", {151, 116, 241, 25}},
                          });
+    EXPECT_EQ(seasonName->LongNameLabel->text(),
+              QString::fromUtf8("&Langer Name (im Spiel gezeigt):"));
+    EXPECT_EQ(seasonName->LongNameLabel->buddy(), seasonName->LongNameEdit);
     EXPECT_EQ(seasonName->NameLabel->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"));
     EXPECT_EQ(seasonName->NameEdit->text(), "Meine");
@@ -46,6 +52,19 @@ TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
         const QString text = w == seasonName->NameLabel ? seasonName->NameLabel->text()
                                                         : seasonName->SaveButton->text();
         EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width());
+    }
+}
+
+TEST_F(SeasonNameDialogTest, TabGoesFromTheNameToTheLongNameToTheButtons) {
+    const std::vector<QWidget*> order = {seasonName->NameEdit, seasonName->LongNameEdit,
+                                         seasonName->AbortButton, seasonName->SaveButton};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        // The next widget the Tab key stops at.
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next != order[i] && !(next->focusPolicy() & Qt::TabFocus)) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]) << i;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "rfactor/keyreader.h"
 #include "rfactor/mods.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
@@ -398,7 +399,8 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
         EXPECT_EQ(started.ModList->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
         EXPECT_EQ(AnsiFromQString(started.ClassesEdit->text()),
-                  ReadVehicleFilter(started.State.RFactorPath, c.Mods[c.Selected].first));
+                  ReadKeyValue(ModFilePath(started.State.RFactorPath, c.Mods[c.Selected].first),
+                               "Vehicle Filter", true, true));
         EXPECT_FALSE(started.ClassesEdit->text().isEmpty());
     }
 }
@@ -411,8 +413,8 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     ASSERT_TRUE(StartProgram());
 
     ASSERT_EQ(main->TrackList->count(), 3);
-    EXPECT_EQ(main->State.AllTracks, Lines(*main->TrackList));
-    EXPECT_EQ(main->State.TrackSceneNames.size(), 3u);
+    EXPECT_EQ(main->State.TrackLines, Lines(*main->TrackList));
+    EXPECT_EQ(main->State.AllTracks.size(), 3u);
     EXPECT_EQ(main->TrackList->currentRow(), 0);
     EXPECT_TRUE(main->TrackList->item(0)->isSelected());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
@@ -451,7 +453,7 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->State.AllTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(main->State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
 }
 

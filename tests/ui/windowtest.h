@@ -5,6 +5,7 @@
 // creates them, so that every dialog a handler opens is there.
 
 #include "fakeprompter.h"
+#include "findcontrol.h"
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
@@ -105,6 +106,22 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         return AnswerNameDialog(*main->SavePointsButton, *pointsName, name, confirm);
     }
 
+    // What a name dialog holds when it comes back after the name typed was refused.
+    struct NameShownAgain {
+        bool Shown = false;
+        QString Text;
+        int SelectionStart = -1;
+        QString Selected;
+    };
+    // Saves under a name that may be refused; when the dialog comes back, what it shows is
+    // returned and it is cancelled.
+    NameShownAgain SaveSeasonRefused(const QString& name) {
+        return AnswerRefusedName(*main->SaveSeasonButton, *seasonName, name);
+    }
+    NameShownAgain SavePointsRefused(const QString& name) {
+        return AnswerRefusedName(*main->SavePointsButton, *pointsName, name);
+    }
+
     // Opens the options dialog by the main window's button and presses its OK after `before`
     // (which sets its fields); a dialog still open then (a refused folder) is cancelled.
     void PressOptionsOk(const std::function<void()>& before = {}) {
@@ -166,6 +183,29 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
             }
         });
         return offered;
+    }
+
+    template <class NameDialog>
+    static NameShownAgain AnswerRefusedName(QPushButton& opener, NameDialog& dialog,
+                                            const QString& name) {
+        NameShownAgain again;
+        std::unique_ptr<ModalAnswer> second;
+        ModalAnswer first([&](QDialog& shown) {
+            ASSERT_EQ(&shown, &dialog);
+            dialog.NameEdit->setText(name);
+            second = std::make_unique<ModalAnswer>([&](QDialog& back) {
+                ASSERT_EQ(&back, &dialog);
+                again.Shown = true;
+                again.Text = dialog.NameEdit->text();
+                again.SelectionStart = dialog.NameEdit->selectionStart();
+                again.Selected = dialog.NameEdit->selectedText();
+                dialog.AbortButton->click();
+            });
+            dialog.SaveButton->click();
+        });
+        opener.click();
+        EXPECT_TRUE(first.Answered());
+        return again;
     }
 
     void PointAt(const Windows& windows) {

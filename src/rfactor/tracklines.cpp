@@ -1,0 +1,49 @@
+#include "rfactor/tracklines.h"
+
+#include "platform/compare.h"
+
+#include <unordered_map>
+
+std::string ShownScene(const std::string& scene) {
+    const auto start = scene.find_first_not_of(" \t");
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    return scene.substr(start, scene.find_last_not_of(" \t") - start + 1);
+}
+
+std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
+    std::vector<std::string> nameKeys;
+    nameKeys.reserve(tracks.size());
+    std::unordered_map<std::string, int> sameName;
+    for (const Track& track : tracks) {
+        nameKeys.push_back(UpperLocale(track.ShownName));
+        ++sameName[nameKeys.back()];
+    }
+    // Among twins, a scene that another twin has too does not tell them apart.
+    std::unordered_map<std::string, int> sameScene;
+    std::vector<std::string> sceneKeys(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (sameName[nameKeys[i]] > 1) {
+            sceneKeys[i] = nameKeys[i] + '\n' + UpperLocale(ShownScene(tracks[i].Scene));
+            ++sameScene[sceneKeys[i]];
+        }
+    }
+    std::vector<std::string> lines;
+    lines.reserve(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Track& track = tracks[i];
+        if (sameName[nameKeys[i]] < 2) {
+            lines.push_back(track.ShownName);
+        } else if (sameScene[sceneKeys[i]] < 2) {
+            lines.push_back(track.ShownName + " (" + ShownScene(track.Scene) + ")");
+        } else {
+            std::string folder = track.Folder;
+            if (!folder.empty() && folder.back() == '\\') {
+                folder.pop_back();
+            }
+            lines.push_back(track.ShownName + " (" + folder + ")");
+        }
+    }
+    return lines;
+}
