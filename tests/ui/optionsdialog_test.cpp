@@ -226,7 +226,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = randomCount->CountField->maximum();
+        const int countMaximum = Find<QSpinBox>(*randomCount, "CountField")->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
@@ -245,7 +245,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(main->State.TrackLines, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
+        EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
