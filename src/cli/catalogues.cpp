@@ -1,28 +1,30 @@
-// tracks, mods, pacecars: the catalogues as the window reads them.
+// mods and pacecars: the catalogues as the window reads them.
 #include "cli/commands.h"
 #include "cli/installation.h"
 #include "cli/json.h"
 #include "platform/codepage.h"
 
 int RunMods(const CommandLine& line, CliContext& context) {
-    const ModCatalogue mods = ReadModCatalogue(RFactorFolder(line, context), context);
+    const std::vector<Mod> mods = ReadModCatalogue(RFactorFolder(line, context), context);
     if (line.Has("json")) {
         Json list = Json::array();
-        for (std::size_t i = 0; i < mods.Names.size(); ++i) {
-            list.push_back({{"name", JsonText(mods.Names[i])}, {"file", JsonText(mods.Files[i])}});
+        for (const Mod& mod : mods) {
+            list.push_back({{"name", JsonText(mod.Name)},
+                            {"file", JsonText(mod.File)},
+                            {"classes", JsonText(mod.Filter)}});
         }
         PutJson(context, {{"mods", list}});
         return ExitDone;
     }
-    for (std::size_t i = 0; i < mods.Names.size(); ++i) {
-        context.Out += Utf8FromAnsi(mods.Names[i]) + "\t" + Utf8FromAnsi(mods.Files[i]) + "\n";
+    for (const Mod& mod : mods) {
+        context.Out += Utf8FromAnsi(mod.Name) + "\t" + Utf8FromAnsi(mod.File) + "\n";
     }
     return ExitDone;
 }
 
 int RunPaceCars(const CommandLine& line, CliContext& context) {
     const std::string rfactor = RFactorFolder(line, context);
-    const ModCatalogue mods = ReadModCatalogue(rfactor, context);
+    const std::vector<Mod> mods = ReadModCatalogue(rfactor, context);
     std::vector<std::size_t> chosen;
     if (const std::optional<std::string> name = line.Value("mod")) {
         const int found = FindMod(mods, AnsiWord(*name, "The mod"));
@@ -31,32 +33,34 @@ int RunPaceCars(const CommandLine& line, CliContext& context) {
         }
         chosen.push_back(std::size_t(found));
     } else {
-        for (std::size_t i = 0; i < mods.Names.size(); ++i) {
+        for (std::size_t i = 0; i < mods.size(); ++i) {
             chosen.push_back(i);
         }
     }
+    const bool json = line.Has("json");
     Json list = Json::array();
-    for (const std::size_t mod : chosen) {
-        const PaceCarCatalogue cars = ReadPaceCars(rfactor, mods.Files[mod]);
+    for (const std::size_t index : chosen) {
+        const Mod& mod = mods[index];
+        const PaceCarChoice cars = ReadPaceCars(rfactor, mod);
         Json entries = Json::array();
-        if (!line.Has("json")) {
-            context.Out += Utf8FromAnsi(mods.Names[mod]) + "\n";
+        if (!json) {
+            context.Out += Utf8FromAnsi(mod.Name) + "\n";
         }
-        for (std::size_t i = 0; i < cars.Names.size(); ++i) {
+        for (std::size_t i = 0; i < cars.Cars.size(); ++i) {
+            const PaceCar& car = cars.Cars[i];
             const bool isDefault = int(i) == cars.Default;
-            entries.push_back({{"name", JsonText(cars.Names[i])},
-                               {"file", JsonText(cars.Files[i])},
+            entries.push_back({{"name", JsonText(car.Name)},
+                               {"file", JsonText(car.File)},
                                {"default", isDefault}});
-            if (!line.Has("json")) {
-                context.Out += std::string(isDefault ? "* " : "  ") + Utf8FromAnsi(cars.Names[i]) +
-                               "\t" + Utf8FromAnsi(cars.Files[i]) + "\n";
+            if (!json) {
+                context.Out += std::string(isDefault ? "* " : "  ") + Utf8FromAnsi(car.Name) +
+                               "\t" + Utf8FromAnsi(car.File) + "\n";
             }
         }
-        list.push_back({{"mod", JsonText(mods.Names[mod])},
-                        {"file", JsonText(mods.Files[mod])},
-                        {"paceCars", entries}});
+        list.push_back(
+            {{"mod", JsonText(mod.Name)}, {"file", JsonText(mod.File)}, {"paceCars", entries}});
     }
-    if (line.Has("json")) {
+    if (json) {
         PutJson(context, {{"mods", list}});
     }
     return ExitDone;

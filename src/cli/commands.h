@@ -17,5 +17,8 @@ struct Command {
 int RunTracks(const CommandLine& line, CliContext& context);
 int RunMods(const CommandLine& line, CliContext& context);
 int RunPaceCars(const CommandLine& line, CliContext& context);
+int RunCheck(const CommandLine& line, CliContext& context);
+int RunNew(const CommandLine& line, CliContext& context);
+int RunExport(const CommandLine& line, CliContext& context);
 
 const std::vector<Command>& Commands();

@@ -4,9 +4,16 @@
 #include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
-#include "rfactor/column.h"
-#include "rfactor/mods.h"
-#include "rfactor/pacecars.h"
+
+namespace {
+
+ReadProblemFn WarnReadProblem(CliContext& context) {
+    return [&context](const std::string& item) {
+        context.Err += "Problem while reading \"" + Utf8FromAnsi(item) + "\"!\n";
+    };
+}
+
+} // namespace
 
 std::string RFactorFolder(const CommandLine& line, const CliContext& context) {
     if (const std::optional<std::string> given = line.Value("rfactor")) {
@@ -28,23 +35,34 @@ std::string RFactorFolder(const CommandLine& line, const CliContext& context) {
     return FolderPart(stored);
 }
 
-ModCatalogue ReadModCatalogue(const std::string& rfactor, CliContext& context) {
-    const std::vector<Mod> read = LoadMods(rfactor, [&context](const std::string& item) {
-        context.Err += "Problem while reading \"" + Utf8FromAnsi(item) + "\"!\n";
-    });
-    return {Column(read, &Mod::Name), Column(read, &Mod::File)};
+std::vector<Mod> ReadModCatalogue(const std::string& rfactor, CliContext& context) {
+    return LoadMods(rfactor, WarnReadProblem(context));
 }
 
-int FindMod(const ModCatalogue& mods, const std::string& name) {
-    return FindIgnoreCaseLocale(mods.Names, name);
+std::vector<Track> ReadTrackCatalogue(const std::string& rfactor, CliContext& context) {
+    return LoadTracks(
+        rfactor,
+        [&context] {
+            context.Err += "Config.ini names a locations folder that does not exist; the "
+                           "standard one is read\n";
+        },
+        WarnReadProblem(context));
 }
 
-PaceCarCatalogue ReadPaceCars(const std::string& rfactor, const std::string& modFile) {
-    const std::string modPath = ModFilePath(rfactor, modFile);
-    const std::vector<PaceCar> read = LoadPaceCars(rfactor, modPath);
-    PaceCarCatalogue cars{Column(read, &PaceCar::Name), Column(read, &PaceCar::File)};
-    if (!read.empty()) {
-        cars.Default = PickDefaultPaceCar(modPath, read);
+int FindMod(const std::vector<Mod>& mods, const std::string& name) {
+    std::vector<std::string> names;
+    for (const Mod& mod : mods) {
+        names.push_back(mod.Name);
     }
-    return cars;
+    return FindIgnoreCaseLocale(names, name);
+}
+
+PaceCarChoice ReadPaceCars(const std::string& rfactor, const Mod& mod) {
+    PaceCarChoice choice;
+    const std::string modPath = ModFilePath(rfactor, mod.File);
+    choice.Cars = LoadPaceCars(rfactor, modPath);
+    if (!choice.Cars.empty()) {
+        choice.Default = PickDefaultPaceCar(modPath, choice.Cars);
+    }
+    return choice;
 }

@@ -2,6 +2,9 @@
 
 #include "cli/cli.h"
 #include "cli/commandline.h"
+#include "rfactor/mods.h"
+#include "rfactor/pacecars.h"
+#include "rfactor/tracks.h"
 
 #include <string>
 #include <vector>
@@ -14,19 +17,15 @@
 // separator. Throws UsageError when neither names one.
 std::string RFactorFolder(const CommandLine& line, const CliContext& context);
 
-struct ModCatalogue {
-    std::vector<std::string> Names;
-    std::vector<std::string> Files; // the mod files' names, parallel to Names
-};
-ModCatalogue ReadModCatalogue(const std::string& rfactor, CliContext& context);
+std::vector<Mod> ReadModCatalogue(const std::string& rfactor, CliContext& context);
+std::vector<Track> ReadTrackCatalogue(const std::string& rfactor, CliContext& context);
 
 // The mod's line: the first name equal to it ignoring case as the window finds it; -1 for none.
-int FindMod(const ModCatalogue& mods, const std::string& name);
+int FindMod(const std::vector<Mod>& mods, const std::string& name);
 
-struct PaceCarCatalogue {
-    std::vector<std::string> Names;
-    std::vector<std::string> Files; // the vehicle files' paths, parallel to Names
-    int Default = -1;               // the line the window chooses for the mod, -1 when empty
+// The pace cars the window lists for the mod, and the one it chooses (-1 when there is none).
+struct PaceCarChoice {
+    std::vector<PaceCar> Cars;
+    int Default = -1;
 };
-// The pace cars the window lists for the mod file.
-PaceCarCatalogue ReadPaceCars(const std::string& rfactor, const std::string& modFile);
+PaceCarChoice ReadPaceCars(const std::string& rfactor, const Mod& mod);

@@ -69,9 +69,9 @@ std::string Fact(std::string&& value) {
 Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
     std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
     Track track;
-    track.ShownName = std::move(values[EventNameKey]);
-    track.ShownName += ", ";
-    track.ShownName += values[VenueNameKey];
+    track.EventName = std::move(values[EventNameKey]);
+    track.VenueName = std::move(values[VenueNameKey]);
+    track.ShownName = track.EventName + ", " + track.VenueName;
     track.Scene = FirstLine(text);
     track.TrackFile = std::move(trackFile);
     track.Folder = std::move(folder);

@@ -27,6 +27,8 @@ struct TrackFacts {
 // One track of the catalogue: a folder below the locations folder that holds a track file.
 struct Track {
     std::string ShownName; // "EventName, VenueName" as the track file writes them (quotes kept)
+    std::string EventName; // the two parts of the shown name
+    std::string VenueName;
     std::string Scene;     // the track file's first line, unchanged (blanks included)
     std::string TrackFile; // full program path of the track file
     std::string Folder; // the track file's folder relative to the locations folder, ending in "\"

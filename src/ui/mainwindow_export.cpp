@@ -2,24 +2,13 @@
 #include "ui/mainwindow.h"
 
 #include "platform/codepage.h"
-#include "season/trackselection.h"
+#include "season/calendartracks.h"
 #include "ui/calendarexportdialog.h"
 #include "ui/shownitems.h"
 
 #include <QComboBox>
 
 void MainWindow::ExportCalendar() {
-    std::vector<CalendarTrack> rounds;
-    const TrackNameIndex catalogue(State.TrackLines);
-    for (const std::string& chosen : State.ChosenTracks) {
-        const int index = catalogue.Find(chosen);
-        CalendarTrack track;
-        track.EventName = Utf8FromAnsi(chosen);
-        if (index >= 0 && std::size_t(index) < State.AllTracks.size()) {
-            track.Scene = Utf8FromAnsi(State.AllTracks[std::size_t(index)].Scene);
-        }
-        rounds.push_back(std::move(track));
-    }
     const std::string mod =
         ModList->currentIndex() >= 0 ? WholeText(ModList, ModList->currentIndex()) : std::string();
     // An opened season by the name the game shows; a new one by the name saving offers.
@@ -28,6 +17,7 @@ void MainWindow::ExportCalendar() {
                                : !opened.ShortName.empty() ? opened.ShortName
                                                            : "rFactor Season";
     CalendarExportDialog* dialog = windows_->CalendarExport;
-    dialog->SetSeason(Utf8FromAnsi(season), Utf8FromAnsi(mod), std::move(rounds));
+    dialog->SetSeason(Utf8FromAnsi(season), Utf8FromAnsi(mod),
+                      CalendarTracksOf(ChosenTrackEntries(), State.AllTracks));
     dialog->exec();
 }

@@ -54,12 +54,15 @@ void MainWindow::EditPoints() {
 void MainWindow::SavePoints() {
     PointsNameDialog& dialog = *windows_->PointsName;
     dialog.OfferName(QStringFromAnsi(State.DefaultPointsName));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const std::optional<std::string> name = TypedFileName(dialog.TypedName());
-    if (!name) {
-        return;
+    std::optional<std::string> name;
+    while (!name) {
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        name = TypedFileName(dialog.TypedName());
+        if (!name) {
+            dialog.MarkRefusedName(); // the name comes back for mending
+        }
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
         return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)),

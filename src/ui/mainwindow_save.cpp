@@ -43,8 +43,11 @@ void MainWindow::SaveSeason() {
             return;
         }
         std::optional<std::string> typed = TypedFileName(dialog->TypedName());
-        std::optional<std::string> typedLong =
-            typed ? TypedLongName(dialog->TypedLongName()) : std::nullopt;
+        if (!typed) {
+            dialog->MarkRefusedName(); // the name comes back for mending
+            continue;
+        }
+        std::optional<std::string> typedLong = TypedLongName(dialog->TypedLongName());
         if (!typedLong) {
             return;
         }

@@ -82,7 +82,10 @@ void QtPrompter::ShowMessage(const QString& text, const QString& caption, Icon i
 bool QtPrompter::AskYesNo(const QString& text, const QString& caption, Icon icon) {
     const NormalCursor pointer;
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, DialogParent());
-    box.setDefaultButton(QMessageBox::Yes);
+    // Every question asks before something is replaced or kept as it stands: Enter and Escape
+    // give No, which changes nothing.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -56,6 +57,23 @@ std::optional<std::string> TypedLongName(const QString& typed) {
     ShowRefusal(QStringLiteral("\"%1\" cannot be used as the long name of a season: %2")
                     .arg(typed, problem));
     return std::nullopt;
+}
+
+void MarkNameFault(QLineEdit& nameBox) {
+    const QString name = nameBox.text();
+    static const QString forbidden = QStringLiteral("\\/<>:\"|?*{}");
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.unicode() < 0x20 || forbidden.contains(c) || !Unexpressible(QString(c)).isEmpty()) {
+            nameBox.setSelection(int(i), 1);
+            return;
+        }
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        nameBox.setSelection(int(name.size()) - 1, 1);
+        return;
+    }
+    nameBox.selectAll();
 }
 
 bool TypedClassesFit(const QString& classes) {

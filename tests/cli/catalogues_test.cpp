@@ -19,7 +19,9 @@ TEST(CliMods, ListsThemAsJson) {
     ASSERT_EQ(run.Run({"mods", "--json", "--rfactor", run.install.ProgramPath()}), ExitDone);
     const Json mods = Json::parse(run.Out())["mods"];
     ASSERT_EQ(mods.size(), 4u);
-    EXPECT_EQ(mods[1], (Json{{"name", "GT Masters"}, {"file", "GTM.rfm"}}));
+    EXPECT_EQ(mods[1], (Json{{"name", "GT Masters"}, {"file", "GTM.rfm"}, {"classes", "GTM "}}));
+    // Keys in the order the README gives.
+    EXPECT_EQ(nlohmann::ordered_json::parse(run.Out())["mods"][1].begin().key(), "name");
 }
 
 TEST(CliPaceCars, MarksTheModsOwnPaceCar) {
@@ -78,14 +80,44 @@ TEST(CliUsage, WithoutAStoredFolderAsksForOne) {
 }
 
 TEST(CliUsage, EachCommandHasItsHelp) {
-    for (const char* command : {"tracks", "mods", "pacecars"}) {
+    for (const char* command : {"tracks", "mods", "pacecars", "check", "new", "export"}) {
         CliRun run;
         EXPECT_EQ(run.Run({command, "--help"}), ExitDone) << command;
         EXPECT_EQ(run.Out().find("Usage: calendora-cli " + std::string(command)), 0u) << run.Out();
     }
     CliRun run;
     EXPECT_EQ(run.Run({"--help"}), ExitDone);
-    EXPECT_NE(run.Out().find("pacecars"), std::string::npos);
+    EXPECT_NE(run.Out().find("export"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CliTracks, ListsTheCatalogueWithEachTracksFacts) {
+    CliRun run;
+    ASSERT_EQ(run.Run({"tracks"}), ExitDone) << run.Err();
+    EXPECT_EQ(run.Out().substr(0, run.Out().find('\n') + 1),
+              "Seabright Harbour Sprint, Seabright Harbour Front\tSeabright_Harbour\t"
+              "Addons\\Community\\Seabright\\Seabright_Harbour\\\tSeabright\t1.98 km\t20 laps\n");
+    EXPECT_NE(run.Out().find("\nMills Long Circuit, Mills Raceway\tMills_Long\t"),
+              std::string::npos);
+}
+
+TEST(CliTracks, GivesThemAsJson) {
+    CliRun run;
+    ASSERT_EQ(run.Run({"tracks", "--json"}), ExitDone) << run.Err();
+    const Json tracks = Json::parse(run.Out())["tracks"];
+    ASSERT_EQ(tracks.size(), 13u);
+    const Json& dunmore = tracks[2];
+    EXPECT_EQ(dunmore["name"], "Dunmore Hillclimb, Dunmore Estate");
+    EXPECT_EQ(dunmore["eventName"], "Dunmore Hillclimb");
+    EXPECT_EQ(dunmore["venueName"], "Dunmore Estate");
+    EXPECT_EQ(dunmore["scene"], "Dunmore_Hill");
+    EXPECT_EQ(dunmore["location"], "Dunmore");
+    EXPECT_EQ(dunmore["length"], "1.80 km");
+    EXPECT_EQ(dunmore["lengthKm"], 1.8);
+    EXPECT_EQ(dunmore["raceLaps"], 20);
 }
 
 } // namespace

@@ -181,3 +181,62 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
 }
 
 } // namespace
+
+#include "samplerun.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <set>
+
+namespace {
+
+// Every caption of the dialog that carries a mnemonic: labels, buttons and the laps box.
+QStringList Captions(const CalendarExportDialog& dialog) {
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        captions << label->text();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        captions << button->text();
+    }
+    return captions;
+}
+
+struct LanguageCase {
+    const char* Language;
+    const char* Title;
+    const char* Menu;
+};
+
+TEST(CalendarExportLanguages, EveryLanguageGivesItsTextsWithMnemonicsOfTheirOwn) {
+    const LanguageCase cases[] = {
+        {"English by Vexo", "Export calendar", "Export calendar..."},
+        {"Deutsch by Vexo", "Kalender exportieren", "Kalender exportieren..."},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        SampleRun run;
+        run.Start(c.Language);
+        const CalendarExportDialog& dialog = *run.program.windows().CalendarExport;
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Title));
+        EXPECT_EQ(run.Main().ExportCalendarAction->text(), QString::fromUtf8(c.Menu));
+        std::set<int> keys;
+        int marked = 0;
+        for (const QString& caption : Captions(dialog)) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            if (key.isEmpty()) {
+                continue;
+            }
+            ++marked;
+            EXPECT_TRUE(keys.insert(key[0].toCombined()).second)
+                << caption.toStdString() << " repeats a mnemonic";
+        }
+        EXPECT_EQ(marked, 10); // all but the laps box and Close
+        // The labels lead to their fields.
+        EXPECT_EQ(dialog.ZoneLabel->buddy(), dialog.ZoneList);
+        EXPECT_EQ(dialog.FormatLabel->buddy(), dialog.FormatList);
+    }
+}
+
+} // namespace

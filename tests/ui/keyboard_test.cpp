@@ -145,9 +145,13 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
     // options dialog per button.
     auto* setupAgain = new OptionsDialog(main);
     const std::vector<std::pair<QDialog*, std::vector<QPushButton*>>> dialogs = {
-        {allowedMods, {allowedMods->ApplyButton, allowedMods->BackButton}},
+        {allowedMods,
+         {Find<QPushButton>(*allowedMods, "ApplyButton"),
+          Find<QPushButton>(*allowedMods, "BackButton")}},
         {seasonName, {seasonName->AbortButton, seasonName->SaveButton}},
-        {pointsName, {pointsName->AbortButton, pointsName->SaveButton}},
+        {pointsName,
+         {Find<QPushButton>(*pointsName, "AbortButton"),
+          Find<QPushButton>(*pointsName, "SaveButton")}},
         {pointsEdit,
          {Find<QPushButton>(*pointsEdit, "BackButton"),
           Find<QPushButton>(*pointsEdit, "ApplyButton")}},

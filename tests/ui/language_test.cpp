@@ -235,7 +235,7 @@ TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
     EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
     EXPECT_EQ(seasonName->AbortButton->text(), QStringLiteral("Abort"));
     EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
@@ -244,7 +244,7 @@ TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
     EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Save"));
-    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -278,7 +278,7 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     EXPECT_EQ(main->PolePointsLabel->text(), QString());
     EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
-    EXPECT_EQ(pointsName->NameEdit->text(), QString());
+    EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->text(), QString());
     EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 

@@ -3,12 +3,18 @@
 #include "keypress.h"
 #include "mainwindow_fixture.h"
 
+#include "modalanswer.h"
 #include "platform/filesystem.h"
+#include "ui/qtprompter.h"
+#include "ui/seasonnamedialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -159,9 +165,48 @@ TEST_F(SaveTest, SavingAgainAsksAndNoLeavesTheFileUntouched) {
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), first);
 }
 
+// The program's own question box, answered with Enter as a user who reads no further would.
+TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
+    SetUpSeason();
+    SaveSeason("Summer Cup");
+    install.Dir().WriteFile("rFm/Summer Cup.aos", "kept\r\n");
+    ASSERT_TRUE(Activate(main));
+    QtPrompter real;
+    SetPrompts(&real);
+    QString question;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::unique_ptr<ModalAnswer> onQuestion;
+    ModalAnswer onName([&](QWidget* shown) {
+        auto* dialog = qobject_cast<SeasonNameDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        dialog->NameEdit->setText(QStringLiteral("Summer Cup"));
+        onQuestion = std::make_unique<ModalAnswer>([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr);
+            question = message->text();
+            icon = message->icon();
+            PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                     Qt::Key_Return);
+            if (message->isVisible()) {
+                ADD_FAILURE() << "Enter left the question open";
+                message->reject();
+            }
+        });
+        PressKey(dialog->NameEdit, Qt::Key_Return);
+    });
+    main->SaveSeasonButton->click();
+    SetPrompts(&prompts);
+    ASSERT_TRUE(onQuestion && onQuestion->Answered());
+    EXPECT_EQ(question, QStringLiteral("Replace the season file?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
+}
+
 TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
     SetUpSeason();
-    SaveSeason("Sub/Season");
+    const NameShownAgain again = SaveSeasonRefused("Sub/Season");
+    EXPECT_EQ(again.Text, QStringLiteral("Sub/Season")) << "the name comes back for mending";
+    EXPECT_EQ(again.SelectionStart, 3);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);

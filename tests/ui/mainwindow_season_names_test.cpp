@@ -33,21 +33,9 @@ class SeasonNames : public MainWindowTest {
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
     // again (after No to a question), then gives what it offered and cancels it.
-    QString SaveAs(const QString& name) {
-        std::unique_ptr<ModalAnswer> again;
-        QString offeredAgain;
-        ModalAnswer first([&](QDialog&) {
-            seasonName->NameEdit->setText(name);
-            again = std::make_unique<ModalAnswer>([&](QDialog&) {
-                offeredAgain = seasonName->NameEdit->text();
-                seasonName->AbortButton->click();
-            });
-            seasonName->SaveButton->click();
-        });
-        main->SaveSeasonButton->click();
-        EXPECT_TRUE(first.Answered());
-        return again && again->Answered() ? offeredAgain : QString();
-    }
+    // Saves under the name; the name the dialog holds when it comes back (then cancelled), null
+    // when it does not.
+    QString SaveAs(const QString& name) { return SaveSeasonRefused(name).Text; }
 
     std::vector<std::string> ModFolder() const {
         std::vector<std::string> names;
@@ -58,10 +46,10 @@ class SeasonNames : public MainWindowTest {
     }
 };
 
-TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldAreRefusedAndNothingIsWritten) {
+TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
     for (const RefusedName& c : kRefusedNames) {
         prompts.Messages.clear();
-        EXPECT_EQ(SaveAs(c.Name), QString()) << c.Name.toStdString();
+        ExpectNameBack(SaveSeasonRefused(c.Name), c);
         ExpectRefusal(prompts, c);
         EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << c.Name.toStdString();
     }
@@ -156,7 +144,8 @@ TEST_F(SeasonNames, ANameInTheLettersOfTheActiveCodePageIsSavedInItsBytes) {
         prompts.Messages.clear();
         SaveAs(cup + "!");
         ExpectRefusal(
-            prompts, {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written"});
+            prompts,
+            {cup + "!", "\xD0\x9A \xD1\x83 \xD0\xB1 \xD0\xBE \xD0\xBA cannot be written", 0});
         EXPECT_FALSE(
             install.Dir().Exists("rFm/\xD0\x9A\xD1\x83\xD0\xB1\xD0\xBE\xD0\xBA 2024!.aos"));
     }

@@ -256,7 +256,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->ModList->setCurrentIndex(0);
     main->ChangeMod(); // Alpha instead of the preferred mod
     main->ClassesEdit->setText(" typed by hand");
-    QListWidget& ticks = *allowedMods->ModList;
+    QListWidget& ticks = *Find<QListWidget>(*allowedMods, "ModList");
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
     main->Points.Rows = {{"1", "99"}};

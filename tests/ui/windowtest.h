@@ -106,6 +106,22 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         return AnswerNameDialog(*main->SavePointsButton, *pointsName, name, confirm);
     }
 
+    // What a name dialog holds when it comes back after the name typed was refused.
+    struct NameShownAgain {
+        bool Shown = false;
+        QString Text;
+        int SelectionStart = -1;
+        QString Selected;
+    };
+    // Saves under a name that may be refused; when the dialog comes back, what it shows is
+    // returned and it is cancelled.
+    NameShownAgain SaveSeasonRefused(const QString& name) {
+        return AnswerRefusedName(*main->SaveSeasonButton, *seasonName, name);
+    }
+    NameShownAgain SavePointsRefused(const QString& name) {
+        return AnswerRefusedName(*main->SavePointsButton, *pointsName, name);
+    }
+
     // Opens the options dialog by the main window's button and presses its OK after `before`
     // (which sets its fields); a dialog still open then (a refused folder) is cancelled.
     void PressOptionsOk(const std::function<void()>& before = {}) {
@@ -158,15 +174,38 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
                                     bool confirm) {
         QString offered;
         AnswerDialog<NameDialog>(opener, dialog, [&](NameDialog& shown) {
-            offered = shown.NameEdit->text();
+            offered = Find<QLineEdit>(shown, "NameEdit")->text();
             if (confirm) {
-                shown.NameEdit->setText(name);
-                shown.SaveButton->click();
+                Find<QLineEdit>(shown, "NameEdit")->setText(name);
+                Find<QPushButton>(shown, "SaveButton")->click();
             } else {
-                shown.AbortButton->click();
+                Find<QPushButton>(shown, "AbortButton")->click();
             }
         });
         return offered;
+    }
+
+    template <class NameDialog>
+    static NameShownAgain AnswerRefusedName(QPushButton& opener, NameDialog& dialog,
+                                            const QString& name) {
+        NameShownAgain again;
+        std::unique_ptr<ModalAnswer> second;
+        ModalAnswer first([&](QDialog& shown) {
+            ASSERT_EQ(&shown, &dialog);
+            Find<QLineEdit>(dialog, "NameEdit")->setText(name);
+            second = std::make_unique<ModalAnswer>([&](QDialog& back) {
+                ASSERT_EQ(&back, &dialog);
+                again.Shown = true;
+                again.Text = Find<QLineEdit>(dialog, "NameEdit")->text();
+                again.SelectionStart = Find<QLineEdit>(dialog, "NameEdit")->selectionStart();
+                again.Selected = Find<QLineEdit>(dialog, "NameEdit")->selectedText();
+                Find<QPushButton>(dialog, "AbortButton")->click();
+            });
+            Find<QPushButton>(dialog, "SaveButton")->click();
+        });
+        opener.click();
+        EXPECT_TRUE(first.Answered());
+        return again;
     }
 
     void PointAt(const Windows& windows) {
@@ -194,9 +233,8 @@ inline void ExpectDesignDialog(const QWidget& dialog, const char* name, const QS
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-// A control in its design place, found in its window by its name.
+// A control in its design place, found in its window by its object name.
 struct DesignControl {
-    QWidget* Widget;
     const char* Name;
     QRect Geometry;
 };
@@ -204,9 +242,9 @@ inline void ExpectDesignControls(const QWidget& window,
                                  std::initializer_list<DesignControl> controls) {
     for (const DesignControl& c : controls) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Widget->objectName(), c.Name);
-        EXPECT_EQ(c.Widget->geometry(), c.Geometry);
-        EXPECT_EQ(window.findChild<QWidget*>(c.Name), c.Widget);
+        const QWidget* control = window.findChild<QWidget*>(c.Name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.Geometry);
     }
 }
 
