@@ -158,8 +158,11 @@ void Report(const Figure& f) {
         return;
     }
     const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    std::printf("%-34s n=%-3zu min %9.1f ms  median %9.1f ms  max %9.1f ms  %s\n", f.Name.c_str(),
-                n, sorted.front(), median, sorted.back(), f.Note.c_str());
+    // A figure is in milliseconds, but one noted "ratio", which has no unit.
+    const bool ratio = f.Note == "ratio";
+    std::printf(ratio ? "%-34s n=%-3zu min %9.2f     median %9.2f     max %9.2f\n"
+                      : "%-34s n=%-3zu min %9.1f ms  median %9.1f ms  max %9.1f ms  %s\n",
+                f.Name.c_str(), n, sorted.front(), median, sorted.back(), f.Note.c_str());
     std::fflush(stdout);
 }
 
@@ -285,7 +288,7 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
     Figure total{"start-up to the main window", "", {}};
     Figure start{"  of which Program::Start()", "", {}};
     Figure floor{"lean floor, in turns", "", {}};
-    Figure ratio{"ratio start-up / lean floor", "(no unit)", {}};
+    Figure ratio{"ratio start-up / lean floor", "ratio", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
         const auto f0 = Clock::now();
         (void)leanfloor::LeanFloor(folders.Root());

@@ -15,10 +15,6 @@ class AllowedModsDialog : public QDialog {
   public:
     explicit AllowedModsDialog(QWidget* parent);
 
-    QListWidget* ModList = nullptr;
-    QPushButton* ApplyButton = nullptr; // apply: closes the dialog as accepted
-    QPushButton* BackButton = nullptr;
-
     // The mod lines: appended unticked, in order, each keeping its whole name.
     void AddMods(const std::vector<std::string>& names);
     void ClearMods();
@@ -32,4 +28,10 @@ class AllowedModsDialog : public QDialog {
   protected:
     // Enter presses the focused button; Enter in the list confirms nothing.
     void keyPressEvent(QKeyEvent* event) override; // abort
+
+  private:
+    // The controls, by their object names.
+    QListWidget* ModList = nullptr;
+    QPushButton* ApplyButton = nullptr; // apply: closes the dialog as accepted
+    QPushButton* BackButton = nullptr;
 };

@@ -61,7 +61,7 @@ void MainWindow::SavePoints() {
         }
         name = TypedFileName(dialog.TypedName());
         if (!name) {
-            MarkNameFault(*dialog.NameEdit); // the name comes back for mending
+            dialog.MarkRefusedName(); // the name comes back for mending
         }
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {

@@ -44,7 +44,7 @@ void MainWindow::SaveSeason() {
         }
         std::optional<std::string> typed = TypedFileName(dialog->TypedName());
         if (!typed) {
-            MarkNameFault(*dialog->NameEdit); // the name comes back for mending
+            dialog->MarkRefusedName(); // the name comes back for mending
             continue;
         }
         std::optional<std::string> typedLong = TypedLongName(dialog->TypedLongName());

@@ -4,6 +4,7 @@
 #include "ui/windowstyle.h"
 
 #include "ui/errorreport.h"
+#include "ui/typedname.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,4 +38,8 @@ void PointsNameDialog::OfferName(const QString& name) {
 
 QString PointsNameDialog::TypedName() const {
     return NameEdit->text();
+}
+
+void PointsNameDialog::MarkRefusedName() {
+    MarkNameFault(*NameEdit);
 }

@@ -2,6 +2,7 @@
 
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/typedname.h"
 #include "ui/wholetext.h"
 #include "ui/windowstyle.h"
 
@@ -104,6 +105,10 @@ void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, 
 
 QString SeasonNameDialog::TypedName() const {
     return NameEdit->text();
+}
+
+void SeasonNameDialog::MarkRefusedName() {
+    MarkNameFault(*NameEdit);
 }
 
 QString SeasonNameDialog::TypedLongName() const {

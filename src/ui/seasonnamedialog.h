@@ -24,7 +24,9 @@ class SeasonNameDialog : public QDialog {
     // The name box offers the name selected, so that typing replaces it; the long name box the
     // long name, which follows the name while longFollows holds.
     void OfferNames(const QString& name, const QString& longName, bool longFollows);
-    QString TypedName() const;     // the name box's text
+    QString TypedName() const; // the name box's text
+    // The name that TypedFileName refused, made ready for mending (see MarkNameFault).
+    void MarkRefusedName();
     QString TypedLongName() const; // the long name box's text
     bool LongNameFollows() const { return longFollows_; }
 

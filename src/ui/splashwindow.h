@@ -19,11 +19,6 @@ class SplashWindow : public QWidget {
     // clock: the time by which the progress counts are paced.
     explicit SplashWindow(MillisecondClock clock = SteadyMilliseconds);
 
-    QLabel* LeftPicture = nullptr;   // left picture
-    QLabel* RightPicture = nullptr;  // right picture
-    QLabel* Logo = nullptr;          // the logo in front, its white background transparent
-    QLabel* ProgressLabel = nullptr; // what the scan reads and how far it has come
-
     // Shows the window centred on the screen and paints it at once, before the event loop runs:
     // waits (at most a second) until the window system has put the window on the screen, since
     // a window manager maps it only after being asked, and paints it then.
@@ -45,6 +40,12 @@ class SplashWindow : public QWidget {
     void ComeBack();
 
   private:
+    // The controls, by their object names.
+    QLabel* LeftPicture = nullptr;   // left picture
+    QLabel* RightPicture = nullptr;  // right picture
+    QLabel* Logo = nullptr;          // the logo in front, its white background transparent
+    QLabel* ProgressLabel = nullptr; // what the scan reads and how far it has come
+
     void PaintNow();
     MillisecondClock clock_;
     std::optional<std::chrono::milliseconds> shownAt_; // of the last painting

@@ -25,35 +25,44 @@ TEST_F(AllowedModsDialogTest, DialogHasItsDesignLayoutAndTexts) {
                        QString::fromUtf8("Erlaubte Fahrzeuge auswählen"), QSize(425, 184));
     EXPECT_TRUE(allowedMods->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(allowedMods->windowFlags() & Qt::WindowMaximizeButtonHint);
-    ExpectDesignControls(*allowedMods,
-                         {
-                             {allowedMods->ModList, "ModList", {0, 0, 425, 153}},
-                             {allowedMods->ApplyButton, "ApplyButton", {288, 159, 137, 25}},
-                             {allowedMods->BackButton, "BackButton", {0, 159, 137, 25}},
-                         });
-    EXPECT_EQ(allowedMods->ApplyButton->text(), QString::fromUtf8("Übernehmen"));
-    EXPECT_EQ(allowedMods->BackButton->text(), "Abbrechen");
-    for (QPushButton* b : {allowedMods->ApplyButton, allowedMods->BackButton}) {
+    ExpectDesignControls(*allowedMods, {
+                                           {"ModList", {0, 0, 425, 153}},
+                                           {"ApplyButton", {288, 159, 137, 25}},
+                                           {"BackButton", {0, 159, 137, 25}},
+                                       });
+    EXPECT_EQ(Find<QPushButton>(*allowedMods, "ApplyButton")->text(),
+              QString::fromUtf8("Übernehmen"));
+    EXPECT_EQ(Find<QPushButton>(*allowedMods, "BackButton")->text(), "Abbrechen");
+    for (QPushButton* b : {Find<QPushButton>(*allowedMods, "ApplyButton"),
+                           Find<QPushButton>(*allowedMods, "BackButton")}) {
         EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width());
     }
 }
 
 TEST_F(AllowedModsDialogTest, CheckListLinesAre19PixelsHigh) {
     for (const char* name : {"Alpha", "Beta"}) {
-        auto* item = new QListWidgetItem(name, allowedMods->ModList);
+        auto* item = new QListWidgetItem(name, Find<QListWidget>(*allowedMods, "ModList"));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     allowedMods->show();
-    EXPECT_EQ(allowedMods->ModList->visualItemRect(allowedMods->ModList->item(0)).height(), 19);
-    EXPECT_EQ(allowedMods->ModList->visualItemRect(allowedMods->ModList->item(1)).top(),
-              allowedMods->ModList->visualItemRect(allowedMods->ModList->item(0)).top() + 19);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")
+                  ->visualItemRect(Find<QListWidget>(*allowedMods, "ModList")->item(0))
+                  .height(),
+              19);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")
+                  ->visualItemRect(Find<QListWidget>(*allowedMods, "ModList")->item(1))
+                  .top(),
+              Find<QListWidget>(*allowedMods, "ModList")
+                      ->visualItemRect(Find<QListWidget>(*allowedMods, "ModList")->item(0))
+                      .top() +
+                  19);
     allowedMods->hide();
 }
 
 TEST_F(AllowedModsDialogTest, OnlyTheApplyButtonConfirms) {
-    ExpectOnlyConfirmedBy(*allowedMods, *allowedMods->ApplyButton, *allowedMods->BackButton,
-                          *allowedMods);
+    ExpectOnlyConfirmedBy(*allowedMods, *Find<QPushButton>(*allowedMods, "ApplyButton"),
+                          *Find<QPushButton>(*allowedMods, "BackButton"), *allowedMods);
 }
 
 // The mod lines: appended unticked with their whole names, ticked by name or line by line, and
@@ -62,9 +71,9 @@ TEST_F(AllowedModsDialogTest, ModLinesAreAddedTickedByNameAndReadInOrder) {
     const std::string longName(MaxShownLength + 200, 'L');
     allowedMods->AddMods({"Alpha", "GT Cars"});
     allowedMods->AddMods({"GT Cars", longName});
-    ASSERT_EQ(allowedMods->ModList->count(), 4);
+    ASSERT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 4);
     for (int line = 0; line < 4; ++line) {
-        QListWidgetItem* item = allowedMods->ModList->item(line);
+        QListWidgetItem* item = Find<QListWidget>(*allowedMods, "ModList")->item(line);
         EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
         EXPECT_EQ(item->checkState(), Qt::Unchecked);
     }
@@ -90,6 +99,6 @@ TEST_F(AllowedModsDialogTest, ModLinesAreAddedTickedByNameAndReadInOrder) {
     EXPECT_EQ(allowedMods->Ticked(), (std::vector<bool>{false, false, true, true}));
 
     allowedMods->ClearMods();
-    EXPECT_EQ(allowedMods->ModList->count(), 0);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 0);
     EXPECT_TRUE(allowedMods->Ticked().empty());
 }

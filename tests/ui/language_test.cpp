@@ -235,7 +235,7 @@ TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
     EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
     EXPECT_EQ(seasonName->AbortButton->text(), QStringLiteral("Abort"));
     EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
@@ -244,7 +244,7 @@ TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
     EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Save"));
-    EXPECT_EQ(pointsName->SaveButton->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -278,7 +278,7 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     EXPECT_EQ(main->PolePointsLabel->text(), QString());
     EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->State.DefaultPointsName, "");
-    EXPECT_EQ(pointsName->NameEdit->text(), QString());
+    EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->text(), QString());
     EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
 }
 
@@ -349,7 +349,8 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->text(),
+              QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
     EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
 }

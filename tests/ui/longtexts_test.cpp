@@ -34,7 +34,8 @@ TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
     ASSERT_EQ(main->ModList->count(), 2);
     EXPECT_EQ(AnsiFromQString(main->ModList->itemText(0)), ShownText(kLongMod));
     EXPECT_EQ(main->ModList->itemText(0).size(), qsizetype(MaxShownLength));
-    EXPECT_EQ(AnsiFromQString(allowedMods->ModList->item(1)->text()), ShownText(kLongMod + "b"));
+    EXPECT_EQ(AnsiFromQString(Find<QListWidget>(*allowedMods, "ModList")->item(1)->text()),
+              ShownText(kLongMod + "b"));
     ASSERT_EQ(main->TrackList->count(), 2);
     EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
     EXPECT_EQ(main->TrackList->item(1)->text(), "Short, Venue");
@@ -46,8 +47,8 @@ TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
 TEST_F(LongTexts, ChoosingAModTicksOnlyTheModOfThatWholeName) {
     ChooseMod(1);
     EXPECT_EQ(main->ClassesEdit->text(), "BB");
-    EXPECT_EQ(allowedMods->ModList->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(allowedMods->ModList->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->item(1)->checkState(), Qt::Checked);
 }
 
 TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {

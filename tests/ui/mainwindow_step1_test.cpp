@@ -48,16 +48,18 @@ class Step1Test : public MainWindowTest {
 
     std::vector<bool> Ticks() const {
         std::vector<bool> ticks;
-        for (int i = 0; i < allowedMods->ModList->count(); ++i) {
-            ticks.push_back(allowedMods->ModList->item(i)->checkState() == Qt::Checked);
+        for (int i = 0; i < Find<QListWidget>(*allowedMods, "ModList")->count(); ++i) {
+            ticks.push_back(Find<QListWidget>(*allowedMods, "ModList")->item(i)->checkState() ==
+                            Qt::Checked);
         }
         return ticks;
     }
 
     void SetTicks(const std::vector<bool>& ticks) {
         for (int i = 0; i < int(ticks.size()); ++i) {
-            allowedMods->ModList->item(i)->setCheckState(ticks[std::size_t(i)] ? Qt::Checked
-                                                                               : Qt::Unchecked);
+            Find<QListWidget>(*allowedMods, "ModList")
+                ->item(i)
+                ->setCheckState(ticks[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
         }
     }
 };
@@ -75,9 +77,9 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(main->State.Mods[i].File, files[i]);
     }
-    ASSERT_EQ(allowedMods->ModList->count(), 4);
+    ASSERT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 4);
     for (int i = 0; i < 4; ++i) {
-        QListWidgetItem* item = allowedMods->ModList->item(i);
+        QListWidgetItem* item = Find<QListWidget>(*allowedMods, "ModList")->item(i);
         EXPECT_EQ(item->text(), names[i]);
         EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
         EXPECT_EQ(item->checkState(), Qt::Unchecked);
@@ -86,7 +88,7 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
 
     main->ClearModCatalogue();
     EXPECT_EQ(main->ModList->count(), 0);
-    EXPECT_EQ(allowedMods->ModList->count(), 0);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 0);
 }
 
 TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
@@ -95,7 +97,7 @@ TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
     install.AddMod("C.rfm", {.ModName = "Gamma", .VehicleFilter = "C", .SafetyCar = ""});
     main->LoadModCatalogue();
     EXPECT_EQ(ComboLines(main->ModList), QStringList{"Alpha"});
-    EXPECT_EQ(allowedMods->ModList->count(), 1);
+    EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 1);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text,
               QStringFromAnsi("Problem while reading \"" +
@@ -334,7 +336,7 @@ TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
         ModalAnswer answer([&](QDialog& dialog) {
             EXPECT_EQ(&dialog, allowedMods);
             SetTicks(c.Ticks);
-            allowedMods->ApplyButton->click();
+            Find<QPushButton>(*allowedMods, "ApplyButton")->click();
         });
         main->AddModClassesButton->click();
         EXPECT_TRUE(answer.Answered());
@@ -350,7 +352,7 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
     main->ClassesEdit->setText("typed by hand");
     ModalAnswer cancel([&](QDialog&) {
         SetTicks({false, true, false, true});
-        allowedMods->BackButton->click();
+        Find<QPushButton>(*allowedMods, "BackButton")->click();
     });
     main->AddModClassesButton->click();
     EXPECT_TRUE(cancel.Answered());

@@ -74,7 +74,7 @@ class BusyCursor : public WindowTest {
         cursorPrompts = std::make_unique<CursorPrompter>(); // answers from here on
         ASSERT_TRUE(StartProgram());
         log.Watch(main->ModList->model());
-        log.Watch(allowedMods->ModList->model());
+        log.Watch(Find<QListWidget>(*allowedMods, "ModList")->model());
         log.Watch(main->TrackList->model());
     }
     void TearDown() override {

@@ -226,7 +226,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = randomCount->CountField->maximum();
+        const int countMaximum = Find<QSpinBox>(*randomCount, "CountField")->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
@@ -245,7 +245,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(main->State.TrackLines, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
+        EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
@@ -256,7 +256,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->ModList->setCurrentIndex(0);
     main->ChangeMod(); // Alpha instead of the preferred mod
     main->ClassesEdit->setText(" typed by hand");
-    QListWidget& ticks = *allowedMods->ModList;
+    QListWidget& ticks = *Find<QListWidget>(*allowedMods, "ModList");
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
     main->Points.Rows = {{"1", "99"}};

@@ -277,27 +277,26 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
 TEST_F(PointsDialogs, NameDialogLayout) {
     ExpectDesignDialog(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
     EXPECT_FALSE(pointsName->windowFlags() & Qt::WindowMinimizeButtonHint);
-    ExpectDesignControls(*pointsName,
-                         {
-                             {pointsName->NameLabel, "NameLabel", {0, 0, 387, 19}},
-                             {pointsName->NameEdit, "NameEdit", {0, 25, 387, 27}},
-                             {pointsName->AbortButton, "AbortButton", {0, 58, 153, 25}},
-                             {pointsName->SaveButton, "SaveButton", {234, 58, 153, 25}},
-                         });
-    EXPECT_EQ(pointsName->NameLabel->text(),
+    ExpectDesignControls(*pointsName, {
+                                          {"NameLabel", {0, 0, 387, 19}},
+                                          {"NameEdit", {0, 25, 387, 27}},
+                                          {"AbortButton", {0, 58, 153, 25}},
+                                          {"SaveButton", {234, 58, 153, 25}},
+                                      });
+    EXPECT_EQ(Find<QLabel>(*pointsName, "NameLabel")->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für das Punktesystem an:"));
-    EXPECT_EQ(pointsName->NameEdit->text(), "Mein Punktesystem");
-    EXPECT_EQ(pointsName->NameEdit->validator(), nullptr);
-    EXPECT_EQ(pointsName->AbortButton->text(), "Abbrechen");
-    EXPECT_EQ(pointsName->SaveButton->text(), "Speichern");
+    EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->text(), "Mein Punktesystem");
+    EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->validator(), nullptr);
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "AbortButton")->text(), "Abbrechen");
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), "Speichern");
 }
 
 TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
     SetTable({{"1", "10"}, {"2", "8"}, {"3", "6"}}, 1, 0);
     Save([](PointsNameDialog& names) {
-        EXPECT_EQ(names.NameEdit->text(), "My pointsystem");
-        names.NameEdit->setText("Test");
-        names.SaveButton->click();
+        EXPECT_EQ(Find<QLineEdit>(names, "NameEdit")->text(), "My pointsystem");
+        Find<QLineEdit>(names, "NameEdit")->setText("Test");
+        Find<QPushButton>(names, "SaveButton")->click();
     });
     const std::string written =
         "1 = 10\r\n2 = 8\r\n3 = 6\r\nPolePosition = 1\r\nFastestLap = 0\r\n";
@@ -328,35 +327,37 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     SetTable({{"1", "10"}});
     main->State.DefaultPointsName = "Mein Punktesystem \xE4";
     Save([](PointsNameDialog& names) {
-        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
-        names.NameEdit->setText("Typed");
-        names.AbortButton->click();
+        EXPECT_EQ(Find<QLineEdit>(names, "NameEdit")->text(),
+                  QString::fromUtf8("Mein Punktesystem ä"));
+        Find<QLineEdit>(names, "NameEdit")->setText("Typed");
+        Find<QPushButton>(names, "AbortButton")->click();
     });
     Save([](PointsNameDialog& names) {
-        EXPECT_EQ(names.NameEdit->text(), QString::fromUtf8("Mein Punktesystem ä"));
+        EXPECT_EQ(Find<QLineEdit>(names, "NameEdit")->text(),
+                  QString::fromUtf8("Mein Punktesystem ä"));
         names.close();
     });
     Save([](PointsNameDialog& names) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(names.NameEdit, &escape);
+        QApplication::sendEvent(Find<QLineEdit>(names, "NameEdit"), &escape);
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
 
     // Enter in the name box saves: the save button is the dialog's default button.
     Save([](PointsNameDialog& names) {
-        names.NameEdit->setText("Enter");
+        Find<QLineEdit>(names, "NameEdit")->setText("Enter");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.NameEdit, &enter);
+        QApplication::sendEvent(Find<QLineEdit>(names, "NameEdit"), &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 
     // Enter on the focused cancel button cancels.
     Save([](PointsNameDialog& names) {
-        names.NameEdit->setText("Cancelled");
-        names.AbortButton->setFocus();
+        Find<QLineEdit>(names, "NameEdit")->setText("Cancelled");
+        Find<QPushButton>(names, "AbortButton")->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(names.AbortButton, &enter);
+        QApplication::sendEvent(Find<QPushButton>(names, "AbortButton"), &enter);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }

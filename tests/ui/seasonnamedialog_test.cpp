@@ -30,15 +30,14 @@ TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
     ExpectDesignDialog(*seasonName, "SeasonNameDialog", QString::fromUtf8("Namen wählen"),
                        QSize(392, 141));
     EXPECT_EQ(seasonName->parentWidget(), main);
-    ExpectDesignControls(*seasonName,
-                         {
-                             {seasonName->NameLabel, "NameLabel", {0, 0, 374, 19}},
-                             {seasonName->NameEdit, "NameEdit", {0, 25, 392, 27}},
-                             {seasonName->LongNameLabel, "LongNameLabel", {0, 58, 392, 19}},
-                             {seasonName->LongNameEdit, "LongNameEdit", {0, 83, 392, 27}},
-                             {seasonName->AbortButton, "AbortButton", {0, 116, 145, 25}},
-                             {seasonName->SaveButton, "SaveButton", {151, 116, 241, 25}},
-                         });
+    ExpectDesignControls(*seasonName, {
+                                          {"NameLabel", {0, 0, 374, 19}},
+                                          {"NameEdit", {0, 25, 392, 27}},
+                                          {"LongNameLabel", {0, 58, 392, 19}},
+                                          {"LongNameEdit", {0, 83, 392, 27}},
+                                          {"AbortButton", {0, 116, 145, 25}},
+                                          {"SaveButton", {151, 116, 241, 25}},
+                                      });
     EXPECT_EQ(seasonName->LongNameLabel->text(),
               QString::fromUtf8("&Langer Name (im Spiel gezeigt):"));
     EXPECT_EQ(seasonName->LongNameLabel->buddy(), seasonName->LongNameEdit);

@@ -62,8 +62,8 @@ TEST(SplashWindow, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
     splash.ShowNow();
     ASSERT_NE(splash.windowHandle(), nullptr);
     EXPECT_TRUE(splash.windowHandle()->isExposed());
-    EXPECT_TRUE(splash.ProgressLabel->text().isEmpty());
-    EXPECT_EQ(splash.ProgressLabel->geometry(), QRect(128, 92, 267, 14));
+    EXPECT_TRUE(Find<QLabel>(splash, "ProgressLabel")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->geometry(), QRect(128, 92, 267, 14));
 }
 
 // A stage's start and end are shown at once; counts within it at most every 100 ms.
@@ -91,22 +91,22 @@ TEST(SplashWindow, ProgressIsShownAtEachNewStageAndCountsAtMostEveryTenthOfASeco
     SplashWindow splash([&] { return now; });
     splash.ShowNow();
     splash.ShowProgress({ScanStage::Mods, 0, 200});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 64, 200});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Reading mods: 0 of 200");
     now += std::chrono::milliseconds(99);
     splash.ShowProgress({ScanStage::Mods, 128, 200});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 0 of 200");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Reading mods: 0 of 200");
     splash.ShowProgress({ScanStage::Mods, 200, 200});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Reading mods: 200 of 200");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Reading mods: 200 of 200");
     splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 0 in 0 folders");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Tracks found: 0 in 0 folders");
     now += std::chrono::milliseconds(99);
     splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 0 in 0 folders");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Tracks found: 0 in 0 folders");
     now += std::chrono::milliseconds(1);
     splash.ShowProgress({ScanStage::TrackSearch, 128, 0, 13});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 13 in 128 folders");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Tracks found: 13 in 128 folders");
 }
 
 // The window's own clock is the steady clock: counts come again once 100 ms have passed.
@@ -116,7 +116,7 @@ TEST(SplashWindow, TheProgramsClockPacesTheCountsByTheTimePassed) {
     splash.ShowProgress({ScanStage::TrackSearch, 0, 0, 0});
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     splash.ShowProgress({ScanStage::TrackSearch, 64, 0, 12});
-    EXPECT_EQ(splash.ProgressLabel->text(), "Tracks found: 12 in 64 folders");
+    EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->text(), "Tracks found: 12 in 64 folders");
 }
 
 // Start-up paints the stages of the scan on the splash window while it reads them.

@@ -174,12 +174,12 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
                                     bool confirm) {
         QString offered;
         AnswerDialog<NameDialog>(opener, dialog, [&](NameDialog& shown) {
-            offered = shown.NameEdit->text();
+            offered = Find<QLineEdit>(shown, "NameEdit")->text();
             if (confirm) {
-                shown.NameEdit->setText(name);
-                shown.SaveButton->click();
+                Find<QLineEdit>(shown, "NameEdit")->setText(name);
+                Find<QPushButton>(shown, "SaveButton")->click();
             } else {
-                shown.AbortButton->click();
+                Find<QPushButton>(shown, "AbortButton")->click();
             }
         });
         return offered;
@@ -192,16 +192,16 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
         std::unique_ptr<ModalAnswer> second;
         ModalAnswer first([&](QDialog& shown) {
             ASSERT_EQ(&shown, &dialog);
-            dialog.NameEdit->setText(name);
+            Find<QLineEdit>(dialog, "NameEdit")->setText(name);
             second = std::make_unique<ModalAnswer>([&](QDialog& back) {
                 ASSERT_EQ(&back, &dialog);
                 again.Shown = true;
-                again.Text = dialog.NameEdit->text();
-                again.SelectionStart = dialog.NameEdit->selectionStart();
-                again.Selected = dialog.NameEdit->selectedText();
-                dialog.AbortButton->click();
+                again.Text = Find<QLineEdit>(dialog, "NameEdit")->text();
+                again.SelectionStart = Find<QLineEdit>(dialog, "NameEdit")->selectionStart();
+                again.Selected = Find<QLineEdit>(dialog, "NameEdit")->selectedText();
+                Find<QPushButton>(dialog, "AbortButton")->click();
             });
-            dialog.SaveButton->click();
+            Find<QPushButton>(dialog, "SaveButton")->click();
         });
         opener.click();
         EXPECT_TRUE(first.Answered());
@@ -233,9 +233,8 @@ inline void ExpectDesignDialog(const QWidget& dialog, const char* name, const QS
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-// A control in its design place, found in its window by its name.
+// A control in its design place, found in its window by its object name.
 struct DesignControl {
-    QWidget* Widget;
     const char* Name;
     QRect Geometry;
 };
@@ -243,9 +242,9 @@ inline void ExpectDesignControls(const QWidget& window,
                                  std::initializer_list<DesignControl> controls) {
     for (const DesignControl& c : controls) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Widget->objectName(), c.Name);
-        EXPECT_EQ(c.Widget->geometry(), c.Geometry);
-        EXPECT_EQ(window.findChild<QWidget*>(c.Name), c.Widget);
+        const QWidget* control = window.findChild<QWidget*>(c.Name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.Geometry);
     }
 }
 
