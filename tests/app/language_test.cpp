@@ -37,11 +37,11 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheNinetyOneRows) {
-    // 59, 14 of the calendar export, 3 of this version's own, the season's long name and 14 of
+TEST(LanguageKeyTable, HasTheNinetySevenRows) {
+    // 59, 14 of the calendar export, 9 of this version's own, the season's long name and 14 of
     // the track details.
-    ASSERT_EQ(Table().size(), 91u);
-    const LanguageKey& longName = Table()[76];
+    ASSERT_EQ(Table().size(), 97u);
+    const LanguageKey& longName = Table()[82];
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
     EXPECT_STREQ(longName.Control, "LongNameLabel");
@@ -105,7 +105,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main",       "settings", "version2.3", "version2.2",
                                             "version2.1", "save",     "select",     "points",
-                                            "calendar",   "details"};
+                                            "calendar",   "tips",     "details"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -118,7 +118,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_EQ(std::string(row.Control).empty(), row.Kind == TextKind::WindowTitle);
         titles += row.Kind == TextKind::WindowTitle;
         // No two rows set the same target.
-        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
+        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column) +
+                                   (row.Kind == TextKind::ToolTip ? "#tip" : "");
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set, the count dialog's too; the main window keeps its own.
