@@ -38,11 +38,9 @@ class ShortcutPress : public QObject {
         const int left = kShownPressedMs - int(pressed.elapsed());
         if (guard && left > 0) {
             guard->setDown(true);
-            QTimer::singleShot(left, guard, [guard] {
-                if (guard) {
-                    guard->setDown(false);
-                }
-            });
+            // The button is the timer's context: the release never meets a button that went.
+            QAbstractButton* shown = guard.data();
+            QTimer::singleShot(left, shown, [shown] { shown->setDown(false); });
         }
         return true;
     }
