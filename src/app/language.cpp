@@ -24,10 +24,10 @@ const char* const Export = "CalendarExportDialog";
 
 const std::vector<LanguageKey> keyTable = {
     {"settings", "caption", "Options...", Setup, "", -1, K::WindowTitle},
-    {"settings", "sellang", "Choose language", Setup, "LanguageBox", -1, K::Caption},
-    {"settings", "selpath", "Choose rFactor-path", Setup, "FolderBox", -1, K::Caption},
-    {"settings", "ok", "OK", Setup, "OkButton", -1, K::Caption},
-    {"settings", "cancel", "Cancel", Setup, "CancelButton", -1, K::Caption},
+    {"settings", "sellang", "Choose &language", Setup, "LanguageBox", -1, K::Caption},
+    {"settings", "selpath", "Choose rFactor-&path", Setup, "FolderBox", -1, K::Caption},
+    {"settings", "ok", "&OK", Setup, "OkButton", -1, K::Caption},
+    {"settings", "cancel", "&Cancel", Setup, "CancelButton", -1, K::Caption},
     {"main", "quit", "Quit", Main, "QuitButton", -1, K::Caption},
     {"main", "step1", "Step 1 of 3: Choosing Mod, Cars && Pacecar", Main, "ModPage", -1,
      K::Caption},

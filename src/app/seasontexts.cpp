@@ -23,6 +23,8 @@ SeasonOpenTexts ReadSeasonOpenTexts(const std::string& languageFile) {
     read("nopacecar", texts.PaceCarMissing);
     read("notrack", texts.TrackMissing);
     read("notracks", texts.TracksMissing);
+    read("gonetrack", texts.TrackGone);
+    read("gonetracks", texts.TracksGone);
     read("filter", texts.FileFilter);
     return texts;
 }

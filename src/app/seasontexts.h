@@ -24,6 +24,9 @@ struct SeasonOpenTexts {
                                  "mod's own pace car stays chosen.";
     std::string TrackMissing = "1 track of this season is not installed: %2";
     std::string TracksMissing = "%1 tracks of this season are not installed: %2";
+    // After the options dialog's OK with the same folder: chosen tracks no longer installed.
+    std::string TrackGone = "1 chosen track is no longer installed and was taken out: %2";
+    std::string TracksGone = "%1 chosen tracks are no longer installed and were taken out: %2";
     std::string FileFilter = "Season files";
 };
 

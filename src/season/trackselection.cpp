@@ -114,14 +114,27 @@ bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name) {
     return FindTrack(chosenTracks, name) >= 0;
 }
 
-TrackList KeepTracksInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks) {
+namespace {
+
+// The chosen tracks that the catalogue holds (inCatalogue true) or no longer holds, in order.
+TrackList ChosenByCatalogue(const TrackList& chosenTracks, const TrackList& allTracks,
+                            bool inCatalogue) {
     const TrackNameIndex catalogue(allTracks);
-    TrackList kept;
-    kept.reserve(chosenTracks.size());
+    TrackList taken;
     for (const std::string& track : chosenTracks) {
-        if (catalogue.Find(track) >= 0) {
-            kept.push_back(track);
+        if ((catalogue.Find(track) >= 0) == inCatalogue) {
+            taken.push_back(track);
         }
     }
-    return kept;
+    return taken;
+}
+
+} // namespace
+
+TrackList KeepTracksInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks) {
+    return ChosenByCatalogue(chosenTracks, allTracks, true);
+}
+
+TrackList TracksNotInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks) {
+    return ChosenByCatalogue(chosenTracks, allTracks, false);
 }

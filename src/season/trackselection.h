@@ -41,3 +41,5 @@ TrackList FilterTracks(const TrackList& source, std::string_view filterText);
 bool IsTrackChosen(const TrackList& chosenTracks, std::string_view name);
 // The chosen tracks that the catalogue still holds, in their order, duplicates kept.
 TrackList KeepTracksInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks);
+// The chosen tracks that the catalogue no longer holds, in their order, duplicates kept.
+TrackList TracksNotInCatalogue(const TrackList& chosenTracks, const TrackList& allTracks);

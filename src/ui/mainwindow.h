@@ -208,6 +208,8 @@ class MainWindow : public QWidget {
     // FollowTrackSelection.
     void MoveTrackLine(int from, int to);
     int ModLineNamed(const std::string& name) const; // ignoring case; -1 when none is
+    // Says which chosen tracks a catalogue read anew no longer holds.
+    void SayTracksGone(const ::TrackList& gone) const;
     // After the catalogues were read anew for the same folder: the opened season's tracks, mod
     // line and pace car line as the new catalogues hold them.
     void KeepOpenedSeasonInStep();

@@ -2,6 +2,8 @@
 // OK: the mods, the mod chosen with its whole mod change, then the tracks.
 #include "ui/mainwindow.h"
 
+#include "app/seasontexts.h"
+#include "app/showntext.h"
 #include "platform/compare.h"
 #include "rfactor/column.h"
 #include "season/seasonmatch.h"
@@ -9,6 +11,8 @@
 #include "season/trackselection.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
+#include "ui/prompter.h"
+#include "ui/qtext.h"
 #include "ui/shownitems.h"
 
 #include <QComboBox>
@@ -77,6 +81,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
         ForgetTrackChanges(); // what they changed may no longer be in the catalogue
         if (load.KeepSeason) {
             State.ChosenTracks = KeepTracksInCatalogue(chosen, State.TrackLines);
+            SayTracksGone(TracksNotInCatalogue(chosen, State.TrackLines));
             KeepOpenedSeasonInStep();
         } else {
             State.ChosenTracks.clear();
@@ -104,6 +109,24 @@ void MainWindow::KeepOpenedSeasonInStep() {
     }
     Opened.ModLine = OpenSeasonMod(season, mods).ModLine;
     Opened.PaceCarLine = OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File)).Line;
+}
+
+void MainWindow::SayTracksGone(const ::TrackList& gone) const {
+    if (gone.empty()) {
+        return;
+    }
+    std::string names; // each name once, in the season's order
+    std::set<std::string> named;
+    for (const std::string& track : gone) {
+        if (named.insert(track).second) {
+            names += (names.empty() ? "" : ", ") + track;
+        }
+    }
+    const SeasonOpenTexts& texts = State.OpenTexts;
+    Prompts().ShowMessage(
+        QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
+                               std::to_string(gone.size()), ShownText(names))),
+        QString::fromLatin1(AppTitle), Prompter::Icon::Information);
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {

@@ -87,14 +87,6 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     Guarded([this] { PrepareToShow(); });
 }
 
-void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void OptionsDialog::UpdateOkButton() {
     OkButton->setEnabled(!FolderEdit->currentText().isEmpty());
 }

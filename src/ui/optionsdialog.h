@@ -63,7 +63,6 @@ class OptionsDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override; // no button is bound to Escape
 
   private:
     void PlaceOnDesktop();

@@ -16,12 +16,6 @@ class RandomCountDialog : public QDialog {
   public:
     explicit RandomCountDialog(MainWindow* main);
 
-    QFrame* CountPanel = nullptr;
-    QLabel* CountLabel = nullptr;
-    QSpinBox* CountField = nullptr;
-    QPushButton* BackButton = nullptr;  // cancel
-    QPushButton* ApplyButton = nullptr; // OK
-
     // Shows the dialog and disables the main window until OK or Cancel; the keyboard starts in
     // the number field, its text ready to be typed over.
     void ShowOverMainWindow();
@@ -42,6 +36,13 @@ class RandomCountDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The controls, by their object names.
+    QFrame* CountPanel = nullptr;
+    QLabel* CountLabel = nullptr;
+    QSpinBox* CountField = nullptr;
+    QPushButton* BackButton = nullptr;  // cancel
+    QPushButton* ApplyButton = nullptr; // OK
+
     void ReturnToMainWindow(); // enables the main window, hides the dialog
     void FitCountField();
     MainWindow* main_;

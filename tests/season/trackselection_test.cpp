@@ -234,15 +234,18 @@ TEST(KeepTracksInCatalogue, KeepsTheChosenTracksTheCatalogueStillHoldsInTheirOrd
     const struct {
         TrackList Chosen;
         TrackList Kept;
+        TrackList Gone; // what TracksNotInCatalogue gives
     } cases[] = {
-        {{}, {}},
-        {{"Gamma", "Alpha", "Gamma"}, {"Gamma", "Alpha", "Gamma"}}, // order and repeats stay
-        {{"Beta", "Alpha", "Delta"}, {"Alpha"}},                    // gone from the catalogue
-        {{"N\xDCRBURGRING", "alpha"}, {"N\xDCRBURGRING", "alpha"}}, // found ignoring case
-        {{"Alpha "}, {}},
+        {{}, {}, {}},
+        {{"Gamma", "Alpha", "Gamma"}, {"Gamma", "Alpha", "Gamma"}, {}}, // order and repeats stay
+        {{"Beta", "Alpha", "Delta", "Beta"}, {"Alpha"}, {"Beta", "Delta", "Beta"}}, // gone
+        {{"N\xDCRBURGRING", "alpha"}, {"N\xDCRBURGRING", "alpha"}, {}}, // found ignoring case
+        {{"Alpha "}, {}, {"Alpha "}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeepTracksInCatalogue(c.Chosen, catalogue), c.Kept);
+        EXPECT_EQ(TracksNotInCatalogue(c.Chosen, catalogue), c.Gone);
     }
     EXPECT_EQ(KeepTracksInCatalogue({"Alpha"}, {}), TrackList{});
+    EXPECT_EQ(TracksNotInCatalogue({"Alpha"}, {}), TrackList{"Alpha"});
 }

@@ -51,7 +51,7 @@ class KeyboardTest : public MainWindowTest {
         ChooseMod(0);
         main->TrackList->setCurrentRow(0);
         main->FollowTrackSelection();
-        randomCount->CountField->setMaximum(4);
+        Find<QSpinBox>(*randomCount, "CountField")->setMaximum(4);
         ASSERT_TRUE(Activate(main));
     }
 
@@ -155,7 +155,9 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
         {pointsEdit,
          {Find<QPushButton>(*pointsEdit, "BackButton"),
           Find<QPushButton>(*pointsEdit, "ApplyButton")}},
-        {randomCount, {randomCount->BackButton, randomCount->ApplyButton}},
+        {randomCount,
+         {Find<QPushButton>(*randomCount, "BackButton"),
+          Find<QPushButton>(*randomCount, "ApplyButton")}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
         {options, {options->BrowseButton}},
         {setupAgain, {setupAgain->CancelButton}},
@@ -213,10 +215,10 @@ TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardB
     main->TrackList->setFocus();
     main->ChooseRandomTracksAction->trigger();
     ASSERT_TRUE(randomCount->isVisible());
-    EXPECT_EQ(randomCount->focusWidget(), randomCount->CountField)
+    EXPECT_EQ(randomCount->focusWidget(), Find<QSpinBox>(*randomCount, "CountField"))
         << "the keyboard starts in the field";
-    randomCount->CountField->setValue(3);
-    PressKey(randomCount->CountField, Qt::Key_Return);
+    Find<QSpinBox>(*randomCount, "CountField")->setValue(3);
+    PressKey(Find<QSpinBox>(*randomCount, "CountField"), Qt::Key_Return);
     EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
@@ -224,7 +226,7 @@ TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardB
 
     // Cancel gives it back too.
     main->ChooseRandomTracksAction->trigger();
-    PressKey(randomCount->CountField, Qt::Key_Escape);
+    PressKey(Find<QSpinBox>(*randomCount, "CountField"), Qt::Key_Escape);
     EXPECT_FALSE(randomCount->isVisible());
     EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->focusWidget(), main->TrackList);
@@ -378,12 +380,12 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
 }
 
 TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
-    randomCount->CountField->setMaximum(9999);
+    Find<QSpinBox>(*randomCount, "CountField")->setMaximum(9999);
     for (const int count : {1150, 9999, 8888}) {
         SCOPED_TRACE(count);
-        randomCount->CountField->setValue(count);
+        Find<QSpinBox>(*randomCount, "CountField")->setValue(count);
         randomCount->show();
-        auto* edit = randomCount->CountField->findChild<QLineEdit*>();
+        auto* edit = Find<QSpinBox>(*randomCount, "CountField")->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->home(false);
         const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
@@ -398,7 +400,7 @@ TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
 }
 
 TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
-    for (QFrame* panel : {main->ModLogoFrame, randomCount->CountPanel}) {
+    for (QFrame* panel : {main->ModLogoFrame, Find<QFrame>(*randomCount, "CountPanel")}) {
         EXPECT_EQ(panel->frameShape(), QFrame::Box);
         EXPECT_EQ(panel->frameShadow(), QFrame::Plain);
         EXPECT_EQ(panel->lineWidth(), 1);

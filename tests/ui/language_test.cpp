@@ -349,7 +349,8 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     WriteLanguage("Amp.txt", "[main]\r\nname=Amp\r\ncount=Wie &viele && welche?\r\n"
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
-    EXPECT_EQ(randomCount->CountLabel->text(), QStringLiteral("Wie viele & welche?"));
+    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->text(),
+              QStringLiteral("Wie viele & welche?"));
     EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
     EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
 }

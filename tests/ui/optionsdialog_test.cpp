@@ -1,11 +1,13 @@
 // The options dialog during the run: the OK button's enabled state, browsing and the folder
 // history, OK with its reload, Cancel, the close box, Escape and Enter, and write failures.
 
+#include "keypress.h"
 #include "windowtest.h"
 
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
 #include "ui/allowedmodsdialog.h"
+#include "ui/languageapply.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -226,7 +229,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         SCOPED_TRACE(c.Typed);
         main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
         main->ModList->setCurrentIndex(-1);
-        const int countMaximum = randomCount->CountField->maximum();
+        const int countMaximum = Find<QSpinBox>(*randomCount, "CountField")->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
             dialog.OkButton->click();
@@ -245,7 +248,7 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         EXPECT_EQ(main->State.TrackLines, c.Tracks);
         EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
         EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(randomCount->CountField->maximum(), countMaximum);
+        EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
 }
@@ -283,6 +286,10 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     EXPECT_EQ(Lines(*main->TrackList), kept);
     EXPECT_EQ(main->TrackList->currentRow(), 0);
     EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    // The track that went is named, not dropped without a word.
+    EXPECT_EQ(prompts.MessageTexts(),
+              QStringList{"1 chosen track is no longer installed and was taken out: Gone, Away"});
+    prompts.Messages.clear();
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
@@ -294,6 +301,16 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
         << "the mod's own classes";
     EXPECT_EQ(main->State.ChosenTracks, kept);
     EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_TRUE(prompts.MessageTexts().isEmpty()) << "no track went this time";
+
+    // Two rounds of one track gone: counted as rounds, named once.
+    main->State.ChosenTracks = {"Lake Race, Lake", "Sprint, Orchard Lake", "Lake Race, Lake"};
+    std::filesystem::remove_all(install.Dir() / "GameData/Locations/Lake");
+    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Sprint, Orchard Lake"});
+    EXPECT_EQ(
+        prompts.MessageTexts(),
+        QStringList{"2 chosen tracks are no longer installed and were taken out: Lake Race, Lake"});
 }
 
 // With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
@@ -403,20 +420,38 @@ TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
 }
 
-TEST_F(OptionsDialogTest, EscapeDoesNothingAndEnterPressesOk) {
-    bool visibleAfterEscape = false;
+// The first run shows the built-in English texts: each control of the dialog is reached by its
+// own Alt key there too.
+TEST_F(OptionsDialogTest, TheBuiltInTextsGiveEachControlItsOwnMnemonic) {
+    ApplyLanguage(windows(), std::string());
+    QSet<QChar> keys;
+    for (const QString& caption : {options->LanguageBox->title(), options->FolderBox->title(),
+                                   options->OkButton->text(), options->CancelButton->text()}) {
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(mark, 0) << caption.toStdString();
+        ASSERT_LT(mark + 1, caption.size());
+        const QChar key = caption[mark + 1].toLower();
+        EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+        keys.insert(key);
+    }
+}
+
+// Escape closes the dialog as Cancel does (on a first run the program then ends, as the close
+// box ends it); Enter presses OK.
+TEST_F(OptionsDialogTest, EscapeCancelsAndEnterPressesOk) {
+    const std::string before = main->State.RFactorPath;
+    const int escaped = Exec([&](OptionsDialog& dialog) {
+        dialog.FolderEdit->setFocus();
+        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
+        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(escaped, QDialog::Rejected);
+    EXPECT_EQ(main->State.RFactorPath, before);
     const int result = Exec([&](OptionsDialog& dialog) {
         dialog.FolderEdit->setFocus();
         dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &escape);
-        QKeyEvent escapeOnDialog(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &escapeOnDialog);
-        visibleAfterEscape = dialog.isVisible();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog.FolderEdit->lineEdit(), &enter);
+        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Return);
     });
-    EXPECT_TRUE(visibleAfterEscape);
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
     EXPECT_EQ(options->FolderEdit->count(), 0) << "Enter adds no history line";

@@ -29,7 +29,7 @@ class RandomCountDialogTest : public MainWindowTest {
         ASSERT_EQ(main->State.AllTracks.size(), 4u);
         main->TrackList->setCurrentRow(0);
         main->FollowTrackSelection();
-        randomCount->CountField->setMaximum(int(main->State.AllTracks.size()));
+        Find<QSpinBox>(*randomCount, "CountField")->setMaximum(int(main->State.AllTracks.size()));
         main->show();
         main->GoForward();
         main->GoForward();
@@ -51,26 +51,26 @@ TEST_F(RandomCountDialogTest, DialogHasItsDesignLayoutAndTexts) {
     EXPECT_EQ(randomCount->minimumSize(), randomCount->maximumSize());
     EXPECT_TRUE(randomCount->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(randomCount->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(randomCount->CountPanel->geometry(), QRect(0, 0, 449, 75));
+    EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->geometry(), QRect(0, 0, 449, 75));
     // A white panel with a flat frame: one plain line.
-    EXPECT_EQ(randomCount->CountPanel->frameShape(), QFrame::Box);
-    EXPECT_EQ(randomCount->CountPanel->frameShadow(), QFrame::Plain);
-    EXPECT_EQ(randomCount->CountPanel->lineWidth(), 1);
-    EXPECT_EQ(randomCount->CountLabel->geometry(), QRect(8, 13, 373, 19));
-    EXPECT_EQ(randomCount->CountLabel->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(randomCount->CountField->geometry(), QRect(387, 10, 52, 29));
-    EXPECT_EQ(randomCount->BackButton->geometry(), QRect(16, 40, 129, 25));
-    EXPECT_EQ(randomCount->ApplyButton->geometry(), QRect(304, 40, 135, 25));
-    EXPECT_EQ(randomCount->CountField->minimum(), 1);
-    EXPECT_EQ(randomCount->CountField->maximum(), 125);
-    EXPECT_EQ(randomCount->CountField->value(), 1);
-    EXPECT_EQ(randomCount->CountLabel->text(),
+    EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->frameShape(), QFrame::Box);
+    EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->lineWidth(), 1);
+    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->geometry(), QRect(8, 13, 373, 19));
+    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->geometry(), QRect(387, 10, 52, 29));
+    EXPECT_EQ(Find<QPushButton>(*randomCount, "BackButton")->geometry(), QRect(16, 40, 129, 25));
+    EXPECT_EQ(Find<QPushButton>(*randomCount, "ApplyButton")->geometry(), QRect(304, 40, 135, 25));
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->minimum(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 125);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->value(), 1);
+    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->text(),
               QString::fromUtf8("Wieviele Strecken sollen zufällig ausgewählt werden?"));
-    EXPECT_LE(QFontMetrics(randomCount->CountLabel->font())
-                  .horizontalAdvance(randomCount->CountLabel->text()),
-              randomCount->CountLabel->width());
-    EXPECT_EQ(randomCount->BackButton->text(), "Abbrechen");
-    EXPECT_EQ(randomCount->ApplyButton->text(), "OK");
+    EXPECT_LE(QFontMetrics(Find<QLabel>(*randomCount, "CountLabel")->font())
+                  .horizontalAdvance(Find<QLabel>(*randomCount, "CountLabel")->text()),
+              Find<QLabel>(*randomCount, "CountLabel")->width());
+    EXPECT_EQ(Find<QPushButton>(*randomCount, "BackButton")->text(), "Abbrechen");
+    EXPECT_EQ(Find<QPushButton>(*randomCount, "ApplyButton")->text(), "OK");
     for (const char* name :
          {"CountPanel", "CountLabel", "CountField", "ApplyButton", "BackButton"}) {
         EXPECT_NE(randomCount->findChild<QWidget*>(name), nullptr) << name;
@@ -85,18 +85,18 @@ TEST_F(RandomCountDialogTest, RandomCommandShowsTheDialogWithoutWaitingAndDisabl
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The dialog itself takes input.
     EXPECT_TRUE(randomCount->isEnabled());
-    EXPECT_TRUE(randomCount->ApplyButton->isEnabled());
-    EXPECT_TRUE(randomCount->CountField->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(*randomCount, "ApplyButton")->isEnabled());
+    EXPECT_TRUE(Find<QSpinBox>(*randomCount, "CountField")->isEnabled());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
-    randomCount->BackButton->click();
+    Find<QPushButton>(*randomCount, "BackButton")->click();
 }
 
 TEST_F(RandomCountDialogTest, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Delta, Four"};
     OpenCountDialog();
-    randomCount->CountField->setValue(4);
-    randomCount->ApplyButton->click();
+    Find<QSpinBox>(*randomCount, "CountField")->setValue(4);
+    Find<QPushButton>(*randomCount, "ApplyButton")->click();
     EXPECT_EQ(main->State.ChosenTracks,
               (std::vector<std::string>{"Delta, Four", "Alpha, One", "Bravo, Two", "Charlie, Three",
                                         "Delta, Four"}));
@@ -113,8 +113,8 @@ TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) 
     main->State.ChosenTracks = {"Bravo, Two"};
     main->TrackTabs->setCurrentIndex(1);
     OpenCountDialog();
-    randomCount->CountField->setValue(2);
-    randomCount->ApplyButton->click();
+    Find<QSpinBox>(*randomCount, "CountField")->setValue(2);
+    Find<QPushButton>(*randomCount, "ApplyButton")->click();
     ASSERT_EQ(main->State.ChosenTracks.size(), 3u);
     EXPECT_EQ(main->State.ChosenTracks[0], "Bravo, Two");
     for (const std::string& t : main->State.ChosenTracks) {
@@ -126,16 +126,16 @@ TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) 
     EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
     EXPECT_TRUE(main->isEnabled());
     // The field keeps its value for the next use.
-    EXPECT_EQ(randomCount->CountField->value(), 2);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->value(), 2);
 }
 
 TEST_F(RandomCountDialogTest, TextThatIsNotANumberCountsAsOne) {
     StartOnTrackPage();
     OpenCountDialog();
-    auto* edit = randomCount->CountField->findChild<QLineEdit*>();
+    auto* edit = Find<QSpinBox>(*randomCount, "CountField")->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->setText("");
-    randomCount->ApplyButton->click();
+    Find<QPushButton>(*randomCount, "ApplyButton")->click();
     EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
     EXPECT_TRUE(main->isEnabled());
 }
@@ -144,17 +144,17 @@ TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
     StartOnTrackPage();
     main->State.ChosenTracks = {"Alpha, One"};
     const std::vector<std::function<void()>> closers = {
-        [this] { randomCount->BackButton->click(); },
+        [this] { Find<QPushButton>(*randomCount, "BackButton")->click(); },
         [this] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(randomCount->CountField, &escape);
+            QApplication::sendEvent(Find<QSpinBox>(*randomCount, "CountField"), &escape);
         },
         [this] { randomCount->close(); },
     };
     for (std::size_t i = 0; i < closers.size(); ++i) {
         SCOPED_TRACE(i);
         OpenCountDialog();
-        randomCount->CountField->setValue(3);
+        Find<QSpinBox>(*randomCount, "CountField")->setValue(3);
         closers[i]();
         EXPECT_TRUE(main->isEnabled());
         EXPECT_FALSE(randomCount->isVisible());
@@ -166,9 +166,9 @@ TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
 
 TEST_F(RandomCountDialogTest, AnEmptyCatalogueAddsNothingButOkStillEnablesTheMainWindow) {
     main->show();
-    randomCount->CountField->setMaximum(0);
+    Find<QSpinBox>(*randomCount, "CountField")->setMaximum(0);
     OpenCountDialog();
-    randomCount->ApplyButton->click();
+    Find<QPushButton>(*randomCount, "ApplyButton")->click();
     EXPECT_TRUE(main->State.ChosenTracks.empty());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FALSE(randomCount->isVisible());

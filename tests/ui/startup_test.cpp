@@ -418,8 +418,8 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     EXPECT_EQ(main->TrackList->currentRow(), 0);
     EXPECT_TRUE(main->TrackList->item(0)->isSelected());
     EXPECT_TRUE(main->State.ChosenTracks.empty());
-    EXPECT_EQ(randomCount->CountField->maximum(), 3);
-    EXPECT_EQ(randomCount->CountField->minimum(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 3);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->minimum(), 1);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -433,7 +433,7 @@ TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
     EXPECT_EQ(main->ModList->currentIndex(), -1);
     EXPECT_EQ(main->TrackList->count(), 0);
     EXPECT_TRUE(main->State.AllTracks.empty());
-    EXPECT_EQ(randomCount->CountField->maximum(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Fehler"));

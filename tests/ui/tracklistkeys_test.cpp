@@ -158,8 +158,8 @@ TEST_F(TrackListKeys, UndoAndRedoAfterEachKindOfChangeRestoreTheListExactly) {
         {"random", 1, 0,
          [this] {
              main->ChooseRandomTracksAction->trigger();
-             randomCount->CountField->setValue(3);
-             randomCount->ApplyButton->click();
+             Find<QSpinBox>(*randomCount, "CountField")->setValue(3);
+             Find<QPushButton>(*randomCount, "ApplyButton")->click();
          }},
         {"drag", 1, 0, [this] { DragSelectedLineTo(3); }},
     };
