@@ -441,7 +441,8 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
 void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
     Figure f{"options OK (catalogue reload)", "", {}};
     for (int rep = 0; rep < o.Reps; ++rep) {
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OkButton->click(); });
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { dialog.findChild<QPushButton*>("OkButton")->click(); });
         const auto t0 = Clock::now();
         main.OptionsButton->click();
         ProcessEvents();

@@ -24,15 +24,6 @@ class OptionsDialog : public QDialog {
     // The windows that the language is applied to; set once all windows exist.
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
-    QFrame* OptionsPanel = nullptr;
-    QGroupBox* LanguageBox = nullptr;    // language
-    QComboBox* LanguageList = nullptr;   // language list, one line per State.Languages entry
-    QGroupBox* FolderBox = nullptr;      // rFactor folder
-    QComboBox* FolderEdit = nullptr;     // path box; its lines are the folder history
-    QPushButton* BrowseButton = nullptr; // browse
-    QPushButton* OkButton = nullptr;     // OK
-    QPushButton* CancelButton = nullptr; // Cancel
-
     // From the first-run showing on, the dialog opens centred on the desktop instead of on the
     // main window.
     void CentreOnDesktop();
@@ -65,6 +56,16 @@ class OptionsDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The controls, by their object names.
+    QFrame* OptionsPanel = nullptr;
+    QGroupBox* LanguageBox = nullptr;    // language
+    QComboBox* LanguageList = nullptr;   // language list, one line per State.Languages entry
+    QGroupBox* FolderBox = nullptr;      // rFactor folder
+    QComboBox* FolderEdit = nullptr;     // path box; its lines are the folder history
+    QPushButton* BrowseButton = nullptr; // browse
+    QPushButton* OkButton = nullptr;     // OK
+    QPushButton* CancelButton = nullptr; // Cancel
+
     void PlaceOnDesktop();
     void UpdateOkButton();
     void ShowHistory();

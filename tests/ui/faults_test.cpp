@@ -220,9 +220,9 @@ class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<W
     // Shows the dialog, types the folder, picks the first language and presses OK.
     void Confirm(const std::string& folder) {
         ModalAnswer modal([&](QWidget*) {
-            options->FolderEdit->setEditText(QStringFromAnsi(folder));
-            options->LanguageList->setCurrentIndex(0);
-            options->OkButton->click();
+            Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringFromAnsi(folder));
+            Find<QComboBox>(*options, "LanguageList")->setCurrentIndex(0);
+            Find<QPushButton>(*options, "OkButton")->click();
             if (options->isVisible()) {
                 options->reject();
             }

@@ -73,10 +73,10 @@ class BrowseFolderName : public WindowTest {
 TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
     const ScopedCodePage scope(1251);
     prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QString::fromUtf8("/games/Трассы/rF/"));
-    EXPECT_EQ(options->FolderEdit->currentText(), chosen);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), chosen);
     std::string bytes = "/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/";
     std::replace(bytes.begin(), bytes.end(), '/', char(QDir::separator().unicode()));
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n" + bytes + "\r\n");
@@ -85,15 +85,15 @@ TEST_F(BrowseFolderName, AFolderInTheCodePageIsTakenAsItsBytes) {
 #ifndef _WIN32
 TEST_F(BrowseFolderName, AFolderTheCodePageCannotExpressIsRefusedAndNothingStored) {
     const ScopedCodePage scope(1252);
-    const QString before = options->FolderEdit->currentText();
+    const QString before = Find<QComboBox>(*options, "FolderEdit")->currentText();
     prompts.Messages.clear(); // those of start-up
     prompts.FileAnswers = {QString::fromUtf8("/games/Трассы/rF/rFactor.exe")};
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
     const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
-    EXPECT_EQ(options->FolderEdit->currentText(), before);
-    EXPECT_EQ(options->FolderEdit->count(), 1);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), before);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 1);
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\rF\\\r\n");
 }
 #endif
@@ -102,19 +102,22 @@ TEST_F(BrowseFolderName, ATypedFolderTheCodePageCannotExpressIsRefusedAndNothing
     const ScopedCodePage scope(1252);
     const std::string settingsBefore = app.ReadFile("settings.ini");
     prompts.Messages.clear(); // those of start-up
-    options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
-    options->OkButton->click();
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    Find<QPushButton>(*options, "OkButton")->click();
     const QStringList messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], kGamesFolderRefused);
     EXPECT_EQ(app.ReadFile("settings.ini"), settingsBefore);
-    EXPECT_EQ(options->FolderEdit->currentText(), QString::fromUtf8("/games/Трассы/rF/"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QString::fromUtf8("/games/Трассы/rF/"));
 }
 
 TEST_F(BrowseFolderName, ATypedFolderInTheCodePageIsStoredAsItsBytes) {
     const ScopedCodePage scope(1251);
-    PressOptionsOk(
-        [this] { options->FolderEdit->setEditText(QString::fromUtf8("/games/Трассы/rF/")); });
+    PressOptionsOk([this] {
+        Find<QComboBox>(*options, "FolderEdit")
+            ->setEditText(QString::fromUtf8("/games/Трассы/rF/"));
+    });
     EXPECT_NE(app.ReadFile("settings.ini").find("rfpath=/games/\xD2\xF0\xE0\xF1\xF1\xFB/rF/"),
               std::string::npos);
 }

@@ -159,8 +159,8 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
          {Find<QPushButton>(*randomCount, "BackButton"),
           Find<QPushButton>(*randomCount, "ApplyButton")}},
         // OK reloads the catalogues; Enter on it is the dialog's default anyway.
-        {options, {options->BrowseButton}},
-        {setupAgain, {setupAgain->CancelButton}},
+        {options, {Find<QPushButton>(*options, "BrowseButton")}},
+        {setupAgain, {Find<QPushButton>(*setupAgain, "CancelButton")}},
     };
     for (const auto& [dialog, buttons] : dialogs) {
         for (QPushButton* button : buttons) {

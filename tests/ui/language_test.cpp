@@ -190,14 +190,14 @@ class Languages : public WindowTest {
 
 TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     Start("English");
-    ASSERT_EQ(options->LanguageList->currentIndex(), -1);
+    ASSERT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), -1);
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
     EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
-    EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
 }
 
 // Qt's own texts (key names in menus, the buttons of its boxes, its file dialog) follow the
@@ -216,8 +216,9 @@ TEST_F(Languages, QtsOwnTextsFollowTheLanguageFile) {
                QCoreApplication::translate("QPlatformTheme", "Cancel");
     };
     EXPECT_EQ(keyNames(), QStringLiteral("Entf Strg+Hoch Abbrechen"));
-    options->LanguageList->setCurrentIndex(
-        options->LanguageList->findText(QStringLiteral("English by Vexo")));
+    Find<QComboBox>(*options, "LanguageList")
+        ->setCurrentIndex(
+            Find<QComboBox>(*options, "LanguageList")->findText(QStringLiteral("English by Vexo")));
     options->ApplySelectedLanguage();
     EXPECT_EQ(keyNames(), QStringLiteral("Del Ctrl+Up Cancel"));
 }
@@ -225,8 +226,9 @@ TEST_F(Languages, QtsOwnTextsFollowTheLanguageFile) {
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     WriteLanguage("Only.txt", "[main]\r\nname=Only a name\r\n");
     Start("only A NAME");
-    ASSERT_EQ(options->LanguageList->count(), 1);
-    EXPECT_EQ(options->LanguageList->currentText(), QStringLiteral("Only a name"));
+    ASSERT_EQ(Find<QComboBox>(*options, "LanguageList")->count(), 1);
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentText(),
+              QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
     EXPECT_EQ(main->State.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
@@ -314,11 +316,11 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
     // Lists and selections are not touched by a change of language.
-    const int setupLanguage = options->LanguageList->currentIndex();
+    const int setupLanguage = Find<QComboBox>(*options, "LanguageList")->currentIndex();
 
     ModalAnswer modal([&](QWidget*) {
-        options->LanguageList->setCurrentIndex(1); // English by Vexo
-        options->OkButton->click();
+        Find<QComboBox>(*options, "LanguageList")->setCurrentIndex(1); // English by Vexo
+        Find<QPushButton>(*options, "OkButton")->click();
     });
     main->OptionsButton->click();
     ASSERT_TRUE(modal.Answered());
@@ -330,7 +332,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
     EXPECT_EQ(main->QuitButton->text(), QStringLiteral("Quit"));
     EXPECT_EQ(main->State.Messages,
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
-    EXPECT_EQ(options->LanguageList->currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 1);
 }
 
 TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
@@ -360,8 +362,8 @@ TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
     Start("English");
     const int builtInWidth = main->PolePointsLabel->width();
     ModalAnswer modal([&](QWidget*) {
-        options->LanguageList->setCurrentIndex(0);
-        options->OkButton->click();
+        Find<QComboBox>(*options, "LanguageList")->setCurrentIndex(0);
+        Find<QPushButton>(*options, "OkButton")->click();
     });
     main->OptionsButton->click();
     EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));

@@ -91,25 +91,27 @@ TEST_F(OptionsDialogTest, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
     } cases[] = {{"", false}, {" ", true}, {"x", true}, {"D:\\rF\\", true}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        options->FolderEdit->setEditText(QString::fromLatin1(c.Text));
-        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "after the change";
+        Find<QComboBox>(*options, "FolderEdit")->setEditText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(Find<QPushButton>(*options, "OkButton")->isEnabled(), c.Enabled)
+            << "after the change";
 
         // On showing, whatever state the button was left in.
-        options->OkButton->setEnabled(!c.Enabled);
+        Find<QPushButton>(*options, "OkButton")->setEnabled(!c.Enabled);
         options->show();
-        EXPECT_EQ(options->OkButton->isEnabled(), c.Enabled) << "on showing";
+        EXPECT_EQ(Find<QPushButton>(*options, "OkButton")->isEnabled(), c.Enabled) << "on showing";
         options->hide();
     }
 }
 
 TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    options->BrowseButton->click();
-    options->FolderEdit->setEditText(QString());
-    ASSERT_FALSE(options->OkButton->isEnabled());
-    options->FolderEdit->setCurrentIndex(0);
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(options->OkButton->isEnabled());
+    Find<QPushButton>(*options, "BrowseButton")->click();
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QString());
+    ASSERT_FALSE(Find<QPushButton>(*options, "OkButton")->isEnabled());
+    Find<QComboBox>(*options, "FolderEdit")->setCurrentIndex(0);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
 }
 
 // The file dialog starts in the folder of the path box when it exists: the current rFactor folder.
@@ -117,20 +119,20 @@ TEST_F(OptionsDialogTest, BrowseStartsInTheCurrentRFactorFolder) {
     const std::string folder = install.RFactorPath();
     for (const std::string& text : {folder, folder + "rFactor.exe"}) {
         SCOPED_TRACE(text);
-        options->FolderEdit->setEditText(QStringFromAnsi(text));
-        options->BrowseButton->click();
+        Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringFromAnsi(text));
+        Find<QPushButton>(*options, "BrowseButton")->click();
         ASSERT_FALSE(prompts.FileRequests.empty());
         EXPECT_EQ(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder));
     }
-    options->FolderEdit->setEditText(QStringFromAnsi(folder + "gone\\"));
-    options->BrowseButton->click();
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringFromAnsi(folder + "gone\\"));
+    Find<QPushButton>(*options, "BrowseButton")->click();
     EXPECT_NE(prompts.FileRequests.back().StartFolder, QStringFromAnsi(folder + "gone\\"));
 }
 
 TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
-    options->FolderEdit->setEditText(QString());
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QString());
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
 
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
@@ -144,18 +146,20 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
     EXPECT_FALSE(request.MustExist);
 
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_TRUE(options->OkButton->isEnabled());
-    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
+              QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
     // The folder in the system's own form ("\\" on Windows).
     const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
-    EXPECT_EQ(options->FolderEdit->currentText(), chosen);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), chosen);
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
-    EXPECT_EQ(Items(*options->FolderEdit).size(), 2);
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")).size(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -163,23 +167,25 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
 // line, shows the other instance's folder too and leaves the file, which lacks nothing, alone.
 TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseAddsNoLineAndKeepsTheOthers) {
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
     app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 
     prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
-    options->BrowseButton->click();
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*options->FolderEdit),
+    Find<QPushButton>(*options, "BrowseButton")->click();
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringLiteral("c:\\games\\rfactor\\"));
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
               (QStringList{QStringLiteral("C:\\Games\\rFactor\\"), QStringLiteral("D:\\Other\\")}));
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 }
 
 TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
-    options->FolderEdit->setEditText(QStringLiteral("typed"));
-    options->BrowseButton->click(); // no answer queued: the file dialog is cancelled
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral("typed"));
+    Find<QPushButton>(*options, "BrowseButton")
+        ->click(); // no answer queued: the file dialog is cancelled
     EXPECT_EQ(prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("typed"));
-    EXPECT_EQ(options->FolderEdit->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0);
     EXPECT_FALSE(app.Exists("paths.rF"));
 }
 
@@ -188,14 +194,16 @@ TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
 TEST_F(OptionsDialogTest, AHistoryWriteFailureIsReportedAndTheFolderKept) {
     app.MakeFolder("paths.rF");
     prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
-    options->BrowseButton->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("C:\\Games\\rFactor\\"));
-    EXPECT_EQ(Items(*options->FolderEdit), QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
-    EXPECT_TRUE(options->OkButton->isEnabled());
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringLiteral("C:\\Games\\rFactor\\"));
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
+              QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+    EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
@@ -231,8 +239,8 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         main->ModList->setCurrentIndex(-1);
         const int countMaximum = Find<QSpinBox>(*randomCount, "CountField")->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
-            dialog.FolderEdit->setEditText(QStringFromAnsi(c.Typed));
-            dialog.OkButton->click();
+            Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(c.Typed));
+            Find<QPushButton>(dialog, "OkButton")->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
@@ -269,7 +277,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     main->TrackTabs->setCurrentIndex(1);
     install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
-    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
 
     EXPECT_EQ(main->ModList->count(), 2);
     EXPECT_EQ(main->ModList->currentIndex(), 0);
@@ -293,7 +301,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
 
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
-    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
     ASSERT_EQ(main->ModList->count(), 1);
     EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->ModList->currentText(), QStringLiteral("All Tracks and Vehicles"));
@@ -306,7 +314,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     // Two rounds of one track gone: counted as rounds, named once.
     main->State.ChosenTracks = {"Lake Race, Lake", "Sprint, Orchard Lake", "Lake Race, Lake"};
     std::filesystem::remove_all(install.Dir() / "GameData/Locations/Lake");
-    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
     EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Sprint, Orchard Lake"});
     EXPECT_EQ(
         prompts.MessageTexts(),
@@ -322,7 +330,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTrack
         main->State.ChosenTracks = {firstChosen ? main->State.TrackLines.front()
                                                 : main->State.TrackLines.back()};
         main->TrackTabs->setCurrentIndex(0);
-        Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+        Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
         EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
         EXPECT_EQ(main->TrackList->currentRow(), 0);
         EXPECT_EQ(main->RemoveTrackAction->isEnabled(), firstChosen);
@@ -342,8 +350,8 @@ TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
         main->TrackTabs->setCurrentIndex(tab);
         const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
         Exec([&](OptionsDialog& dialog) {
-            dialog.FolderEdit->setEditText(QStringFromAnsi(folder));
-            dialog.OkButton->click();
+            Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(folder));
+            Find<QPushButton>(dialog, "OkButton")->click();
         });
         EXPECT_TRUE(main->State.ChosenTracks.empty());
         EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
@@ -360,8 +368,8 @@ TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) 
     Installation empty;
     empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
     Exec([&](OptionsDialog& dialog) {
-        dialog.FolderEdit->setEditText(QStringFromAnsi(empty.RFactorPath()));
-        dialog.OkButton->click();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(empty.RFactorPath()));
+        Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(main->ModList->count(), 0);
     EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
@@ -376,8 +384,8 @@ TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) 
 TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
     ASSERT_EQ(options->windowTitle(), QStringLiteral("Options..."));
     Exec([](OptionsDialog& dialog) {
-        dialog.LanguageList->setCurrentIndex(0); // Deutsch by Vexo
-        dialog.OkButton->click();
+        Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0); // Deutsch by Vexo
+        Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
@@ -388,9 +396,9 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     const std::string folder = main->State.RFactorPath;
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](OptionsDialog& dialog) {
-        dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
-        dialog.LanguageList->setCurrentIndex(0);
-        dialog.CancelButton->click();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "CancelButton")->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(Settings(), before);
@@ -401,8 +409,8 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     QString shownText;
     int shownLanguage = -2;
     Exec([&](OptionsDialog& dialog) {
-        shownText = dialog.FolderEdit->currentText();
-        shownLanguage = dialog.LanguageList->currentIndex();
+        shownText = Find<QComboBox>(dialog, "FolderEdit")->currentText();
+        shownLanguage = Find<QComboBox>(dialog, "LanguageList")->currentIndex();
         dialog.close();
     });
     EXPECT_EQ(shownText, QStringLiteral("E:\\Elsewhere\\"));
@@ -412,7 +420,7 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
 TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
     const std::string before = Settings();
     const int result = Exec([](OptionsDialog& dialog) {
-        dialog.FolderEdit->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("E:\\Elsewhere\\"));
         dialog.close();
     });
     EXPECT_EQ(result, QDialog::Rejected);
@@ -425,8 +433,10 @@ TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
 TEST_F(OptionsDialogTest, TheBuiltInTextsGiveEachControlItsOwnMnemonic) {
     ApplyLanguage(windows(), std::string());
     QSet<QChar> keys;
-    for (const QString& caption : {options->LanguageBox->title(), options->FolderBox->title(),
-                                   options->OkButton->text(), options->CancelButton->text()}) {
+    for (const QString& caption : {Find<QGroupBox>(*options, "LanguageBox")->title(),
+                                   Find<QGroupBox>(*options, "FolderBox")->title(),
+                                   Find<QPushButton>(*options, "OkButton")->text(),
+                                   Find<QPushButton>(*options, "CancelButton")->text()}) {
         const qsizetype mark = caption.indexOf(QLatin1Char('&'));
         ASSERT_GE(mark, 0) << caption.toStdString();
         ASSERT_LT(mark + 1, caption.size());
@@ -441,20 +451,20 @@ TEST_F(OptionsDialogTest, TheBuiltInTextsGiveEachControlItsOwnMnemonic) {
 TEST_F(OptionsDialogTest, EscapeCancelsAndEnterPressesOk) {
     const std::string before = main->State.RFactorPath;
     const int escaped = Exec([&](OptionsDialog& dialog) {
-        dialog.FolderEdit->setFocus();
-        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Escape);
+        Find<QComboBox>(dialog, "FolderEdit")->setFocus();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Escape);
     });
     EXPECT_EQ(escaped, QDialog::Rejected);
     EXPECT_EQ(main->State.RFactorPath, before);
     const int result = Exec([&](OptionsDialog& dialog) {
-        dialog.FolderEdit->setFocus();
-        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        PressKey(dialog.FolderEdit->lineEdit(), Qt::Key_Return);
+        Find<QComboBox>(dialog, "FolderEdit")->setFocus();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
-    EXPECT_EQ(options->FolderEdit->count(), 0) << "Enter adds no history line";
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0) << "Enter adds no history line";
 }
 
 // settings.ini cannot be written: the error is reported, the rest of OK does not run, and the
@@ -490,9 +500,9 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
             continue;
         }
         const int result = Exec([](OptionsDialog& dialog) {
-            dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-            dialog.LanguageList->setCurrentIndex(0);
-            dialog.OkButton->click();
+            Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+            Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
+            Find<QPushButton>(dialog, "OkButton")->click();
         });
         c.Repair();
         EXPECT_FALSE(options->isVisible());
@@ -516,8 +526,8 @@ TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     main->ModList->setCurrentIndex(-1);
     main->State.ChosenTracks = {"Grand Prix, Mills"};
     const int result = Exec([](OptionsDialog& dialog) {
-        dialog.LanguageList->setCurrentIndex(0);
-        dialog.OkButton->click();
+        Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_EQ(prompts.Messages.size(), 1u);
@@ -549,17 +559,24 @@ TEST_F(OptionsDialogTest, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
 TEST_F(OptionsDialogTest, TheDialogHasItsDesignLayout) {
     EXPECT_EQ(options->objectName(), QStringLiteral("OptionsDialog"));
     EXPECT_EQ(options->size(), QSize(313, 160));
-    EXPECT_TRUE(options->OkButton->isDefault());
-    EXPECT_EQ(options->BrowseButton->text(), QStringLiteral("..."));
-    EXPECT_TRUE(options->FolderEdit->isEditable());
-    EXPECT_FALSE(options->LanguageList->isEditable());
-    EXPECT_EQ(options->LanguageList->parentWidget(), options->LanguageBox);
-    EXPECT_EQ(options->FolderEdit->parentWidget(), options->FolderBox);
-    EXPECT_EQ(options->BrowseButton->parentWidget(), options->FolderBox);
-    EXPECT_GT(options->BrowseButton->x(), options->FolderEdit->geometry().right());
-    EXPECT_LT(options->LanguageBox->y(), options->FolderBox->y());
-    EXPECT_GT(options->OkButton->x(), options->CancelButton->x());
-    EXPECT_GT(options->OkButton->y(), options->OptionsPanel->geometry().bottom());
+    EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isDefault());
+    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
+    EXPECT_TRUE(Find<QComboBox>(*options, "FolderEdit")->isEditable());
+    EXPECT_FALSE(Find<QComboBox>(*options, "LanguageList")->isEditable());
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->parentWidget(),
+              Find<QGroupBox>(*options, "LanguageBox"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->parentWidget(),
+              Find<QGroupBox>(*options, "FolderBox"));
+    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->parentWidget(),
+              Find<QGroupBox>(*options, "FolderBox"));
+    EXPECT_GT(Find<QPushButton>(*options, "BrowseButton")->x(),
+              Find<QComboBox>(*options, "FolderEdit")->geometry().right());
+    EXPECT_LT(Find<QGroupBox>(*options, "LanguageBox")->y(),
+              Find<QGroupBox>(*options, "FolderBox")->y());
+    EXPECT_GT(Find<QPushButton>(*options, "OkButton")->x(),
+              Find<QPushButton>(*options, "CancelButton")->x());
+    EXPECT_GT(Find<QPushButton>(*options, "OkButton")->y(),
+              Find<QFrame>(*options, "OptionsPanel")->geometry().bottom());
     const Qt::WindowFlags flags = options->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -579,11 +596,11 @@ class UnknownLanguage : public OptionsDialogTest {
 };
 
 TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
-    EXPECT_EQ(options->LanguageList->currentIndex(), -1);
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), -1);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
     Exec([](OptionsDialog& dialog) {
-        dialog.FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        dialog.OkButton->click();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
@@ -597,13 +614,13 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
 TEST_F(OptionsDialogTest, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
     main->Opened.Value.ShortName = "Cup";
     main->Opened.Path = "Cup.aos";
-    Exec([](OptionsDialog& dialog) { dialog.OkButton->click(); });
+    Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
     EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
     EXPECT_EQ(main->Opened.Path, "Cup.aos");
     Installation other;
     Exec([&](OptionsDialog& dialog) {
-        dialog.FolderEdit->setEditText(QStringFromAnsi(other.RFactorPath()));
-        dialog.OkButton->click();
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(other.RFactorPath()));
+        Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(main->Opened.Value.ShortName, "");
     EXPECT_EQ(main->Opened.Path, "");

@@ -47,12 +47,14 @@ TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines)
         EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
     }
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"))
         << "the language was not applied";
 
     // OK rewrites the two keys in the file's own form; the other section stays.
-    PressOptionsOk([this] { options->FolderEdit->setEditText(QStringLiteral("D:\\rF\\")); });
+    PressOptionsOk([this] {
+        Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+    });
     EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
         << prompts.MessageTexts().join("|").toStdString();
     const std::string expected =
@@ -76,8 +78,8 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     ModalAnswer modal([](QWidget* widget) {
         auto* setup = qobject_cast<OptionsDialog*>(widget);
         ASSERT_NE(setup, nullptr);
-        setup->FolderEdit->setEditText(QStringLiteral("D:\\rF\\"));
-        setup->OkButton->click();
+        Find<QComboBox>(*setup, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QPushButton>(*setup, "OkButton")->click();
     });
     EXPECT_FALSE(StartProgram()) << "settings.ini was not written: the first run ends";
     EXPECT_TRUE(modal.Answered());
@@ -99,7 +101,7 @@ TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
                              TextEncoding::Utf16LeBom));
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
-    const QComboBox& languages = *options->LanguageList;
+    const QComboBox& languages = *Find<QComboBox>(*options, "LanguageList");
     ASSERT_EQ(languages.count(), 2);
     QStringList names = {languages.itemText(0), languages.itemText(1)};
     names.sort();
@@ -116,8 +118,9 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
         const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "paths.rF"));
         ASSERT_TRUE(StartProgram());
     }
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     const QStringList messages =
         prompts.MessageTexts().filter(QStringFromAnsi(AppDir() + "paths.rF"));
@@ -127,10 +130,10 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
     // Browsing adds nothing to a history that could not be read, and says nothing more.
     prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
                            QStringFromAnsi("F:\\rF\\rFactor.exe")};
-    options->BrowseButton->click();
-    options->BrowseButton->click();
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringLiteral("F:\\rF\\"));
-    EXPECT_EQ(options->FolderEdit->count(), 0);
+    Find<QPushButton>(*options, "BrowseButton")->click();
+    Find<QPushButton>(*options, "BrowseButton")->click();
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral("F:\\rF\\"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0);
     EXPECT_EQ(prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
     EXPECT_EQ(app.ReadFile("paths.rF"), history);
 }
@@ -146,10 +149,10 @@ TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
         ModalAnswer modal([](QWidget* widget) {
             auto* setup = qobject_cast<OptionsDialog*>(widget);
             ASSERT_NE(setup, nullptr);
-            setup->BrowseButton->click();
-            setup->BrowseButton->click();
-            setup->BrowseButton->click();
-            setup->OkButton->click();
+            Find<QPushButton>(*setup, "BrowseButton")->click();
+            Find<QPushButton>(*setup, "BrowseButton")->click();
+            Find<QPushButton>(*setup, "BrowseButton")->click();
+            Find<QPushButton>(*setup, "OkButton")->click();
         });
         ASSERT_TRUE(StartProgram());
         EXPECT_TRUE(modal.Answered());

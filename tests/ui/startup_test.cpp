@@ -63,10 +63,10 @@ class FirstRun : public WindowTest {
             const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
             view.Centred =
                 (setup->frameGeometry().center() - desktop.center()).manhattanLength() <= 2;
-            view.PathText = setup->FolderEdit->currentText();
-            view.OkEnabled = setup->OkButton->isEnabled();
+            view.PathText = Find<QComboBox>(*setup, "FolderEdit")->currentText();
+            view.OkEnabled = Find<QPushButton>(*setup, "OkButton")->isEnabled();
             view.SplashVisible = program()->splash() != nullptr && program()->splash()->isVisible();
-            view.LanguageIndex = setup->LanguageList->currentIndex();
+            view.LanguageIndex = Find<QComboBox>(*setup, "LanguageList")->currentIndex();
             answer(*setup);
             if (setup->isVisible()) {
                 setup->reject(); // never leave the test hanging in the dialog
@@ -82,7 +82,7 @@ class FirstRun : public WindowTest {
 };
 
 TEST_F(FirstRun, DialogOpensCentredOnTheDesktopWithAnEmptyPathAndOkDisabled) {
-    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
+    StartAnswering([](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); });
     EXPECT_TRUE(view.Centred);
     EXPECT_EQ(view.PathText, QString());
     EXPECT_FALSE(view.OkEnabled);
@@ -111,8 +111,9 @@ TEST_F(FirstRun, TheSplashIsHiddenWheneverAPromptShowsAndBackBetweenThem) {
         auto* setup = qobject_cast<OptionsDialog*>(widget);
         ASSERT_NE(setup, nullptr);
         view.SplashVisible = program()->splash()->isVisible();
-        setup->BrowseButton->click(); // the file dialog, over the options dialog
-        setup->OkButton->click();
+        Find<QPushButton>(*setup, "BrowseButton")
+            ->click(); // the file dialog, over the options dialog
+        Find<QPushButton>(*setup, "OkButton")->click();
     });
     bool started = false;
     {
@@ -139,11 +140,11 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         std::function<void(OptionsDialog&)> Close;
     };
     const Case cases[] = {
-        {"Cancel", [](OptionsDialog& setup) { setup.CancelButton->click(); }},
+        {"Cancel", [](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); }},
         {"close box", [](OptionsDialog& setup) { setup.close(); }},
         {"close box after typing a folder",
          [this](OptionsDialog& setup) {
-             setup.FolderEdit->setEditText(QStringFromAnsi(RFactorPath()));
+             Find<QComboBox>(setup, "FolderEdit")->setEditText(QStringFromAnsi(RFactorPath()));
              setup.close();
          }},
     };
@@ -172,9 +173,9 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     const std::string typed = RFactorPath();
 
     const bool started = StartAnswering([&](OptionsDialog& setup) {
-        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
-        EXPECT_TRUE(setup.OkButton->isEnabled());
-        setup.OkButton->click();
+        Find<QComboBox>(setup, "FolderEdit")->setEditText(QStringFromAnsi(typed));
+        EXPECT_TRUE(Find<QPushButton>(setup, "OkButton")->isEnabled());
+        Find<QPushButton>(setup, "OkButton")->click();
     });
 
     ASSERT_TRUE(started);
@@ -193,8 +194,8 @@ TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
     AddMod("A.rfm", "Alpha");
     const std::string typed = RFactorPath() + "rFactor.exe";
     ASSERT_TRUE(StartAnswering([&](OptionsDialog& setup) {
-        setup.FolderEdit->setEditText(QStringFromAnsi(typed));
-        setup.OkButton->click();
+        Find<QComboBox>(setup, "FolderEdit")->setEditText(QStringFromAnsi(typed));
+        Find<QPushButton>(setup, "OkButton")->click();
     }));
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
     EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
@@ -207,7 +208,7 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
     WriteLanguage("c.txt", "[settings]\r\ncaption=Nothing\r\n");
     WriteLanguage("notes.ini", "[main]\r\nname=Not a language file\r\n");
 
-    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
+    StartAnswering([](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); });
 
     const ApplicationState& state = main->State;
     ASSERT_EQ(state.Languages.size(), 3u);
@@ -219,16 +220,16 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
         EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
                   app.ReadFile(std::string("langs/") + files[i]));
     }
-    EXPECT_EQ(Items(*options->LanguageList),
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "LanguageList")),
               (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
                            QStringLiteral("No Name")}));
     EXPECT_EQ(view.LanguageIndex, 1);
 }
 
 TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
-    StartAnswering([](OptionsDialog& setup) { setup.CancelButton->click(); });
+    StartAnswering([](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); });
     EXPECT_TRUE(main->State.Languages.empty());
-    EXPECT_EQ(options->LanguageList->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->count(), 0);
     EXPECT_EQ(view.LanguageIndex, -1);
 }
 
@@ -290,7 +291,8 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown);
         EXPECT_EQ(main->State.RFactorPath, c.Folder);
-        EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(c.Folder));
+        EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+                  QStringFromAnsi(c.Folder));
         for (const QString& text : prompts.MessageTexts()) {
             EXPECT_FALSE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
         }
@@ -342,8 +344,8 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistCanBeReplacedInTheDialog) {
     ModalAnswer modal([&](QWidget* widget) {
         auto* setup = qobject_cast<OptionsDialog*>(widget);
         ASSERT_NE(setup, nullptr);
-        setup->FolderEdit->setEditText(QStringFromAnsi(RFactorPath()));
-        setup->OkButton->click();
+        Find<QComboBox>(*setup, "FolderEdit")->setEditText(QStringFromAnsi(RFactorPath()));
+        Find<QPushButton>(*setup, "OkButton")->click();
     });
     EXPECT_TRUE(StartProgram());
     EXPECT_EQ(main->State.RFactorPath, RFactorPath());
@@ -454,7 +456,8 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_EQ(main->ModList->currentIndex(), 0);
     EXPECT_EQ(main->State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringFromAnsi(RFactorPath()));
 }
 
 TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
@@ -465,11 +468,12 @@ TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     WriteSettings(RFactorPath(), "DEUTSCH by vexo");
     ASSERT_TRUE(StartProgram());
 
-    EXPECT_EQ(Items(*options->FolderEdit),
+    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
               (QStringList{QStringFromAnsi(other), QStringFromAnsi(RFactorPath())}));
-    EXPECT_EQ(options->FolderEdit->currentIndex(), 1);
-    EXPECT_EQ(options->FolderEdit->currentText(), QStringFromAnsi(RFactorPath()));
-    EXPECT_EQ(options->LanguageList->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
+              QStringFromAnsi(RFactorPath()));
+    EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
             if (before) {
                 before();
             }
-            options->OkButton->click();
+            Find<QPushButton>(*options, "OkButton")->click();
             if (options->isVisible()) {
                 options->reject();
             }
