@@ -105,3 +105,20 @@ std::string OpeningMessage(const Season& season, const ModOpening& mod,
     }
     return message;
 }
+
+std::vector<WizardPart> PartsEmptiedByFailure(ModChangeStep step, bool modFileUnreadable) {
+    switch (step) {
+    case ModChangeStep::Logo:
+        return {WizardPart::Logo};
+    case ModChangeStep::PaceCars:
+        return {WizardPart::PaceCarList, WizardPart::PaceCarChoice};
+    case ModChangeStep::Points:
+        if (modFileUnreadable) {
+            return {WizardPart::Points};
+        }
+        break;
+    case ModChangeStep::DefaultPaceCar:
+        return {WizardPart::PaceCarChoice};
+    }
+    return {};
+}

@@ -83,3 +83,12 @@ std::string OpeningMessage(const Season& season, const ModOpening& mod,
                            const PaceCarOpening& paceCar, const SceneMatch& tracks,
                            const OpeningTexts& texts,
                            const std::function<std::string(std::string_view)>& shown);
+
+// The steps of a mod change that can fail, and the parts of the wizard they fill.
+enum class ModChangeStep { Logo, PaceCars, Points, DefaultPaceCar };
+enum class WizardPart { Logo, PaceCarList, PaceCarChoice, Points };
+// What a step that fails leaves empty, so that the window never shows one mod beside another
+// mod's pace cars or points: its own part, the pace car list with its choice. A scoring block
+// that fails on a value keeps the places read before it; one whose mod file cannot be read at
+// all (modFileUnreadable) leaves no points.
+std::vector<WizardPart> PartsEmptiedByFailure(ModChangeStep step, bool modFileUnreadable);

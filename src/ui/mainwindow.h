@@ -4,6 +4,7 @@
 #include "points/pointstable.h"
 #include "rfactor/mods.h"
 #include "season/season.h"
+#include "season/seasonrules.h"
 #include "season/trackhistory.h"
 #include "ui/windows.h"
 
@@ -198,6 +199,8 @@ class MainWindow : public QWidget {
 
   private:
     void ShowStepPage();
+    // Empties one part of the wizard that a mod change fills (after a step of it failed).
+    void EmptyWizardPart(WizardPart part);
     // The chosen tracks as catalogue entries, for the season file.
     std::vector<TrackIndex> ChosenTrackEntries() const;
     // Selects the mod line (without firing the change signal) and runs ChangeMod once.

@@ -8,6 +8,7 @@
 #include "rfactor/logo.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
+#include "season/seasonrules.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
 #include "ui/prompter.h"
@@ -24,6 +25,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -36,15 +39,21 @@ QPixmap LogoPixmap(const std::string& path) {
 }
 
 // The steps of a mod change each run, whatever an earlier one met, so that the window never
-// shows one mod beside another mod's classes, pace cars or points. A step that fails leaves its
-// part empty; the problems are reported together once every step has run.
+// shows one mod beside another mod's classes, pace cars or points. A step that fails leaves the
+// parts empty that the rule of PartsEmptiedByFailure names; the problems are reported together
+// once every step has run.
 class ModChangeSteps {
   public:
-    template <typename Step, typename Failed> void Run(Step step, Failed failed) {
+    explicit ModChangeSteps(std::function<void(WizardPart)> empty) : empty_(std::move(empty)) {}
+
+    template <typename Step> void Run(ModChangeStep kind, Step step) {
         try {
             step();
         } catch (const std::exception& error) {
-            failed();
+            const bool unreadable = dynamic_cast<const ReadError*>(&error) != nullptr;
+            for (const WizardPart part : PartsEmptiedByFailure(kind, unreadable)) {
+                empty_(part);
+            }
             Note(error.what());
         }
     }
@@ -64,10 +73,29 @@ class ModChangeSteps {
             problems_.append(problem);
         }
     }
+    std::function<void(WizardPart)> empty_;
     QStringList problems_;
 };
 
 } // namespace
+
+void MainWindow::EmptyWizardPart(WizardPart part) {
+    switch (part) {
+    case WizardPart::Logo:
+        ModLogo->clear();
+        break;
+    case WizardPart::PaceCarList:
+        PaceCarList->clear();
+        State.PaceCars.clear();
+        break;
+    case WizardPart::PaceCarChoice:
+        PaceCarList->setCurrentIndex(-1);
+        break;
+    case WizardPart::Points:
+        Points = PointsTable();
+        break;
+    }
+}
 
 void MainWindow::ChangeMod() {
     const int i = ModList->currentIndex();
@@ -76,16 +104,14 @@ void MainWindow::ChangeMod() {
     }
     const Mod& mod = State.Mods.at(std::size_t(i));
     const std::string modPath = ModFilePath(State.RFactorPath, mod.File);
-    ModChangeSteps steps;
+    ModChangeSteps steps([this](WizardPart part) { EmptyWizardPart(part); });
 
     // 1. The logo; without one the previous picture stays, one that cannot be shown shows none.
-    steps.Run(
-        [&] {
-            if (!mod.LogoFile.empty()) {
-                ModLogo->setPixmap(LogoPixmap(mod.LogoFile));
-            }
-        },
-        [&] { ModLogo->clear(); });
+    steps.Run(ModChangeStep::Logo, [&] {
+        if (!mod.LogoFile.empty()) {
+            ModLogo->setPixmap(LogoPixmap(mod.LogoFile));
+        }
+    });
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
     SetWholeText(*ClassesEdit, QStringFromAnsi(mod.Filter),
@@ -96,38 +122,23 @@ void MainWindow::ChangeMod() {
 
     // 4. The pace cars, none selected. The list and PaceCars stay in step even when a vehicle
     // file cannot be read: both are then left empty.
-    PaceCarList->clear();
-    State.PaceCars.clear();
-    steps.Run(
-        [&] {
-            State.PaceCars = LoadPaceCars(State.RFactorPath, modPath);
-            PaceCarList->addItems(ShownLines(Column(State.PaceCars, &PaceCar::Name)));
-        },
-        [&] {
-            PaceCarList->clear();
-            State.PaceCars.clear();
-        });
+    EmptyWizardPart(WizardPart::PaceCarList);
+    steps.Run(ModChangeStep::PaceCars, [&] {
+        State.PaceCars = LoadPaceCars(State.RFactorPath, modPath);
+        PaceCarList->addItems(ShownLines(Column(State.PaceCars, &PaceCar::Name)));
+    });
     PaceCarList->setCurrentIndex(-1);
 
     // 5. The mod's scoring block. What was read of it before an error stays; a mod file that
     // could not be read at all leaves no points rather than the previous mod's.
-    steps.Run(
-        [&] {
-            try {
-                LoadScoringFromMod(modPath, Points);
-            } catch (const ReadError&) {
-                Points = PointsTable();
-                throw;
-            }
-        },
-        [] {});
+    steps.Run(ModChangeStep::Points, [&] { LoadScoringFromMod(modPath, Points); });
     RedrawPoints();
 
     // 6. The mod's own pace car.
     if (PaceCarList->count() > 0) {
-        steps.Run(
-            [&] { PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCars)); },
-            [&] { PaceCarList->setCurrentIndex(-1); });
+        steps.Run(ModChangeStep::DefaultPaceCar, [&] {
+            PaceCarList->setCurrentIndex(PickDefaultPaceCar(modPath, State.PaceCars));
+        });
     }
 
     steps.ReportProblems();

@@ -182,3 +182,31 @@ TEST(SeasonOpening, ASeasonWithoutPointsRacesWithItsModsAndStillWritesNone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ModChange, AFailedStepEmptiesItsOwnPartOnly) {
+    using Parts = std::vector<WizardPart>;
+    struct Case {
+        ModChangeStep Step;
+        bool Unreadable;
+        Parts Emptied;
+    };
+    const std::vector<Case> cases = {
+        {ModChangeStep::Logo, false, {WizardPart::Logo}},
+        {ModChangeStep::Logo, true, {WizardPart::Logo}},
+        {ModChangeStep::PaceCars, true, {WizardPart::PaceCarList, WizardPart::PaceCarChoice}},
+        {ModChangeStep::PaceCars, false, {WizardPart::PaceCarList, WizardPart::PaceCarChoice}},
+        // A bad value keeps the places read before it; an unreadable mod file leaves none.
+        {ModChangeStep::Points, false, {}},
+        {ModChangeStep::Points, true, {WizardPart::Points}},
+        {ModChangeStep::DefaultPaceCar, false, {WizardPart::PaceCarChoice}},
+        {ModChangeStep::DefaultPaceCar, true, {WizardPart::PaceCarChoice}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PartsEmptiedByFailure(c.Step, c.Unreadable), c.Emptied)
+            << int(c.Step) << " " << c.Unreadable;
+    }
+}
+
+} // namespace
