@@ -159,6 +159,9 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     };
 
     LanguageTexts texts;
+    if (file) {
+        texts.Refused = file->Refused();
+    }
     texts.Texts.reserve(keyTable.size());
     for (const LanguageKey& row : keyTable) {
         texts.Texts.push_back(read(row.Section, row.Key, row.Default));

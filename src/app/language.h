@@ -56,5 +56,8 @@ struct LanguageTexts {
     // Key "locale" of section main: the language of Qt's own texts (its file dialogs, the
     // buttons of its boxes, key names in menus), such as "de"; empty for Qt's English.
     std::string QtLocale;
+    // The message naming the file and the limit when the language file was refused for its size
+    // (every text is then its default); empty otherwise.
+    std::string Refused;
 };
 LanguageTexts ReadLanguageTexts(const std::string& path);

@@ -24,7 +24,11 @@ std::string HistoryFile(const std::string& appDir) {
 } // namespace
 
 std::string ReadStoredRFactorPath(const std::string& appDir) {
-    return IniReadString(SettingsFile(appDir), Section, "rfpath", NoPath);
+    const IniFile file(SettingsFile(appDir));
+    if (!file.Refused().empty()) {
+        throw FileTooLargeError(file.Refused());
+    }
+    return file.ReadString(Section, "rfpath", NoPath);
 }
 
 OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,

@@ -14,7 +14,8 @@ inline constexpr const char* NoPath = "no path";
 // unread like an unreadable one.
 inline constexpr std::size_t MaxHistoryFileBytes = std::size_t(1) << 20;
 
-// "rfpath" of AppDir + "settings.ini", default "no path".
+// "rfpath" of AppDir + "settings.ini", default "no path". A settings.ini larger than
+// MaxIniFileBytes throws FileTooLargeError naming it and the limit.
 std::string ReadStoredRFactorPath(const std::string& appDir);
 
 // What LoadOptionsFromSettings puts into the options dialog.

@@ -108,6 +108,8 @@ IniFile::IniFile(const std::string& path) {
     }
     try {
         lines_ = ReadLines(path, MaxIniFileBytes);
+    } catch (const FileTooLargeError& error) {
+        refused_ = error.what();
     } catch (const ReadError&) {
         // An unreadable file reads like a missing one.
     }

@@ -20,9 +20,13 @@ class IniFile {
     explicit IniFile(const std::string& path);
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
+    // The message naming the file and the limit when it was refused for being larger than
+    // MaxIniFileBytes (it then reads like a missing file); empty otherwise.
+    const std::string& Refused() const { return refused_; }
 
   private:
     std::vector<std::string> lines_;
+    std::string refused_;
 };
 
 std::string IniReadString(const std::string& path, const std::string& section,

@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "app/seasontexts.h"
+#include "platform/errors.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/calendarexportdialog.h"
 #include "ui/mainwindow.h"
@@ -175,5 +176,9 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
                                   texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
         UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
+    }
+    // A file refused for its size left every text at its default; the caller's guard says why.
+    if (!texts.Refused.empty()) {
+        throw FileTooLargeError(texts.Refused);
     }
 }

@@ -38,7 +38,7 @@ class ShortcutPress : public QObject {
         const int left = kShownPressedMs - int(pressed.elapsed());
         if (guard && left > 0) {
             guard->setDown(true);
-            // The button is the timer's context: the release never meets a button that went.
+            // The button is the timer's context: the call is dropped if the button goes first.
             QAbstractButton* shown = guard.data();
             QTimer::singleShot(left, shown, [shown] { shown->setDown(false); });
         }

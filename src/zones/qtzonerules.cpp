@@ -10,7 +10,7 @@ namespace {
 
 class QtZoneRules : public ZoneRules {
   public:
-    QtZoneRules(std::string name, QTimeZone zone) : name_(std::move(name)), zone_(zone) {}
+    QtZoneRules(std::string name, const QTimeZone& zone) : name_(std::move(name)), zone_(zone) {}
 
     std::string Name() const override { return name_; }
 

@@ -261,3 +261,31 @@ TEST(SettingsFault, BinarySettingsReadAsDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+// settings.ini and a language file larger than an INI file holds: refused unread with a message
+// that names the file and the limit; what they would give is then the default.
+TEST(SettingsFault, IniFilesOverTheLimitAreRefusedNamingFileAndLimit) {
+    TempDir dir;
+    dir.WriteFile("settings.ini", "[vexo]\r\nrfpath=C:\\rF\\\r\n");
+    std::filesystem::resize_file(dir / "settings.ini", std::uintmax_t(5) << 30);
+    dir.WriteFile("langs/Big.txt", "[main]\r\nname=Big\r\nquit=Ende\r\n");
+    std::filesystem::resize_file(dir / "langs/Big.txt", std::uintmax_t(MaxIniFileBytes) + 1);
+    const std::string appDir = dir.ProgramPath();
+    EXPECT_THROW_MSG(ReadStoredRFactorPath(appDir), FileTooLargeError,
+                     WholeMessage("Cannot read the file \"" + appDir +
+                                  "settings.ini\": it is larger than 4 MiB, the most such a file "
+                                  "holds"));
+    const LanguageTexts texts = ReadLanguageTexts(appDir + "langs\\Big.txt");
+    EXPECT_EQ(texts.Texts, ReadLanguageTexts("").Texts);
+    EXPECT_NE(texts.Refused.find("Big.txt\": it is larger than 4 MiB"), std::string::npos)
+        << texts.Refused;
+    EXPECT_EQ(ReadLanguageTexts("").Refused, "");
+    // Rewriting it is refused too, and the file stays.
+    EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
+                     "settings.ini\": it is larger than 4 MiB");
+    EXPECT_EQ(std::filesystem::file_size(dir / "settings.ini"), std::uintmax_t(5) << 30);
+}
+
+} // namespace
