@@ -415,7 +415,8 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
                  const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
     const auto saveOnce = [&] {
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.SaveButton->click(); });
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { dialog.findChild<QPushButton*>("SaveButton")->click(); });
         main.SaveSeasonButton->click();
         ProcessEvents();
     };

@@ -14,13 +14,6 @@ class SeasonNameDialog : public QDialog {
   public:
     explicit SeasonNameDialog(QWidget* parent);
 
-    QLabel* NameLabel = nullptr;
-    QLineEdit* NameEdit = nullptr;
-    QLabel* LongNameLabel = nullptr;
-    QLineEdit* LongNameEdit = nullptr;
-    QPushButton* AbortButton = nullptr; // abort
-    QPushButton* SaveButton = nullptr;  // save: closes the dialog as accepted
-
     // The name box offers the name selected, so that typing replaces it; the long name box the
     // long name, which follows the name while longFollows holds.
     void OfferNames(const QString& name, const QString& longName, bool longFollows);
@@ -39,6 +32,14 @@ class SeasonNameDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The controls, by their object names.
+    QLabel* NameLabel = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QLabel* LongNameLabel = nullptr;
+    QLineEdit* LongNameEdit = nullptr;
+    QPushButton* AbortButton = nullptr; // abort
+    QPushButton* SaveButton = nullptr;  // save: closes the dialog as accepted
+
     void RemoveDroppedChars(); // for text that arrives other than by a key press (pasting)
     void FollowName();         // the long name box shows the name while it follows it
     void TakeTypedLongName();  // a long name typed by the user stops following

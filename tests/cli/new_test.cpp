@@ -41,7 +41,12 @@ TEST(CliNew, WritesTheWizardsSeasonByteForByte) {
         const std::string file = std::string(c.Season) + ".aos";
         EXPECT_EQ(run.install.ReadFile("rFm/" + file),
                   ReadBytes(FsPath(BesideTests("data/seasons/" + file))));
-        EXPECT_EQ(run.Out(), run.install / ("rFm/" + file) + "\n");
+        // The path of the file written, one line (its folder spelled as given on Windows, as
+        // found on Linux).
+        ASSERT_EQ(run.Out().back(), '\n');
+        EXPECT_TRUE(std::filesystem::equivalent(FsPath(run.Out().substr(0, run.Out().size() - 1)),
+                                                FsPath(run.install / ("rFm/" + file))))
+            << run.Out();
     }
 }
 

@@ -236,16 +236,16 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
-    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral("Sichern"));
     EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
-    EXPECT_EQ(seasonName->AbortButton->text(), QStringLiteral("Abort"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "AbortButton")->text(), QStringLiteral("Abort"));
     EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
 }
 
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
-    EXPECT_EQ(seasonName->SaveButton->text(), QStringLiteral("Save"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral("Save"));
     EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Save season"));
 }
 

@@ -63,8 +63,8 @@ TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
     main->GoForward();
     main->GoForward();
     ModalAnswer answer([&](QDialog&) {
-        seasonName->NameEdit->setText("Long");
-        seasonName->SaveButton->click();
+        Find<QLineEdit>(*seasonName, "NameEdit")->setText("Long");
+        Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
     main->SaveSeasonButton->click();
     ASSERT_TRUE(answer.Answered());

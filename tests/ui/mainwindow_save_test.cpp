@@ -46,9 +46,9 @@ class SaveTest : public MainWindowTest {
 TEST_F(SaveTest, EnterInTheNameBoxSaves) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
-        seasonName->NameEdit->setText("Enter Cup");
+        Find<QLineEdit>(*seasonName, "NameEdit")->setText("Enter Cup");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(seasonName->NameEdit, &enter);
+        QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &enter);
     });
     main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());
@@ -60,10 +60,11 @@ TEST_F(SaveTest, TypingReplacesTheNameOffered) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
         for (const QChar c : QStringLiteral("Typed Cup")) {
-            PressKey(seasonName->NameEdit, c.toUpper().unicode(), Qt::NoModifier,
+            PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), c.toUpper().unicode(),
+                     Qt::NoModifier,
                      c); // key codes are upper case
         }
-        PressKey(seasonName->NameEdit, Qt::Key_Return);
+        PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), Qt::Key_Return);
     });
     main->SaveSeasonButton->click();
     EXPECT_TRUE(answer.Answered());
@@ -179,7 +180,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
     ModalAnswer onName([&](QWidget* shown) {
         auto* dialog = qobject_cast<SeasonNameDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
-        dialog->NameEdit->setText(QStringLiteral("Summer Cup"));
+        Find<QLineEdit>(*dialog, "NameEdit")->setText(QStringLiteral("Summer Cup"));
         onQuestion = std::make_unique<ModalAnswer>([&](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
             ASSERT_NE(message, nullptr);
@@ -192,7 +193,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
                 message->reject();
             }
         });
-        PressKey(dialog->NameEdit, Qt::Key_Return);
+        PressKey(Find<QLineEdit>(*dialog, "NameEdit"), Qt::Key_Return);
     });
     main->SaveSeasonButton->click();
     SetPrompts(&prompts);

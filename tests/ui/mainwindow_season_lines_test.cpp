@@ -67,8 +67,8 @@ class SeasonLines : public ::testing::Test {
         QString offered;
         SeasonNameDialog& dialog = *run.program.windows().SeasonName;
         ModalAnswer answer([&](QWidget*) {
-            offered = dialog.NameEdit->text();
-            dialog.SaveButton->click();
+            offered = Find<QLineEdit>(dialog, "NameEdit")->text();
+            Find<QPushButton>(dialog, "SaveButton")->click();
         });
         run.prompts.YesNoAnswers = {true};
         run.Main().SaveSeasonButton->click();

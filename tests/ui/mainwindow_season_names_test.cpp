@@ -196,14 +196,15 @@ TEST_F(SeasonNames, ALongerNameCanBecomeTheLongNameOfAShortenedOne) {
 
 TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
     ModalAnswer answer([&](QDialog&) {
-        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
-        seasonName->NameEdit->setText("Cup");
-        EXPECT_EQ(seasonName->LongNameEdit->text(), "Cup");
-        seasonName->LongNameEdit->setText("The Open Wheel Cup");
-        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
-        seasonName->NameEdit->setText("Cup 2007");
-        EXPECT_EQ(seasonName->LongNameEdit->text(), "The Open Wheel Cup");
-        seasonName->SaveButton->click();
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "rFactor Season");
+        Find<QLineEdit>(*seasonName, "NameEdit")->setText("Cup");
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "Cup");
+        Find<QLineEdit>(*seasonName, "LongNameEdit")->setText("The Open Wheel Cup");
+        emit Find<QLineEdit>(*seasonName, "LongNameEdit")
+            ->textEdited(Find<QLineEdit>(*seasonName, "LongNameEdit")->text());
+        Find<QLineEdit>(*seasonName, "NameEdit")->setText("Cup 2007");
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "The Open Wheel Cup");
+        Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
     main->SaveSeasonButton->click();
     ASSERT_TRUE(answer.Answered());
@@ -213,9 +214,9 @@ TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
         << text;
     // The next season starts again with both names the usual one.
     ModalAnswer again([&](QDialog&) {
-        EXPECT_EQ(seasonName->NameEdit->text(), "rFactor Season");
-        EXPECT_EQ(seasonName->LongNameEdit->text(), "rFactor Season");
-        seasonName->AbortButton->click();
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "rFactor Season");
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "rFactor Season");
+        Find<QPushButton>(*seasonName, "AbortButton")->click();
     });
     main->SaveSeasonButton->click();
     EXPECT_TRUE(again.Answered());
@@ -223,9 +224,10 @@ TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
 
 TEST_F(SeasonNames, ALongNameWithABraceIsRefusedAndNothingIsWritten) {
     ModalAnswer answer([&](QDialog&) {
-        seasonName->LongNameEdit->setText("Cup }");
-        emit seasonName->LongNameEdit->textEdited(seasonName->LongNameEdit->text());
-        seasonName->SaveButton->click();
+        Find<QLineEdit>(*seasonName, "LongNameEdit")->setText("Cup }");
+        emit Find<QLineEdit>(*seasonName, "LongNameEdit")
+            ->textEdited(Find<QLineEdit>(*seasonName, "LongNameEdit")->text());
+        Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
     main->SaveSeasonButton->click();
     ASSERT_TRUE(answer.Answered());

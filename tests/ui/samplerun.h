@@ -4,6 +4,7 @@
 // steps the window tests over it take.
 
 #include "fakeprompter.h"
+#include "findcontrol.h"
 #include "modalanswer.h"
 
 #include "platform/filesystem.h"
@@ -81,8 +82,8 @@ struct SampleRun {
         SeasonNameDialog& dialog = *program.windows().SeasonName;
         ModalAnswer answer([&](QWidget* modal) {
             ASSERT_EQ(modal, &dialog);
-            dialog.NameEdit->setText(name);
-            dialog.SaveButton->click();
+            Find<QLineEdit>(dialog, "NameEdit")->setText(name);
+            Find<QPushButton>(dialog, "SaveButton")->click();
         });
         Main().SaveSeasonButton->click();
         ASSERT_TRUE(answer.Answered());

@@ -18,7 +18,7 @@ class SeasonNameDialogTest : public WindowTest {
     void Type(const QString& text) {
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(seasonName->NameEdit, &press);
+            QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &press);
         }
     }
 };
@@ -38,25 +38,30 @@ TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
                                           {"AbortButton", {0, 116, 145, 25}},
                                           {"SaveButton", {151, 116, 241, 25}},
                                       });
-    EXPECT_EQ(seasonName->LongNameLabel->text(),
+    EXPECT_EQ(Find<QLabel>(*seasonName, "LongNameLabel")->text(),
               QString::fromUtf8("&Langer Name (im Spiel gezeigt):"));
-    EXPECT_EQ(seasonName->LongNameLabel->buddy(), seasonName->LongNameEdit);
-    EXPECT_EQ(seasonName->NameLabel->text(),
+    EXPECT_EQ(Find<QLabel>(*seasonName, "LongNameLabel")->buddy(),
+              Find<QLineEdit>(*seasonName, "LongNameEdit"));
+    EXPECT_EQ(Find<QLabel>(*seasonName, "NameLabel")->text(),
               QString::fromUtf8("Bitte geben Sie einen Namen für die Saison/MOD an:"));
-    EXPECT_EQ(seasonName->NameEdit->text(), "Meine");
-    EXPECT_EQ(seasonName->AbortButton->text(), "Abbrechen");
-    EXPECT_EQ(seasonName->SaveButton->text(), QString::fromUtf8("Speichern als Saison für"));
-    for (QWidget* w : {static_cast<QWidget*>(seasonName->NameLabel),
-                       static_cast<QWidget*>(seasonName->SaveButton)}) {
-        const QString text = w == seasonName->NameLabel ? seasonName->NameLabel->text()
-                                                        : seasonName->SaveButton->text();
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "Meine");
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "AbortButton")->text(), "Abbrechen");
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(),
+              QString::fromUtf8("Speichern als Saison für"));
+    for (QWidget* w : {static_cast<QWidget*>(Find<QLabel>(*seasonName, "NameLabel")),
+                       static_cast<QWidget*>(Find<QPushButton>(*seasonName, "SaveButton"))}) {
+        const QString text = w == Find<QLabel>(*seasonName, "NameLabel")
+                                 ? Find<QLabel>(*seasonName, "NameLabel")->text()
+                                 : Find<QPushButton>(*seasonName, "SaveButton")->text();
         EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width());
     }
 }
 
 TEST_F(SeasonNameDialogTest, TabGoesFromTheNameToTheLongNameToTheButtons) {
-    const std::vector<QWidget*> order = {seasonName->NameEdit, seasonName->LongNameEdit,
-                                         seasonName->AbortButton, seasonName->SaveButton};
+    const std::vector<QWidget*> order = {Find<QLineEdit>(*seasonName, "NameEdit"),
+                                         Find<QLineEdit>(*seasonName, "LongNameEdit"),
+                                         Find<QPushButton>(*seasonName, "AbortButton"),
+                                         Find<QPushButton>(*seasonName, "SaveButton")};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         // The next widget the Tab key stops at.
         QWidget* next = order[i]->nextInFocusChain();
@@ -68,8 +73,9 @@ TEST_F(SeasonNameDialogTest, TabGoesFromTheNameToTheLongNameToTheButtons) {
 }
 
 TEST_F(SeasonNameDialogTest, OnlyTheSaveButtonConfirms) {
-    ExpectOnlyConfirmedBy(*seasonName, *seasonName->SaveButton, *seasonName->AbortButton,
-                          *seasonName->NameEdit);
+    ExpectOnlyConfirmedBy(*seasonName, *Find<QPushButton>(*seasonName, "SaveButton"),
+                          *Find<QPushButton>(*seasonName, "AbortButton"),
+                          *Find<QLineEdit>(*seasonName, "NameEdit"));
 }
 
 TEST_F(SeasonNameDialogTest, KeyFilterDropsExactlyTheTwentyCharacters) {
@@ -102,33 +108,33 @@ TEST_F(SeasonNameDialogTest, TypedCharactersAreFiltered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
-        seasonName->NameEdit->clear();
+        Find<QLineEdit>(*seasonName, "NameEdit")->clear();
         Type(c.Typed);
-        EXPECT_EQ(seasonName->NameEdit->text(), c.Expected);
+        EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), c.Expected);
     }
 }
 
 TEST_F(SeasonNameDialogTest, PastedTextIsFilteredAndTheCursorStaysAfterIt) {
-    seasonName->NameEdit->setText("ab");
-    seasonName->NameEdit->setCursorPosition(1);
+    Find<QLineEdit>(*seasonName, "NameEdit")->setText("ab");
+    Find<QLineEdit>(*seasonName, "NameEdit")->setCursorPosition(1);
     QApplication::clipboard()->setText("x.y/z");
-    seasonName->NameEdit->paste(); // what the context menu's paste does
-    EXPECT_EQ(seasonName->NameEdit->text(), "axyzb");
-    EXPECT_EQ(seasonName->NameEdit->cursorPosition(), 4);
+    Find<QLineEdit>(*seasonName, "NameEdit")->paste(); // what the context menu's paste does
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "axyzb");
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->cursorPosition(), 4);
 
-    seasonName->NameEdit->setText("season");
-    seasonName->NameEdit->setCursorPosition(6);
+    Find<QLineEdit>(*seasonName, "NameEdit")->setText("season");
+    Find<QLineEdit>(*seasonName, "NameEdit")->setCursorPosition(6);
     QApplication::clipboard()->setText(" 2:1!");
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(seasonName->NameEdit, &paste);
-    EXPECT_EQ(seasonName->NameEdit->text(), "season 21");
-    EXPECT_EQ(seasonName->NameEdit->cursorPosition(), 9);
+    QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &paste);
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "season 21");
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->cursorPosition(), 9);
 }
 
 TEST_F(SeasonNameDialogTest, ControlKeysStillWork) {
-    seasonName->NameEdit->setText("abc");
-    seasonName->NameEdit->setCursorPosition(3);
+    Find<QLineEdit>(*seasonName, "NameEdit")->setText("abc");
+    Find<QLineEdit>(*seasonName, "NameEdit")->setCursorPosition(3);
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
-    QApplication::sendEvent(seasonName->NameEdit, &backspace);
-    EXPECT_EQ(seasonName->NameEdit->text(), "ab");
+    QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &backspace);
+    EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "ab");
 }
