@@ -105,6 +105,14 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.3", "undo", "Undo", Main, "UndoTrackChangeAction", -1, K::Caption},
     {"version2.3", "redo", "Redo", Main, "RedoTrackChangeAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Count, "", -1, K::WindowTitle},
+    {"tips", "classes", "Take the allowed classes of other mods", Main, "AddModClassesButton", -1,
+     K::ToolTip},
+    {"tips", "browse", "Find rFactor.exe", Setup, "BrowseButton", -1, K::ToolTip},
+    {"tips", "banner", "Open the maker's web page", Main, "Banner", -1, K::ToolTip},
+    {"tips", "back", "Back to the step before", Main, "BackButton", -1, K::ToolTip},
+    {"tips", "forward", "On to the next step", Main, "ForwardButton", -1, K::ToolTip},
+    {"tips", "save", "Save the season into the mod folder", Main, "SaveSeasonButton", -1,
+     K::ToolTip},
     {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
 };
 

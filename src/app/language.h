@@ -7,7 +7,7 @@
 // How a target shows its text: captions of frames, buttons, labels, menu items and tabs treat "&"
 // as the shortcut marker ("&&" shows one "&"); window and column titles and edit box texts show
 // the text as it stands.
-enum class TextKind { WindowTitle, Caption, TabCaption, ColumnTitle, EditText, State };
+enum class TextKind { WindowTitle, Caption, TabCaption, ColumnTitle, EditText, State, ToolTip };
 
 // One row of the language key table: where a text comes from and where it goes. The target is a
 // window's object name and a control's object name within it (empty for the window title); a

@@ -130,6 +130,14 @@ bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string&
     }
     case TextKind::ColumnTitle:
         return SetColumnTitle(target, row.Column, text);
+    case TextKind::ToolTip: {
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) {
+            return false;
+        }
+        widget->setToolTip(text);
+        return true;
+    }
     case TextKind::EditText: {
         auto* edit = qobject_cast<QLineEdit*>(target);
         if (!edit) {

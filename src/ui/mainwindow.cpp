@@ -284,6 +284,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     // Combo boxes change with the wheel only when focused: a wheel over the unfocused mod list
     // would change the mod and replace the hand-typed classes.
+    FrameWhenFocused(TrackList);
+    FrameWhenFocused(PointsGrid);
     WheelOnlyWhenFocused(ModList);
     WheelOnlyWhenFocused(PaceCarList);
 

@@ -37,9 +37,9 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSeventySevenRows) {
-    // 59, 14 of the calendar export, 3 of this version's own and the season's long name.
-    ASSERT_EQ(Table().size(), 77u);
+TEST(LanguageKeyTable, HasTheEightyThreeRows) {
+    // 59, 14 of the calendar export, 9 of this version's own and the season's long name.
+    ASSERT_EQ(Table().size(), 83u);
     const LanguageKey& longName = Table().back();
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
@@ -98,9 +98,9 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
         "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
-    const std::set<std::string> sections = {"main",       "settings",   "version2.3",
-                                            "version2.2", "version2.1", "save",
-                                            "select",     "points",     "calendar"};
+    const std::set<std::string> sections = {"main",       "settings", "version2.3", "version2.2",
+                                            "version2.1", "save",     "select",     "points",
+                                            "calendar",   "tips"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -113,7 +113,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_EQ(std::string(row.Control).empty(), row.Kind == TextKind::WindowTitle);
         titles += row.Kind == TextKind::WindowTitle;
         // No two rows set the same target.
-        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
+        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column) +
+                                   (row.Kind == TextKind::ToolTip ? "#tip" : "");
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set, the count dialog's too; the main window keeps its own.

@@ -163,14 +163,14 @@ TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
     EXPECT_EQ(main->ClassesEdit->text(), "Old Timer"); // "OR:" became a blank, then trimmed
 }
 
-TEST_F(Step1Test, AModWithoutLogoKeepsThePreviousLogo) {
+// A mod without a logo shows none: the previous mod's logo would read as this mod's.
+TEST_F(Step1Test, AModWithoutLogoShowsNoLogo) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    const qint64 f1Logo = main->ModLogo->pixmap().cacheKey();
     ASSERT_EQ(main->ModLogo->pixmap().size(), QSize(165, 165));
     ChooseMod(1);
-    EXPECT_EQ(main->ModLogo->pixmap().cacheKey(), f1Logo);
+    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
     ChooseMod(3); // <mod>_logo.tga
     EXPECT_EQ(main->ModLogo->pixmap().size(), QSize(100, 50));
     EXPECT_EQ(main->ModLogo->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
