@@ -31,6 +31,7 @@ constexpr int kWindowHeight = 360;
 void MainWindow::SetUpTrackDetails() {
     TrackDetails = new TrackDetailsPane(this);
     TrackDetails->setGeometry(kWindowWidth, 0, TrackDetailsPane::Width, kWindowHeight);
+    MakeWhite(TrackDetails);
     TrackDetails->hide();
 
     SeasonSummary = Control<QLabel>(TracksPage, "SeasonSummary", QRect(320, 27, 214, 24));
