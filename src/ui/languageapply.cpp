@@ -183,6 +183,7 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     if (windows.Main) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
                                   texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
+        windows.Main->SetTrackDetailTexts(texts.Details);
         UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
     }
     // A file refused for its size left every text at its default; the caller's guard says why.

@@ -86,6 +86,7 @@ void Program::FinishStart() {
     Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
     windows_.RandomCount->SetCatalogueSize(int(main.State.AllTracks.size()));
+    Guarded([&] { main.SetTrackDetailsShown(ReadTrackDetailsShown(main.State.AppDir), false); });
 }
 
 bool Program::Start() {

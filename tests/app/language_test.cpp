@@ -37,13 +37,18 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheEightyThreeRows) {
-    // 59, 14 of the calendar export, 9 of this version's own and the season's long name.
-    ASSERT_EQ(Table().size(), 83u);
-    const LanguageKey& longName = Table().back();
+TEST(LanguageKeyTable, HasTheNinetySevenRows) {
+    // 59, 14 of the calendar export, 9 of this version's own, the season's long name and 14 of
+    // the track details.
+    ASSERT_EQ(Table().size(), 97u);
+    const LanguageKey& longName = Table()[82];
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
     EXPECT_STREQ(longName.Control, "LongNameLabel");
+    const LanguageKey& folder = Table().back();
+    EXPECT_STREQ(folder.Section, "details");
+    EXPECT_STREQ(folder.Key, "folder");
+    EXPECT_STREQ(folder.Control, "FolderLabel");
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -100,7 +105,7 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
     const std::set<std::string> sections = {"main",       "settings", "version2.3", "version2.2",
                                             "version2.1", "save",     "select",     "points",
-                                            "calendar",   "tips"};
+                                            "calendar",   "tips",     "details"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
