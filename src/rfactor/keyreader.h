@@ -42,7 +42,6 @@ std::string EnsureTrailingBackslash(std::string_view text);
 class KeySet {
   public:
     explicit KeySet(std::vector<std::string_view> keys);
-    std::size_t Size() const { return keys_.size(); }
     // Element k is the value for the k-th key; empty when no line is accepted for it.
     std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
 
