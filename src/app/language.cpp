@@ -129,6 +129,8 @@ const std::vector<LanguageKey> keyTable = {
     {"details", "racelap", "Race lap:", Main, "RaceLaptimeLabel", -1, K::Caption},
     {"details", "scene", "Scene:", Main, "SceneLabel", -1, K::Caption},
     {"details", "folder", "Folder:", Main, "FolderLabel", -1, K::Caption},
+    {"save", "leftout", "Left out, a season name cannot hold them: %1", Save, "LeftOutNote", -1,
+     K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.

@@ -37,18 +37,22 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheNinetySevenRows) {
-    // 59, 14 of the calendar export, 9 of this version's own, the season's long name and 14 of
-    // the track details.
-    ASSERT_EQ(Table().size(), 97u);
+TEST(LanguageKeyTable, HasTheNinetyEightRows) {
+    // 59, 14 of the calendar export, 9 of this version's own, the season's long name, 14 of the
+    // track details and the season name's note on characters left out.
+    ASSERT_EQ(Table().size(), 98u);
     const LanguageKey& longName = Table()[82];
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
     EXPECT_STREQ(longName.Control, "LongNameLabel");
-    const LanguageKey& folder = Table().back();
+    const LanguageKey& folder = Table()[96];
     EXPECT_STREQ(folder.Section, "details");
     EXPECT_STREQ(folder.Key, "folder");
     EXPECT_STREQ(folder.Control, "FolderLabel");
+    const LanguageKey& leftOut = Table().back();
+    EXPECT_STREQ(leftOut.Section, "save");
+    EXPECT_STREQ(leftOut.Key, "leftout");
+    EXPECT_STREQ(leftOut.Control, "LeftOutNote");
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
