@@ -2,6 +2,7 @@
 
 #include "platform/compare.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -112,7 +113,7 @@ std::string Decimal(double value, int decimals) {
     for (int i = 0; i < decimals; ++i) {
         scale *= 10;
     }
-    const long long scaled = (long long)(value * double(scale) + 0.5);
+    const long long scaled = std::llround(value * double(scale));
     std::string text = std::to_string(scaled / scale);
     if (decimals > 0) {
         std::string fraction = std::to_string(scaled % scale);
