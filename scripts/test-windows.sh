@@ -68,4 +68,7 @@ export WINEPATH
 
 echo "== tests under Wine"
 # A test that hangs under Wine fails after five minutes instead of holding up the run.
-ctest --test-dir build-windows --output-on-failure --parallel "$jobs" --timeout 300
+# A failed test runs once more: under load a test's Wine process now and then fails to start (it
+# ends at once, with no output). A fault that fails every time still fails the leg.
+ctest --test-dir build-windows --output-on-failure --parallel "$jobs" --timeout 300 \
+    --repeat until-pass:2

@@ -191,9 +191,18 @@ TEST(SeasonFileKill, KilledWhileReplacingLeavesTheOldOrTheNewSeason) {
     RecordProperty("TemporaryFilesLeftByKilledWriters", strays);
 
     // The program goes on: the next save replaces the file, and once what the killed writers
-    // left is older than any save takes, a save removes it.
+    // left is older than any save takes, a save removes it. A killed writer's process id may
+    // already name another process (Wine gives ids again at once, and other tests run beside
+    // this one), whose files are rightly kept: the leftovers are named after a process that
+    // certainly ended.
+    const std::string ended = ".calendora." + std::to_string(EndedProcessId()) + "-";
     for (const std::string& name : Names(dir / "rFm")) {
-        fs::last_write_time(dir / ("rFm/" + name),
+        std::string aged = name;
+        if (name != "Kill.aos") {
+            aged = ended + name.substr(name.find('-') + 1);
+            fs::rename(dir / ("rFm/" + name), dir / ("rFm/" + aged));
+        }
+        fs::last_write_time(dir / ("rFm/" + aged),
                             fs::file_time_type::clock::now() - std::chrono::hours(2));
     }
     small.Write(rfactorPath, "Kill.aos");
