@@ -6,7 +6,8 @@
 //   responsiveness_bench [--mods=N] [--tracks=N] [--venues=N] [--pacecars=N] [--reps=N]
 //                        [--only=NAME[,NAME...]] [--root=FOLDER] [--keep]
 //
-// NAME is one of floor, scan, startup, modchange, filter, selectall, save, reload, pointsapply.
+// NAME is one of floor, scan, startup, modchange, filter, details, selectall, save, reload,
+// pointsapply.
 // Without --root
 // an installation (by default 20,000 track folders and 1,000 mods) is generated into a fresh
 // temporary folder, removed at exit unless --keep is given. A program folder with settings.ini
@@ -393,6 +394,37 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     ProcessEvents();
 }
 
+// The details pane shown, a line selected as a click selects it: the pane follows with the
+// track's facts and picture (read and decoded at the first showing, from the cache after).
+void MeasureDetails(MainWindow& main, const Options& o) {
+    QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
+    main.findChild<QTabBar*>("TrackTabs")->setCurrentIndex(0);
+    main.SetTrackDetailsShown(true, false);
+    ProcessEvents();
+    const int lines = trackList.count();
+    if (lines < 2) {
+        std::fprintf(stderr, "fewer than two tracks: no details measured\n");
+        return;
+    }
+    Figure first{"details of a selected track, first showing", "", {}};
+    Figure again{"details of a selected track, shown before", "", {}};
+    for (Figure* f : {&first, &again}) {
+        int line = 0;
+        for (int rep = 0; rep < o.Reps; ++rep) {
+            line = (line + 997) % lines; // far apart in the list, the same lines each pass
+            const auto t0 = Clock::now();
+            trackList.setCurrentRow(line);
+            ProcessEvents();
+            f->Ms.push_back(MsSince(t0));
+        }
+        f->Note = std::to_string(lines) + " lines";
+    }
+    Report(first);
+    Report(again);
+    main.SetTrackDetailsShown(false, false);
+    ProcessEvents();
+}
+
 void MeasureSelectAll(MainWindow& main, const Options& o) {
     QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
     QAction& chooseAll = *main.findChild<QAction*>("ChooseAllAction");
@@ -548,8 +580,9 @@ int main(int argc, char** argv) {
         }
 
         const bool interactive = options.Wants("modchange") || options.Wants("filter") ||
-                                 options.Wants("selectall") || options.Wants("save") ||
-                                 options.Wants("reload") || options.Wants("pointsapply");
+                                 options.Wants("details") || options.Wants("selectall") ||
+                                 options.Wants("save") || options.Wants("reload") ||
+                                 options.Wants("pointsapply");
         if (interactive) {
             Program program(folders.AppDir());
             if (!program.Start()) {
@@ -569,6 +602,9 @@ int main(int argc, char** argv) {
             ProcessEvents();
             if (options.Wants("filter")) {
                 MeasureFilter(main, options);
+            }
+            if (options.Wants("details")) {
+                MeasureDetails(main, options);
             }
             if (options.Wants("selectall")) {
                 MeasureSelectAll(main, options);

@@ -33,16 +33,22 @@ int main(int argc, char** argv) {
     // double-clicked in the file manager) to the running one and ends.
     SingleInstance instance(
         SingleInstance::MailboxFor(QString::fromUtf8(ExecutableNativeFolder().c_str())));
+    QtPrompter prompter;
+    SetPrompts(&prompter);
     if (!instance.BecomeFirst()) {
         using namespace std::chrono_literals;
         LetAnotherProcessComeForward();
-        return instance.HandOver(ArgumentsWithAbsolutePaths(QCoreApplication::arguments()), 15s)
-                   ? 0
-                   : 1;
+        if (instance.HandOver(ArgumentsWithAbsolutePaths(QCoreApplication::arguments()), 15s)) {
+            return 0;
+        }
+        // The running program took nothing: it ended meanwhile (this start goes on in its
+        // place) or it does not answer, which is said rather than ending without a word.
+        if (!instance.BecomeFirst()) {
+            Prompts().ShowMessage(QString::fromUtf16(NotAnsweringText),
+                                  QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+            return 1;
+        }
     }
-
-    QtPrompter prompter;
-    SetPrompts(&prompter);
 
     UseSystemCodePage();
     // On a system whose code page the program cannot work in, what is not listed is said once.

@@ -105,7 +105,32 @@ const std::vector<LanguageKey> keyTable = {
     {"version2.3", "undo", "Undo", Main, "UndoTrackChangeAction", -1, K::Caption},
     {"version2.3", "redo", "Redo", Main, "RedoTrackChangeAction", -1, K::Caption},
     {"main", "random", "Choose tracks randomly", Count, "", -1, K::WindowTitle},
+    {"tips", "classes", "Take the allowed classes of other mods", Main, "AddModClassesButton", -1,
+     K::ToolTip},
+    {"tips", "browse", "Find rFactor.exe", Setup, "BrowseButton", -1, K::ToolTip},
+    {"tips", "banner", "Open the maker's web page", Main, "Banner", -1, K::ToolTip},
+    {"tips", "back", "Back to the step before", Main, "BackButton", -1, K::ToolTip},
+    {"tips", "forward", "On to the next step", Main, "ForwardButton", -1, K::ToolTip},
+    {"tips", "save", "Save the season into the mod folder", Main, "SaveSeasonButton", -1,
+     K::ToolTip},
     {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
+    // The track details beside the track list.
+    {"details", "menu", "Track details", Main, "TrackDetailsAction", -1, K::Caption},
+    {"details", "caption", "Track details", Main, "TrackDetailsPane", -1, K::Caption},
+    {"details", "nopicture", "no picture", Main, "NoPictureLabel", -1, K::Caption},
+    {"details", "trackname", "Track:", Main, "TrackNameLabel", -1, K::Caption},
+    {"details", "grandprix", "Grand Prix:", Main, "GrandPrixNameLabel", -1, K::Caption},
+    {"details", "location", "Location:", Main, "LocationLabel", -1, K::Caption},
+    {"details", "length", "Length:", Main, "LengthLabel", -1, K::Caption},
+    {"details", "type", "Type:", Main, "TrackTypeLabel", -1, K::Caption},
+    {"details", "laps", "Race laps:", Main, "RaceLapsLabel", -1, K::Caption},
+    {"details", "date", "Race date:", Main, "RaceDateLabel", -1, K::Caption},
+    {"details", "qualifylap", "Qualifying lap:", Main, "QualifyLaptimeLabel", -1, K::Caption},
+    {"details", "racelap", "Race lap:", Main, "RaceLaptimeLabel", -1, K::Caption},
+    {"details", "scene", "Scene:", Main, "SceneLabel", -1, K::Caption},
+    {"details", "folder", "Folder:", Main, "FolderLabel", -1, K::Caption},
+    {"save", "leftout", "Left out, a season name cannot hold them: %1", Save, "LeftOutNote", -1,
+     K::Caption},
 };
 
 // The row whose text is the name offered when a points system is saved.
@@ -172,6 +197,10 @@ LanguageTexts ReadLanguageTexts(const std::string& path) {
     texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
     texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
     texts.KeepAsLongNameQuestion = read("msg", "4", DefaultKeepAsLongNameQuestion);
+    const TrackDetailTexts builtIn;
+    texts.Details.Unknown = read("details", "unknown", builtIn.Unknown.c_str());
+    texts.Details.Rounds = read("details", "rounds", builtIn.Rounds.c_str());
+    texts.Details.UnknownRounds = read("details", "unknownrounds", builtIn.UnknownRounds.c_str());
     texts.QtLocale = read("main", "locale", "");
     return texts;
 }

@@ -7,7 +7,7 @@
 // How a target shows its text: captions of frames, buttons, labels, menu items and tabs treat "&"
 // as the shortcut marker ("&&" shows one "&"); window and column titles and edit box texts show
 // the text as it stands.
-enum class TextKind { WindowTitle, Caption, TabCaption, ColumnTitle, EditText, State };
+enum class TextKind { WindowTitle, Caption, TabCaption, ColumnTitle, EditText, State, ToolTip };
 
 // One row of the language key table: where a text comes from and where it goes. The target is a
 // window's object name and a control's object name within it (empty for the window title); a
@@ -23,7 +23,7 @@ struct LanguageKey {
     TextKind Kind;
 };
 
-// The 59 rows, in the order they are applied.
+// The rows, in the order they are applied.
 const std::vector<LanguageKey>& LanguageKeyTable();
 
 // The value of "name" in section "main", "No Name" when missing.
@@ -42,6 +42,13 @@ struct LanguageEntry {
 // folder lists them; a file that cannot be read is named "No Name".
 std::vector<LanguageEntry> ListLanguages(const std::string& appDir);
 
+// The words of the track details and of what the chosen tracks add up to (section "details").
+struct TrackDetailTexts {
+    std::string Unknown = "unknown";          // a length the track file does not give
+    std::string Rounds = "%1 rounds: %2";     // %1 the rounds, %2 their length
+    std::string UnknownRounds = "%1 unknown"; // %1 the rounds of unknown length
+};
+
 // Everything ApplyLanguage sets, read from one language file (an empty path or a missing file
 // gives every built-in default). Texts[i] belongs to LanguageKeyTable()[i].
 struct LanguageTexts {
@@ -53,6 +60,7 @@ struct LanguageTexts {
     // Key 4: after No to that question, whether the typed name ("%1") is to be the long name and
     // its first 19 characters ("%2") the name.
     std::string KeepAsLongNameQuestion;
+    TrackDetailTexts Details;
     // Key "locale" of section main: the language of Qt's own texts (its file dialogs, the
     // buttons of its boxes, key names in menus), such as "de"; empty for Qt's English.
     std::string QtLocale;

@@ -58,6 +58,14 @@ void SaveSettings(const std::string& appDir, const std::string& lang, const std:
     IniWriteStrings(SettingsFile(appDir), Section, {{"lang", lang}, {"rfpath", rfpath}});
 }
 
+bool ReadTrackDetailsShown(const std::string& appDir) {
+    return IniReadString(SettingsFile(appDir), Section, "details", "0") == "1";
+}
+
+void SaveTrackDetailsShown(const std::string& appDir, bool shown) {
+    IniWriteString(SettingsFile(appDir), Section, "details", shown ? "1" : "0");
+}
+
 std::string StoredLanguageOr(const std::string& appDir, const std::string& fallback) {
     return IniReadString(SettingsFile(appDir), Section, "lang", fallback);
 }

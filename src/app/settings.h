@@ -36,6 +36,13 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
 // naming the file.
 void SaveSettings(const std::string& appDir, const std::string& lang, const std::string& rfpath);
 
+// "details" of settings.ini: whether the track details are shown beside the track list ("1");
+// false when the key is missing or holds anything else.
+bool ReadTrackDetailsShown(const std::string& appDir);
+// Writes "details" to section "vexo", the other keys as they are. Throws FileCreateError naming
+// the file.
+void SaveTrackDetailsShown(const std::string& appDir, bool shown);
+
 // "lang" as stored, for an OK with no language selected: the stored value, or "English".
 std::string StoredLanguageOr(const std::string& appDir, const std::string& fallback);
 

@@ -53,13 +53,16 @@ int PairRarity(std::string_view key, std::size_t at) {
     return Rarity(pair[0]) + Rarity(pair[1]) - (isCommon ? 30 : 0);
 }
 
-// Where in the key (of three characters or more) the two overlapping pairs start that a text
-// holds least often together.
-std::size_t RarestPairs(std::string_view key) {
+// Where in the key (of count + 1 characters or more) the count overlapping pairs start that a
+// text holds least often together.
+std::size_t RarestPairs(std::string_view key, std::size_t count) {
     std::size_t best = 0;
     int bestScore = std::numeric_limits<int>::min();
-    for (std::size_t at = 0; at + 2 < key.size(); ++at) {
-        const int score = PairRarity(key, at) + PairRarity(key, at + 1);
+    for (std::size_t at = 0; at + count < key.size(); ++at) {
+        int score = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            score += PairRarity(key, at + i);
+        }
         if (score > bestScore) {
             best = at;
             bestScore = score;
@@ -166,19 +169,23 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
         throw std::invalid_argument("KeySet: more than 64 keys");
     }
     keys_.reserve(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (keys[k].size() < 3) {
+    stride_ = MaxStride;
+    for (std::string_view key : keys) {
+        if (key.size() < 3) {
             throw std::invalid_argument("KeySet: a key of fewer than three characters");
         }
-        Key key{LowerAZ(keys[k]), RarestPairs(keys[k])};
-        for (std::size_t second = 0; second < 2; ++second) {
-            const unsigned pair = PairAt(key.Lowered.data() + key.Anchor + second);
+        stride_ = std::min(stride_, key.size() - 1);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        Key key{LowerAZ(keys[k]), RarestPairs(keys[k], stride_)};
+        for (std::size_t i = 0; i < stride_; ++i) {
+            const unsigned pair = PairAt(key.Lowered.data() + key.Anchor + i);
             auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
                                        [&](const Anchor& a) { return a.Pair == pair; });
             if (anchor == anchors_.end()) {
-                anchor = anchors_.insert(anchors_.end(), Anchor{pair, {0, 0}});
+                anchor = anchors_.insert(anchors_.end(), Anchor{pair, {}});
             }
-            anchor->Keys[second] |= std::uint64_t(1) << k;
+            anchor->Keys[i] |= std::uint64_t(1) << k;
             pairs_[pair >> 6] |= std::uint64_t(1) << (pair & 63);
         }
         keys_.push_back(std::move(key));
@@ -193,34 +200,34 @@ std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, 
     }
     std::uint64_t unfound =
         keys_.size() == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << keys_.size()) - 1;
-    // One walk along the text, looking at every second place only: where a key stands, one of
-    // its two rarest pairs starts on such a place, and only there is the key compared; only a
+    // One walk along the text, looking at every Stride-th place only: where a key stands, one of
+    // its Stride rarest pairs starts on such a place, and only there is the key compared; only a
     // key found there is looked at in its line. Each key's places are met in the order of the
     // text, so the first accepted one is the key's first accepted line.
     const char* const start = text.data();
-    for (std::size_t at = 0; at + 1 < text.size() && unfound != 0; at += 2) {
+    for (std::size_t at = 0; at + 1 < text.size() && unfound != 0; at += stride_) {
         const unsigned pair = PairAt(start + at);
         if ((pairs_[pair >> 6] >> (pair & 63) & 1) == 0) {
             continue;
         }
         const auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
                                          [&](const Anchor& a) { return a.Pair == pair; });
-        for (std::size_t second = 0; second < 2; ++second) {
-            for (std::uint64_t candidates = anchor->Keys[second] & unfound; candidates != 0;
+        for (std::size_t i = 0; i < stride_; ++i) {
+            for (std::uint64_t candidates = anchor->Keys[i] & unfound; candidates != 0;
                  candidates &= candidates - 1) {
                 const std::size_t k = std::size_t(std::countr_zero(candidates));
                 const Key& key = keys_[k];
-                const std::size_t offset = key.Anchor + second;
+                const std::size_t offset = key.Anchor + i;
                 const std::size_t size = key.Lowered.size();
                 if (at < offset || text.size() - (at - offset) < size) {
                     continue;
                 }
                 const char* const from = start + (at - offset);
-                std::size_t i = 0;
-                while (i < size && LowerAZChar(from[i]) == key.Lowered[i]) {
-                    ++i;
+                std::size_t matched = 0;
+                while (matched < size && LowerAZChar(from[matched]) == key.Lowered[matched]) {
+                    ++matched;
                 }
-                if (i < size) {
+                if (matched < size) {
                     continue;
                 }
                 const std::string_view line = LineAround(text, at);

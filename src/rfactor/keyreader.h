@@ -39,23 +39,26 @@ std::string EnsureTrailingBackslash(std::string_view text);
 // value is that of the first line that mentions it (ignoring the case of A-Z) and holds "=" or
 // "//". The pass ends once every key is found, so a text is walked at most once however many
 // keys are asked. At most 64 keys, each of at least three characters.
+// The walk looks at every Stride-th place only (the shortest key's length less one, at most
+// MaxStride), for as many overlapping rare pairs of characters of each key.
 class KeySet {
   public:
     explicit KeySet(std::vector<std::string_view> keys);
-    std::size_t Size() const { return keys_.size(); }
     // Element k is the value for the k-th key; empty when no line is accepted for it.
     std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
 
   private:
     struct Key {
         std::string Lowered; // A-Z lowered
-        std::size_t Anchor;  // where in it the two pairs start that the walk looks for
+        std::size_t Anchor;  // where in it the pairs start that the walk looks for
     };
-    // The keys whose first (Keys[0]) or second (Keys[1]) pair is this one.
+    static constexpr std::size_t MaxStride = 4;
+    // The keys whose i-th pair (from their Anchor) is this one, in Keys[i].
     struct Anchor {
         unsigned Pair;
-        std::uint64_t Keys[2];
+        std::array<std::uint64_t, MaxStride> Keys;
     };
+    std::size_t stride_ = 2;
     std::vector<Key> keys_;
     std::vector<Anchor> anchors_;
     std::array<std::uint64_t, 1024> pairs_{}; // a bit for each pair of anchors_

@@ -2,6 +2,7 @@
 
 #include "platform/compare.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -38,27 +39,27 @@ Unit UnitNamed(std::string_view word) {
     return Unit::None;
 }
 
-// The number that starts at text[at] ("4.627", ".656", "5,451"), moving at past it.
+// The number that starts at text[at] ("4.627", ".656", "5,451"), moving at past it. Its digits
+// are taken whole and divided once, so "2.875" is the double nearest to it.
 double NumberAt(std::string_view text, std::size_t& at) {
-    double value = 0;
-    double scale = 0; // the place of the next digit after the point; 0 before the point
+    double digits = 0;
+    double divisor = 1;
+    bool point = false;
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (IsDigit(c)) {
-            if (scale == 0) {
-                value = value * 10 + (c - '0');
-            } else {
-                value += (c - '0') * scale;
-                scale /= 10;
+            digits = digits * 10 + (c - '0');
+            if (point) {
+                divisor *= 10;
             }
-        } else if ((c == '.' || c == ',') && scale == 0 && at + 1 < text.size() &&
+        } else if ((c == '.' || c == ',') && !point && at + 1 < text.size() &&
                    IsDigit(text[at + 1])) {
-            scale = 0.1;
+            point = true;
         } else {
             break;
         }
     }
-    return value;
+    return digits / divisor;
 }
 
 } // namespace
@@ -101,4 +102,42 @@ TrackLength ParseTrackLength(std::string_view text) {
         length.Miles = miles.value_or(kilometres.value_or(0) / KilometresPerMile);
     }
     return length;
+}
+
+namespace {
+
+// The number with the decimals, "4.627", rounded half away from zero; the same on every system
+// and in every locale.
+std::string Decimal(double value, int decimals) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long long scaled = std::llround(value * double(scale));
+    std::string text = std::to_string(scaled / scale);
+    if (decimals > 0) {
+        std::string fraction = std::to_string(scaled % scale);
+        text += '.' + std::string(std::size_t(decimals) - fraction.size(), '0') + fraction;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string LengthText(double kilometres, double miles, int decimals) {
+    return Decimal(kilometres, decimals) + " km / " + Decimal(miles, decimals) + " mi";
+}
+
+RoundsLength AddUpRounds(const std::vector<TrackLength>& rounds) {
+    RoundsLength total;
+    total.Rounds = rounds.size();
+    for (const TrackLength& round : rounds) {
+        if (round.Known) {
+            total.Kilometres += round.Kilometres;
+            total.Miles += round.Miles;
+        } else {
+            ++total.Unknown;
+        }
+    }
+    return total;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // A track's length as its "Length" fact gives it. Track files write it freely: "4.627 km /
 // 2.875 mi", "7.23 KM / 4.49 Miles", "5.451km", ".656 KM / .41 Miles", miles only, metres, or
@@ -19,3 +22,16 @@ constexpr double KilometresPerMile = 1.609344;
 // written; where only one, the other is converted. A number without a unit, or an unknown unit,
 // gives nothing.
 TrackLength ParseTrackLength(std::string_view text);
+
+// A distance as shown: kilometres and miles with the given decimals, "4.627 km / 2.875 mi".
+std::string LengthText(double kilometres, double miles, int decimals);
+
+// What a list of rounds adds up to: the rounds, the lengths of those of known length, and how
+// many are of unknown length.
+struct RoundsLength {
+    std::size_t Rounds = 0;
+    std::size_t Unknown = 0;
+    double Kilometres = 0;
+    double Miles = 0;
+};
+RoundsLength AddUpRounds(const std::vector<TrackLength>& rounds);

@@ -14,6 +14,7 @@ AllowedModsDialog::AllowedModsDialog(QWidget* parent) : QDialog(parent) {
                 QStringLiteral(u"Erlaubte Fahrzeuge auswählen"), 425, 184);
 
     ModList = Control<QListWidget>(this, "ModList", QRect(0, 0, 425, 153));
+    FrameWhenFocused(ModList);
     ModList->setItemDelegate(new LineHeightDelegate(19, ModList));
     ModList->setUniformItemSizes(true);
 

@@ -1,5 +1,7 @@
 #include "ui/keyrules.h"
 
+#include <QString>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -47,4 +49,9 @@ bool PressFocusedButton(const QWidget* window, QKeyEvent* event) {
 void WheelOnlyWhenFocused(QWidget* widget) {
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->installEventFilter(new FocusedWheelFilter(widget));
+}
+
+void FrameWhenFocused(QWidget* list) {
+    list->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid palette(highlight); }")
+                            .arg(QString::fromLatin1(list->metaObject()->className())));
 }

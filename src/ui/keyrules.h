@@ -12,3 +12,7 @@ bool PressFocusedButton(const QWidget* window, QKeyEvent* event);
 // the wheel scrolls whatever lies beneath instead of changing its value. Clicking or tabbing
 // still gives it the focus.
 void WheelOnlyWhenFocused(QWidget* widget);
+
+// A list that has the keyboard shows it with a frame in the highlight colour around it; the
+// style's own focus mark on the current line alone is easily missed.
+void FrameWhenFocused(QWidget* list);

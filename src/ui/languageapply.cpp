@@ -130,6 +130,14 @@ bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string&
     }
     case TextKind::ColumnTitle:
         return SetColumnTitle(target, row.Column, text);
+    case TextKind::ToolTip: {
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) {
+            return false;
+        }
+        widget->setToolTip(text);
+        return true;
+    }
     case TextKind::EditText: {
         auto* edit = qobject_cast<QLineEdit*>(target);
         if (!edit) {
@@ -175,6 +183,7 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
     if (windows.Main) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
                                   texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
+        windows.Main->SetTrackDetailTexts(texts.Details);
         UseQtTranslation(texts.QtLocale, windows.Main->ProgramFolder());
     }
     // A file refused for its size left every text at its default; the caller's guard says why.

@@ -11,6 +11,7 @@
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
+#include "ui/trackdetailspane.h"
 #include "version.h"
 
 #include <QAction>
@@ -284,6 +285,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     // Combo boxes change with the wheel only when focused: a wheel over the unfocused mod list
     // would change the mod and replace the hand-typed classes.
+    FrameWhenFocused(TrackList);
+    FrameWhenFocused(PointsGrid);
     WheelOnlyWhenFocused(ModList);
     WheelOnlyWhenFocused(PaceCarList);
 
@@ -332,6 +335,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     ConnectGuarded(UndoTrackChangeAction, &QAction::triggered, this, &MainWindow::UndoTrackChange);
     ConnectGuarded(RedoTrackChangeAction, &QAction::triggered, this, &MainWindow::RedoTrackChange);
     SetUpSeasonOpening();
+    SetUpTrackDetails();
 }
 
 void MainWindow::SetDefaultPointsName(const std::string& name) {
@@ -378,6 +382,7 @@ void MainWindow::ShowStepPage() {
     if (focusOnPage && first) {
         first->setFocus();
     }
+    ArrangeTrackDetails();
 }
 
 void MainWindow::GoForward() {
@@ -497,6 +502,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         BringCountDialogBack();
         return;
     }
+    TrackDetails->ShowTrack(nullptr, TrackDetailTexts()); // it shows a track that goes
     State.AllTracks.clear();
     State.TrackLines.clear();
     State.ChosenTracks.clear();

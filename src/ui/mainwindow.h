@@ -10,11 +10,13 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QAction;
+class TrackDetailsPane;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -78,6 +80,12 @@ class MainWindow : public QWidget {
     void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
                      const std::string& longSeasonNameQuestion,
                      const std::string& keepAsLongNameQuestion);
+    void SetTrackDetailTexts(const TrackDetailTexts& texts);
+
+    // The details pane shown or hidden; store keeps the choice in settings.ini for the next
+    // start. Hidden, the window is exactly as without it.
+    void SetTrackDetailsShown(bool shown, bool store);
+    bool TrackDetailsShown() const { return detailsShown_; }
 
     // Handlers.
     void GoForward();
@@ -103,6 +111,7 @@ class MainWindow : public QWidget {
     void ChooseAllTracks();
     void RemoveAllTracks();
     void AskRandomTrackCount();
+    void ToggleTrackDetails();
     void ExportCalendar();
     void UndoTrackChange();
     void RedoTrackChange();
@@ -227,6 +236,12 @@ class MainWindow : public QWidget {
     QAction* UndoSeparator = nullptr;
     QAction* UndoTrackChangeAction = nullptr;
     QAction* RedoTrackChangeAction = nullptr;
+    QAction* DetailsSeparator = nullptr;
+    QAction* TrackDetailsAction = nullptr; // Ctrl+I: the details pane shown or hidden
+    // Beside the track list on step 3 while shown: the window is then wider by its width.
+    TrackDetailsPane* TrackDetails = nullptr;
+    // On the chosen tracks' tab, in the filter box's place: the rounds and their length.
+    QLabel* SeasonSummary = nullptr;
 
     void ShowStepPage();
     // Empties one part of the wizard that a mod change fills (after a step of it failed).
@@ -262,6 +277,16 @@ class MainWindow : public QWidget {
     // The list got the keyboard: with no line selected, its current line (or line 0) is, so that
     // Enter, Insert and Delete act on the line the focus frame shows.
     void SelectLineOnFocus();
+    // The catalogue track that a line of either tab shows; nullptr for none.
+    const Track* TrackOfLine(int line) const;
+    void SetUpTrackDetails(); // the pane, its command, the rounds' summary
+    // The pane beside step 3 while it is shown there, with the window's width to fit.
+    void ArrangeTrackDetails();
+    void ShowSelectedTrackDetails();
+    void ShowSeasonSummary(); // the chosen tracks' rounds and length, on their tab
     const Windows* windows_ = nullptr;
+    bool detailsShown_ = false;
+    TrackDetailTexts detailTexts_;
+    std::unique_ptr<TrackNameIndex> lineIndex_; // TrackLines to their catalogue positions
     TrackHistory trackChanges_;
 };

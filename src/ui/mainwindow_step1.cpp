@@ -106,9 +106,12 @@ void MainWindow::ChangeMod() {
     const std::string modPath = ModFilePath(State.RFactorPath, mod.File);
     ModChangeSteps steps([this](WizardPart part) { EmptyWizardPart(part); });
 
-    // 1. The logo; without one the previous picture stays, one that cannot be shown shows none.
+    // 1. The logo; a mod without one shows none (the previous mod's picture would read as this
+    // mod's), and so does one that cannot be shown.
     steps.Run(ModChangeStep::Logo, [&] {
-        if (!mod.LogoFile.empty()) {
+        if (mod.LogoFile.empty()) {
+            ModLogo->clear();
+        } else {
             ModLogo->setPixmap(LogoPixmap(mod.LogoFile));
         }
     });

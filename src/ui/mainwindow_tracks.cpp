@@ -11,6 +11,7 @@
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
 #include "ui/shownitems.h"
+#include "ui/trackdetailspane.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -42,6 +43,8 @@ void SelectLine(QListWidget* list, int line) {
 } // namespace
 
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
+    TrackDetails->ShowTrack(nullptr, detailTexts_); // it shows a track of the catalogue that goes
+    lineIndex_.reset();
     State.AllTracks.clear();
     State.TrackLines.clear();
     FillTrackList({});
@@ -55,6 +58,7 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);
+    lineIndex_ = std::make_unique<TrackNameIndex>(State.TrackLines);
     FillTrackList(State.TrackLines);
 }
 
@@ -66,6 +70,7 @@ void MainWindow::FillTrackList(const std::vector<std::string>& names) {
     TrackList->addItems(lines);
     KeepWholeTexts(TrackList, 0, names);
     TrackList->setUpdatesEnabled(true);
+    ShowSeasonSummary();
 }
 
 void MainWindow::SelectFirstTrack() {
@@ -89,6 +94,7 @@ void MainWindow::FollowTrackSelection() {
     if (p < 0) {
         return;
     }
+    ShowSelectedTrackDetails();
     if (TrackTabs->currentIndex() == 0) {
         RemoveTrackAction->setEnabled(
             IsTrackChosen(State.ChosenTracks, WholeText(TrackList->item(p))));
@@ -273,6 +279,13 @@ bool MainWindow::DragOnTrackList(QEvent* event) {
 void MainWindow::RecordTrackChange(const ::TrackList& before) {
     trackChanges_.Record(before, State.ChosenTracks);
     EnableUndoAndRedo();
+    ShowSeasonSummary();
+}
+
+void MainWindow::ShowSelectedTrackDetails() {
+    if (detailsShown_) {
+        TrackDetails->ShowTrack(TrackOfLine(SelectedLine(TrackList)), detailTexts_);
+    }
 }
 
 void MainWindow::EnableUndoAndRedo() {

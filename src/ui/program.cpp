@@ -86,6 +86,7 @@ void Program::FinishStart() {
     Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
     windows_.RandomCount->SetCatalogueSize(main.CatalogueTrackCount());
+    Guarded([&] { main.SetTrackDetailsShown(ReadTrackDetailsShown(main.ProgramFolder()), false); });
 }
 
 bool Program::Start() {

@@ -22,6 +22,25 @@ constexpr int kLineEditMargin = 2; // the edit box's own space left and right of
 constexpr int kCursorWidth = 1;
 constexpr int kSmallestPixels = 8;
 
+// A count typed above the largest becomes the largest as it is typed, so the field shows what
+// OK will take; an ordinary spin box refuses the key and keeps the count before it.
+class CountSpinBox : public QSpinBox {
+  public:
+    using QSpinBox::QSpinBox;
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override {
+        bool number = false;
+        const int typed = input.trimmed().toInt(&number);
+        if (number && typed > maximum()) {
+            input = QString::number(maximum());
+            pos = int(input.size());
+            return QValidator::Acceptable;
+        }
+        return QSpinBox::validate(input, pos);
+    }
+};
+
 } // namespace
 
 RandomCountDialog::RandomCountDialog(MainWindow* main) : QDialog(main), main_(main) {
@@ -38,7 +57,7 @@ RandomCountDialog::RandomCountDialog(MainWindow* main) : QDialog(main), main_(ma
                         QStringLiteral(u"Wieviele Strecken sollen zufällig ausgewählt werden?"));
     CountLabel->setAlignment(Qt::AlignCenter);
 
-    CountField = Control<QSpinBox>(CountPanel, "CountField", QRect(387, 10, 52, 29));
+    CountField = Control<CountSpinBox>(CountPanel, "CountField", QRect(387, 10, 52, 29));
     CountField->setRange(1, 125);
     CountField->setValue(1);
 
@@ -68,6 +87,11 @@ void RandomCountDialog::ShowOverMainWindow() {
 void RandomCountDialog::SetCatalogueSize(int tracks) {
     // A spin box cannot hold a maximum below its minimum of 1.
     CountField->setRange(1, std::max(1, tracks));
+    ShowLargestCount();
+}
+
+void RandomCountDialog::ShowLargestCount() {
+    CountField->setToolTip(QStringLiteral("1 - %1").arg(CountField->maximum()));
 }
 
 int RandomCountDialog::RequestedCount() const {
@@ -99,6 +123,7 @@ void RandomCountDialog::ReturnToMainWindow() {
 
 void RandomCountDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    ShowLargestCount(); // also when the largest was set on the field itself
     FitCountField();
 }
 

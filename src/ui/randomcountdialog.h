@@ -45,5 +45,6 @@ class RandomCountDialog : public QDialog {
 
     void ReturnToMainWindow(); // enables the main window, hides the dialog
     void FitCountField();
+    void ShowLargestCount(); // the field's tooltip names the counts it takes
     MainWindow* main_;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolTip>
 
 SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "SeasonNameDialog", QStringLiteral(u"Namen wählen"), 392,
@@ -38,6 +39,10 @@ SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
                                       QStringLiteral(u"Speichern als Saison für"));
     // Enter in the name box saves; Enter on a focused button presses that button.
     SaveButton->setDefault(true);
+    LeftOutNote = Control<QLabel>(
+        this, "LeftOutNote", Unplaced,
+        QStringLiteral(u"Ausgelassen, ein Saisonname kann sie nicht enthalten: %1"));
+    LeftOutNote->hide();
 
     ConnectGuarded(AbortButton, &QPushButton::clicked, this, &SeasonNameDialog::reject);
     ConnectGuarded(SaveButton, &QPushButton::clicked, this, &SeasonNameDialog::accept);
@@ -65,6 +70,7 @@ bool SeasonNameDialog::eventFilter(QObject* watched, QEvent* event) {
             QChar key = text.front();
             FilterNameKey(key);
             if (key.isNull()) {
+                SayLeftOut(text);
                 return true; // dropped
             }
         }
@@ -75,6 +81,7 @@ bool SeasonNameDialog::eventFilter(QObject* watched, QEvent* event) {
 void SeasonNameDialog::RemoveDroppedChars() {
     const QString text = NameEdit->text();
     QString kept;
+    QString leftOut;
     kept.reserve(text.size());
     int cursor = NameEdit->cursorPosition();
     const int oldCursor = cursor;
@@ -83,6 +90,9 @@ void SeasonNameDialog::RemoveDroppedChars() {
             if (i < oldCursor) {
                 --cursor;
             }
+            if (!leftOut.contains(text[i])) {
+                leftOut += text[i];
+            }
         } else {
             kept += text[i];
         }
@@ -90,7 +100,13 @@ void SeasonNameDialog::RemoveDroppedChars() {
     if (kept != text) {
         NameEdit->setText(kept);
         NameEdit->setCursorPosition(cursor);
+        SayLeftOut(leftOut);
     }
+}
+
+void SeasonNameDialog::SayLeftOut(const QString& characters) {
+    QToolTip::showText(NameEdit->mapToGlobal(QPoint(0, NameEdit->height())),
+                       LeftOutNote->text().arg(characters), NameEdit);
 }
 
 void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, bool longFollows) {

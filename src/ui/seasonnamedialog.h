@@ -39,9 +39,13 @@ class SeasonNameDialog : public QDialog {
     QLineEdit* LongNameEdit = nullptr;
     QPushButton* AbortButton = nullptr; // abort
     QPushButton* SaveButton = nullptr;  // save: closes the dialog as accepted
+    // Never shown: the text of the note under the name box on the characters it left out, "%1"
+    // standing for them.
+    QLabel* LeftOutNote = nullptr;
 
     void RemoveDroppedChars(); // for text that arrives other than by a key press (pasting)
-    void FollowName();         // the long name box shows the name while it follows it
-    void TakeTypedLongName();  // a long name typed by the user stops following
+    void SayLeftOut(const QString& characters); // a short note under the name box
+    void FollowName();        // the long name box shows the name while it follows it
+    void TakeTypedLongName(); // a long name typed by the user stops following
     bool longFollows_ = true;
 };

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -69,7 +70,20 @@ bool SingleInstance::BecomeFirst() {
         std::make_unique<QLockFile>(QDir(mailbox_).filePath(QStringLiteral("running.lock")));
     lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is stale
     if (!lock->tryLock(0)) {
-        return lock->error() != QLockFile::LockFailedError;
+        if (lock->error() != QLockFile::LockFailedError) {
+            return true;
+        }
+        // A lock naming this very process was left by a run that was killed: Wine gives the
+        // next start the same process id, so the holder looks alive to the lock's own test.
+        qint64 holder = 0;
+        QString host;
+        QString application;
+        if (!lock->getLockInfo(&holder, &host, &application) ||
+            holder != QCoreApplication::applicationPid() ||
+            (!host.isEmpty() && host != QSysInfo::machineHostName()) ||
+            !lock->removeStaleLockFile() || !lock->tryLock(0)) {
+            return false;
+        }
     }
     lock_ = std::move(lock);
     // Mail left by starts that gave up waiting on a program that ended is not for this one.

@@ -45,6 +45,12 @@ class SingleInstance : public QObject {
     QTimer poll_;
 };
 
+// Said by a later start when the running program took nothing within the wait and still holds
+// the lock. Before any language file is read, so in English only.
+inline constexpr char16_t NotAnsweringText[] =
+    u"Calendora is already running from this program folder but does not answer. Close it, or "
+    u"end it in the task manager, and start Calendora again.";
+
 // The arguments of this start with every one after the program's own made an absolute path, so
 // that the first start, whose working folder may be another, finds the same files.
 QStringList ArgumentsWithAbsolutePaths(const QStringList& arguments);

@@ -37,13 +37,22 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheSeventySevenRows) {
-    // 59, 14 of the calendar export, 3 of this version's own and the season's long name.
-    ASSERT_EQ(Table().size(), 77u);
-    const LanguageKey& longName = Table().back();
+TEST(LanguageKeyTable, HasTheNinetyEightRows) {
+    // 59, 14 of the calendar export, 9 of this version's own, the season's long name, 14 of the
+    // track details and the season name's note on characters left out.
+    ASSERT_EQ(Table().size(), 98u);
+    const LanguageKey& longName = Table()[82];
     EXPECT_STREQ(longName.Section, "save");
     EXPECT_STREQ(longName.Key, "longname");
     EXPECT_STREQ(longName.Control, "LongNameLabel");
+    const LanguageKey& folder = Table()[96];
+    EXPECT_STREQ(folder.Section, "details");
+    EXPECT_STREQ(folder.Key, "folder");
+    EXPECT_STREQ(folder.Control, "FolderLabel");
+    const LanguageKey& leftOut = Table().back();
+    EXPECT_STREQ(leftOut.Section, "save");
+    EXPECT_STREQ(leftOut.Key, "leftout");
+    EXPECT_STREQ(leftOut.Control, "LeftOutNote");
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -98,9 +107,9 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
     const std::set<std::string> windows = {
         "MainWindow",       "OptionsDialog", "SeasonNameDialog",  "AllowedModsDialog",
         "PointsNameDialog", "PointsEditor",  "RandomCountDialog", "CalendarExportDialog"};
-    const std::set<std::string> sections = {"main",       "settings",   "version2.3",
-                                            "version2.2", "version2.1", "save",
-                                            "select",     "points",     "calendar"};
+    const std::set<std::string> sections = {"main",       "settings", "version2.3", "version2.2",
+                                            "version2.1", "save",     "select",     "points",
+                                            "calendar",   "tips",     "details"};
     std::set<std::pair<std::string, std::string>> targets;
     int titles = 0;
     for (std::size_t i = 0; i < Table().size(); ++i) {
@@ -113,7 +122,8 @@ TEST(LanguageKeyTable, EveryRowNamesAWindowAndAConsistentTarget) {
         EXPECT_EQ(std::string(row.Control).empty(), row.Kind == TextKind::WindowTitle);
         titles += row.Kind == TextKind::WindowTitle;
         // No two rows set the same target.
-        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column);
+        const std::string target = std::string(row.Control) + "#" + std::to_string(row.Column) +
+                                   (row.Kind == TextKind::ToolTip ? "#tip" : "");
         EXPECT_TRUE(targets.insert({row.Window, target}).second);
     }
     // Every dialog has its title set, the count dialog's too; the main window keeps its own.

@@ -51,3 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"km / mi", false, 0, 0}));
 
 } // namespace
+
+namespace {
+
+TEST(LengthText, KilometresAndMilesWithTheDecimalsAsked) {
+    EXPECT_EQ(LengthText(4.627, 2.875, 3), "4.627 km / 2.875 mi");
+    EXPECT_EQ(LengthText(58.26, 36.2, 1), "58.3 km / 36.2 mi");
+    EXPECT_EQ(LengthText(0.656, 0.41, 3), "0.656 km / 0.410 mi");
+    EXPECT_EQ(LengthText(9.9996, 0.04, 3), "10.000 km / 0.040 mi");
+    EXPECT_EQ(LengthText(0, 0, 1), "0.0 km / 0.0 mi");
+}
+
+TEST(AddUpRounds, KnownLengthsAddUpAndUnknownOnesAreCountedApart) {
+    const TrackLength mills = ParseTrackLength("4.627 km / 2.875 mi");
+    const TrackLength lienz = ParseTrackLength("2.13 Miles");
+    const TrackLength unknown = ParseTrackLength("");
+    const RoundsLength total = AddUpRounds({mills, lienz, unknown, mills});
+    EXPECT_EQ(total.Rounds, 4u);
+    EXPECT_EQ(total.Unknown, 1u);
+    EXPECT_NEAR(total.Kilometres, 4.627 * 2 + 2.13 * KilometresPerMile, 1e-9);
+    EXPECT_NEAR(total.Miles, 2.875 * 2 + 2.13, 1e-9);
+    EXPECT_EQ(AddUpRounds({}).Rounds, 0u);
+}
+
+} // namespace

@@ -87,6 +87,9 @@ QString ShownText(const Windows& windows, const LanguageKey& row) {
         ADD_FAILURE() << "no control " << row.Window << "." << row.Control;
         return {};
     }
+    if (row.Kind == TextKind::ToolTip) {
+        return static_cast<QWidget*>(target)->toolTip();
+    }
     if (auto* box = qobject_cast<QGroupBox*>(target)) {
         return WithoutShortcutMarks(box->title());
     }

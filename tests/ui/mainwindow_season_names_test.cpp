@@ -1,6 +1,7 @@
 // The season's name as typed in the name dialog: names that cannot be files everywhere or that
 // the code page cannot hold are refused, and a name longer than the game takes is asked about.
 
+#include "keypress.h"
 #include "mainwindow_fixture.h"
 #include "refusednames.h"
 
@@ -8,8 +9,10 @@
 #include "support/codepagescope.h"
 #include "support/systemfixtures.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <filesystem>
 #include <memory>
@@ -247,6 +250,44 @@ TEST_F(SeasonNames, ANameAsLongAsTheFolderTakesIsSaved) {
     ASSERT_EQ(prompts.Messages.size(), 1u); // the length question only
     EXPECT_TRUE(install.Dir().Exists("rFm/" + std::string(238, 'S') + ".aos"));
     EXPECT_EQ(ModFolder().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Characters the name box does not take are left out with a note under the box that names them,
+// typed or pasted.
+TEST_F(SeasonNames, TheCharactersTheNameBoxLeavesOutAreNamedUnderIt) {
+    QString typed;
+    QString noteAfterTyping;
+    QString pasted;
+    QString noteAfterPasting;
+    QString note; // the text of the language in place, "%1" for the characters
+    ModalAnswer answer([&](QDialog& dialog) {
+        note = Find<QLabel>(dialog, "LeftOutNote")->text();
+        auto* box = Find<QLineEdit>(dialog, "NameEdit");
+        box->setFocus();
+        box->clear();
+        for (const QChar c : QStringLiteral("Mike's Cup")) {
+            PressKey(box, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        }
+        typed = box->text();
+        noteAfterTyping = QToolTip::text();
+        box->clear();
+        box->insert(QStringLiteral("a*b?c*")); // as a paste arrives
+        emit box->textEdited(box->text());
+        pasted = box->text();
+        noteAfterPasting = QToolTip::text();
+        Find<QPushButton>(dialog, "AbortButton")->click();
+    });
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(typed, QStringLiteral("Mikes Cup"));
+    ASSERT_TRUE(note.contains(QStringLiteral("%1")));
+    EXPECT_EQ(noteAfterTyping, note.arg(QStringLiteral("'")));
+    EXPECT_EQ(pasted, QStringLiteral("abc"));
+    EXPECT_EQ(noteAfterPasting, note.arg(QStringLiteral("*?")));
 }
 
 } // namespace

@@ -166,14 +166,14 @@ TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
               "Old Timer"); // "OR:" became a blank, then trimmed
 }
 
-TEST_F(Step1Test, AModWithoutLogoKeepsThePreviousLogo) {
+// A mod without a logo shows none: the previous mod's logo would read as this mod's.
+TEST_F(Step1Test, AModWithoutLogoShowsNoLogo) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    const qint64 f1Logo = Find<QLabel>(*main, "ModLogo")->pixmap().cacheKey();
     ASSERT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().size(), QSize(165, 165));
     ChooseMod(1);
-    EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().cacheKey(), f1Logo);
+    EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
     ChooseMod(3); // <mod>_logo.tga
     EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().size(), QSize(100, 50));
     EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().toImage().pixelColor(10, 10),

@@ -86,7 +86,7 @@ class TracksTest : public MainWindowTest {
 
 } // namespace
 
-TEST_F(TracksTest, PopupMenuHoldsItsFifteenItemsInOrderWithTheirStartStates) {
+TEST_F(TracksTest, PopupMenuHoldsItsSeventeenItemsInOrderWithTheirStartStates) {
     struct Item {
         const char* Name;
         const char* Caption;
@@ -109,10 +109,12 @@ TEST_F(TracksTest, PopupMenuHoldsItsFifteenItemsInOrderWithTheirStartStates) {
         {"UndoSeparator", "", true, true},
         {"UndoTrackChangeAction", "Rückgängig", false, false},
         {"RedoTrackChangeAction", "Wiederholen", false, false},
+        {"DetailsSeparator", "", true, true},
+        {"TrackDetailsAction", "Streckendetails", false, true},
     };
     const QList<QAction*> actions = Find<QMenu>(*main, "TrackListMenu")->actions();
-    ASSERT_EQ(actions.size(), 15);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(actions.size(), 17);
+    for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(items[i].Name);
         EXPECT_EQ(actions[i]->objectName(), items[i].Name);
         EXPECT_EQ(actions[i], main->findChild<QAction*>(items[i].Name));

@@ -6,6 +6,7 @@
 
 #include "ui/makeraddress.h"
 #include "ui/optionsdialog.h"
+#include "ui/trackdetailspane.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,6 +66,21 @@ const Placement kPlacements[] = {
     {"TrackMenuHint", "TrackListFrame", {8, 126, 509, 18}},
 };
 
+// Every control of kPlacements in its parent at its place.
+void ExpectDesignPlaces(const QWidget& window) {
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.Name);
+        auto* widget = window.findChild<QWidget*>(p.Name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(widget->parentWidget(), nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), p.Parent);
+        // The design's places lie inside a framed parent's frame.
+        const auto* frame = qobject_cast<const QFrame*>(widget->parentWidget());
+        const QPoint inside = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
+        EXPECT_EQ(widget->geometry().translated(-inside), p.Geometry);
+    }
+}
+
 struct Caption {
     const char* Name;
     const char* Text; // UTF-8
@@ -121,20 +137,26 @@ TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
 }
 
 TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceInItsParent) {
-    for (const Placement& p : kPlacements) {
-        SCOPED_TRACE(p.Name);
-        auto* widget = main->findChild<QWidget*>(p.Name);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_NE(widget->parentWidget(), nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), p.Parent);
-        // The design's places lie inside a framed parent's frame.
-        const auto* frame = qobject_cast<const QFrame*>(widget->parentWidget());
-        const QPoint inside = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
-        EXPECT_EQ(widget->geometry().translated(-inside), p.Geometry);
-    }
+    ExpectDesignPlaces(*main);
     // The two hidden labels have only a place; their size follows the caption.
     EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->pos(), QPoint(261, 32));
     EXPECT_EQ(Find<QLabel>(*main, "FastestLapPointsLabel")->pos(), QPoint(261, 67));
+}
+
+// The track details shown and hidden again leave the window as it was: its size, and every
+// control at its place.
+TEST_F(MainWindowTest, TheBareWindowKeepsItsControlsWhereTheyAreAfterTheDetails) {
+    main->show();
+    main->GoForward();
+    main->GoForward();
+    main->SetTrackDetailsShown(true, false);
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    ASSERT_NE(main->size(), QSize(537, 360));
+    main->SetTrackDetailsShown(false, false);
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_EQ(main->size(), QSize(537, 360));
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    ExpectDesignPlaces(*main);
 }
 
 TEST_F(MainWindowTest, DesignCaptionsAreInPlaceAndFitTheirControls) {

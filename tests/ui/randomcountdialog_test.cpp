@@ -1,5 +1,6 @@
 // The random-count dialog of the track page, opened from the popup menu of the main window.
 
+#include "keypress.h"
 #include "mainwindow_fixture.h"
 
 #include "platform/random.h"
@@ -128,6 +129,26 @@ TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) 
     EXPECT_TRUE(main->isEnabled());
     // The field keeps its value for the next use.
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->value(), 2);
+}
+
+// Typed above the largest count, the field shows the largest, and OK takes it (the spin box
+// alone refused the key and OK took the count before).
+TEST_F(RandomCountDialogTest, ACountTypedAboveTheLargestBecomesTheLargest) {
+    StartOnTrackPage();
+    ASSERT_TRUE(Activate(main));
+    OpenCountDialog();
+    auto* field = Find<QSpinBox>(*randomCount, "CountField");
+    field->setValue(2);
+    auto* edit = field->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(field->toolTip(), QStringLiteral("1 - 4"));
+    PressKey(edit, Qt::Key_Return);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 4u);
+    EXPECT_FALSE(randomCount->isVisible());
 }
 
 TEST_F(RandomCountDialogTest, TextThatIsNotANumberCountsAsOne) {

@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 
 #include <atomic>
 #include <chrono>
@@ -156,3 +158,20 @@ TEST_F(SingleInstanceTest, TheProgramStartedASecondTimeHandsOverItsSeasonAndEnds
 #endif
 
 } // namespace
+
+// A killed run leaves its lock behind; under Wine the next start may get the same process id,
+// so the lock seems held by a live program, namely the start itself.
+TEST_F(SingleInstanceTest, ALockLeftUnderThisVeryProcessIdIsStale) {
+    ASSERT_TRUE(QDir().mkpath(Mailbox()));
+    QFile left(QDir(Mailbox()).filePath(QStringLiteral("running.lock")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+               QCoreApplication::applicationName().toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n');
+    left.close();
+
+    SingleInstance first(Mailbox());
+    EXPECT_TRUE(first.BecomeFirst());
+    SingleInstance second(Mailbox());
+    EXPECT_FALSE(second.BecomeFirst()) << "the lock taken over is held as any other";
+}

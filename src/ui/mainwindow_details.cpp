@@ -1,0 +1,129 @@
+// The track details beside the track list (Ctrl+I), and what the chosen tracks add up to.
+#include "ui/mainwindow.h"
+
+#include "app/settings.h"
+#include "platform/fillin.h"
+#include "rfactor/tracklength.h"
+#include "season/trackselection.h"
+#include "ui/errorreport.h"
+#include "ui/qtext.h"
+#include "ui/shownitems.h"
+#include "ui/trackdetailspane.h"
+#include "ui/windowstyle.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+// The main window's own size; the pane adds its width beside it.
+constexpr int kWindowWidth = 537;
+constexpr int kWindowHeight = 360;
+
+} // namespace
+
+void MainWindow::SetUpTrackDetails() {
+    TrackDetails = new TrackDetailsPane(this);
+    TrackDetails->setGeometry(kWindowWidth, 0, TrackDetailsPane::Width, kWindowHeight);
+    MakeWhite(TrackDetails);
+    TrackDetails->hide();
+
+    SeasonSummary = Control<QLabel>(TracksPage, "SeasonSummary", QRect(320, 27, 214, 24));
+    SeasonSummary->setFont(DesignFont(11));
+    SeasonSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SeasonSummary->hide();
+
+    DetailsSeparator = Separator(TrackListMenu, "DetailsSeparator");
+    TrackDetailsAction =
+        MenuItem(TrackListMenu, "TrackDetailsAction", QStringLiteral(u"Streckendetails"));
+    TrackDetailsAction->setCheckable(true);
+    // Ctrl+I wherever the keyboard is on the track page or in the pane; the menu shows the key.
+    TrackDetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    TrackDetailsAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TracksPage->addAction(TrackDetailsAction);
+    TrackDetails->addAction(TrackDetailsAction);
+    ConnectGuarded(TrackDetailsAction, &QAction::triggered, this, &MainWindow::ToggleTrackDetails);
+    ConnectGuarded(TrackDetails, &TrackDetailsPane::HideRequested, this,
+                   &MainWindow::ToggleTrackDetails);
+
+    // Tab goes from the list into the pane (while it is shown), then on to the step buttons.
+    QWidget* const scene = TrackDetails->Values[TrackDetailsPane::SceneFact];
+    QWidget* const folder = TrackDetails->Values[TrackDetailsPane::FolderFact];
+    setTabOrder(TrackList, scene);
+    setTabOrder(scene, folder);
+    setTabOrder(folder, BackButton);
+}
+
+void MainWindow::SetTrackDetailTexts(const TrackDetailTexts& texts) {
+    detailTexts_ = texts;
+    TrackDetails->ShowTrack(TrackDetails->ShownTrack(), detailTexts_);
+    ShowSeasonSummary();
+}
+
+void MainWindow::ToggleTrackDetails() {
+    const bool shown = !detailsShown_;
+    const bool keyboardInPane = TrackDetails->isAncestorOf(focusWidget());
+    SetTrackDetailsShown(shown, true);
+    if (!shown && keyboardInPane) {
+        TrackList->setFocus(); // the keyboard goes back where it came from
+    }
+}
+
+void MainWindow::SetTrackDetailsShown(bool shown, bool store) {
+    detailsShown_ = shown;
+    TrackDetailsAction->setChecked(shown);
+    ArrangeTrackDetails();
+    if (shown) {
+        ShowSelectedTrackDetails();
+    }
+    if (store) {
+        SaveTrackDetailsShown(State.AppDir, shown);
+    }
+}
+
+void MainWindow::ArrangeTrackDetails() {
+    const bool beside = detailsShown_ && WizardStep == 2;
+    TrackDetails->setVisible(beside);
+    setFixedSize(beside ? kWindowWidth + TrackDetailsPane::Width : kWindowWidth, kWindowHeight);
+}
+
+const Track* MainWindow::TrackOfLine(int line) const {
+    if (line < 0 || line >= TrackList->count() || !lineIndex_) {
+        return nullptr;
+    }
+    const int index = lineIndex_->Find(WholeText(TrackList->item(line)));
+    return index < 0 ? nullptr : &State.AllTracks.at(std::size_t(index));
+}
+
+void MainWindow::ShowSeasonSummary() {
+    if (TrackTabs->currentIndex() != 1) {
+        SeasonSummary->hide();
+        return;
+    }
+    std::vector<TrackLength> rounds;
+    rounds.reserve(State.ChosenTracks.size());
+    for (const std::string& chosen : State.ChosenTracks) {
+        const int index = lineIndex_ ? lineIndex_->Find(chosen) : -1;
+        rounds.push_back(
+            index < 0 ? TrackLength()
+                      : ParseTrackLength(State.AllTracks.at(std::size_t(index)).Facts.Length));
+    }
+    const RoundsLength total = AddUpRounds(rounds);
+    std::string text = FillIn(detailTexts_.Rounds, std::to_string(total.Rounds),
+                              LengthText(total.Kilometres, total.Miles, 1));
+    if (total.Unknown > 0) {
+        text += " (" + FillIn(detailTexts_.UnknownRounds, std::to_string(total.Unknown)) + ")";
+    }
+    const QString whole = QStringFromAnsi(text);
+    const QString shown =
+        SeasonSummary->fontMetrics().elidedText(whole, Qt::ElideRight, SeasonSummary->width());
+    SeasonSummary->setText(shown);
+    SeasonSummary->setToolTip(shown == whole ? QString() : whole);
+    SeasonSummary->show();
+}
