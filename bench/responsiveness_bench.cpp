@@ -305,8 +305,10 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
         ProcessEvents();
         total.Ms.push_back(MsSince(t0));
         if (rep == 0) {
-            total.Note = std::to_string(main->ModList->count()) + " mods, " +
-                         std::to_string(main->TrackList->count()) + " tracks listed";
+            total.Note = std::to_string(main->findChild<QComboBox*>("ModList")->count()) +
+                         " mods, " +
+                         std::to_string(main->findChild<QListWidget*>("TrackList")->count()) +
+                         " tracks listed";
         }
         ratio.Ms.push_back(total.Ms.back() / floor.Ms.back());
         main->hide();
@@ -328,23 +330,25 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
 
 void MeasureModChange(MainWindow& main, const Options& o) {
     Figure f{"mod change", "", {}};
-    const int mods = main.ModList->count();
+    QComboBox& modList = *main.findChild<QComboBox*>("ModList");
+    QComboBox& paceCarList = *main.findChild<QComboBox*>("PaceCarList");
+    const int mods = modList.count();
     if (mods < 2) {
         std::fprintf(stderr, "fewer than two mods: no mod change measured\n");
         return;
     }
-    PaintCounter paints(main.PaceCarList);
-    int line = main.ModList->currentIndex();
+    PaintCounter paints(&paceCarList);
+    int line = modList.currentIndex();
     for (int rep = 0; rep < o.Reps; ++rep) {
         line = (line + 37) % mods; // another line each time, spread over the list
         const auto t0 = Clock::now();
-        main.ModList->setCurrentIndex(line);
+        modList.setCurrentIndex(line);
         main.ChangeMod();
         ProcessEvents();
         f.Ms.push_back(MsSince(t0));
     }
-    f.Note = std::to_string(main.PaceCarList->count()) + " pace cars listed, " +
-             std::to_string(main.Points.Rows.size()) + " points rows; " +
+    f.Note = std::to_string(paceCarList.count()) + " pace cars listed, " +
+             std::to_string(main.View().Points.Rows.size()) + " points rows; " +
              std::to_string(paints.Paints) + " repaints of the pace car list";
     Report(f);
 }
@@ -355,46 +359,49 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     Figure narrowing{"filter keystroke, typing", "", {}};
     Figure widening{"filter keystroke, deleting", "", {}};
     Figure whole{"filter keystroke to an empty box", "", {}};
-    PaintCounter paints(main.TrackList->viewport());
+    QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
+    QLineEdit& filterEdit = *main.findChild<QLineEdit*>("TrackFilterEdit");
+    PaintCounter paints(trackList.viewport());
     const QString word = QStringLiteral("grand");
     const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_A, Qt::Key_N, Qt::Key_D};
-    int fewest = main.TrackList->count();
+    int fewest = trackList.count();
     for (int rep = 0; rep < o.Reps; ++rep) {
-        main.TrackFilterEdit->setText(QString()); // the whole catalogue, untimed
-        main.TrackFilterEdit->setFocus();
+        filterEdit.setText(QString()); // the whole catalogue, untimed
+        filterEdit.setFocus();
         ProcessEvents();
         for (int i = 0; i < word.size(); ++i) {
             const auto t0 = Clock::now();
-            Type(main.TrackFilterEdit, keys[i], word.mid(i, 1));
+            Type(&filterEdit, keys[i], word.mid(i, 1));
             ProcessEvents();
             narrowing.Ms.push_back(MsSince(t0));
-            fewest = std::min(fewest, main.TrackList->count());
+            fewest = std::min(fewest, trackList.count());
         }
         for (int i = int(word.size()); i > 0; --i) {
             const auto t0 = Clock::now();
-            Type(main.TrackFilterEdit, Qt::Key_Backspace, QString());
+            Type(&filterEdit, Qt::Key_Backspace, QString());
             ProcessEvents();
             (i == 1 ? whole : widening).Ms.push_back(MsSince(t0));
         }
     }
     narrowing.Note = "\"g\" .. \"grand\", down to " + std::to_string(fewest) + " lines";
     widening.Note = "\"gran\" .. \"g\"";
-    whole.Note = std::to_string(main.TrackList->count()) + " lines; " +
-                 std::to_string(paints.Paints) + " repaints of the list in all";
+    whole.Note = std::to_string(trackList.count()) + " lines; " + std::to_string(paints.Paints) +
+                 " repaints of the list in all";
     Report(narrowing);
     Report(widening);
     Report(whole);
-    main.TrackFilterEdit->setText(QStringLiteral("Filter"));
+    filterEdit.setText(QStringLiteral("Filter"));
     ProcessEvents();
 }
 
 // The details pane shown, a line selected as a click selects it: the pane follows with the
 // track's facts and picture (read and decoded at the first showing, from the cache after).
 void MeasureDetails(MainWindow& main, const Options& o) {
-    main.TrackTabs->setCurrentIndex(0);
+    QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
+    main.findChild<QTabBar*>("TrackTabs")->setCurrentIndex(0);
     main.SetTrackDetailsShown(true, false);
     ProcessEvents();
-    const int lines = main.TrackList->count();
+    const int lines = trackList.count();
     if (lines < 2) {
         std::fprintf(stderr, "fewer than two tracks: no details measured\n");
         return;
@@ -406,7 +413,7 @@ void MeasureDetails(MainWindow& main, const Options& o) {
         for (int rep = 0; rep < o.Reps; ++rep) {
             line = (line + 997) % lines; // far apart in the list, the same lines each pass
             const auto t0 = Clock::now();
-            main.TrackList->setCurrentRow(line);
+            trackList.setCurrentRow(line);
             ProcessEvents();
             f->Ms.push_back(MsSince(t0));
         }
@@ -419,23 +426,25 @@ void MeasureDetails(MainWindow& main, const Options& o) {
 }
 
 void MeasureSelectAll(MainWindow& main, const Options& o) {
+    QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
+    QAction& chooseAll = *main.findChild<QAction*>("ChooseAllAction");
     for (int tab : {1, 0}) {
-        main.TrackTabs->setCurrentIndex(tab); // runs the tab switch, untimed
+        main.findChild<QTabBar*>("TrackTabs")->setCurrentIndex(tab); // runs the tab switch, untimed
         ProcessEvents();
         Figure f{"select all on tab " + std::to_string(tab), "", {}};
-        PaintCounter paints(main.TrackList->viewport());
+        PaintCounter paints(trackList.viewport());
         for (int rep = 0; rep < o.Reps; ++rep) {
             main.RemoveAllTracks(); // deselect all, untimed
             ProcessEvents();
             paints.Paints = 0;
             const auto t0 = Clock::now();
-            main.ChooseAllAction->trigger();
+            chooseAll.trigger();
             ProcessEvents();
             f.Ms.push_back(MsSince(t0));
         }
-        f.Note = std::to_string(main.State.ChosenTracks.size()) + " chosen, " +
-                 std::to_string(main.TrackList->count()) + " lines, " +
-                 std::to_string(paints.Paints) + " repaint(s) of the list";
+        f.Note = std::to_string(main.View().State.ChosenTracks.size()) + " chosen, " +
+                 std::to_string(trackList.count()) + " lines, " + std::to_string(paints.Paints) +
+                 " repaint(s) of the list";
         Report(f);
     }
 }
@@ -445,10 +454,11 @@ void MeasureSelectAll(MainWindow& main, const Options& o) {
 void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& folders,
                  const Options& o, ScriptedPrompter& prompts) {
     main.ChooseAllTracks();
+    QPushButton& saveButton = *main.findChild<QPushButton*>("SaveSeasonButton");
     const auto saveOnce = [&] {
         QTimer::singleShot(0, &dialog,
                            [&dialog] { dialog.findChild<QPushButton*>("SaveButton")->click(); });
-        main.SaveSeasonButton->click();
+        saveButton.click();
         ProcessEvents();
     };
     saveOnce(); // writes the file, so that every measured save replaces it
@@ -462,7 +472,7 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
     const fs::path file = folders.Root() / "rFm" / "Responsiveness.aos";
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    f.Note = std::to_string(main.State.ChosenTracks.size()) + " tracks, " +
+    f.Note = std::to_string(main.View().State.ChosenTracks.size()) + " tracks, " +
              std::to_string(prompts.Questions - questionsBefore) + " overwrite questions, " +
              (ec ? std::string("no file") : std::to_string(size / 1024) + " KiB written");
     Report(f);
@@ -472,16 +482,18 @@ void MeasureSave(MainWindow& main, SeasonNameDialog& dialog, const Folders& fold
 // language applied, behind the busy cursor.
 void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
     Figure f{"options OK (catalogue reload)", "", {}};
+    QPushButton& optionsButton = *main.findChild<QPushButton*>("OptionsButton");
     for (int rep = 0; rep < o.Reps; ++rep) {
         QTimer::singleShot(0, &dialog,
                            [&dialog] { dialog.findChild<QPushButton*>("OkButton")->click(); });
         const auto t0 = Clock::now();
-        main.OptionsButton->click();
+        optionsButton.click();
         ProcessEvents();
         f.Ms.push_back(MsSince(t0));
     }
-    f.Note = std::to_string(main.ModList->count()) + " mods, " +
-             std::to_string(main.TrackList->count()) + " tracks listed again";
+    f.Note = std::to_string(main.findChild<QComboBox*>("ModList")->count()) + " mods, " +
+             std::to_string(main.findChild<QListWidget*>("TrackList")->count()) +
+             " tracks listed again";
     Report(f);
 }
 
@@ -489,13 +501,16 @@ void MeasureReload(MainWindow& main, OptionsDialog& dialog, const Options& o) {
 // from the table, and Apply builds the table again from the grid and redraws the list.
 void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o) {
     constexpr int kRows = 50000;
-    main.Points.Rows.clear();
+    PointsTable points = main.View().Points;
+    points.Rows.clear();
     for (int i = 0; i < kRows; ++i) {
-        main.Points.Rows.push_back({std::to_string(i + 1), std::to_string(kRows - i)});
+        points.Rows.push_back({std::to_string(i + 1), std::to_string(kRows - i)});
     }
+    main.SetPoints(points);
     main.RedrawPoints();
     Figure whole{"points editor, 50,000 rows, opened and confirmed", "", {}};
     Figure apply{"points editor, 50,000 rows, Apply only", "", {}};
+    QPushButton& editButton = *main.findChild<QPushButton*>("EditPointsButton");
     for (int rep = 0; rep < o.Reps; ++rep) {
         Clock::time_point confirmed;
         QTimer::singleShot(0, &editor, [&] {
@@ -503,12 +518,12 @@ void MeasurePointsApply(MainWindow& main, PointsEditor& editor, const Options& o
             editor.findChild<QPushButton*>("ApplyButton")->click();
         });
         const auto t0 = Clock::now();
-        main.EditPointsButton->click();
+        editButton.click();
         ProcessEvents();
         whole.Ms.push_back(MsSince(t0));
         apply.Ms.push_back(MsSince(confirmed));
     }
-    whole.Note = std::to_string(main.Points.Rows.size()) + " rows afterwards";
+    whole.Note = std::to_string(main.View().Points.Rows.size()) + " rows afterwards";
     apply.Note = "from the click on Apply: the table rebuilt from the grid, the list redrawn";
     Report(whole);
     Report(apply);

@@ -184,7 +184,7 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
                                   texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
         windows.Main->SetTrackDetailTexts(texts.Details);
-        UseQtTranslation(texts.QtLocale, windows.Main->State.AppDir);
+        UseQtTranslation(texts.QtLocale, windows.Main->ProgramFolder());
     }
     // A file refused for its size left every text at its default; the caller's guard says why.
     if (!texts.Refused.empty()) {

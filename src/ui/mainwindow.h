@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class TrackDetailsPane;
@@ -38,72 +40,6 @@ class MainWindow : public QWidget {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     void SetWindows(const Windows* windows) { windows_ = windows; }
-
-    ApplicationState State;
-    PointsTable Points;
-    int WizardStep = 0;
-
-    // Outside the pages.
-    QGroupBox* ModPage = nullptr;            // step 1 page
-    QGroupBox* PointsPage = nullptr;         // step 2 page
-    QGroupBox* TracksPage = nullptr;         // step 3 page
-    QPushButton* BackButton = nullptr;       // back
-    QPushButton* ForwardButton = nullptr;    // forward
-    QPushButton* SaveSeasonButton = nullptr; // save season
-    QFrame* ButtonSeparator = nullptr;
-    QPushButton* OptionsButton = nullptr; // options
-    QPushButton* ReadmeButton = nullptr;  // readme
-    QPushButton* QuitButton = nullptr;    // quit
-    QLabel* Banner = nullptr;             // banner
-
-    // Step 1.
-    QComboBox* ModList = nullptr; // mods
-    QGroupBox* ClassesBox = nullptr;
-    QLineEdit* ClassesEdit = nullptr;           // allowed classes
-    QPushButton* AddModClassesButton = nullptr; // "+"
-    QFrame* ModLogoFrame = nullptr;
-    QLabel* ModLogo = nullptr; // mod logo
-    QGroupBox* PaceCarBox = nullptr;
-    QComboBox* PaceCarList = nullptr; // pace cars
-
-    // Step 2.
-    QTreeWidget* PointsGrid = nullptr;       // points
-    QPushButton* LoadPointsButton = nullptr; // load points
-    QPushButton* EditPointsButton = nullptr; // edit points
-    QPushButton* SavePointsButton = nullptr; // save points
-    QSpinBox* PolePointsField = nullptr;     // pole-position points, hidden
-    QLabel* PolePointsLabel = nullptr;
-    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
-    QLabel* FastestLapPointsLabel = nullptr;
-
-    // Step 3.
-    QTabBar* TrackTabs = nullptr;
-    QLineEdit* TrackFilterEdit = nullptr; // filter
-    QGroupBox* TrackListFrame = nullptr;
-    QListWidget* TrackList = nullptr;
-    QLabel* TrackMenuHint = nullptr;
-    QMenu* TrackListMenu = nullptr;
-    QAction* ChooseTrackAction = nullptr;
-    QAction* RemoveTrackAction = nullptr;
-    QAction* MoveSeparator = nullptr;
-    QAction* MoveTrackUpAction = nullptr;
-    QAction* MoveTrackDownAction = nullptr;
-    QAction* AllSeparator = nullptr;
-    QAction* ChooseAllAction = nullptr;
-    QAction* RemoveAllAction = nullptr;
-    QAction* RandomSeparator = nullptr;
-    QAction* ChooseRandomTracksAction = nullptr;
-    QAction* ExportSeparator = nullptr;
-    QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
-    QAction* UndoSeparator = nullptr;
-    QAction* UndoTrackChangeAction = nullptr;
-    QAction* RedoTrackChangeAction = nullptr;
-    QAction* DetailsSeparator = nullptr;
-    QAction* TrackDetailsAction = nullptr; // Ctrl+I: the details pane shown or hidden
-    // Beside the track list on step 3 while shown: the window is then wider by its width.
-    TrackDetailsPane* TrackDetails = nullptr;
-    // On the chosen tracks' tab, in the filter box's place: the rounds and their length.
-    QLabel* SeasonSummary = nullptr;
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
     struct CatalogueLoad {
@@ -200,7 +136,33 @@ class MainWindow : public QWidget {
         int ModLine = -1;     // the mod line that is the season's own mod
         int PaceCarLine = -1; // the pace car line that is the season's own pace car
     };
-    OpenedSeason Opened;
+
+    // What the program sets up before the catalogues are read, and what other windows read.
+    void SetProgramFolder(const std::string& folder) { State.AppDir = folder; }
+    const std::string& ProgramFolder() const { return State.AppDir; }
+    void SetRFactorFolder(const std::string& path) { State.RFactorPath = path; }
+    const std::string& RFactorFolder() const { return State.RFactorPath; }
+    void SetLanguages(std::vector<LanguageEntry> languages) {
+        State.Languages = std::move(languages);
+    }
+    const std::vector<LanguageEntry>& Languages() const { return State.Languages; }
+    int CatalogueTrackCount() const { return int(State.AllTracks.size()); }
+
+    // Replaces the chosen tracks (lines of the catalogue) and the points table without showing
+    // them: ShowChosenTracks and RedrawPoints do.
+    void SetChosenTracks(std::vector<std::string> tracks) {
+        State.ChosenTracks = std::move(tracks);
+    }
+    void SetPoints(PointsTable points) { Points = std::move(points); }
+
+    // The window's data, to be read only.
+    struct DataView {
+        const ApplicationState& State;
+        const PointsTable& Points;
+        int WizardStep;
+        const OpenedSeason& Opened;
+    };
+    DataView View() const { return {State, Points, WizardStep, Opened}; }
 
   protected:
     // Refused while the count dialog is up; otherwise releases the track lists.
@@ -213,6 +175,74 @@ class MainWindow : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    ApplicationState State;
+    PointsTable Points;
+    int WizardStep = 0;
+
+    OpenedSeason Opened;
+
+    // Outside the pages.
+    QGroupBox* ModPage = nullptr;            // step 1 page
+    QGroupBox* PointsPage = nullptr;         // step 2 page
+    QGroupBox* TracksPage = nullptr;         // step 3 page
+    QPushButton* BackButton = nullptr;       // back
+    QPushButton* ForwardButton = nullptr;    // forward
+    QPushButton* SaveSeasonButton = nullptr; // save season
+    QFrame* ButtonSeparator = nullptr;
+    QPushButton* OptionsButton = nullptr; // options
+    QPushButton* ReadmeButton = nullptr;  // readme
+    QPushButton* QuitButton = nullptr;    // quit
+    QLabel* Banner = nullptr;             // banner
+
+    // Step 1.
+    QComboBox* ModList = nullptr; // mods
+    QGroupBox* ClassesBox = nullptr;
+    QLineEdit* ClassesEdit = nullptr;           // allowed classes
+    QPushButton* AddModClassesButton = nullptr; // "+"
+    QFrame* ModLogoFrame = nullptr;
+    QLabel* ModLogo = nullptr; // mod logo
+    QGroupBox* PaceCarBox = nullptr;
+    QComboBox* PaceCarList = nullptr; // pace cars
+
+    // Step 2.
+    QTreeWidget* PointsGrid = nullptr;       // points
+    QPushButton* LoadPointsButton = nullptr; // load points
+    QPushButton* EditPointsButton = nullptr; // edit points
+    QPushButton* SavePointsButton = nullptr; // save points
+    QSpinBox* PolePointsField = nullptr;     // pole-position points, hidden
+    QLabel* PolePointsLabel = nullptr;
+    QSpinBox* FastestLapPointsField = nullptr; // fastest-lap points, hidden
+    QLabel* FastestLapPointsLabel = nullptr;
+
+    // Step 3.
+    QTabBar* TrackTabs = nullptr;
+    QLineEdit* TrackFilterEdit = nullptr; // filter
+    QGroupBox* TrackListFrame = nullptr;
+    QListWidget* TrackList = nullptr;
+    QLabel* TrackMenuHint = nullptr;
+    QMenu* TrackListMenu = nullptr;
+    QAction* ChooseTrackAction = nullptr;
+    QAction* RemoveTrackAction = nullptr;
+    QAction* MoveSeparator = nullptr;
+    QAction* MoveTrackUpAction = nullptr;
+    QAction* MoveTrackDownAction = nullptr;
+    QAction* AllSeparator = nullptr;
+    QAction* ChooseAllAction = nullptr;
+    QAction* RemoveAllAction = nullptr;
+    QAction* RandomSeparator = nullptr;
+    QAction* ChooseRandomTracksAction = nullptr;
+    QAction* ExportSeparator = nullptr;
+    QAction* ExportCalendarAction = nullptr; // also Ctrl+E anywhere on step 3
+    QAction* UndoSeparator = nullptr;
+    QAction* UndoTrackChangeAction = nullptr;
+    QAction* RedoTrackChangeAction = nullptr;
+    QAction* DetailsSeparator = nullptr;
+    QAction* TrackDetailsAction = nullptr; // Ctrl+I: the details pane shown or hidden
+    // Beside the track list on step 3 while shown: the window is then wider by its width.
+    TrackDetailsPane* TrackDetails = nullptr;
+    // On the chosen tracks' tab, in the filter box's place: the rounds and their length.
+    QLabel* SeasonSummary = nullptr;
+
     void ShowStepPage();
     // Empties one part of the wizard that a mod change fills (after a step of it failed).
     void EmptyWizardPart(WizardPart part);

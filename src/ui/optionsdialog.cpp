@@ -111,13 +111,12 @@ void OptionsDialog::ShowHistory() {
 }
 
 void OptionsDialog::LoadOptions() {
-    const ApplicationState& state = main_->State;
     std::vector<std::string> names;
-    for (const LanguageEntry& language : state.Languages) {
+    for (const LanguageEntry& language : main_->Languages()) {
         names.push_back(language.Name);
     }
     const OptionsFromSettings options =
-        LoadOptionsFromSettings(state.AppDir, state.RFactorPath, names);
+        LoadOptionsFromSettings(main_->ProgramFolder(), main_->RFactorFolder(), names);
 
     FolderEdit->setEditText(QStringFromAnsi(options.PathText));
     if (options.History) {
@@ -160,7 +159,7 @@ void OptionsDialog::BrowseFolder() {
 
     bool changed = false;
     try {
-        changed = AddFolderToHistory(main_->State.AppDir, history_, historyState_, folder);
+        changed = AddFolderToHistory(main_->ProgramFolder(), history_, historyState_, folder);
     } catch (...) {
         // paths.rF could not be read or written: the list shows what it holds for this run.
         ShowHistory();
@@ -183,14 +182,14 @@ void OptionsDialog::SelectLanguage(int line) {
 
 int OptionsDialog::SelectedLanguage() const {
     const int line = LanguageList->currentIndex();
-    return line < int(main_->State.Languages.size()) ? line : -1;
+    return line < int(main_->Languages().size()) ? line : -1;
 }
 
 void OptionsDialog::ApplySelectedLanguage() {
     // With no language selected the texts in place stay.
     const int language = SelectedLanguage();
     if (language >= 0 && windows_) {
-        ApplyLanguage(*windows_, main_->State.Languages[std::size_t(language)].FileName);
+        ApplyLanguage(*windows_, main_->Languages()[std::size_t(language)].FileName);
     }
 }
 
@@ -209,9 +208,9 @@ std::string OptionsDialog::ChosenFolder() const {
 }
 
 void OptionsDialog::StoreOptions() const {
-    const ApplicationState& state = main_->State;
+    const std::string& appDir = main_->ProgramFolder();
     const int language = SelectedLanguage();
-    const std::string lang = language >= 0 ? state.Languages[std::size_t(language)].Name
-                                           : StoredLanguageOr(state.AppDir, "English");
-    SaveSettings(state.AppDir, lang, typedFolder_);
+    const std::string lang = language >= 0 ? main_->Languages()[std::size_t(language)].Name
+                                           : StoredLanguageOr(appDir, "English");
+    SaveSettings(appDir, lang, typedFolder_);
 }

@@ -85,8 +85,8 @@ void Program::FinishStart() {
     Guarded([&] { windows_.Options->LoadOptions(); });
     Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
-    windows_.RandomCount->SetCatalogueSize(int(main.State.AllTracks.size()));
-    Guarded([&] { main.SetTrackDetailsShown(ReadTrackDetailsShown(main.State.AppDir), false); });
+    windows_.RandomCount->SetCatalogueSize(main.CatalogueTrackCount());
+    Guarded([&] { main.SetTrackDetailsShown(ReadTrackDetailsShown(main.ProgramFolder()), false); });
 }
 
 bool Program::Start() {
@@ -95,26 +95,26 @@ bool Program::Start() {
     const SplashPrompter prompter(splash_.get());
 
     main_ = CreateWindows(windows_);
-    ApplicationState& state = main_->State;
-    state.AppDir = appDir_;
+    MainWindow& main = *main_;
+    main.SetProgramFolder(appDir_);
 
-    Guarded([&] { state.Languages = ListLanguages(state.AppDir); });
-    windows_.Options->ShowLanguages(state.Languages);
-    windows_.Options->SelectLanguage(LanguageNamed(state.Languages, PreferredLanguage));
+    Guarded([&] { main.SetLanguages(ListLanguages(appDir_)); });
+    windows_.Options->ShowLanguages(main.Languages());
+    windows_.Options->SelectLanguage(LanguageNamed(main.Languages(), PreferredLanguage));
     Guarded([&] { ApplyLanguage(windows_, std::string()); });
 
-    state.RFactorPath = NoPath;
-    Guarded([&] { state.RFactorPath = ReadStoredRFactorPath(state.AppDir); });
-    bool askForFolder = state.RFactorPath == NoPath;
-    if (!askForFolder && !DirectoryExists(FolderPart(state.RFactorPath))) {
-        ReportMissingRFactorFolder(state.RFactorPath);
+    std::string rFactorPath = NoPath;
+    Guarded([&] { rFactorPath = ReadStoredRFactorPath(appDir_); });
+    bool askForFolder = rFactorPath == NoPath;
+    if (!askForFolder && !DirectoryExists(FolderPart(rFactorPath))) {
+        ReportMissingRFactorFolder(rFactorPath);
         askForFolder = true;
     }
     bool chosen = true; // a folder to start with
     if (askForFolder) {
-        if (!FolderIsWritable(state.AppDir)) {
+        if (!FolderIsWritable(appDir_)) {
             splash_.reset();
-            ReportUnwritableProgramFolder(state.AppDir);
+            ReportUnwritableProgramFolder(appDir_);
             return false;
         }
         OptionsDialog& setup = *windows_.Options;
@@ -126,7 +126,7 @@ bool Program::Start() {
                 // Without settings.ini the next start would ask again: the run ends here too.
                 Guarded([&] {
                     setup.StoreOptions();
-                    state.RFactorPath = setup.ChosenFolder();
+                    rFactorPath = setup.ChosenFolder();
                     chosen = true;
                     setup.ApplySelectedLanguage();
                 });
@@ -134,7 +134,7 @@ bool Program::Start() {
         }
     }
     // A stored folder without its closing separator is that folder, not its parent.
-    state.RFactorPath = FolderPart(WithClosingSeparatorWhenFolder(state.RFactorPath));
+    main.SetRFactorFolder(FolderPart(WithClosingSeparatorWhenFolder(rFactorPath)));
     if (!chosen) {
         splash_.reset();
         return false;

@@ -157,14 +157,14 @@ TEST_F(CalendarExportTest, SavesTheTableAsAPicture) {
 TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
     SetUpSeason({}, {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"});
     ASSERT_TRUE(Activate(main));
-    main->TrackList->setFocus();
+    Find<QListWidget>(*main, "TrackList")->setFocus();
     QString preview;
     ModalAnswer answer([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
         preview = PreviewText();
         dialog.CloseButton->click();
     });
-    PressKey(main->TrackList, Qt::Key_E, Qt::ControlModifier);
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(answer.Answered());
     EXPECT_TRUE(preview.contains(QStringLiteral("KestrelRing"))) << preview.toStdString();
     EXPECT_LT(preview.indexOf(QStringLiteral("KestrelRing")),
@@ -175,9 +175,10 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
         ASSERT_EQ(modal, &dialog);
         dialog.CloseButton->click();
     });
-    main->ExportCalendarAction->trigger();
+    Find<QAction>(*main, "ExportCalendarAction")->trigger();
     EXPECT_TRUE(fromMenu.Answered());
-    EXPECT_EQ(main->ExportCalendarAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Find<QAction>(*main, "ExportCalendarAction")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_E));
 }
 
 } // namespace
@@ -220,7 +221,8 @@ TEST(CalendarExportLanguages, EveryLanguageGivesItsTextsWithMnemonicsOfTheirOwn)
         run.Start(c.Language);
         const CalendarExportDialog& dialog = *run.program.windows().CalendarExport;
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Title));
-        EXPECT_EQ(run.Main().ExportCalendarAction->text(), QString::fromUtf8(c.Menu));
+        EXPECT_EQ(Find<QAction>(run.Main(), "ExportCalendarAction")->text(),
+                  QString::fromUtf8(c.Menu));
         std::set<int> keys;
         int marked = 0;
         for (const QString& caption : Captions(dialog)) {

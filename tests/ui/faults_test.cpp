@@ -89,8 +89,8 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 
     // The main window goes on: still on step 3 with the season as it was, and saving works.
-    EXPECT_EQ(main->WizardStep, 2);
-    EXPECT_EQ(main->State.ChosenTracks,
+    EXPECT_EQ(main->View().WizardStep, 2);
+    EXPECT_EQ(main->View().State.ChosenTracks,
               (Strings{"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway"}));
     prompts.YesNoAnswers = {true};
     SaveSeason("Summer Cup");
@@ -114,9 +114,11 @@ class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterf
   protected:
     PointsSaveFault() {
         app.MakeFolder("points");
-        main->State.DefaultPointsName = "My pointsystem";
-        main->Points.Rows = {{"1", "10"}, {"2", "8"}};
-        main->Points.SetPolePositionPoints(1);
+        main->SetDefaultPointsName("My pointsystem");
+        PointsTable points = main->View().Points;
+        points.Rows = {{"1", "10"}, {"2", "8"}};
+        points.SetPolePositionPoints(1);
+        main->SetPoints(points);
     }
 };
 
@@ -157,23 +159,23 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->ClassesEdit->text(), QStringLiteral("AA"));
-    ASSERT_FALSE(main->Points.Rows.empty());
+    ASSERT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("AA"));
+    ASSERT_FALSE(main->View().Points.Rows.empty());
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
                                            (std::string(kModFolderPart) + "B.rfm")));
-        main->ModList->setCurrentIndex(1);
-        emit main->ModList->activated(1);
+        Find<QComboBox>(*main, "ModList")->setCurrentIndex(1);
+        emit Find<QComboBox>(*main, "ModList")->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
     // Beta is shown with its own classes, read with the catalogue, and none of Alpha's points.
-    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
-    EXPECT_TRUE(main->Points.Rows.empty());
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
+    EXPECT_TRUE(main->View().Points.Rows.empty());
 
-    main->ModList->setCurrentIndex(1);
-    emit main->ModList->activated(1);
-    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(1);
+    emit Find<QComboBox>(*main, "ModList")->activated(1);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
@@ -188,20 +190,21 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
     install.AddStockPaceCar();
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(main->PaceCarList->count(), 1);
+    ASSERT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 1);
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "Hammer_PC.veh"));
-        main->ModList->setCurrentIndex(1);
-        emit main->ModList->activated(1);
+        Find<QComboBox>(*main, "ModList")->setCurrentIndex(1);
+        emit Find<QComboBox>(*main, "ModList")->activated(1);
     }
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("Hammer_PC.veh"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral("BB"));
-    EXPECT_EQ(main->PaceCarList->count(), 0);
-    EXPECT_TRUE(main->State.PaceCars.empty());
-    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
-    EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), QStringLiteral("25"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 0);
+    EXPECT_TRUE(main->View().State.PaceCars.empty());
+    ASSERT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 1);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(0)->text(1),
+              QStringLiteral("25"));
 }
 
 // --- The options dialog's OK ---
@@ -227,24 +230,25 @@ class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<W
                 options->reject();
             }
         });
-        main->OptionsButton->click();
+        Find<QPushButton>(*main, "OptionsButton")->click();
         EXPECT_TRUE(modal.Answered());
     }
 };
 
 TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     const std::string before = Settings();
-    main->State.ChosenTracks = {"Grand Prix, Mills"};
-    const std::string folder = main->State.RFactorPath;
+    main->SetChosenTracks({"Grand Prix, Mills"});
+    const std::string folder = main->RFactorFolder();
     {
         ScopedFaultHook hook(FailOperation(GetParam().Operation, GetParam().Errno, "settings.ini"));
         Confirm("D:\\rF\\");
     }
     EXPECT_FALSE(options->isVisible());
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    ExpectErrorReport(prompts.Messages[0], main->State.AppDir + "settings.ini", GetParam().Errno);
-    EXPECT_EQ(main->State.RFactorPath, folder);
-    EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
+    ExpectErrorReport(prompts.Messages[0], main->ProgramFolder() + "settings.ini",
+                      GetParam().Errno);
+    EXPECT_EQ(main->RFactorFolder(), folder);
+    EXPECT_EQ(main->View().State.ChosenTracks, Strings{"Grand Prix, Mills"});
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
@@ -252,9 +256,9 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     // With the fault gone the next OK stores, reloads and applies.
     Confirm(RFactorPath());
     EXPECT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
-    EXPECT_EQ(main->State.ChosenTracks, Strings{"Grand Prix, Mills"});
+    EXPECT_EQ(main->View().State.ChosenTracks, Strings{"Grand Prix, Mills"});
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(SplitLines(Settings()),
               (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + RFactorPath()}));

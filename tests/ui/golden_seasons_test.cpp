@@ -104,7 +104,7 @@ struct SeasonCase {
 };
 
 void AllTracks(SampleRun& run) {
-    run.Main().ChooseAllAction->trigger();
+    Find<QAction>(run.Main(), "ChooseAllAction")->trigger();
 }
 
 const char* const English = "English by Vexo";
@@ -117,11 +117,11 @@ void Build(SampleRun& run, const SeasonCase& c) {
     if (c.Step1) {
         c.Step1(run);
     }
-    run.Main().ForwardButton->click();
+    Find<QPushButton>(run.Main(), "ForwardButton")->click();
     if (c.Points) {
         c.Points(run);
     }
-    run.Main().ForwardButton->click();
+    Find<QPushButton>(run.Main(), "ForwardButton")->click();
     c.Tracks(run);
     run.Save(QString::fromLatin1(c.Season));
 }
@@ -143,16 +143,16 @@ const std::vector<SeasonCase>& Cases() {
                                "Lakeview 500, Lakeview Speedway",
                                "Hillcrest 1968, Hillcrest Circuit"});
              // The catalogue filtered by a typed text, as the filter box does.
-             run.Main().TrackFilterEdit->setText(QStringLiteral("kestrel"));
+             Find<QLineEdit>(run.Main(), "TrackFilterEdit")->setText(QStringLiteral("kestrel"));
              run.ChooseTracks({"Kestrel Infield, Kestrel Motorpark"});
              run.ShowChosenTracks();
              run.SelectTrack("Lakeview 500, Lakeview Speedway");
-             run.Main().MoveTrackUpAction->trigger();
-             run.Main().MoveTrackUpAction->trigger();
+             Find<QAction>(run.Main(), "MoveTrackUpAction")->trigger();
+             Find<QAction>(run.Main(), "MoveTrackUpAction")->trigger();
              run.SelectTrack("Mills Long Circuit, Mills Raceway");
-             run.Main().MoveTrackDownAction->trigger();
+             Find<QAction>(run.Main(), "MoveTrackDownAction")->trigger();
              run.SelectTrack("Hillcrest 1968, Hillcrest Circuit");
-             run.Main().RemoveTrackAction->trigger();
+             Find<QAction>(run.Main(), "RemoveTrackAction")->trigger();
          }},
         {"Loaded Points",
          English,
@@ -161,7 +161,7 @@ const std::vector<SeasonCase>& Cases() {
          [](SampleRun& run) {
              run.prompts.FileAnswers = {
                  QStringFromAnsi(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
-             run.Main().LoadPointsButton->click();
+             Find<QPushButton>(run.Main(), "LoadPointsButton")->click();
          },
          AllTracks},
         {"Edited Points",
@@ -181,7 +181,7 @@ const std::vector<SeasonCase>& Cases() {
                  Find<QSpinBox>(editor, "FastestLapPointsField")->setValue(2);
                  Find<QPushButton>(editor, "ApplyButton")->click();
              });
-             run.Main().EditPointsButton->click();
+             Find<QPushButton>(run.Main(), "EditPointsButton")->click();
              EXPECT_TRUE(answer.Answered());
          },
          [](SampleRun& run) {
@@ -193,14 +193,14 @@ const std::vector<SeasonCase>& Cases() {
          "All Tracks and Vehicles",
          [](SampleRun& run) {
              // The line of the pace car whose file is Comet_Safety.veh.
-             const std::vector<PaceCar>& cars = run.Main().State.PaceCars;
+             const std::vector<PaceCar>& cars = run.Main().View().State.PaceCars;
              const auto comet = std::find_if(cars.begin(), cars.end(), [](const PaceCar& car) {
                  return FileNamePart(car.File) == "Comet_Safety.veh";
              });
              ASSERT_NE(comet, cars.end());
-             run.Main().PaceCarList->setCurrentIndex(int(comet - cars.begin()));
+             Find<QComboBox>(run.Main(), "PaceCarList")->setCurrentIndex(int(comet - cars.begin()));
              // The allowed classes as typed over.
-             run.Main().ClassesEdit->setText(QStringLiteral("OR: GTM Touring"));
+             Find<QLineEdit>(run.Main(), "ClassesEdit")->setText(QStringLiteral("OR: GTM Touring"));
          },
          {},
          [](SampleRun& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},

@@ -29,7 +29,7 @@ class RefusingShell : public FakePrompter {
 };
 
 void ClickBanner(MainWindow& main) {
-    Click(*main.Banner, QPointF(10, 10));
+    Click(*Find<QLabel>(main, "Banner"), QPointF(10, 10));
 }
 
 struct WayIn {
@@ -38,7 +38,7 @@ struct WayIn {
 };
 
 const WayIn kWaysIn[] = {
-    {"ReadmeButton", [](MainWindow& main) { main.ReadmeButton->click(); }},
+    {"ReadmeButton", [](MainWindow& main) { Find<QPushButton>(main, "ReadmeButton")->click(); }},
     {"Banner", ClickBanner},
 };
 

@@ -46,10 +46,10 @@ class KeyboardTest : public MainWindowTest {
         install.AddMod("B.rfm",
                        {.ModName = "Bravo Mod", .VehicleFilter = "OR: B", .SafetyCar = ""});
         LoadCatalogues();
-        ASSERT_EQ(main->State.AllTracks.size(), 4u);
-        ASSERT_EQ(main->ModList->count(), 2);
+        ASSERT_EQ(main->View().State.AllTracks.size(), 4u);
+        ASSERT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
         ChooseMod(0);
-        main->TrackList->setCurrentRow(0);
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
         main->FollowTrackSelection();
         Find<QSpinBox>(*randomCount, "CountField")->setMaximum(4);
         ASSERT_TRUE(Activate(main));
@@ -75,23 +75,30 @@ class KeyboardTest : public MainWindowTest {
     }
 };
 
+// The main window's controls of these object names, in this order.
+std::vector<QWidget*> Controls(const MainWindow& main, std::initializer_list<const char*> names) {
+    std::vector<QWidget*> controls;
+    for (const char* name : names) {
+        controls.push_back(Find<QWidget>(main, name));
+    }
+    return controls;
+}
+
 TEST_F(KeyboardTest, FocusStartsInTheModListAndTabFollowsEachPageThenTheButtons) {
-    EXPECT_EQ(QApplication::focusWidget(), main->ModList);
-    MainWindow& m = *main;
-    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.ModList, m.ClassesEdit, m.AddModClassesButton,
-                                                 m.PaceCarList, m.ForwardButton, m.OptionsButton,
-                                                 m.ReadmeButton, m.QuitButton}));
-    main->GoForward();
-    m.PointsGrid->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>(*main, "ModList"));
     EXPECT_EQ(TabCycle(),
-              (std::vector<QWidget*>{m.PointsGrid, m.LoadPointsButton, m.EditPointsButton,
-                                     m.SavePointsButton, m.BackButton, m.ForwardButton,
-                                     m.OptionsButton, m.ReadmeButton, m.QuitButton}));
+              Controls(*main, {"ModList", "ClassesEdit", "AddModClassesButton", "PaceCarList",
+                               "ForwardButton", "OptionsButton", "ReadmeButton", "QuitButton"}));
     main->GoForward();
-    m.TrackTabs->setFocus();
-    EXPECT_EQ(TabCycle(), (std::vector<QWidget*>{m.TrackTabs, m.TrackFilterEdit, m.TrackList,
-                                                 m.BackButton, m.SaveSeasonButton, m.OptionsButton,
-                                                 m.ReadmeButton, m.QuitButton}));
+    Find<QTreeWidget>(*main, "PointsGrid")->setFocus();
+    EXPECT_EQ(TabCycle(), Controls(*main, {"PointsGrid", "LoadPointsButton", "EditPointsButton",
+                                           "SavePointsButton", "BackButton", "ForwardButton",
+                                           "OptionsButton", "ReadmeButton", "QuitButton"}));
+    main->GoForward();
+    Find<QTabBar>(*main, "TrackTabs")->setFocus();
+    EXPECT_EQ(TabCycle(),
+              Controls(*main, {"TrackTabs", "TrackFilterEdit", "TrackList", "BackButton",
+                               "SaveSeasonButton", "OptionsButton", "ReadmeButton", "QuitButton"}));
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
@@ -100,26 +107,26 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
         int Step; // WizardStep afterwards
         std::size_t ShellOpens;
     } cases[] = {
-        {main->ForwardButton, 1, 0},
-        {main->ForwardButton, 2, 0},
-        {main->BackButton, 1, 0},
-        {main->ReadmeButton, 1, 1},
+        {Find<QPushButton>(*main, "ForwardButton"), 1, 0},
+        {Find<QPushButton>(*main, "ForwardButton"), 2, 0},
+        {Find<QPushButton>(*main, "BackButton"), 1, 0},
+        {Find<QPushButton>(*main, "ReadmeButton"), 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button->objectName().toStdString());
         c.Button->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), c.Button);
         PressKey(c.Button, Qt::Key_Return);
-        EXPECT_EQ(main->WizardStep, c.Step);
+        EXPECT_EQ(main->View().WizardStep, c.Step);
         EXPECT_EQ(prompts.ShellOpens.size(), c.ShellOpens);
     }
     // The keypad's Enter too; Enter outside a button presses nothing.
-    main->BackButton->setFocus();
-    PressKey(main->BackButton, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(main->WizardStep, 0);
-    main->ClassesEdit->setFocus();
-    PressKey(main->ClassesEdit, Qt::Key_Return);
-    EXPECT_EQ(main->WizardStep, 0);
+    Find<QPushButton>(*main, "BackButton")->setFocus();
+    PressKey(Find<QPushButton>(*main, "BackButton"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(main->View().WizardStep, 0);
+    Find<QLineEdit>(*main, "ClassesEdit")->setFocus();
+    PressKey(Find<QLineEdit>(*main, "ClassesEdit"), Qt::Key_Return);
+    EXPECT_EQ(main->View().WizardStep, 0);
     EXPECT_EQ(prompts.ShellOpens.size(), 1u);
 }
 
@@ -127,17 +134,17 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
 // is processed), and the button shows it was pressed until the toolkit's own animation would
 // have ended; it acts once.
 TEST_F(KeyboardTest, AMnemonicActsAtOnceWhileTheButtonShowsItWasPressed) {
-    main->ForwardButton->setText(QStringLiteral("&Forward >>"));
+    Find<QPushButton>(*main, "ForwardButton")->setText(QStringLiteral("&Forward >>"));
     PressKey(main, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(main->WizardStep, 1);
-    EXPECT_TRUE(main->ForwardButton->isDown());
+    EXPECT_EQ(main->View().WizardStep, 1);
+    EXPECT_TRUE(Find<QPushButton>(*main, "ForwardButton")->isDown());
     QElapsedTimer waited;
     waited.start();
-    while (main->ForwardButton->isDown() && waited.elapsed() < 5000) {
+    while (Find<QPushButton>(*main, "ForwardButton")->isDown() && waited.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    EXPECT_FALSE(main->ForwardButton->isDown());
-    EXPECT_EQ(main->WizardStep, 1);
+    EXPECT_FALSE(Find<QPushButton>(*main, "ForwardButton")->isDown());
+    EXPECT_EQ(main->View().WizardStep, 1);
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
@@ -182,40 +189,41 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryDialog) {
 }
 
 TEST_F(KeyboardTest, TheKeyboardStaysOnTheStepButtonThatTakesTheHiddenOnesPlace) {
-    main->ForwardButton->setFocus();
-    PressKey(main->ForwardButton, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton);
-    PressKey(main->ForwardButton, Qt::Key_Return);
-    ASSERT_EQ(main->WizardStep, 2);
-    EXPECT_EQ(QApplication::focusWidget(), main->SaveSeasonButton)
+    Find<QPushButton>(*main, "ForwardButton")->setFocus();
+    PressKey(Find<QPushButton>(*main, "ForwardButton"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(*main, "ForwardButton"));
+    PressKey(Find<QPushButton>(*main, "ForwardButton"), Qt::Key_Return);
+    ASSERT_EQ(main->View().WizardStep, 2);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(*main, "SaveSeasonButton"))
         << "save stands where forward stood";
     main->GoBack();
-    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton);
-    main->BackButton->setFocus();
-    PressKey(main->BackButton, Qt::Key_Return);
-    ASSERT_EQ(main->WizardStep, 0);
-    EXPECT_EQ(QApplication::focusWidget(), main->ForwardButton) << "back is disabled on step 1";
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(*main, "ForwardButton"));
+    Find<QPushButton>(*main, "BackButton")->setFocus();
+    PressKey(Find<QPushButton>(*main, "BackButton"), Qt::Key_Return);
+    ASSERT_EQ(main->View().WizardStep, 0);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(*main, "ForwardButton"))
+        << "back is disabled on step 1";
 }
 
 TEST_F(KeyboardTest, TheKeyboardOnAPageThatGoesMovesToTheFirstControlOfTheNextPage) {
-    ASSERT_EQ(QApplication::focusWidget(), main->ModList);
+    ASSERT_EQ(QApplication::focusWidget(), Find<QComboBox>(*main, "ModList"));
     main->GoForward(); // as its mnemonic does: the keyboard stays where it was
-    EXPECT_EQ(QApplication::focusWidget(), main->PointsGrid);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QTreeWidget>(*main, "PointsGrid"));
     main->GoForward();
-    EXPECT_EQ(QApplication::focusWidget(), main->TrackTabs);
-    main->TrackList->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Find<QTabBar>(*main, "TrackTabs"));
+    Find<QListWidget>(*main, "TrackList")->setFocus();
     main->GoBack();
-    EXPECT_EQ(QApplication::focusWidget(), main->PointsGrid);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QTreeWidget>(*main, "PointsGrid"));
     // The keyboard elsewhere stays where it is.
-    main->OptionsButton->setFocus();
+    Find<QPushButton>(*main, "OptionsButton")->setFocus();
     main->GoBack();
-    EXPECT_EQ(QApplication::focusWidget(), main->OptionsButton);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(*main, "OptionsButton"));
 }
 
 TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardBack) {
     GoToTrackPage();
-    main->TrackList->setFocus();
-    main->ChooseRandomTracksAction->trigger();
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    Find<QAction>(*main, "ChooseRandomTracksAction")->trigger();
     ASSERT_TRUE(randomCount->isVisible());
     EXPECT_EQ(randomCount->focusWidget(), Find<QSpinBox>(*randomCount, "CountField"))
         << "the keyboard starts in the field";
@@ -223,64 +231,70 @@ TEST_F(KeyboardTest, EnterInTheCountFieldConfirmsAndTheTrackListGetsTheKeyboardB
     PressKey(Find<QSpinBox>(*randomCount, "CountField"), Qt::Key_Return);
     EXPECT_FALSE(randomCount->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
-    EXPECT_EQ(main->focusWidget(), main->TrackList);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 3u);
+    EXPECT_EQ(main->focusWidget(), Find<QListWidget>(*main, "TrackList"));
 
     // Cancel gives it back too.
-    main->ChooseRandomTracksAction->trigger();
+    Find<QAction>(*main, "ChooseRandomTracksAction")->trigger();
     PressKey(Find<QSpinBox>(*randomCount, "CountField"), Qt::Key_Escape);
     EXPECT_FALSE(randomCount->isVisible());
-    EXPECT_EQ(main->State.ChosenTracks.size(), 3u);
-    EXPECT_EQ(main->focusWidget(), main->TrackList);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 3u);
+    EXPECT_EQ(main->focusWidget(), Find<QListWidget>(*main, "TrackList"));
 }
 
 TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheTrackMenuAtTheSelectedLine) {
     GoToTrackPage();
     const std::vector<std::function<void()>> openers = {
-        [this] { PressKey(main->TrackList, Qt::Key_Menu); },
-        [this] { PressKey(main->TrackList, Qt::Key_F10, Qt::ShiftModifier); },
+        [this] { PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Menu); },
+        [this] { PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_F10, Qt::ShiftModifier); },
         [this] {
             // What the window system sends for the Menu key on some desktops.
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                   main->TrackList->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(main->TrackList, &menu);
+            QContextMenuEvent menu(
+                QContextMenuEvent::Keyboard, QPoint(1, 1),
+                Find<QListWidget>(*main, "TrackList")->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(Find<QListWidget>(*main, "TrackList"), &menu);
         },
     };
     for (std::size_t i = 0; i < openers.size(); ++i) {
         SCOPED_TRACE(i);
-        main->TrackList->setCurrentRow(2);
-        main->TrackList->setFocus();
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(2);
+        Find<QListWidget>(*main, "TrackList")->setFocus();
         openers[i]();
-        EXPECT_TRUE(main->TrackListMenu->isVisible());
+        EXPECT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
         EXPECT_EQ(SelectedLine(), 2) << "the selection stays";
-        const QRect line = main->TrackList->visualItemRect(main->TrackList->item(2));
-        const QPoint expected = main->TrackList->viewport()->mapToGlobal(line.bottomLeft());
-        EXPECT_LE((main->TrackListMenu->pos() - expected).manhattanLength(), 2);
-        main->TrackListMenu->hide();
+        const QRect line = Find<QListWidget>(*main, "TrackList")
+                               ->visualItemRect(Find<QListWidget>(*main, "TrackList")->item(2));
+        const QPoint expected =
+            Find<QListWidget>(*main, "TrackList")->viewport()->mapToGlobal(line.bottomLeft());
+        EXPECT_LE((Find<QMenu>(*main, "TrackListMenu")->pos() - expected).manhattanLength(), 2);
+        Find<QMenu>(*main, "TrackListMenu")->hide();
     }
     // F10 alone is not the menu key.
-    PressKey(main->TrackList, Qt::Key_F10);
-    EXPECT_FALSE(main->TrackListMenu->isVisible());
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_F10);
+    EXPECT_FALSE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
 }
 
 TEST_F(KeyboardTest, TheMenuFromTheKeyboardStartsOnItsFirstCommandThatCanRun) {
     GoToTrackPage();
-    main->TrackList->setCurrentRow(1);
-    main->TrackList->setFocus();
-    PressKey(main->TrackList, Qt::Key_Menu);
-    ASSERT_TRUE(main->TrackListMenu->isVisible());
-    EXPECT_EQ(main->TrackListMenu->activeAction(), main->ChooseTrackAction);
-    PressKey(main->TrackListMenu, Qt::Key_Return); // one Enter chooses the selected track
-    EXPECT_FALSE(main->TrackListMenu->isVisible());
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Bravo, Two"});
+    Find<QListWidget>(*main, "TrackList")->setCurrentRow(1);
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Menu);
+    ASSERT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
+    EXPECT_EQ(Find<QMenu>(*main, "TrackListMenu")->activeAction(),
+              Find<QAction>(*main, "ChooseTrackAction"));
+    PressKey(Find<QMenu>(*main, "TrackListMenu"),
+             Qt::Key_Return); // one Enter chooses the selected track
+    EXPECT_FALSE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
+    EXPECT_EQ(main->View().State.ChosenTracks, std::vector<std::string>{"Bravo, Two"});
 
     // On the chosen tracks choosing cannot run: the menu starts on removing.
-    main->TrackTabs->setCurrentIndex(1);
-    main->TrackList->setFocus();
-    PressKey(main->TrackList, Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(main->TrackListMenu->isVisible());
-    EXPECT_EQ(main->TrackListMenu->activeAction(), main->RemoveTrackAction);
-    main->TrackListMenu->hide();
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
+    EXPECT_EQ(Find<QMenu>(*main, "TrackListMenu")->activeAction(),
+              Find<QAction>(*main, "RemoveTrackAction"));
+    Find<QMenu>(*main, "TrackListMenu")->hide();
 }
 
 TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
@@ -288,83 +302,91 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
         QAction* Item;
         QList<QKeySequence> Keys;
     } items[] = {
-        {main->ChooseTrackAction,
+        {Find<QAction>(*main, "ChooseTrackAction"),
          {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Insert)}},
-        {main->RemoveTrackAction, {QKeySequence(Qt::Key_Delete)}},
-        {main->MoveTrackUpAction, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
-        {main->MoveTrackDownAction, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {Find<QAction>(*main, "RemoveTrackAction"), {QKeySequence(Qt::Key_Delete)}},
+        {Find<QAction>(*main, "MoveTrackUpAction"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+        {Find<QAction>(*main, "MoveTrackDownAction"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.Item->objectName().toStdString());
         EXPECT_EQ(item.Item->shortcuts(), item.Keys);
         EXPECT_EQ(item.Item->shortcutContext(), Qt::WidgetShortcut);
-        EXPECT_TRUE(main->TrackList->actions().contains(item.Item));
+        EXPECT_TRUE(Find<QListWidget>(*main, "TrackList")->actions().contains(item.Item));
     }
 
     GoToTrackPage();
-    QListWidget* list = main->TrackList;
+    QListWidget* list = Find<QListWidget>(*main, "TrackList");
     list->setFocus();
     list->setCurrentRow(1);
     PressKey(list, Qt::Key_Return);
     list->setCurrentRow(3);
     PressKey(list, Qt::Key_Insert);
     PressKey(list, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(main->State.ChosenTracks,
+    EXPECT_EQ(main->View().State.ChosenTracks,
               (std::vector<std::string>{"Bravo, Two", "Delta, Four", "Delta, Four"}));
     // Remove is enabled for a chosen track once the line is selected again.
     PressKey(list, Qt::Key_Up);
     PressKey(list, Qt::Key_Down);
-    ASSERT_TRUE(main->RemoveTrackAction->isEnabled());
+    ASSERT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
     PressKey(list, Qt::Key_Delete);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
     EXPECT_EQ(SelectedLine(), 3);
 
     // On the chosen tracks' tab: move down and up, remove.
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     list->setFocus();
     ASSERT_EQ(SelectedLine(), 0);
     PressKey(list, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Delta, Four", "Bravo, Two"}));
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              (std::vector<std::string>{"Delta, Four", "Bravo, Two"}));
     EXPECT_EQ(SelectedLine(), 1);
     PressKey(list, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
-    EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
+    EXPECT_EQ(ListLines(), ToQt(main->View().State.ChosenTracks));
     PressKey(list, Qt::Key_Return); // choose is off on this tab
-    EXPECT_EQ(main->State.ChosenTracks.size(), 2u);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 2u);
     // Ctrl+A is the list's "select": the hand-made order stays.
-    EXPECT_TRUE(main->ChooseAllAction->shortcuts().isEmpty());
+    EXPECT_TRUE(Find<QAction>(*main, "ChooseAllAction")->shortcuts().isEmpty());
     PressKey(list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
-    EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              (std::vector<std::string>{"Bravo, Two", "Delta, Four"}));
+    EXPECT_EQ(ListLines(), ToQt(main->View().State.ChosenTracks));
     EXPECT_GE(SelectedLine(), 0);
     // The menu shows both keys of choosing.
-    EXPECT_TRUE(main->ChooseTrackAction->text().endsWith(
-        QLatin1Char('\t') + QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
-        QStringLiteral(", ") + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)))
-        << main->ChooseTrackAction->text().toStdString();
+    EXPECT_TRUE(Find<QAction>(*main, "ChooseTrackAction")
+                    ->text()
+                    .endsWith(QLatin1Char('\t') +
+                              QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
+                              QStringLiteral(", ") +
+                              QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)))
+        << Find<QAction>(*main, "ChooseTrackAction")->text().toStdString();
 }
 
 TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
     GoToTrackPage();
-    main->TrackList->setFocus();
-    main->ChooseRandomTracksAction->trigger();
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    Find<QAction>(*main, "ChooseRandomTracksAction")->trigger();
     ASSERT_TRUE(randomCount->isVisible());
 
     // The close box: refused, the dialog stays.
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(randomCount->isVisible());
-    EXPECT_EQ(main->State.AllTracks.size(), 4u);
+    EXPECT_EQ(main->View().State.AllTracks.size(), 4u);
 
     // The banner.
-    Click(*main->Banner, QPointF(5, 5));
+    Click(*Find<QLabel>(*main, "Banner"), QPointF(5, 5));
     EXPECT_TRUE(prompts.ShellOpens.empty());
 
     // The track list's menu.
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(3, 3),
-                           main->TrackList->viewport()->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(main->TrackList->viewport(), &menu);
-    EXPECT_FALSE(main->TrackListMenu->isVisible());
+    QContextMenuEvent menu(
+        QContextMenuEvent::Mouse, QPoint(3, 3),
+        Find<QListWidget>(*main, "TrackList")->viewport()->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(Find<QListWidget>(*main, "TrackList")->viewport(), &menu);
+    EXPECT_FALSE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
 
     // Activating the main window hands the keyboard back to the dialog, where Escape cancels.
     main->activateWindow();
@@ -402,7 +424,8 @@ TEST_F(KeyboardTest, TheCountFieldShowsFourDigitCountsWhole) {
 }
 
 TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
-    for (QFrame* panel : {main->ModLogoFrame, Find<QFrame>(*randomCount, "CountPanel")}) {
+    for (QFrame* panel :
+         {Find<QFrame>(*main, "ModLogoFrame"), Find<QFrame>(*randomCount, "CountPanel")}) {
         EXPECT_EQ(panel->frameShape(), QFrame::Box);
         EXPECT_EQ(panel->frameShadow(), QFrame::Plain);
         EXPECT_EQ(panel->lineWidth(), 1);
@@ -410,22 +433,24 @@ TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
 }
 
 TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
-    main->ClassesEdit->setText(" typed by hand");
-    main->ClassesEdit->setFocus();
+    Find<QLineEdit>(*main, "ClassesEdit")->setText(" typed by hand");
+    Find<QLineEdit>(*main, "ClassesEdit")->setFocus();
     const auto wheel = [](QWidget* target) {
         QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     };
-    wheel(main->ModList);
-    EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->ClassesEdit->text(), " typed by hand");
-    EXPECT_EQ(QApplication::focusWidget(), main->ClassesEdit) << "the wheel gives no focus";
+    wheel(Find<QComboBox>(*main, "ModList"));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), " typed by hand");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(*main, "ClassesEdit"))
+        << "the wheel gives no focus";
 
-    main->ModList->setFocus();
-    wheel(main->ModList);
-    EXPECT_EQ(main->ModList->currentIndex(), 1);
-    for (QComboBox* box : {main->ModList, main->PaceCarList}) {
+    Find<QComboBox>(*main, "ModList")->setFocus();
+    wheel(Find<QComboBox>(*main, "ModList"));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 1);
+    for (QComboBox* box :
+         {Find<QComboBox>(*main, "ModList"), Find<QComboBox>(*main, "PaceCarList")}) {
         EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
     }
 }

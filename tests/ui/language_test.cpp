@@ -72,7 +72,7 @@ QWidget* WindowOf(const Windows& windows, const char* name) {
 // The text that the user reads at the row's target, as the widget draws it.
 QString ShownText(const Windows& windows, const LanguageKey& row) {
     if (row.Kind == TextKind::State) {
-        return QStringFromAnsi(windows.Main->State.DefaultPointsName);
+        return QStringFromAnsi(windows.Main->View().State.DefaultPointsName);
     }
     QWidget* window = WindowOf(windows, row.Window);
     if (!window) {
@@ -195,7 +195,7 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     Start("English");
     ASSERT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), -1);
     ExpectEveryText(windows(), BuiltIn);
-    const ApplicationState& state = main->State;
+    const ApplicationState& state = main->View().State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
     EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
@@ -233,7 +233,8 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentText(),
               QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
-    EXPECT_EQ(main->State.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
+    EXPECT_EQ(main->View().State.Messages,
+              (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
@@ -270,7 +271,7 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
         run.WriteSettings(run.RFactorPath(), "L");
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
-        EXPECT_EQ(program.windows().Main->State.Messages, c.Messages);
+        EXPECT_EQ(program.windows().Main->View().State.Messages, c.Messages);
     }
 }
 
@@ -278,13 +279,13 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     WriteLanguage("Empty.txt", "[main]\r\nname=Empty\r\nquit=\r\nstep2=\r\npole=\r\n"
                                "[settings]\r\ncaption=\r\n[save]\r\ndefault2a=\r\n");
     Start("Empty");
-    EXPECT_EQ(main->QuitButton->text(), QString());
-    EXPECT_EQ(main->PointsPage->title(), QString());
-    EXPECT_EQ(main->PolePointsLabel->text(), QString());
+    EXPECT_EQ(Find<QPushButton>(*main, "QuitButton")->text(), QString());
+    EXPECT_EQ(Find<QGroupBox>(*main, "PointsPage")->title(), QString());
+    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->text(), QString());
     EXPECT_EQ(options->windowTitle(), QString());
-    EXPECT_EQ(main->State.DefaultPointsName, "");
+    EXPECT_EQ(main->View().State.DefaultPointsName, "");
     EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->text(), QString());
-    EXPECT_EQ(main->ForwardButton->text(), QStringLiteral("Forward >>"));
+    EXPECT_EQ(Find<QPushButton>(*main, "ForwardButton")->text(), QStringLiteral("Forward >>"));
 }
 
 TEST_F(Languages, AValueIsCutAt2047Characters) {
@@ -296,7 +297,8 @@ TEST_F(Languages, AValueIsCutAt2047Characters) {
                                   "\r\n[settings]\r\ncaption=" + lengthy + "\r\n");
     Start("Long");
     EXPECT_EQ(options->windowTitle(), QStringFromAnsi(lengthy.substr(0, 2047)));
-    EXPECT_EQ(main->SavePointsButton->text(), QStringFromAnsi(lengthy.substr(0, 2047)));
+    EXPECT_EQ(Find<QPushButton>(*main, "SavePointsButton")->text(),
+              QStringFromAnsi(lengthy.substr(0, 2047)));
 }
 
 TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
@@ -316,7 +318,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
                                      "Replace season?", "Replace points?"));
     Start("Deutsch by Vexo");
     ExpectEveryText(windows(), GermanValue);
-    EXPECT_EQ(main->State.Messages,
+    EXPECT_EQ(main->View().State.Messages,
               (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
     // Lists and selections are not touched by a change of language.
     const int setupLanguage = Find<QComboBox>(*options, "LanguageList")->currentIndex();
@@ -325,22 +327,22 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
         Find<QComboBox>(*options, "LanguageList")->setCurrentIndex(1); // English by Vexo
         Find<QPushButton>(*options, "OkButton")->click();
     });
-    main->OptionsButton->click();
+    Find<QPushButton>(*main, "OptionsButton")->click();
     ASSERT_TRUE(modal.Answered());
     EXPECT_NE(setupLanguage, 1);
 
     ExpectEveryText(windows(), [](const LanguageKey& row) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
-    EXPECT_EQ(main->QuitButton->text(), QStringLiteral("Quit"));
-    EXPECT_EQ(main->State.Messages,
+    EXPECT_EQ(Find<QPushButton>(*main, "QuitButton")->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(main->View().State.Messages,
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 1);
 }
 
 TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
     Start("English");
-    QGroupBox* frame = main->ModPage;
+    QGroupBox* frame = Find<QGroupBox>(*main, "ModPage");
     frame->window()->show();
     EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
@@ -356,22 +358,23 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
     Start("Amp");
     EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->text(),
               QStringLiteral("Wie viele & welche?"));
-    EXPECT_EQ(main->TrackMenuHint->text(), QStringLiteral("<b>bold</b> &"));
+    EXPECT_EQ(Find<QLabel>(*main, "TrackMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
     EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
     WriteLanguage("Short.txt", "[main]\r\nname=Short\r\npole=P\r\n");
     Start("English");
-    const int builtInWidth = main->PolePointsLabel->width();
+    const int builtInWidth = Find<QLabel>(*main, "PolePointsLabel")->width();
     ModalAnswer modal([&](QWidget*) {
         Find<QComboBox>(*options, "LanguageList")->setCurrentIndex(0);
         Find<QPushButton>(*options, "OkButton")->click();
     });
-    main->OptionsButton->click();
-    EXPECT_EQ(main->PolePointsLabel->text(), QStringLiteral("P"));
-    EXPECT_LT(main->PolePointsLabel->width(), builtInWidth);
-    EXPECT_EQ(main->PolePointsLabel->size(), main->PolePointsLabel->sizeHint());
+    Find<QPushButton>(*main, "OptionsButton")->click();
+    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->text(), QStringLiteral("P"));
+    EXPECT_LT(Find<QLabel>(*main, "PolePointsLabel")->width(), builtInWidth);
+    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->size(),
+              Find<QLabel>(*main, "PolePointsLabel")->sizeHint());
 }
 
 } // namespace

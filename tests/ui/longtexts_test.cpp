@@ -31,34 +31,37 @@ class LongTexts : public MainWindowTest {
 } // namespace
 
 TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
-    ASSERT_EQ(main->ModList->count(), 2);
-    EXPECT_EQ(AnsiFromQString(main->ModList->itemText(0)), ShownText(kLongMod));
-    EXPECT_EQ(main->ModList->itemText(0).size(), qsizetype(MaxShownLength));
+    ASSERT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
+    EXPECT_EQ(AnsiFromQString(Find<QComboBox>(*main, "ModList")->itemText(0)), ShownText(kLongMod));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->itemText(0).size(), qsizetype(MaxShownLength));
     EXPECT_EQ(AnsiFromQString(Find<QListWidget>(*allowedMods, "ModList")->item(1)->text()),
               ShownText(kLongMod + "b"));
-    ASSERT_EQ(main->TrackList->count(), 2);
-    EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
-    EXPECT_EQ(main->TrackList->item(1)->text(), "Short, Venue");
-    EXPECT_TRUE(main->State.AllTracks[0].ShownName == kLongTrack); // (no printing of megabytes)
+    ASSERT_EQ(Find<QListWidget>(*main, "TrackList")->count(), 2);
+    EXPECT_EQ(AnsiFromQString(Find<QListWidget>(*main, "TrackList")->item(0)->text()),
+              ShownText(kLongTrack));
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->item(1)->text(), "Short, Venue");
+    EXPECT_TRUE(main->View().State.AllTracks[0].ShownName ==
+                kLongTrack); // (no printing of megabytes)
 }
 
 // The two mods look alike in the list (their names differ past the cut), yet choosing one ticks
 // only that one, since the whole names are compared.
 TEST_F(LongTexts, ChoosingAModTicksOnlyTheModOfThatWholeName) {
     ChooseMod(1);
-    EXPECT_EQ(main->ClassesEdit->text(), "BB");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "BB");
     EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->item(1)->checkState(), Qt::Checked);
 }
 
 TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
     ChooseMod(0);
-    main->TrackList->setCurrentRow(0);
+    Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
     main->ChooseTrack();
-    ASSERT_TRUE(main->State.ChosenTracks == std::vector<std::string>{kLongTrack});
-    main->TrackTabs->setCurrentIndex(1);
-    ASSERT_EQ(main->TrackList->count(), 1);
-    EXPECT_EQ(AnsiFromQString(main->TrackList->item(0)->text()), ShownText(kLongTrack));
+    ASSERT_TRUE(main->View().State.ChosenTracks == std::vector<std::string>{kLongTrack});
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    ASSERT_EQ(Find<QListWidget>(*main, "TrackList")->count(), 1);
+    EXPECT_EQ(AnsiFromQString(Find<QListWidget>(*main, "TrackList")->item(0)->text()),
+              ShownText(kLongTrack));
 
     main->GoForward();
     main->GoForward();
@@ -66,7 +69,7 @@ TEST_F(LongTexts, TheSeasonFileGetsTheWholeNames) {
         Find<QLineEdit>(*seasonName, "NameEdit")->setText("Long");
         Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
     const std::string season = install.Dir().ReadFile("rFm/Long.aos");
     EXPECT_NE(season.find("RFM = " + kLongMod + "\r\n"), std::string::npos);

@@ -51,11 +51,11 @@ inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF33
 class MainWindowTest : public WindowTest {
   protected:
     MainWindowTest() {
-        main->State.RFactorPath = install.RFactorPath();
+        main->SetRFactorFolder(install.RFactorPath());
         appDir = app.Path();
         appDir.back() = '\\';
-        main->State.AppDir = appDir;
-        main->State.Messages = {"Replace the season file?", "Replace the points file?"};
+        main->SetProgramFolder(appDir);
+        main->SetMessages({"Replace the season file?", "Replace the points file?"}, {}, "", "");
         install.WriteConfigIni();
     }
 
@@ -79,21 +79,21 @@ class MainWindowTest : public WindowTest {
                          "Kestrel Park");
         LoadCatalogues();
         ChooseMod(0);
-        main->State.ChosenTracks = chosenTracks;
+        main->SetChosenTracks(chosenTracks);
         main->GoForward();
         main->GoForward();
     }
 
     // Selects a mod line and runs the mod change, as a choice in the list does.
     void ChooseMod(int line) {
-        main->ModList->setCurrentIndex(line);
+        Find<QComboBox>(*main, "ModList")->setCurrentIndex(line);
         main->ChangeMod();
     }
 
     QStringList ListLines() const {
         QStringList lines;
-        for (int i = 0; i < main->TrackList->count(); ++i) {
-            lines << main->TrackList->item(i)->text();
+        for (int i = 0; i < Find<QListWidget>(*main, "TrackList")->count(); ++i) {
+            lines << Find<QListWidget>(*main, "TrackList")->item(i)->text();
         }
         return lines;
     }
@@ -108,7 +108,8 @@ class MainWindowTest : public WindowTest {
 
     // The selected line of the track list, -1 when none.
     int SelectedLine() const {
-        const auto selected = main->TrackList->selectionModel()->selectedIndexes();
+        const auto selected =
+            Find<QListWidget>(*main, "TrackList")->selectionModel()->selectedIndexes();
         return selected.isEmpty() ? -1 : selected.front().row();
     }
 

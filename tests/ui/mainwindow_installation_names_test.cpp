@@ -35,16 +35,16 @@ TEST_F(InstallationNames, TheListsPassOverWhatNoPathCanNameAndShowCodePageBytesA
 
     EXPECT_TRUE(prompts.Messages.empty());
     QStringList mods;
-    for (int i = 0; i < main->ModList->count(); ++i) {
-        mods << main->ModList->itemText(i);
+    for (int i = 0; i < Find<QComboBox>(*main, "ModList")->count(); ++i) {
+        mods << Find<QComboBox>(*main, "ModList")->itemText(i);
     }
     EXPECT_EQ(mods, (QStringList{"Alpha", "Formula", QString::fromUtf8("Кубок")}));
     EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("Трасса, Park")});
 
     ChooseMod(1);
-    EXPECT_EQ(main->ClassesEdit->text(), "NEW");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "NEW");
     ChooseMod(2);
-    EXPECT_EQ(main->ClassesEdit->text(), QString::fromUtf8("КЛАСС"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QString::fromUtf8("КЛАСС"));
     EXPECT_TRUE(prompts.Messages.empty());
 }
 

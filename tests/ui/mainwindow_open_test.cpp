@@ -56,11 +56,13 @@ class OpenSeasonTest : public MainWindowTest {
     void BuildAndSave(const QString& name) {
         SetUpInstallation();
         ChooseMod(FindMod("Formula One"));
-        main->ClassesEdit->setText(" F1 F3 ");
-        main->PaceCarList->setCurrentIndex(PaceCar("Other_PC.veh"));
-        main->Points.Rows[1].PointsText = "9";
-        main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
-                                    "Mills Long, Mills Raceway", "Kestrel Ring, Kestrel Park"};
+        Find<QLineEdit>(*main, "ClassesEdit")->setText(" F1 F3 ");
+        Find<QComboBox>(*main, "PaceCarList")->setCurrentIndex(PaceCar("Other_PC.veh"));
+        PointsTable points = main->View().Points;
+        points.Rows[1].PointsText = "9";
+        main->SetPoints(points);
+        main->SetChosenTracks({"Orchard, Lake", "Kestrel Ring, Kestrel Park",
+                               "Mills Long, Mills Raceway", "Kestrel Ring, Kestrel Park"});
         main->GoForward();
         main->GoForward();
         EXPECT_EQ(SaveSeason(name), "rFactor Season");
@@ -69,16 +71,18 @@ class OpenSeasonTest : public MainWindowTest {
     // Leaves the wizard in another state than the season's: the other mod, step 1, no tracks.
     void ChangeEverything() {
         ChooseMod(FindMod("GT Cars"));
-        main->State.ChosenTracks.clear();
+        main->SetChosenTracks({});
         main->GoBack();
         main->GoBack();
-        ASSERT_EQ(main->WizardStep, 0);
+        ASSERT_EQ(main->View().WizardStep, 0);
     }
 
-    int FindMod(const QString& name) const { return main->ModList->findText(name); }
+    int FindMod(const QString& name) const {
+        return Find<QComboBox>(*main, "ModList")->findText(name);
+    }
     int PaceCar(const std::string& fileName) const {
-        for (std::size_t i = 0; i < main->State.PaceCars.size(); ++i) {
-            if (main->State.PaceCars[i].File.ends_with(fileName)) {
+        for (std::size_t i = 0; i < main->View().State.PaceCars.size(); ++i) {
+            if (main->View().State.PaceCars[i].File.ends_with(fileName)) {
                 return int(i);
             }
         }
@@ -92,30 +96,30 @@ class OpenSeasonTest : public MainWindowTest {
     }
     QStringList PointsShown() const {
         QStringList shown;
-        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
-            shown << main->PointsGrid->topLevelItem(i)->text(0) + "=" +
-                         main->PointsGrid->topLevelItem(i)->text(1);
+        for (int i = 0; i < Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(); ++i) {
+            shown << Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(i)->text(0) + "=" +
+                         Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(i)->text(1);
         }
         return shown;
     }
 
     // The wizard shows the season built by BuildAndSave.
     void ExpectTheBuiltSeason() {
-        EXPECT_EQ(main->ModList->currentText(), "Formula One");
-        EXPECT_EQ(main->ClassesEdit->text(), " F1 F3 ");
-        EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Other_PC.veh"));
+        EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "Formula One");
+        EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), " F1 F3 ");
+        EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), PaceCar("Other_PC.veh"));
         EXPECT_EQ(PointsShown(), (QStringList{"1=10", "2=9", "3=6 // last"}));
         const std::vector<std::string> tracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
                                                  "Mills Long, Mills Raceway",
                                                  "Kestrel Ring, Kestrel Park"};
-        EXPECT_EQ(main->State.ChosenTracks, tracks);
-        EXPECT_EQ(main->WizardStep, 2);
-        EXPECT_TRUE(main->TracksPage->isVisibleTo(main));
-        EXPECT_FALSE(main->ModPage->isVisibleTo(main));
-        EXPECT_TRUE(main->SaveSeasonButton->isVisibleTo(main));
-        EXPECT_FALSE(main->ForwardButton->isVisibleTo(main));
-        EXPECT_TRUE(main->BackButton->isEnabled());
-        EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+        EXPECT_EQ(main->View().State.ChosenTracks, tracks);
+        EXPECT_EQ(main->View().WizardStep, 2);
+        EXPECT_TRUE(Find<QGroupBox>(*main, "TracksPage")->isVisibleTo(main));
+        EXPECT_FALSE(Find<QGroupBox>(*main, "ModPage")->isVisibleTo(main));
+        EXPECT_TRUE(Find<QPushButton>(*main, "SaveSeasonButton")->isVisibleTo(main));
+        EXPECT_FALSE(Find<QPushButton>(*main, "ForwardButton")->isVisibleTo(main));
+        EXPECT_TRUE(Find<QPushButton>(*main, "BackButton")->isEnabled());
+        EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->currentIndex(), 1);
         EXPECT_EQ(ListLines(), ToQt(tracks));
         EXPECT_EQ(SelectedLine(), 0);
     }
@@ -164,7 +168,9 @@ TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
     BuildAndSave("Cup");
     const std::vector<std::string> before = SplitLines(SeasonBytes("Cup.aos"));
     main->OpenSeasonFile(SeasonPath("Cup.aos"));
-    main->State.ChosenTracks.push_back("Mills Long, Mills Raceway");
+    std::vector<std::string> tracks = main->View().State.ChosenTracks;
+    tracks.push_back("Mills Long, Mills Raceway");
+    main->SetChosenTracks(tracks);
     prompts.YesNoAnswers = {true};
     SaveSeason("Cup");
     std::vector<std::string> expected = before;
@@ -175,7 +181,8 @@ TEST_F(OpenSeasonTest, OneMoreTrackWritesOneMoreSceneLine) {
 TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidInOneMessageAndTheRestIsKept) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
-    main->ClassesEdit->setText("GT GT2"); // the current mod's classes as the user set them
+    Find<QLineEdit>(*main, "ClassesEdit")
+        ->setText("GT GT2"); // the current mod's classes as the user set them
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Rally Mod", "Rally_PC.veh",
                                                           {"Gone_1", "Mills_Long", "Gone_2",
                                                            "Gone_3", "Gone_1", "Gone_4"}));
@@ -193,14 +200,15 @@ TEST_F(OpenSeasonTest, WhatIsNotInstalledIsSaidInOneMessageAndTheRestIsKept) {
         EXPECT_EQ(shown.Caption, "Vexo's Calendora");
         EXPECT_EQ(shown.IconShown, Prompter::Icon::Information);
     }
-    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "GT Cars");
     // The season's classes are not put onto another mod.
-    EXPECT_EQ(main->ClassesEdit->text(), "GT GT2");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "GT GT2");
     // The mod's own pace car (GT names none, so the first) stays.
-    EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
-    EXPECT_TRUE(main->Points.Rows.empty()); // no scoring block: no points
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
-    EXPECT_EQ(main->WizardStep, 2);
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), 0);
+    EXPECT_TRUE(main->View().Points.Rows.empty()); // no scoring block: no points
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              std::vector<std::string>{"Mills Long, Mills Raceway"});
+    EXPECT_EQ(main->View().WizardStep, 2);
 }
 
 TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
@@ -209,14 +217,15 @@ TEST_F(OpenSeasonTest, ModAndPaceCarAreFoundIgnoringCase) {
                             HandWritten("formula ONE", "hammer_pc.VEH", {"Orchard Lake "}));
     main->OpenSeasonFile(SeasonPath("League.aos"));
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_EQ(main->ModList->currentText(), "Formula One");
-    EXPECT_EQ(main->PaceCarList->currentIndex(), PaceCar("Hammer_PC.veh"));
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "Formula One");
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), PaceCar("Hammer_PC.veh"));
+    EXPECT_EQ(main->View().State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
     // The one missing track has its own wording.
     install.Dir().WriteFile("rFm/League.aos", HandWritten("Formula One", "", {"Gone"}));
     main->OpenSeasonFile(SeasonPath("League.aos"));
     EXPECT_EQ(prompts.MessageTexts(), QStringList{"1 track of this season is not installed: Gone"});
-    EXPECT_EQ(main->PaceCarList->currentIndex(), -1); // saved without a pace car
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(),
+              -1); // saved without a pace car
 }
 
 TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
@@ -232,13 +241,14 @@ TEST_F(OpenSeasonTest, AFailedModChangeIsReportedAndTheSeasonStillOpens) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x")) << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->ModList->currentText(), "Bad Mod");
-    EXPECT_EQ(main->ClassesEdit->text(), "GT");
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "Bad Mod");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "GT");
     // Without a scoring block of its own the season has the mod's points, as read before the
     // value that failed.
     EXPECT_EQ(PointsShown(), QStringList{"1=1"});
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Mills Long, Mills Raceway"});
-    EXPECT_EQ(main->WizardStep, 2);
+    EXPECT_EQ(main->View().State.ChosenTracks,
+              std::vector<std::string>{"Mills Long, Mills Raceway"});
+    EXPECT_EQ(main->View().WizardStep, 2);
 }
 
 TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
@@ -255,8 +265,8 @@ TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
 TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));
-    main->ClassesEdit->setText("typed");
-    main->State.ChosenTracks = {"Orchard, Lake"};
+    Find<QLineEdit>(*main, "ClassesEdit")->setText("typed");
+    main->SetChosenTracks({"Orchard, Lake"});
     install.Dir().WriteFile("rFm/F1 copy.aos", install.Dir().ReadFile("rFm/F1.rfm"));
     install.Dir().WriteFile("rFm/Cut.aos", "RFM = Formula One\r\nSeason = Cut\r\n{\r\n"
                                            "SceneOrder\r\n{\r\nMills_Long\r\n");
@@ -270,10 +280,10 @@ TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     EXPECT_EQ(texts[1], "The season file \"" + QStringFromAnsi(ShownPath(SeasonPath("Cut.aos"))) +
                             "\" is cut short: its block \"SceneOrder\" is not closed.");
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
-    EXPECT_EQ(main->ClassesEdit->text(), "typed");
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
-    EXPECT_EQ(main->WizardStep, 0);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "GT Cars");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "typed");
+    EXPECT_EQ(main->View().State.ChosenTracks, std::vector<std::string>{"Orchard, Lake"});
+    EXPECT_EQ(main->View().WizardStep, 0);
     EXPECT_EQ(SaveSeason("x"), "rFactor Season");
 }
 
@@ -301,15 +311,15 @@ TEST_F(OpenSeasonTest, ASeasonTheCodePageCannotNameIsSaidNotOpened) {
                 text.contains(QStringLiteral("Cup.aos\" cannot be opened")) &&
                 text.contains(QString::fromUtf8("these cannot be written: \xCE\xA9")))
         << text.toStdString();
-    EXPECT_EQ(main->ModList->currentText(), "GT Cars");
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "GT Cars");
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
 }
 
 TEST_F(OpenSeasonTest, TheProgramArgumentOpensTheFileRelativeOrAbsolute) {
     BuildAndSave("Cup");
     ChangeEverything();
     main->OpenSeasonArguments({"calendora"}); // no argument: nothing happens
-    EXPECT_EQ(main->WizardStep, 0);
+    EXPECT_EQ(main->View().WizardStep, 0);
 
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(install.Dir().Path() + "rFm")));
@@ -333,7 +343,7 @@ TEST_F(OpenSeasonTest, ASeasonHandedOverByALaterStartOpensOnceTheMainWindowIsFre
     main->hide();
     handedOver.Take(arguments);
     QApplication::processEvents();
-    EXPECT_EQ(main->WizardStep, 0) << "not while the window is hidden";
+    EXPECT_EQ(main->View().WizardStep, 0) << "not while the window is hidden";
     main->show();
     main->setEnabled(false); // as while the count dialog is up
     QElapsedTimer waited;
@@ -341,10 +351,10 @@ TEST_F(OpenSeasonTest, ASeasonHandedOverByALaterStartOpensOnceTheMainWindowIsFre
     while (waited.elapsed() < 700) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    EXPECT_EQ(main->WizardStep, 0) << "not while the window takes no input";
+    EXPECT_EQ(main->View().WizardStep, 0) << "not while the window takes no input";
     main->setEnabled(true);
     waited.restart();
-    while (main->WizardStep == 0 && waited.elapsed() < 5000) {
+    while (main->View().WizardStep == 0 && waited.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     ExpectTheBuiltSeason();
@@ -386,9 +396,10 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
         if (onFilter) {
             main->GoForward();
             main->GoForward();
-            main->TrackTabs->setCurrentIndex(0);
+            Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
         }
-        QLineEdit* box = onFilter ? main->TrackFilterEdit : main->ClassesEdit;
+        QLineEdit* box = onFilter ? Find<QLineEdit>(*main, "TrackFilterEdit")
+                                  : Find<QLineEdit>(*main, "ClassesEdit");
         const QString before = box->text();
         QMimeData data;
         data.setUrls({cup});
@@ -407,12 +418,12 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
     QMimeData words;
     words.setText("GT3");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->ClassesEdit, &enter);
+    QApplication::sendEvent(Find<QLineEdit>(*main, "ClassesEdit"), &enter);
     EXPECT_TRUE(enter.isAccepted());
     // The drag leaves again, as every drag ends: the toolkit holds the box as the drag's target
     // until then, and a later drag event in this process would reach it after it is gone.
     QDragLeaveEvent leave;
-    QApplication::sendEvent(main->ClassesEdit, &leave);
+    QApplication::sendEvent(Find<QLineEdit>(*main, "ClassesEdit"), &leave);
 }
 
 TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
@@ -438,7 +449,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
     EXPECT_EQ(request.FilterLabel, "Season files");
     EXPECT_EQ(request.FilterPattern, "*.aos *.rfm"); // a mod file opens one of its seasons
     EXPECT_TRUE(request.MustExist);
-    EXPECT_EQ(main->WizardStep, 0);
+    EXPECT_EQ(main->View().WizardStep, 0);
 
     ctrlO();
     EXPECT_EQ(prompts.FileRequests.size(), 2u);
@@ -452,8 +463,8 @@ class TrackDragTest : public OpenSeasonTest {
   protected:
     void SetUp() override {
         SetUpInstallation();
-        main->State.ChosenTracks = {"Orchard, Lake", "Kestrel Ring, Kestrel Park",
-                                    "Mills Long, Mills Raceway", "Orchard, Lake"};
+        main->SetChosenTracks({"Orchard, Lake", "Kestrel Ring, Kestrel Park",
+                               "Mills Long, Mills Raceway", "Orchard, Lake"});
         main->GoForward();
         main->GoForward();
         main->resize(537, 360);
@@ -464,11 +475,15 @@ class TrackDragTest : public OpenSeasonTest {
     // the list's data goes with it.
     // Returns the drop's action: the drag's source removes the line when it is a move.
     Qt::DropAction Drag(int from, int to) {
-        main->TrackList->setCurrentRow(from);
-        const QModelIndexList dragged = main->TrackList->selectionModel()->selectedIndexes();
-        std::unique_ptr<QMimeData> data(main->TrackList->model()->mimeData(dragged));
-        const QPoint at = main->TrackList->visualItemRect(main->TrackList->item(to)).center();
-        QWidget* viewport = main->TrackList->viewport();
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(from);
+        const QModelIndexList dragged =
+            Find<QListWidget>(*main, "TrackList")->selectionModel()->selectedIndexes();
+        std::unique_ptr<QMimeData> data(
+            Find<QListWidget>(*main, "TrackList")->model()->mimeData(dragged));
+        const QPoint at = Find<QListWidget>(*main, "TrackList")
+                              ->visualItemRect(Find<QListWidget>(*main, "TrackList")->item(to))
+                              .center();
+        QWidget* viewport = Find<QListWidget>(*main, "TrackList")->viewport();
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -480,35 +495,36 @@ class TrackDragTest : public OpenSeasonTest {
 };
 
 TEST_F(TrackDragTest, OnTheChosenTracksADraggedLineMovesWhereItIsDropped) {
-    main->TrackTabs->setCurrentIndex(1);
-    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::InternalMove);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->dragDropMode(),
+              QAbstractItemView::InternalMove);
     EXPECT_NE(Drag(0, 2), Qt::MoveAction);
     std::vector<std::string> expected = {"Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
                                          "Orchard, Lake", "Orchard, Lake"};
-    EXPECT_EQ(main->State.ChosenTracks, expected);
+    EXPECT_EQ(main->View().State.ChosenTracks, expected);
     EXPECT_EQ(ListLines(), ToQt(expected));
     EXPECT_EQ(SelectedLine(), 2);
     // The click rule ran for the moved line: both moves are possible from the middle.
-    EXPECT_TRUE(main->MoveTrackUpAction->isEnabled());
-    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "MoveTrackUpAction")->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "MoveTrackDownAction")->isEnabled());
 
     Drag(3, 0);
     expected = {"Orchard, Lake", "Kestrel Ring, Kestrel Park", "Mills Long, Mills Raceway",
                 "Orchard, Lake"};
-    EXPECT_EQ(main->State.ChosenTracks, expected);
+    EXPECT_EQ(main->View().State.ChosenTracks, expected);
     EXPECT_EQ(ListLines(), ToQt(expected));
-    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "MoveTrackUpAction")->isEnabled());
 }
 
 TEST_F(TrackDragTest, TheCatalogueDoesNotReorder) {
-    main->TrackTabs->setCurrentIndex(1);
-    main->TrackTabs->setCurrentIndex(0);
-    EXPECT_EQ(main->TrackList->dragDropMode(), QAbstractItemView::NoDragDrop);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->dragDropMode(), QAbstractItemView::NoDragDrop);
     const QStringList catalogue = ListLines();
-    const auto chosen = main->State.ChosenTracks;
+    const auto chosen = main->View().State.ChosenTracks;
     Drag(0, 2);
     EXPECT_EQ(ListLines(), catalogue);
-    EXPECT_EQ(main->State.ChosenTracks, chosen);
+    EXPECT_EQ(main->View().State.ChosenTracks, chosen);
 }
 
 } // namespace

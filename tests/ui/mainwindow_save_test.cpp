@@ -50,7 +50,7 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &enter);
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_NE(SeasonFile("Enter Cup.aos").find("Season = Enter Cup\r\n"), std::string::npos);
 }
@@ -66,7 +66,7 @@ TEST_F(SaveTest, TypingReplacesTheNameOffered) {
         }
         PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), Qt::Key_Return);
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_TRUE(install.Dir().Exists("rFm/Typed Cup.aos"));
 }
@@ -79,7 +79,7 @@ TEST_F(SaveTest, CancelWritesNothing) {
 
     // Closing the dialog by its frame cancels as well.
     ModalAnswer close([](QDialog& dialog) { dialog.close(); });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     EXPECT_TRUE(close.Answered());
     EXPECT_FALSE(install.Dir().Exists("rFm/rFactor Season.aos"));
 }
@@ -115,11 +115,13 @@ TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
 
 TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
     SetUpSeason();
-    main->ModList->setCurrentIndex(-1);
-    main->PaceCarList->setCurrentIndex(-1);
-    main->ClassesEdit->setText(" F1 GT ");
-    main->Points.Rows.clear();
-    main->State.ChosenTracks.clear();
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(-1);
+    Find<QComboBox>(*main, "PaceCarList")->setCurrentIndex(-1);
+    Find<QLineEdit>(*main, "ClassesEdit")->setText(" F1 GT ");
+    PointsTable noRows = main->View().Points;
+    noRows.Rows.clear();
+    main->SetPoints(noRows);
+    main->SetChosenTracks({});
     SaveSeason("Empty");
     EXPECT_EQ(SeasonFile("Empty.aos"), Lines({
                                            "// File created by Vexo's Calendora 2.3",
@@ -138,8 +140,8 @@ TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
 
 TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {
     SetUpSeason();
-    main->PaceCarList->addItem("not from the catalogue");
-    main->PaceCarList->setCurrentIndex(1);
+    Find<QComboBox>(*main, "PaceCarList")->addItem("not from the catalogue");
+    Find<QComboBox>(*main, "PaceCarList")->setCurrentIndex(1);
     SaveSeason("Odd");
     EXPECT_NE(SeasonFile("Odd.aos").find("\r\nSafetyCar = \r\n"), std::string::npos);
 }
@@ -195,7 +197,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
         });
         PressKey(Find<QLineEdit>(*dialog, "NameEdit"), Qt::Key_Return);
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     SetPrompts(&prompts);
     ASSERT_TRUE(onQuestion && onQuestion->Answered());
     EXPECT_EQ(question, QStringLiteral("Replace the season file?"));
@@ -220,10 +222,10 @@ TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
 
 TEST_F(SaveTest, ChosenTracksStayForTheNextSeason) {
     SetUpSeason();
-    const auto chosen = main->State.ChosenTracks;
+    const auto chosen = main->View().State.ChosenTracks;
     SaveSeason("One");
     SaveSeason("Two");
-    EXPECT_EQ(main->State.ChosenTracks, chosen);
+    EXPECT_EQ(main->View().State.ChosenTracks, chosen);
     EXPECT_EQ(SeasonFile("One.aos").substr(SeasonFile("One.aos").find("SceneOrder")),
               SeasonFile("Two.aos").substr(SeasonFile("Two.aos").find("SceneOrder")));
 }

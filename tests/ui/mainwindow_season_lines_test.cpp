@@ -60,7 +60,7 @@ class SeasonLines : public ::testing::Test {
         return run.install.ProgramPath() + "rFm\\" + name;
     }
     std::string Bytes(const std::string& name) const { return run.install.ReadFile("rFm/" + name); }
-    std::vector<std::string> Chosen() { return run.Main().State.ChosenTracks; }
+    std::vector<std::string> Chosen() { return run.Main().View().State.ChosenTracks; }
 
     // Saves under the name the dialog offers, answering Yes to the replace question.
     QString SaveAsOffered() {
@@ -71,7 +71,7 @@ class SeasonLines : public ::testing::Test {
             Find<QPushButton>(dialog, "SaveButton")->click();
         });
         run.prompts.YesNoAnswers = {true};
-        run.Main().SaveSeasonButton->click();
+        Find<QPushButton>(run.Main(), "SaveSeasonButton")->click();
         EXPECT_TRUE(answer.Answered());
         return offered;
     }
@@ -88,7 +88,7 @@ TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
                                                   "Riverside Grand Prix, Riverside Park",
                                                   "Dunmore Hillclimb, Dunmore Estate",
                                                   "Dunmore Hillclimb, Dunmore Estate"}));
-    EXPECT_EQ(run.Main().ModList->currentText(), "Open Wheel 2000");
+    EXPECT_EQ(Find<QComboBox>(run.Main(), "ModList")->currentText(), "Open Wheel 2000");
 
     // Saved unchanged: the file's own name is offered and only the program's line is new.
     EXPECT_EQ(SaveAsOffered(), "Sunday");
@@ -96,7 +96,7 @@ TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
 
     // One track more: only the scene order differs, each track in the installation's spelling.
     run.ShowChosenTracks();
-    run.Main().TrackTabs->setCurrentIndex(0);
+    Find<QTabBar>(run.Main(), "TrackTabs")->setCurrentIndex(0);
     run.ChooseTracks({"Kestrel Ring, Kestrel Motorpark"});
     SaveAsOffered();
     std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
@@ -137,7 +137,7 @@ TEST_F(SeasonLines, AModFilesOwnSeasonOpensAndSavesAsANewSeasonFile) {
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Mills Long Circuit, Mills Raceway",
                                                   "Hillcrest Modern, Hillcrest Circuit",
                                                   "Dunmore Hillclimb, Dunmore Estate"}));
-    EXPECT_EQ(run.Main().ModList->currentText(), "Open Wheel 2000");
+    EXPECT_EQ(Find<QComboBox>(run.Main(), "ModList")->currentText(), "Open Wheel 2000");
 
     // Its own name is offered for a new file; the block's lines follow the program's and the
     // mod's line, with the mod's points (the block has none of its own) left as they are.
@@ -232,10 +232,10 @@ class TwinTracks : public MainWindowTest {
 TEST_F(TwinTracks, TheSecondChosenIsSavedWithItsOwnScene) {
     ASSERT_EQ(ListLines(), (QStringList{"Mills Long, Mills Raceway (Mills_Long)",
                                         "Mills Long, Mills Raceway (Mills_Long_B)"}));
-    main->TrackList->setCurrentRow(1);
-    main->ChooseTrackAction->trigger();
-    main->TrackList->setCurrentRow(0);
-    main->ChooseTrackAction->trigger();
+    Find<QListWidget>(*main, "TrackList")->setCurrentRow(1);
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
+    Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     SaveSeason("Twins");
     EXPECT_EQ(SceneOrder("Twins.aos"), (std::vector<std::string>{"Mills_Long_B", "Mills_Long"}));
 }
@@ -245,7 +245,7 @@ TEST_F(TwinTracks, ASeasonNamingTheSecondOpensAndSavesItsOwnScene) {
                                               "SceneOrder\r\n{\r\nmills_long_b\r\n}\r\n}\r\n");
     main->OpenSeasonFile(install.ProgramPath("rFm/League.aos"));
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_EQ(main->State.ChosenTracks,
+    EXPECT_EQ(main->View().State.ChosenTracks,
               std::vector<std::string>{"Mills Long, Mills Raceway (Mills_Long_B)"});
 
     // Unchanged, the line stays as it was written; with a track more, each is written in the
@@ -253,10 +253,10 @@ TEST_F(TwinTracks, ASeasonNamingTheSecondOpensAndSavesItsOwnScene) {
     prompts.YesNoAnswers = {true};
     SaveSeason("League");
     EXPECT_EQ(SceneOrder("League.aos"), std::vector<std::string>{"mills_long_b"});
-    main->TrackTabs->setCurrentIndex(0);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
     main->ChangeTrackTab();
-    main->TrackList->setCurrentRow(0);
-    main->ChooseTrackAction->trigger();
+    Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     prompts.YesNoAnswers = {true};
     SaveSeason("League");
     EXPECT_EQ(SceneOrder("League.aos"), (std::vector<std::string>{"Mills_Long_B", "Mills_Long"}));

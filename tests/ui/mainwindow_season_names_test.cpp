@@ -29,9 +29,10 @@ class SeasonNames : public MainWindowTest {
                          "Mills Raceway");
         LoadCatalogues();
         ChooseMod(0);
-        main->State.ChosenTracks = {"Mills Long, Mills Raceway"};
-        main->State.LongSeasonNameQuestion = "Longer than 19: save anyway?";
-        main->State.KeepAsLongNameQuestion = "Keep %1 as the long name and save as %2?";
+        main->SetChosenTracks({"Mills Long, Mills Raceway"});
+        main->SetMessages(main->View().State.Messages, main->View().State.OpenTexts,
+                          "Longer than 19: save anyway?",
+                          "Keep %1 as the long name and save as %2?");
     }
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows
@@ -64,8 +65,9 @@ TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
     for (const QString& classes :
          {QStringLiteral("} OR: {"), QStringLiteral("F1 {"), QStringLiteral("F1 }")}) {
         prompts.Messages.clear();
-        main->ClassesEdit->setText(classes);
-        main->SaveSeasonButton->click(); // no dialog answer queued: none may be shown
+        Find<QLineEdit>(*main, "ClassesEdit")->setText(classes);
+        Find<QPushButton>(*main, "SaveSeasonButton")
+            ->click(); // no dialog answer queued: none may be shown
         ASSERT_EQ(prompts.Messages.size(), 1u) << classes.toStdString();
         const FakePrompter::Shown& shown = prompts.Messages[0];
         EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
@@ -115,8 +117,8 @@ TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
     LoadCatalogues();
     prompts.Messages.clear();
     ChooseMod(0);
-    ASSERT_EQ(main->ModList->currentText(), QStringLiteral("Long"));
-    EXPECT_EQ(main->ClassesEdit->text(), QString());
+    ASSERT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), QStringLiteral("Long"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QString());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(
@@ -126,7 +128,7 @@ TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
 
     prompts.Messages.clear();
     ChooseMod(1);
-    EXPECT_EQ(main->ClassesEdit->text(), QString(32767, QLatin1Char('M')));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QString(32767, QLatin1Char('M')));
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -209,7 +211,7 @@ TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
         EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "The Open Wheel Cup");
         Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
     const std::string text = install.Dir().ReadFile("rFm/Cup 2007.aos");
     EXPECT_NE(text.find("\r\nSeason = Cup 2007\r\n{\r\nFullSeasonName = The Open Wheel Cup\r\n"),
@@ -221,7 +223,7 @@ TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
         EXPECT_EQ(Find<QLineEdit>(*seasonName, "LongNameEdit")->text(), "rFactor Season");
         Find<QPushButton>(*seasonName, "AbortButton")->click();
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     EXPECT_TRUE(again.Answered());
 }
 
@@ -232,7 +234,7 @@ TEST_F(SeasonNames, ALongNameWithABraceIsRefusedAndNothingIsWritten) {
             ->textEdited(Find<QLineEdit>(*seasonName, "LongNameEdit")->text());
         Find<QPushButton>(*seasonName, "SaveButton")->click();
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.startsWith(
@@ -279,7 +281,7 @@ TEST_F(SeasonNames, TheCharactersTheNameBoxLeavesOutAreNamedUnderIt) {
         noteAfterPasting = QToolTip::text();
         Find<QPushButton>(dialog, "AbortButton")->click();
     });
-    main->SaveSeasonButton->click();
+    Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
     EXPECT_EQ(typed, QStringLiteral("Mikes Cup"));
     ASSERT_TRUE(note.contains(QStringLiteral("%1")));

@@ -70,12 +70,12 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     WriteMods();
     main->LoadModCatalogue();
     const QStringList names = {"Formula One", "GT Cars", "GT Cars", "Vintage"};
-    EXPECT_EQ(ComboLines(main->ModList), names);
-    EXPECT_EQ(main->ModList->currentIndex(), -1);
+    EXPECT_EQ(ComboLines(Find<QComboBox>(*main, "ModList")), names);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), -1);
     const std::vector<std::string> files = {"F1.rfm", "GT.rfm", "GT2.rfm", "Vintage.rfm"};
-    ASSERT_EQ(main->State.Mods.size(), files.size());
+    ASSERT_EQ(main->View().State.Mods.size(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        EXPECT_EQ(main->State.Mods[i].File, files[i]);
+        EXPECT_EQ(main->View().State.Mods[i].File, files[i]);
     }
     ASSERT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -87,7 +87,7 @@ TEST_F(Step1Test, CatalogueFillsTheModListAndTheCheckList) {
     EXPECT_TRUE(prompts.Messages.empty());
 
     main->ClearModCatalogue();
-    EXPECT_EQ(main->ModList->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 0);
     EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Step1Test, UnreadableModEndsTheScanWithTheReadProblemMessage) {
     install.Dir().WriteFile("rFm/B.rfm", "// no name in here\r\nVehicle Filter = B\r\n");
     install.AddMod("C.rfm", {.ModName = "Gamma", .VehicleFilter = "C", .SafetyCar = ""});
     main->LoadModCatalogue();
-    EXPECT_EQ(ComboLines(main->ModList), QStringList{"Alpha"});
+    EXPECT_EQ(ComboLines(Find<QComboBox>(*main, "ModList")), QStringList{"Alpha"});
     EXPECT_EQ(Find<QListWidget>(*allowedMods, "ModList")->count(), 1);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Text,
@@ -112,23 +112,24 @@ TEST_F(Step1Test, ChoosingAModFillsLogoClassesTicksPaceCarsAndPoints) {
     main->LoadModCatalogue();
     ChooseMod(0);
 
-    EXPECT_EQ(main->ModLogo->pixmap().size(), QSize(165, 165));
-    EXPECT_EQ(main->ClassesEdit->text(), "F1");
+    EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().size(), QSize(165, 165));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "F1");
     EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(ComboLines(main->PaceCarList), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-    ASSERT_EQ(main->State.PaceCars.size(), 2u);
-    EXPECT_NE(main->State.PaceCars[1].File.find("Hammer_PC.veh"), std::string::npos);
-    EXPECT_EQ(main->PaceCarList->currentIndex(), 1); // the mod's own SafetyCar
+    EXPECT_EQ(ComboLines(Find<QComboBox>(*main, "PaceCarList")),
+              (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    ASSERT_EQ(main->View().State.PaceCars.size(), 2u);
+    EXPECT_NE(main->View().State.PaceCars[1].File.find("Hammer_PC.veh"), std::string::npos);
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), 1); // the mod's own SafetyCar
 
-    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 3);
+    ASSERT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 3);
     const char* labels[] = {"1", "2", "3"};
     const char* points[] = {"10", "8", "6 // six"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(main->PointsGrid->topLevelItem(i)->text(0), labels[i]);
-        EXPECT_EQ(main->PointsGrid->topLevelItem(i)->text(1), points[i]);
+        EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(i)->text(0), labels[i]);
+        EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(i)->text(1), points[i]);
     }
-    EXPECT_EQ(main->PolePointsField->value(), 1);
-    EXPECT_EQ(main->FastestLapPointsField->value(), 2);
+    EXPECT_EQ(Find<QSpinBox>(*main, "PolePointsField")->value(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*main, "FastestLapPointsField")->value(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -137,30 +138,32 @@ TEST_F(Step1Test, AModWithoutSafetyCarPreselectsTheFirstPaceCar) {
     main->LoadModCatalogue();
     ChooseMod(0);
     ChooseMod(1);
-    EXPECT_EQ(ComboLines(main->PaceCarList), (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-    EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
+    EXPECT_EQ(ComboLines(Find<QComboBox>(*main, "PaceCarList")),
+              (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), 0);
     // Without a scoring block the rows go; the two values stay.
-    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
-    EXPECT_EQ(main->PolePointsField->value(), 1);
-    EXPECT_EQ(main->FastestLapPointsField->value(), 2);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 0);
+    EXPECT_EQ(Find<QSpinBox>(*main, "PolePointsField")->value(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*main, "FastestLapPointsField")->value(), 2);
 }
 
 TEST_F(Step1Test, NoPaceCarsLeaveTheListEmptyWithoutSelection) {
     install.AddMod("F1.rfm", {.ModName = "Formula One", .VehicleFilter = "F1"});
     main->LoadModCatalogue();
     ChooseMod(0);
-    EXPECT_EQ(main->PaceCarList->count(), 0);
-    EXPECT_EQ(main->PaceCarList->currentIndex(), -1);
-    EXPECT_TRUE(main->State.PaceCars.empty());
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), -1);
+    EXPECT_TRUE(main->View().State.PaceCars.empty());
 }
 
 TEST_F(Step1Test, ChoosingAModReplacesAHandEditedClassesText) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    main->ClassesEdit->setText("my own classes");
+    Find<QLineEdit>(*main, "ClassesEdit")->setText("my own classes");
     ChooseMod(3);
-    EXPECT_EQ(main->ClassesEdit->text(), "Old Timer"); // "OR:" became a blank, then trimmed
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(),
+              "Old Timer"); // "OR:" became a blank, then trimmed
 }
 
 // A mod without a logo shows none: the previous mod's logo would read as this mod's.
@@ -168,21 +171,22 @@ TEST_F(Step1Test, AModWithoutLogoShowsNoLogo) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    ASSERT_EQ(main->ModLogo->pixmap().size(), QSize(165, 165));
+    ASSERT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().size(), QSize(165, 165));
     ChooseMod(1);
-    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+    EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
     ChooseMod(3); // <mod>_logo.tga
-    EXPECT_EQ(main->ModLogo->pixmap().size(), QSize(100, 50));
-    EXPECT_EQ(main->ModLogo->pixmap().toImage().pixelColor(10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().size(), QSize(100, 50));
+    EXPECT_EQ(Find<QLabel>(*main, "ModLogo")->pixmap().toImage().pixelColor(10, 10),
+              QColor(0, 255, 0));
 }
 
 TEST_F(Step1Test, TheLogoLiesInsideThePanelsFrame) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0); // a logo of 165 x 165 pixels, as large as the panel's inside
-    const QImage shown = main->ModLogoFrame->grab().toImage();
+    const QImage shown = Find<QFrame>(*main, "ModLogoFrame")->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(169, 169));
-    const QColor line = main->ModLogoFrame->palette().color(QPalette::WindowText);
+    const QColor line = Find<QFrame>(*main, "ModLogoFrame")->palette().color(QPalette::WindowText);
     for (const QPoint at : {QPoint(84, 0), QPoint(0, 84), QPoint(168, 84), QPoint(84, 168)}) {
         EXPECT_EQ(shown.pixelColor(at), line) << "frame at " << at.x() << "," << at.y();
     }
@@ -195,26 +199,27 @@ TEST_F(Step1Test, BothModsOfTheSameNameAreTicked) {
     SetTicks({true, false, false, true}); // the user's ticks go
     ChooseMod(2);
     EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ(main->ClassesEdit->text(), "GT2");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "GT2");
 }
 
 TEST_F(Step1Test, TheUsersChoiceInTheListRunsTheModChangeOnce) {
     WriteMods();
     main->LoadModCatalogue();
-    main->ModList->setCurrentIndex(3);
-    EXPECT_EQ(main->ClassesEdit->text(), ""); // a selection by the program runs nothing
-    emit main->ModList->activated(3);
-    EXPECT_EQ(main->ClassesEdit->text(), "Old Timer");
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(3);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(),
+              ""); // a selection by the program runs nothing
+    emit Find<QComboBox>(*main, "ModList")->activated(3);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "Old Timer");
 }
 
 TEST_F(Step1Test, NothingHappensWithoutASelectedMod) {
     WriteMods();
     main->LoadModCatalogue();
-    main->ClassesEdit->setText("kept");
+    Find<QLineEdit>(*main, "ClassesEdit")->setText("kept");
     main->ChangeMod();
-    EXPECT_EQ(main->ClassesEdit->text(), "kept");
-    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
-    EXPECT_EQ(main->PaceCarList->count(), 0);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "kept");
+    EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 0);
 }
 
 // The logo is a picture only: one that cannot be shown is reported, no logo is shown (not the
@@ -243,9 +248,9 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
         install.Dir().WriteFile("rFm/GT.tga", c.Bytes);
         prompts.Messages.clear();
         ChooseMod(0);
-        ASSERT_FALSE(main->ModLogo->pixmap().isNull());
-        main->ModList->setCurrentIndex(1);
-        emit main->ModList->activated(1);
+        ASSERT_FALSE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
+        Find<QComboBox>(*main, "ModList")->setCurrentIndex(1);
+        emit Find<QComboBox>(*main, "ModList")->activated(1);
 
         ASSERT_EQ(prompts.Messages.size(), 1u);
         const QString text = prompts.Messages[0].Text;
@@ -256,13 +261,14 @@ TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
         EXPECT_TRUE(text.endsWith(c.Reason)) << text.toStdString();
         EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-        EXPECT_TRUE(main->ModLogo->pixmap().isNull());
-        EXPECT_EQ(main->ClassesEdit->text(), "GT");
+        EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
+        EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "GT");
         EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
-        EXPECT_EQ(ComboLines(main->PaceCarList),
+        EXPECT_EQ(ComboLines(Find<QComboBox>(*main, "PaceCarList")),
                   (QStringList{"Alpha Pace Car", "Hammer Pace Car"}));
-        EXPECT_EQ(main->PaceCarList->currentIndex(), 0);
-        EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0); // GT Cars has no scoring block
+        EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(), 0);
+        EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(),
+                  0); // GT Cars has no scoring block
     }
 }
 
@@ -281,8 +287,10 @@ TEST_F(Step1Test, LogosOfEveryTgaFormAreShown) {
         install.Dir().WriteFile("rFm/GT.tga", EncodeTga(form, picture));
         ChooseMod(1);
         EXPECT_TRUE(prompts.Messages.empty());
-        const QImage shown =
-            main->ModLogo->pixmap().toImage().convertToFormat(QImage::Format_RGBA8888);
+        const QImage shown = Find<QLabel>(*main, "ModLogo")
+                                 ->pixmap()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGBA8888);
         ASSERT_EQ(shown.size(), QSize(2, 2));
         const std::vector<std::uint8_t> expected = AsStored(form, picture).Bytes();
         for (int y = 0; y < 2; ++y) {
@@ -301,20 +309,21 @@ TEST_F(Step1Test, AScoringValueThatDoesNotConvertStopsBeforeThePaceCarSelection)
                     .Scoring = {"FirstPlace = 25", "PolePosition = many", "SecondPlace = 18"}});
     install.AddStockPaceCar();
     main->LoadModCatalogue();
-    main->ModList->setCurrentIndex(0);
-    emit main->ModList->activated(0);
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(0);
+    emit Find<QComboBox>(*main, "ModList")->activated(0);
 
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_TRUE(prompts.Messages[0].Text.contains("many"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(main->ClassesEdit->text(), "B");
-    EXPECT_EQ(main->PaceCarList->count(), 1);
-    EXPECT_EQ(main->PaceCarList->currentIndex(), 0); // the later steps ran: the mod's pace car
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "B");
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 1);
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->currentIndex(),
+              0); // the later steps ran: the mod's pace car
     // The row read before the error is in the table and on view.
-    ASSERT_EQ(main->Points.Rows.size(), 1u);
-    ASSERT_EQ(main->PointsGrid->topLevelItemCount(), 1);
-    EXPECT_EQ(main->PointsGrid->topLevelItem(0)->text(1), "25");
+    ASSERT_EQ(main->View().Points.Rows.size(), 1u);
+    ASSERT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 1);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(0)->text(1), "25");
 }
 
 TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
@@ -332,15 +341,15 @@ TEST_F(Step1Test, PlusConfirmedJoinsTheTickedModsFilters) {
     ChooseMod(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());
-        main->ClassesEdit->setText("before");
+        Find<QLineEdit>(*main, "ClassesEdit")->setText("before");
         ModalAnswer answer([&](QDialog& dialog) {
             EXPECT_EQ(&dialog, allowedMods);
             SetTicks(c.Ticks);
             Find<QPushButton>(*allowedMods, "ApplyButton")->click();
         });
-        main->AddModClassesButton->click();
+        Find<QPushButton>(*main, "AddModClassesButton")->click();
         EXPECT_TRUE(answer.Answered());
-        EXPECT_EQ(main->ClassesEdit->text(), c.Expected);
+        EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), c.Expected);
         EXPECT_EQ(Ticks(), c.Ticks);
     }
 }
@@ -349,14 +358,14 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
     WriteMods();
     main->LoadModCatalogue();
     ChooseMod(0);
-    main->ClassesEdit->setText("typed by hand");
+    Find<QLineEdit>(*main, "ClassesEdit")->setText("typed by hand");
     ModalAnswer cancel([&](QDialog&) {
         SetTicks({false, true, false, true});
         Find<QPushButton>(*allowedMods, "BackButton")->click();
     });
-    main->AddModClassesButton->click();
+    Find<QPushButton>(*main, "AddModClassesButton")->click();
     EXPECT_TRUE(cancel.Answered());
-    EXPECT_EQ(main->ClassesEdit->text(), "typed by hand");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "typed by hand");
 
     // The next "+" opens with the ticks the user left; closing it by the frame cancels too.
     std::vector<bool> seen;
@@ -364,8 +373,8 @@ TEST_F(Step1Test, PlusCancelledKeepsTheTextAndTheUsersTicks) {
         seen = Ticks();
         dialog.close();
     });
-    main->AddModClassesButton->click();
+    Find<QPushButton>(*main, "AddModClassesButton")->click();
     EXPECT_TRUE(close.Answered());
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(main->ClassesEdit->text(), "typed by hand");
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "typed by hand");
 }

@@ -37,7 +37,7 @@ class TracksTest : public MainWindowTest {
     void StartOnTrackPage() {
         WriteTracks();
         LoadCatalogues();
-        main->TrackList->setCurrentRow(0);
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
         main->FollowTrackSelection();
         main->show();
         main->GoForward();
@@ -45,11 +45,13 @@ class TracksTest : public MainWindowTest {
     }
 
     QPoint LinePoint(int line) const {
-        return main->TrackList->visualItemRect(main->TrackList->item(line)).center();
+        return Find<QListWidget>(*main, "TrackList")
+            ->visualItemRect(Find<QListWidget>(*main, "TrackList")->item(line))
+            .center();
     }
 
     void MouseOnList(Qt::MouseButton button, int line) {
-        Click(*main->TrackList->viewport(), LinePoint(line), button);
+        Click(*Find<QListWidget>(*main, "TrackList")->viewport(), LinePoint(line), button);
     }
 
     // A click by the user on a line.
@@ -57,7 +59,7 @@ class TracksTest : public MainWindowTest {
 
     void PressKey(Qt::Key key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(main->TrackList, &press);
+        QApplication::sendEvent(Find<QListWidget>(*main, "TrackList"), &press);
     }
 
     struct MenuState {
@@ -65,17 +67,20 @@ class TracksTest : public MainWindowTest {
         bool operator==(const MenuState&) const = default;
     };
     MenuState Menu() const {
-        return {main->ChooseTrackAction->isEnabled(), main->RemoveTrackAction->isEnabled(),
-                main->MoveTrackUpAction->isEnabled(), main->MoveTrackDownAction->isEnabled()};
+        return {Find<QAction>(*main, "ChooseTrackAction")->isEnabled(),
+                Find<QAction>(*main, "RemoveTrackAction")->isEnabled(),
+                Find<QAction>(*main, "MoveTrackUpAction")->isEnabled(),
+                Find<QAction>(*main, "MoveTrackDownAction")->isEnabled()};
     }
 
-    QStringList Chosen() const { return ToQt(main->State.ChosenTracks); }
+    QStringList Chosen() const { return ToQt(main->View().State.ChosenTracks); }
 
     void Choose(const QStringList& tracks) {
-        main->State.ChosenTracks.clear();
+        std::vector<std::string> chosen;
         for (const QString& t : tracks) {
-            main->State.ChosenTracks.push_back(AnsiFromQString(t));
+            chosen.push_back(AnsiFromQString(t));
         }
+        main->SetChosenTracks(chosen);
     }
 };
 
@@ -107,7 +112,7 @@ TEST_F(TracksTest, PopupMenuHoldsItsSeventeenItemsInOrderWithTheirStartStates) {
         {"DetailsSeparator", "", true, true},
         {"TrackDetailsAction", "Streckendetails", false, true},
     };
-    const QList<QAction*> actions = main->TrackListMenu->actions();
+    const QList<QAction*> actions = Find<QMenu>(*main, "TrackListMenu")->actions();
     ASSERT_EQ(actions.size(), 17);
     for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(items[i].Name);
@@ -119,21 +124,23 @@ TEST_F(TracksTest, PopupMenuHoldsItsSeventeenItemsInOrderWithTheirStartStates) {
                   QString::fromUtf8(items[i].Caption));
         EXPECT_EQ(actions[i]->isEnabled(), items[i].Enabled);
     }
-    EXPECT_EQ(main->TrackListMenu->objectName(), "TrackListMenu");
+    EXPECT_EQ(Find<QMenu>(*main, "TrackListMenu")->objectName(), "TrackListMenu");
 }
 
 TEST_F(TracksTest, FilterBoxAndListLookAsDesigned) {
-    EXPECT_EQ(main->TrackFilterEdit->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(main->TrackFilterEdit->font().family(), "Tahoma");
-    EXPECT_EQ(main->TrackList->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_FALSE(main->TrackList->isSortingEnabled());
+    EXPECT_EQ(Find<QLineEdit>(*main, "TrackFilterEdit")->palette().color(QPalette::Text),
+              QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(Find<QLineEdit>(*main, "TrackFilterEdit")->font().family(), "Tahoma");
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->selectionMode(),
+              QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(Find<QListWidget>(*main, "TrackList")->isSortingEnabled());
 }
 
 TEST_F(TracksTest, CatalogueFillsTheListAndTheSceneNamesWithoutSelection) {
     WriteTracks();
     main->LoadTrackCatalogue();
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
-    EXPECT_EQ(Column(main->State.AllTracks, &Track::Scene),
+    EXPECT_EQ(Column(main->View().State.AllTracks, &Track::Scene),
               (std::vector<std::string>{"KestrelRing", "LV_Oval", "Mills_Long"}));
     EXPECT_EQ(SelectedLine(), -1);
     EXPECT_TRUE(prompts.Messages.empty());
@@ -158,47 +165,47 @@ TEST_F(TracksTest, StartStateAfterTheFirstClickRule) {
     StartOnTrackPage();
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{true, false, false, false}));
-    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
+    EXPECT_FALSE(Find<QLineEdit>(*main, "TrackFilterEdit")->isHidden());
 }
 
 TEST_F(TracksTest, ChooseKeepsTheRemoveStateUntilTheListIsClickedAgain) {
     StartOnTrackPage();
-    main->ChooseTrackAction->trigger();
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     EXPECT_EQ(Chosen(), QStringList{K});
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 
     ClickLine(0); // the same line again
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 
-    main->RemoveTrackAction->trigger();
+    Find<QAction>(*main, "RemoveTrackAction")->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled()); // until the next click
-    main->RemoveTrackAction->trigger();                // nothing left to remove
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled()); // until the next click
+    Find<QAction>(*main, "RemoveTrackAction")->trigger();                // nothing left to remove
     EXPECT_TRUE(Chosen().isEmpty());
     ClickLine(0);
-    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }
 
 TEST_F(TracksTest, ChoosingTheSameTrackTwiceGivesTwoEntries) {
     StartOnTrackPage();
     ClickLine(2);
-    main->ChooseTrackAction->trigger();
-    main->ChooseTrackAction->trigger();
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     EXPECT_EQ(Chosen(), (QStringList{M, M}));
 }
 
 TEST_F(TracksTest, KeyboardSelectionRunsTheClickRule) {
     StartOnTrackPage();
     Choose({L});
-    main->TrackList->setFocus();
+    Find<QListWidget>(*main, "TrackList")->setFocus();
     PressKey(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
     PressKey(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 2);
-    EXPECT_FALSE(main->RemoveTrackAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }
 
 TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
@@ -208,46 +215,46 @@ TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
     MouseOnList(Qt::RightButton, 2);
     EXPECT_EQ(SelectedLine(), 1);
 
-    QWidget* viewport = main->TrackList->viewport();
+    QWidget* viewport = Find<QListWidget>(*main, "TrackList")->viewport();
     QContextMenuEvent onList(QContextMenuEvent::Mouse, LinePoint(2),
                              viewport->mapToGlobal(LinePoint(2)));
     QApplication::sendEvent(viewport, &onList);
-    EXPECT_TRUE(main->TrackListMenu->isVisible());
+    EXPECT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
     EXPECT_EQ(SelectedLine(), 1);
-    main->TrackListMenu->hide();
+    Find<QMenu>(*main, "TrackListMenu")->hide();
 
     QContextMenuEvent onHint(QContextMenuEvent::Mouse, QPoint(5, 5),
-                             main->TrackMenuHint->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(main->TrackMenuHint, &onHint);
-    EXPECT_TRUE(main->TrackListMenu->isVisible());
-    main->TrackListMenu->hide();
+                             Find<QLabel>(*main, "TrackMenuHint")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Find<QLabel>(*main, "TrackMenuHint"), &onHint);
+    EXPECT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
+    Find<QMenu>(*main, "TrackListMenu")->hide();
     EXPECT_EQ(SelectedLine(), 1);
 }
 
 TEST_F(TracksTest, TabSwitchShowsTheChosenTracksAndBack) {
     StartOnTrackPage();
     Choose({K, L, K});
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     EXPECT_EQ(ListLines(), (QStringList{K, L, K}));
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{false, true, false, true}));
-    EXPECT_TRUE(main->TrackFilterEdit->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>(*main, "TrackFilterEdit")->isHidden());
 
     ClickLine(2);
     EXPECT_EQ(Menu(), (MenuState{false, true, true, false}));
     ClickLine(1);
     EXPECT_EQ(Menu(), (MenuState{false, true, true, true}));
 
-    main->TrackTabs->setCurrentIndex(0);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
     EXPECT_EQ(Menu(), (MenuState{true, true, false, false})); // K is chosen
-    EXPECT_FALSE(main->TrackFilterEdit->isHidden());
+    EXPECT_FALSE(Find<QLineEdit>(*main, "TrackFilterEdit")->isHidden());
 }
 
 TEST_F(TracksTest, EmptyChosenTabDisablesTheMoves) {
     StartOnTrackPage();
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(SelectedLine(), -1);
     EXPECT_EQ(Menu(), (MenuState{false, false, false, false}));
@@ -256,7 +263,7 @@ TEST_F(TracksTest, EmptyChosenTabDisablesTheMoves) {
 TEST_F(TracksTest, OneChosenLineCanMoveNeitherUpNorDown) {
     StartOnTrackPage();
     Choose({M});
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     EXPECT_EQ(Menu(), (MenuState{false, true, false, false}));
     main->MoveTrackUp();
     main->MoveTrackDown();
@@ -267,29 +274,29 @@ TEST_F(TracksTest, OneChosenLineCanMoveNeitherUpNorDown) {
 TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
     struct Step {
         const char* Name;
-        int Line; // the line the user selects first
-        QAction* MainWindow::*Command;
+        int Line;            // the line the user selects first
+        const char* Command; // the menu command's object name
         QStringList Expected;
         int SelectedAfter;
     };
     const Step steps[] = {
         // The selection stays where the removed line was, on the new last line after the last.
-        {"remove third", 2, &MainWindow::RemoveTrackAction, {K, L}, 1},
-        {"remove second", 1, &MainWindow::RemoveTrackAction, {K, K}, 1},
-        {"remove first", 0, &MainWindow::RemoveTrackAction, {L, K}, 0},
-        {"third up", 2, &MainWindow::MoveTrackUpAction, {K, K, L}, 1},
-        {"second up", 1, &MainWindow::MoveTrackUpAction, {L, K, K}, 0},
-        {"first down", 0, &MainWindow::MoveTrackDownAction, {L, K, K}, 1},
-        {"second down", 1, &MainWindow::MoveTrackDownAction, {K, K, L}, 2},
+        {"remove third", 2, "RemoveTrackAction", {K, L}, 1},
+        {"remove second", 1, "RemoveTrackAction", {K, K}, 1},
+        {"remove first", 0, "RemoveTrackAction", {L, K}, 0},
+        {"third up", 2, "MoveTrackUpAction", {K, K, L}, 1},
+        {"second up", 1, "MoveTrackUpAction", {L, K, K}, 0},
+        {"first down", 0, "MoveTrackDownAction", {L, K, K}, 1},
+        {"second down", 1, "MoveTrackDownAction", {K, K, L}, 2},
     };
     StartOnTrackPage();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.Name);
         Choose({K, L, K});
-        main->TrackTabs->setCurrentIndex(0);
-        main->TrackTabs->setCurrentIndex(1);
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
         ClickLine(s.Line);
-        (main->*s.Command)->trigger();
+        Find<QAction>(*main, s.Command)->trigger();
         EXPECT_EQ(Chosen(), s.Expected);
         EXPECT_EQ(ListLines(), s.Expected);
         EXPECT_EQ(SelectedLine(), s.SelectedAfter);
@@ -303,8 +310,8 @@ TEST_F(TracksTest, CommandsOnTheChosenTabKeepListAndChoiceInStep) {
 TEST_F(TracksTest, RemovingTheLastChosenLineLeavesAnEmptyList) {
     StartOnTrackPage();
     Choose({L});
-    main->TrackTabs->setCurrentIndex(1);
-    main->RemoveTrackAction->trigger();
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    Find<QAction>(*main, "RemoveTrackAction")->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(SelectedLine(), -1);
@@ -313,9 +320,9 @@ TEST_F(TracksTest, RemovingTheLastChosenLineLeavesAnEmptyList) {
 TEST_F(TracksTest, SelectAllOnTheChosenTabListsTheCatalogue) {
     StartOnTrackPage();
     Choose({M, M});
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     ClickLine(1);
-    main->ChooseAllAction->trigger();
+    Find<QAction>(*main, "ChooseAllAction")->trigger();
     EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 0);
@@ -325,37 +332,37 @@ TEST_F(TracksTest, SelectAllOnTheChosenTabListsTheCatalogue) {
 TEST_F(TracksTest, SelectAllOnTheCatalogueTabRunsTheClickRule) {
     StartOnTrackPage();
     ClickLine(1);
-    ASSERT_FALSE(main->RemoveTrackAction->isEnabled());
-    main->ChooseAllAction->trigger();
+    ASSERT_FALSE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
+    Find<QAction>(*main, "ChooseAllAction")->trigger();
     EXPECT_EQ(Chosen(), (QStringList{K, L, M}));
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }
 
 TEST_F(TracksTest, DeselectAllOnTheCatalogueTabChangesNothingOnThePage) {
     StartOnTrackPage();
     Choose({K, L});
     ClickLine(1);
-    ASSERT_TRUE(main->RemoveTrackAction->isEnabled());
-    main->RemoveAllAction->trigger();
+    ASSERT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
+    Find<QAction>(*main, "RemoveAllAction")->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
     EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }
 
 TEST_F(TracksTest, DeselectAllOnTheChosenTabEmptiesTheList) {
     StartOnTrackPage();
     Choose({K, L});
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     const MenuState before = Menu();
-    main->RemoveAllAction->trigger();
+    Find<QAction>(*main, "RemoveAllAction")->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     EXPECT_TRUE(ListLines().isEmpty());
     EXPECT_EQ(Menu(), before);
     // Without a selected line the commands do nothing.
-    main->RemoveTrackAction->trigger();
+    Find<QAction>(*main, "RemoveTrackAction")->trigger();
     main->MoveTrackDown();
     EXPECT_TRUE(Chosen().isEmpty());
 }
@@ -374,27 +381,27 @@ TEST_F(TracksTest, FilterRebuildsTheListWithoutSelection) {
     const MenuState before = Menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
-        main->TrackFilterEdit->setText(c.Text);
+        Find<QLineEdit>(*main, "TrackFilterEdit")->setText(c.Text);
         EXPECT_EQ(ListLines(), c.Expected);
         EXPECT_EQ(SelectedLine(), -1);
         EXPECT_EQ(Menu(), before);
     }
     // A command needs a selected line.
-    main->TrackFilterEdit->setText("lake");
-    main->ChooseTrackAction->trigger();
+    Find<QLineEdit>(*main, "TrackFilterEdit")->setText("lake");
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     EXPECT_TRUE(Chosen().isEmpty());
     ClickLine(0);
-    main->ChooseTrackAction->trigger();
+    Find<QAction>(*main, "ChooseTrackAction")->trigger();
     EXPECT_EQ(Chosen(), QStringList{L});
 }
 
 TEST_F(TracksTest, SwitchingTabsShowsTheWholeCatalogueDespiteTheFilterText) {
     StartOnTrackPage();
-    main->TrackFilterEdit->setText("lake");
+    Find<QLineEdit>(*main, "TrackFilterEdit")->setText("lake");
     ASSERT_EQ(ListLines(), QStringList{L});
-    main->TrackTabs->setCurrentIndex(1);
-    main->TrackTabs->setCurrentIndex(0);
-    EXPECT_EQ(main->TrackFilterEdit->text(), "lake");
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
+    EXPECT_EQ(Find<QLineEdit>(*main, "TrackFilterEdit")->text(), "lake");
     EXPECT_EQ(ListLines(), (QStringList{K, L, M}));
 }
 
@@ -402,20 +409,20 @@ TEST_F(TracksTest, ClickIntoTheFilterBoxSelectsItsWholeText) {
     StartOnTrackPage();
     for (int click = 0; click < 2; ++click) {
         SCOPED_TRACE(click);
-        Click(*main->TrackFilterEdit, QPointF(30, 10));
-        EXPECT_EQ(main->TrackFilterEdit->selectedText(), "Filter");
+        Click(*Find<QLineEdit>(*main, "TrackFilterEdit"), QPointF(30, 10));
+        EXPECT_EQ(Find<QLineEdit>(*main, "TrackFilterEdit")->selectedText(), "Filter");
     }
 }
 
 TEST_F(TracksTest, LeavingTheStepAndComingBackKeepsThePage) {
     StartOnTrackPage();
     Choose({M, K});
-    main->TrackTabs->setCurrentIndex(1);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     ClickLine(1);
     const MenuState before = Menu();
     main->GoBack();
     main->GoForward();
-    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->currentIndex(), 1);
     EXPECT_EQ(ListLines(), (QStringList{M, K}));
     EXPECT_EQ(SelectedLine(), 1);
     EXPECT_EQ(Menu(), before);

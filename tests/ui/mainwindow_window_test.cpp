@@ -139,8 +139,8 @@ TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
 TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceInItsParent) {
     ExpectDesignPlaces(*main);
     // The two hidden labels have only a place; their size follows the caption.
-    EXPECT_EQ(main->PolePointsLabel->pos(), QPoint(261, 32));
-    EXPECT_EQ(main->FastestLapPointsLabel->pos(), QPoint(261, 67));
+    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->pos(), QPoint(261, 32));
+    EXPECT_EQ(Find<QLabel>(*main, "FastestLapPointsLabel")->pos(), QPoint(261, 67));
 }
 
 // The track details shown and hidden again leave the window as it was: its size, and every
@@ -150,10 +150,10 @@ TEST_F(MainWindowTest, TheBareWindowKeepsItsControlsWhereTheyAreAfterTheDetails)
     main->GoForward();
     main->GoForward();
     main->SetTrackDetailsShown(true, false);
-    ASSERT_TRUE(main->TrackDetails->isVisible());
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     ASSERT_NE(main->size(), QSize(537, 360));
     main->SetTrackDetailsShown(false, false);
-    EXPECT_FALSE(main->TrackDetails->isVisible());
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
     ExpectDesignPlaces(*main);
@@ -166,49 +166,51 @@ TEST_F(MainWindowTest, DesignCaptionsAreInPlaceAndFitTheirControls) {
         ASSERT_NE(widget, nullptr);
         const QString caption = CaptionOf(widget);
         EXPECT_EQ(caption, QString::fromUtf8(c.Text));
-        if (widget != main->PolePointsLabel && widget != main->FastestLapPointsLabel) {
+        if (widget != Find<QLabel>(*main, "PolePointsLabel") &&
+            widget != Find<QLabel>(*main, "FastestLapPointsLabel")) {
             EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(caption), widget->width());
         }
     }
-    EXPECT_EQ(main->ClassesEdit->text(), "");
-    EXPECT_EQ(main->TrackFilterEdit->text(), "Filter");
-    EXPECT_EQ(main->TrackTabs->count(), 2);
-    EXPECT_EQ(main->TrackTabs->tabText(0), "Alle Strecken");
-    EXPECT_EQ(main->TrackTabs->tabText(1), QString::fromUtf8("Ausgewählte Strecken"));
-    EXPECT_EQ(main->TrackTabs->currentIndex(), 0);
-    ASSERT_EQ(main->PointsGrid->columnCount(), 2);
-    EXPECT_EQ(main->PointsGrid->headerItem()->text(0), "Platz");
-    EXPECT_EQ(main->PointsGrid->headerItem()->text(1), "Punkte");
-    EXPECT_EQ(main->PointsGrid->columnWidth(0), 85);
-    EXPECT_EQ(main->PointsGrid->columnWidth(1), 85);
-    EXPECT_FALSE(main->PointsGrid->rootIsDecorated());
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>(*main, "TrackFilterEdit")->text(), "Filter");
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->count(), 2);
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->tabText(0), "Alle Strecken");
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->tabText(1),
+              QString::fromUtf8("Ausgewählte Strecken"));
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->currentIndex(), 0);
+    ASSERT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->columnCount(), 2);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->headerItem()->text(0), "Platz");
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->headerItem()->text(1), "Punkte");
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->columnWidth(0), 85);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->columnWidth(1), 85);
+    EXPECT_FALSE(Find<QTreeWidget>(*main, "PointsGrid")->rootIsDecorated());
 }
 
 TEST_F(MainWindowTest, PicturesAreLoaded) {
-    ASSERT_FALSE(main->Banner->pixmap().isNull());
-    EXPECT_EQ(main->Banner->pixmap().size(), QSize(380, 96));
-    EXPECT_EQ(main->Banner->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(main->Banner->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_FALSE(main->OptionsButton->icon().isNull());
-    EXPECT_EQ(main->OptionsButton->iconSize(), QSize(24, 24));
-    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
+    ASSERT_FALSE(Find<QLabel>(*main, "Banner")->pixmap().isNull());
+    EXPECT_EQ(Find<QLabel>(*main, "Banner")->pixmap().size(), QSize(380, 96));
+    EXPECT_EQ(Find<QLabel>(*main, "Banner")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Find<QLabel>(*main, "Banner")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(Find<QPushButton>(*main, "OptionsButton")->icon().isNull());
+    EXPECT_EQ(Find<QPushButton>(*main, "OptionsButton")->iconSize(), QSize(24, 24));
+    EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
 }
 
 TEST_F(MainWindowTest, HiddenControlsAreHiddenAtStart) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(main->PointsPage), static_cast<QWidget*>(main->TracksPage),
-          static_cast<QWidget*>(main->SaveSeasonButton),
-          static_cast<QWidget*>(main->PolePointsField),
-          static_cast<QWidget*>(main->FastestLapPointsField),
-          static_cast<QWidget*>(main->PolePointsLabel),
-          static_cast<QWidget*>(main->FastestLapPointsLabel)}) {
+    for (QWidget* w : {static_cast<QWidget*>(Find<QGroupBox>(*main, "PointsPage")),
+                       static_cast<QWidget*>(Find<QGroupBox>(*main, "TracksPage")),
+                       static_cast<QWidget*>(Find<QPushButton>(*main, "SaveSeasonButton")),
+                       static_cast<QWidget*>(Find<QSpinBox>(*main, "PolePointsField")),
+                       static_cast<QWidget*>(Find<QSpinBox>(*main, "FastestLapPointsField")),
+                       static_cast<QWidget*>(Find<QLabel>(*main, "PolePointsLabel")),
+                       static_cast<QWidget*>(Find<QLabel>(*main, "FastestLapPointsLabel"))}) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->isHidden());
     }
-    EXPECT_FALSE(main->ModPage->isHidden());
-    EXPECT_FALSE(main->ForwardButton->isHidden());
-    EXPECT_FALSE(main->BackButton->isEnabled());
-    EXPECT_EQ(main->WizardStep, 0);
+    EXPECT_FALSE(Find<QGroupBox>(*main, "ModPage")->isHidden());
+    EXPECT_FALSE(Find<QPushButton>(*main, "ForwardButton")->isHidden());
+    EXPECT_FALSE(Find<QPushButton>(*main, "BackButton")->isEnabled());
+    EXPECT_EQ(main->View().WizardStep, 0);
 }
 
 TEST_F(MainWindowTest, NavigationFollowsTheStepTable) {
@@ -221,26 +223,28 @@ TEST_F(MainWindowTest, NavigationFollowsTheStepTable) {
         bool SaveVisible;
     };
     const Expected steps[] = {
-        {"ForwardButton", 1, main->PointsPage, true, true, false},
-        {"ForwardButton", 2, main->TracksPage, true, false, true},
-        {"BackButton", 1, main->PointsPage, true, true, false},
-        {"BackButton", 0, main->ModPage, false, true, false},
+        {"ForwardButton", 1, Find<QGroupBox>(*main, "PointsPage"), true, true, false},
+        {"ForwardButton", 2, Find<QGroupBox>(*main, "TracksPage"), true, false, true},
+        {"BackButton", 1, Find<QGroupBox>(*main, "PointsPage"), true, true, false},
+        {"BackButton", 0, Find<QGroupBox>(*main, "ModPage"), false, true, false},
     };
     for (const Expected& e : steps) {
         SCOPED_TRACE(e.Step);
         main->findChild<QPushButton*>(e.Press)->click();
-        EXPECT_EQ(main->WizardStep, e.Step);
-        for (QGroupBox* page : {main->ModPage, main->PointsPage, main->TracksPage}) {
+        EXPECT_EQ(main->View().WizardStep, e.Step);
+        for (QGroupBox* page :
+             {Find<QGroupBox>(*main, "ModPage"), Find<QGroupBox>(*main, "PointsPage"),
+              Find<QGroupBox>(*main, "TracksPage")}) {
             EXPECT_EQ(page->isHidden(), page != e.Page) << page->objectName().toStdString();
         }
-        EXPECT_EQ(main->BackButton->isEnabled(), e.BackEnabled);
-        EXPECT_EQ(!main->ForwardButton->isHidden(), e.ForwardVisible);
-        EXPECT_EQ(!main->SaveSeasonButton->isHidden(), e.SaveVisible);
+        EXPECT_EQ(Find<QPushButton>(*main, "BackButton")->isEnabled(), e.BackEnabled);
+        EXPECT_EQ(!Find<QPushButton>(*main, "ForwardButton")->isHidden(), e.ForwardVisible);
+        EXPECT_EQ(!Find<QPushButton>(*main, "SaveSeasonButton")->isHidden(), e.SaveVisible);
     }
 }
 
 TEST_F(MainWindowTest, ReadmeButtonOpensTheReadmePageInTheRFactorFolder) {
-    main->ReadmeButton->click();
+    Find<QPushButton>(*main, "ReadmeButton")->click();
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
     EXPECT_EQ(prompts.ShellOpens[0].Target,
               QStringFromAnsi(appDir + "Vexo Calendora - readme.htm"));
@@ -257,7 +261,7 @@ TEST_F(MainWindowTest, EightPointsRowsShowWithoutAScrollBar) {
     main->GoBack(); // step 2
     main->show();
     QApplication::processEvents();
-    QTreeWidget& grid = *main->PointsGrid;
+    QTreeWidget& grid = *Find<QTreeWidget>(*main, "PointsGrid");
     ASSERT_TRUE(grid.isVisible());
     ASSERT_EQ(grid.topLevelItemCount(), 8);
     const QRect last = grid.visualItemRect(grid.topLevelItem(7));
@@ -269,7 +273,7 @@ TEST_F(MainWindowTest, EightPointsRowsShowWithoutAScrollBar) {
 
 TEST_F(MainWindowTest, ReadmeSaysSoWhenNothingCanOpenThePage) {
     prompts.ShellCanOpen = false;
-    main->ReadmeButton->click();
+    Find<QPushButton>(*main, "ReadmeButton")->click();
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
     ASSERT_EQ(prompts.MessageTexts().size(), 1);
     EXPECT_EQ(prompts.MessageTexts()[0],
@@ -280,36 +284,39 @@ TEST_F(MainWindowTest, ReadmeSaysSoWhenNothingCanOpenThePage) {
 
 TEST_F(MainWindowTest, BannerClickOpensTheMakersAddress) {
     const QPointF inside(20, 20);
-    SendMouseButton(*main->Banner, QEvent::MouseButtonPress, inside);
+    SendMouseButton(*Find<QLabel>(*main, "Banner"), QEvent::MouseButtonPress, inside);
     EXPECT_TRUE(prompts.ShellOpens.empty()); // a click ends with the release
-    SendMouseButton(*main->Banner, QEvent::MouseButtonRelease, inside);
+    SendMouseButton(*Find<QLabel>(*main, "Banner"), QEvent::MouseButtonRelease, inside);
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
     EXPECT_EQ(prompts.ShellOpens[0].Target, QStringFromAnsi(appDir + MakerWebAddress));
     EXPECT_EQ(prompts.ShellOpens[0].WorkingFolder, "");
 }
 
 TEST_F(MainWindowTest, QuitButtonClosesTheWindowAndReleasesTheTrackLists) {
-    main->State.AllTracks = {Track{"A, X", "A", "", "A\\", {}}, Track{"B, Y", "B", "", "B\\", {}}};
-    main->State.TrackLines = {"A, X", "B, Y"};
-    main->State.ChosenTracks = {"A, X"};
+    install.AddTrack("A/A/A.gdb", "A", "A", "X");
+    install.AddTrack("B/B/B.gdb", "B", "B", "Y");
+    main->LoadTrackCatalogue();
+    main->SetChosenTracks({"A, X"});
+    ASSERT_EQ(main->View().State.TrackLines, (std::vector<std::string>{"A, X", "B, Y"}));
     main->show();
     ASSERT_TRUE(main->isVisible());
-    main->QuitButton->click();
+    Find<QPushButton>(*main, "QuitButton")->click();
     EXPECT_FALSE(main->isVisible());
-    EXPECT_TRUE(main->State.AllTracks.empty());
-    EXPECT_TRUE(main->State.TrackLines.empty());
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_TRUE(main->View().State.AllTracks.empty());
+    EXPECT_TRUE(main->View().State.TrackLines.empty());
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
 }
 
 TEST_F(MainWindowTest, CloseBoxTakesTheSameClosePath) {
-    main->State.AllTracks = {Track{"A, X", "A", "", "A\\", {}}};
-    main->State.TrackLines = {"A, X"};
-    main->State.ChosenTracks = {"A, X", "A, X"};
+    install.AddTrack("A/A/A.gdb", "A", "A", "X");
+    main->LoadTrackCatalogue();
+    main->SetChosenTracks({"A, X", "A, X"});
+    ASSERT_EQ(main->View().State.TrackLines, (std::vector<std::string>{"A, X"}));
     main->show();
     EXPECT_TRUE(main->close());
-    EXPECT_TRUE(main->State.AllTracks.empty());
-    EXPECT_TRUE(main->State.TrackLines.empty());
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_TRUE(main->View().State.AllTracks.empty());
+    EXPECT_TRUE(main->View().State.TrackLines.empty());
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
 }
 
 TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
@@ -320,10 +327,10 @@ TEST_F(MainWindowTest, OptionsButtonShowsTheOptionsDialogModally) {
         modal = dialog.isModal();
         dialog.close(); // the close box changes nothing
     });
-    main->OptionsButton->click();
+    Find<QPushButton>(*main, "OptionsButton")->click();
     EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(shown, "OptionsDialog");
     EXPECT_TRUE(modal);
     EXPECT_FALSE(options->isVisible());
-    EXPECT_EQ(main->State.RFactorPath, install.RFactorPath());
+    EXPECT_EQ(main->RFactorFolder(), install.RFactorPath());
 }

@@ -73,9 +73,9 @@ class BusyCursor : public WindowTest {
         WriteSettings(RFactorPath(), "English by Vexo");
         cursorPrompts = std::make_unique<CursorPrompter>(); // answers from here on
         ASSERT_TRUE(StartProgram());
-        log.Watch(main->ModList->model());
+        log.Watch(Find<QComboBox>(*main, "ModList")->model());
         log.Watch(Find<QListWidget>(*allowedMods, "ModList")->model());
-        log.Watch(main->TrackList->model());
+        log.Watch(Find<QListWidget>(*main, "TrackList")->model());
     }
     void TearDown() override {
         CloseWindows();
@@ -95,15 +95,15 @@ TEST_F(BusyCursor, IsShownWhileOkReadsTheCataloguesAgainAndRestoredAfterwards) {
     for (const int shape : log.Shapes) {
         EXPECT_EQ(shape, kBusy);
     }
-    EXPECT_EQ(main->ModList->count(), 2);
-    EXPECT_EQ(main->TrackList->count(), 2);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->count(), 2);
     EXPECT_EQ(CursorShape(), kNone);
 }
 
 TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
-    main->ModList->setCurrentIndex(-1);
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(-1);
     PressOptionsOk();
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
     EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("A.tga")));

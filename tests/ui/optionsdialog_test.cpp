@@ -78,7 +78,7 @@ class OptionsDialogTest : public WindowTest {
                 options->reject();
             }
         });
-        main->OptionsButton->click();
+        Find<QPushButton>(*main, "OptionsButton")->click();
         EXPECT_TRUE(modal.Answered());
         return options->result();
     }
@@ -235,8 +235,8 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
-        main->State.ChosenTracks = {"Grand Prix, Mills", "Grand Prix, Mills"};
-        main->ModList->setCurrentIndex(-1);
+        main->SetChosenTracks({"Grand Prix, Mills", "Grand Prix, Mills"});
+        Find<QComboBox>(*main, "ModList")->setCurrentIndex(-1);
         const int countMaximum = Find<QSpinBox>(*randomCount, "CountField")->maximum();
         const int result = Exec([&](OptionsDialog& dialog) {
             Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(c.Typed));
@@ -244,18 +244,18 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_FALSE(options->isVisible());
-        EXPECT_EQ(main->State.RFactorPath, c.Folder);
+        EXPECT_EQ(main->RFactorFolder(), c.Folder);
         EXPECT_EQ(
             SplitLines(Settings()),
             (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + c.Typed}));
-        EXPECT_EQ(main->ModList->count(), c.Mods);
+        EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), c.Mods);
         EXPECT_EQ(allowedMods != nullptr, true);
         // Line 0, although "All Tracks and Vehicles" is there too.
-        EXPECT_EQ(main->ModList->currentIndex(), c.Mods > 0 ? 0 : -1);
-        EXPECT_EQ(Lines(*main->TrackList), c.Tracks);
-        EXPECT_EQ(main->State.TrackLines, c.Tracks);
-        EXPECT_EQ(main->TrackList->currentRow(), c.Tracks.empty() ? -1 : 0);
-        EXPECT_TRUE(main->State.ChosenTracks.empty());
+        EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), c.Mods > 0 ? 0 : -1);
+        EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")), c.Tracks);
+        EXPECT_EQ(main->View().State.TrackLines, c.Tracks);
+        EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->currentRow(), c.Tracks.empty() ? -1 : 0);
+        EXPECT_TRUE(main->View().State.ChosenTracks.empty());
         EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), countMaximum);
         EXPECT_FALSE(app.Exists("paths.rF")) << "a typed folder is not remembered";
     }
@@ -264,36 +264,38 @@ TEST_F(OptionsDialogTest, OkDuringTheRunTakesTheTypedTextAndReloads) {
 // With the same folder OK keeps the season built so far: the mod with its classes, ticks and
 // points, and the chosen tracks the catalogue still holds; the chosen tracks' tab lists them.
 TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
-    main->ModList->setCurrentIndex(0);
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(0);
     main->ChangeMod(); // Alpha instead of the preferred mod
-    main->ClassesEdit->setText(" typed by hand");
+    Find<QLineEdit>(*main, "ClassesEdit")->setText(" typed by hand");
     QListWidget& ticks = *Find<QListWidget>(*allowedMods, "ModList");
     ticks.item(0)->setCheckState(Qt::Unchecked);
     ticks.item(1)->setCheckState(Qt::Checked);
-    main->Points.Rows = {{"1", "99"}};
+    PointsTable points = main->View().Points;
+    points.Rows = {{"1", "99"}};
+    main->SetPoints(points);
     main->RedrawPoints();
-    main->State.ChosenTracks = {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills",
-                                "Sprint, Orchard Lake"};
-    main->TrackTabs->setCurrentIndex(1);
+    main->SetChosenTracks(
+        {"Sprint, Orchard Lake", "Gone, Away", "grand prix, mills", "Sprint, Orchard Lake"});
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     install.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
 
     Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
 
-    EXPECT_EQ(main->ModList->count(), 2);
-    EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->ClassesEdit->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(" typed by hand"));
     EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
-    ASSERT_EQ(main->Points.Rows.size(), 1u);
-    EXPECT_EQ(main->Points.Rows[0].PointsText, "99");
-    EXPECT_EQ(main->State.AllTracks.size(), 3u) << "the catalogue is read again";
+    ASSERT_EQ(main->View().Points.Rows.size(), 1u);
+    EXPECT_EQ(main->View().Points.Rows[0].PointsText, "99");
+    EXPECT_EQ(main->View().State.AllTracks.size(), 3u) << "the catalogue is read again";
     const std::vector<std::string> kept = {"Sprint, Orchard Lake", "grand prix, mills",
                                            "Sprint, Orchard Lake"};
-    EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(main->TrackTabs->currentIndex(), 1);
-    EXPECT_EQ(Lines(*main->TrackList), kept);
-    EXPECT_EQ(main->TrackList->currentRow(), 0);
-    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    EXPECT_EQ(main->View().State.ChosenTracks, kept);
+    EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->currentIndex(), 1);
+    EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")), kept);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->currentRow(), 0);
+    EXPECT_TRUE(Find<QAction>(*main, "MoveTrackDownAction")->isEnabled());
     // The track that went is named, not dropped without a word.
     EXPECT_EQ(prompts.MessageTexts(),
               QStringList{"1 chosen track is no longer installed and was taken out: Gone, Away"});
@@ -302,20 +304,21 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     // The chosen mod gone from the folder: the first mod is chosen afresh, the tracks stay.
     std::filesystem::remove(install.Dir() / "rFm/A.rfm");
     Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
-    ASSERT_EQ(main->ModList->count(), 1);
-    EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->ModList->currentText(), QStringLiteral("All Tracks and Vehicles"));
-    EXPECT_NE(main->ClassesEdit->text(), QStringLiteral(" typed by hand"))
+    ASSERT_EQ(Find<QComboBox>(*main, "ModList")->count(), 1);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(),
+              QStringLiteral("All Tracks and Vehicles"));
+    EXPECT_NE(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(" typed by hand"))
         << "the mod's own classes";
-    EXPECT_EQ(main->State.ChosenTracks, kept);
-    EXPECT_EQ(Lines(*main->TrackList), kept);
+    EXPECT_EQ(main->View().State.ChosenTracks, kept);
+    EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")), kept);
     EXPECT_TRUE(prompts.MessageTexts().isEmpty()) << "no track went this time";
 
     // Two rounds of one track gone: counted as rounds, named once.
-    main->State.ChosenTracks = {"Lake Race, Lake", "Sprint, Orchard Lake", "Lake Race, Lake"};
+    main->SetChosenTracks({"Lake Race, Lake", "Sprint, Orchard Lake", "Lake Race, Lake"});
     std::filesystem::remove_all(install.Dir() / "GameData/Locations/Lake");
     Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
-    EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Sprint, Orchard Lake"});
+    EXPECT_EQ(main->View().State.ChosenTracks, std::vector<std::string>{"Sprint, Orchard Lake"});
     EXPECT_EQ(
         prompts.MessageTexts(),
         QStringList{"2 chosen tracks are no longer installed and were taken out: Lake Race, Lake"});
@@ -324,16 +327,16 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
 // With the season kept on the catalogue's tab, the first line is selected with the kept tracks in
 // place: "Remove track" fits whether that line is a chosen track.
 TEST_F(OptionsDialogTest, OkWithTheSameFolderSelectsTheFirstLineWithTheKeptTracks) {
-    ASSERT_FALSE(main->State.AllTracks.empty());
+    ASSERT_FALSE(main->View().State.AllTracks.empty());
     for (const bool firstChosen : {true, false}) {
         SCOPED_TRACE(firstChosen);
-        main->State.ChosenTracks = {firstChosen ? main->State.TrackLines.front()
-                                                : main->State.TrackLines.back()};
-        main->TrackTabs->setCurrentIndex(0);
+        main->SetChosenTracks({firstChosen ? main->View().State.TrackLines.front()
+                                           : main->View().State.TrackLines.back()});
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
         Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
-        EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
-        EXPECT_EQ(main->TrackList->currentRow(), 0);
-        EXPECT_EQ(main->RemoveTrackAction->isEnabled(), firstChosen);
+        EXPECT_EQ(main->View().State.ChosenTracks.size(), 1u);
+        EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->currentRow(), 0);
+        EXPECT_EQ(Find<QAction>(*main, "RemoveTrackAction")->isEnabled(), firstChosen);
     }
 }
 
@@ -346,24 +349,26 @@ TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
     other.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
     for (const int tab : {1, 0}) {
         SCOPED_TRACE(tab);
-        main->State.ChosenTracks = {"Lake Race, Lake"};
-        main->TrackTabs->setCurrentIndex(tab);
+        main->SetChosenTracks({"Lake Race, Lake"});
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(tab);
         const std::string folder = tab == 1 ? other.RFactorPath() : RFactorPath();
         Exec([&](OptionsDialog& dialog) {
             Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(folder));
             Find<QPushButton>(dialog, "OkButton")->click();
         });
-        EXPECT_TRUE(main->State.ChosenTracks.empty());
-        EXPECT_EQ(main->TrackTabs->currentIndex(), tab);
-        EXPECT_EQ(Lines(*main->TrackList),
-                  tab == 1 ? std::vector<std::string>{} : main->State.TrackLines);
+        EXPECT_TRUE(main->View().State.ChosenTracks.empty());
+        EXPECT_EQ(Find<QTabBar>(*main, "TrackTabs")->currentIndex(), tab);
+        EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")),
+                  tab == 1 ? std::vector<std::string>{} : main->View().State.TrackLines);
     }
 }
 
 // A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
 TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
-    main->ClassesEdit->setText(QStringLiteral("AA"));
-    main->Points.Rows = {{"1", "99"}};
+    Find<QLineEdit>(*main, "ClassesEdit")->setText(QStringLiteral("AA"));
+    PointsTable points = main->View().Points;
+    points.Rows = {{"1", "99"}};
+    main->SetPoints(points);
     main->RedrawPoints();
     Installation empty;
     empty.AddTrack("Lake/lake.gdb", "Lake", "Lake Race", "Lake");
@@ -371,14 +376,14 @@ TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) 
         Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(empty.RFactorPath()));
         Find<QPushButton>(dialog, "OkButton")->click();
     });
-    EXPECT_EQ(main->ModList->count(), 0);
-    EXPECT_TRUE(main->ClassesEdit->text().isEmpty());
-    EXPECT_EQ(main->PaceCarList->count(), 0);
-    EXPECT_TRUE(main->State.PaceCars.empty());
-    EXPECT_TRUE(main->Points.Rows.empty());
-    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
-    EXPECT_TRUE(main->ModLogo->pixmap().isNull());
-    EXPECT_EQ(main->State.AllTracks.size(), 1u);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 0);
+    EXPECT_TRUE(Find<QLineEdit>(*main, "ClassesEdit")->text().isEmpty());
+    EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 0);
+    EXPECT_TRUE(main->View().State.PaceCars.empty());
+    EXPECT_TRUE(main->View().Points.Rows.empty());
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 0);
+    EXPECT_TRUE(Find<QLabel>(*main, "ModLogo")->pixmap().isNull());
+    EXPECT_EQ(main->View().State.AllTracks.size(), 1u);
 }
 
 TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
@@ -393,8 +398,8 @@ TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
 
 TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheTypedText) {
     const std::string before = Settings();
-    const std::string folder = main->State.RFactorPath;
-    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    const std::string folder = main->RFactorFolder();
+    main->SetChosenTracks({"Grand Prix, Mills"});
     const int result = Exec([](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("E:\\Elsewhere\\"));
         Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
@@ -402,8 +407,8 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(Settings(), before);
-    EXPECT_EQ(main->State.RFactorPath, folder);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(main->RFactorFolder(), folder);
+    EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
 
     QString shownText;
@@ -425,7 +430,7 @@ TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(Settings(), before);
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
 }
 
 // The first run shows the built-in English texts: each control of the dialog is reached by its
@@ -449,21 +454,21 @@ TEST_F(OptionsDialogTest, TheBuiltInTextsGiveEachControlItsOwnMnemonic) {
 // Escape closes the dialog as Cancel does (on a first run the program then ends, as the close
 // box ends it); Enter presses OK.
 TEST_F(OptionsDialogTest, EscapeCancelsAndEnterPressesOk) {
-    const std::string before = main->State.RFactorPath;
+    const std::string before = main->RFactorFolder();
     const int escaped = Exec([&](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setFocus();
         Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
         PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Escape);
     });
     EXPECT_EQ(escaped, QDialog::Rejected);
-    EXPECT_EQ(main->State.RFactorPath, before);
+    EXPECT_EQ(main->RFactorFolder(), before);
     const int result = Exec([&](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setFocus();
         Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
         PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(main->RFactorFolder(), "D:\\rF\\");
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0) << "Enter adds no history line";
 }
 
@@ -493,8 +498,8 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         prompts.Messages.clear();
-        main->State.ChosenTracks = {"Grand Prix, Mills"};
-        const std::string folder = main->State.RFactorPath;
+        main->SetChosenTracks({"Grand Prix, Mills"});
+        const std::string folder = main->RFactorFolder();
         if (!c.Break()) {
             c.Repair();
             continue;
@@ -511,9 +516,9 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
         EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
         EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
-        EXPECT_EQ(main->State.RFactorPath, folder);
-        EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-        EXPECT_EQ(main->ModList->count(), 2);
+        EXPECT_EQ(main->RFactorFolder(), folder);
+        EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+        EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
         EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
     }
 }
@@ -523,8 +528,8 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
 TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     install.Dir().WriteFile("rFm/A.tga", "this is not a picture");
     // No mod chosen: the reload chooses the first one, whose change fails.
-    main->ModList->setCurrentIndex(-1);
-    main->State.ChosenTracks = {"Grand Prix, Mills"};
+    Find<QComboBox>(*main, "ModList")->setCurrentIndex(-1);
+    main->SetChosenTracks({"Grand Prix, Mills"});
     const int result = Exec([](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
         Find<QPushButton>(dialog, "OkButton")->click();
@@ -533,9 +538,9 @@ TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
-    EXPECT_EQ(main->ModList->count(), 2);
-    EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
+    EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
 }
@@ -604,7 +609,7 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     });
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
-    EXPECT_EQ(main->State.RFactorPath, "D:\\rF\\");
+    EXPECT_EQ(main->RFactorFolder(), "D:\\rF\\");
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
     for (const FakePrompter::Shown& message : prompts.Messages) {
         EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
@@ -612,18 +617,21 @@ TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
 }
 
 TEST_F(OptionsDialogTest, AnOpenedSeasonIsKeptOnlyWhileTheFolderStays) {
-    main->Opened.Value.ShortName = "Cup";
-    main->Opened.Path = "Cup.aos";
+    app.WriteFile("Cup.aos", "RFM = Alpha\nSeason = Cup\n{\nSceneOrder\n{\nMills_Long\n}\n}\n");
+    const std::string cup = app / "Cup.aos";
+    main->OpenSeasonFile(cup);
+    ASSERT_EQ(main->View().Opened.Value.ShortName, "Cup");
+    ASSERT_EQ(main->View().Opened.Path, cup);
     Exec([](OptionsDialog& dialog) { Find<QPushButton>(dialog, "OkButton")->click(); });
-    EXPECT_EQ(main->Opened.Value.ShortName, "Cup");
-    EXPECT_EQ(main->Opened.Path, "Cup.aos");
+    EXPECT_EQ(main->View().Opened.Value.ShortName, "Cup");
+    EXPECT_EQ(main->View().Opened.Path, cup);
     Installation other;
     Exec([&](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringFromAnsi(other.RFactorPath()));
         Find<QPushButton>(dialog, "OkButton")->click();
     });
-    EXPECT_EQ(main->Opened.Value.ShortName, "");
-    EXPECT_EQ(main->Opened.Path, "");
+    EXPECT_EQ(main->View().Opened.Value.ShortName, "");
+    EXPECT_EQ(main->View().Opened.Path, "");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines)
         ASSERT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown) << "the stored folder was not seen";
     }
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"))
         << "the language was not applied";
@@ -162,7 +162,7 @@ TEST_F(OwnFiles, AnUnreadableHistoryDuringAFirstRunIsNeverWrittenAndToldOnce) {
     ASSERT_GE(messages.size(), 1);
     EXPECT_EQ(messages.filter(QStringFromAnsi(AppDir() + "paths.rF")).size(), 1)
         << messages.join("|").toStdString();
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
 }
 
 } // namespace

@@ -34,31 +34,33 @@ class PointsDialogs : public WindowTest {
   protected:
     PointsDialogs() {
         app.MakeFolder("points");
-        main->State.AppDir = app.Path();
-        main->State.DefaultPointsName = "My pointsystem";
-        main->State.Messages = {"Replace the season?", "Replace the points system?"};
+        main->SetProgramFolder(app.Path());
+        main->SetDefaultPointsName("My pointsystem");
+        main->SetMessages({"Replace the season?", "Replace the points system?"}, {}, "", "");
     }
 
     void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {
-        main->Points.Rows.clear();
+        PointsTable table = main->View().Points;
+        table.Rows.clear();
         for (const auto& [label, points] : rows) {
-            main->Points.Rows.push_back({label, points});
+            table.Rows.push_back({label, points});
         }
-        main->Points.SetPolePositionPoints(pole);
-        main->Points.SetFastestLapPoints(fastestLap);
+        table.SetPolePositionPoints(pole);
+        table.SetFastestLapPoints(fastestLap);
+        main->SetPoints(table);
         main->RedrawPoints();
     }
     Rows Table() const {
         Rows rows;
-        for (const PointsRow& row : main->Points.Rows) {
+        for (const PointsRow& row : main->View().Points.Rows) {
             rows.emplace_back(row.PositionLabel, row.PointsText);
         }
         return rows;
     }
     Rows ListShown() const {
         Rows rows;
-        for (int i = 0; i < main->PointsGrid->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* line = main->PointsGrid->topLevelItem(i);
+        for (int i = 0; i < Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* line = Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(i);
             rows.emplace_back(AnsiFromQString(line->text(0)), AnsiFromQString(line->text(1)));
         }
         return rows;
@@ -74,11 +76,11 @@ class PointsDialogs : public WindowTest {
 
     // Clicks the edit button and lets the answer work the points editor.
     void Edit(const std::function<void(PointsEditor&)>& answer) {
-        AnswerDialog(*main->EditPointsButton, *pointsEdit, answer);
+        AnswerDialog(*Find<QPushButton>(*main, "EditPointsButton"), *pointsEdit, answer);
     }
     // Clicks the save button and lets the answer work the name dialog.
     void Save(const std::function<void(PointsNameDialog&)>& answer) {
-        AnswerDialog(*main->SavePointsButton, *pointsName, answer);
+        AnswerDialog(*Find<QPushButton>(*main, "SavePointsButton"), *pointsName, answer);
     }
     std::vector<std::string> PointsFolder() const {
         std::vector<std::string> names;
@@ -130,8 +132,8 @@ TEST_F(PointsDialogs, ConfirmingWithoutChangesKeepsTheTable) {
         });
         EXPECT_EQ(Table(), rows);
         EXPECT_EQ(ListShown(), rows);
-        EXPECT_EQ(main->Points.PolePositionPoints(), 4);
-        EXPECT_EQ(main->Points.FastestLapPoints(), 2);
+        EXPECT_EQ(main->View().Points.PolePositionPoints(), 4);
+        EXPECT_EQ(main->View().Points.FastestLapPoints(), 2);
     }
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -160,7 +162,7 @@ TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
         });
         EXPECT_EQ(Table(), rows) << way;
         EXPECT_EQ(ListShown(), rows) << way;
-        EXPECT_EQ(main->Points.PolePositionPoints(), 1) << way;
+        EXPECT_EQ(main->View().Points.PolePositionPoints(), 1) << way;
         // The next opening shows the table again, not what was left in the grid.
         Edit([&](PointsEditor& editor) {
             EXPECT_EQ(GridContents(editor), rows) << way;
@@ -219,7 +221,7 @@ TEST_F(PointsDialogs, DeletingTheLastLineOfAnEmptyEditorGivesAnEmptyTable) {
         Find<QPushButton>(editor, "ApplyButton")->click();
     });
     EXPECT_EQ(Table(), Rows{});
-    EXPECT_EQ(main->PointsGrid->topLevelItemCount(), 0);
+    EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 0);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -231,10 +233,10 @@ TEST_F(PointsDialogs, PoleAndFastestLapPointsSurviveAnEdit) {
         Find<QPushButton>(editor, "ApplyButton")->click();
     });
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "9"}, {"3", ""}}));
-    EXPECT_EQ(main->Points.PolePositionPoints(), 3);
-    EXPECT_EQ(main->Points.FastestLapPoints(), 50);
-    EXPECT_EQ(main->PolePointsField->value(), 3);
-    EXPECT_EQ(main->FastestLapPointsField->value(), 50);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 3);
+    EXPECT_EQ(main->View().Points.FastestLapPoints(), 50);
+    EXPECT_EQ(Find<QSpinBox>(*main, "PolePointsField")->value(), 3);
+    EXPECT_EQ(Find<QSpinBox>(*main, "FastestLapPointsField")->value(), 50);
 }
 
 TEST_F(PointsDialogs, ACellStillBeingTypedInIsConfirmedWithTheEditor) {
@@ -325,7 +327,7 @@ TEST_F(PointsDialogs, SavingWritesThePointsFileAndAsksBeforeReplacingIt) {
 
 TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     SetTable({{"1", "10"}});
-    main->State.DefaultPointsName = "Mein Punktesystem \xE4";
+    main->SetDefaultPointsName("Mein Punktesystem \xE4");
     Save([](PointsNameDialog& names) {
         EXPECT_EQ(Find<QLineEdit>(names, "NameEdit")->text(),
                   QString::fromUtf8("Mein Punktesystem ä"));
@@ -380,17 +382,17 @@ TEST_F(PointsDialogs, ANameThatLeavesThePointsFolderIsRefusedAndNothingIsWritten
 
 TEST_F(PointsDialogs, LoadingOffersThePointsFolderAndCancellingChangesNothing) {
     SetTable({{"1", "10"}, {"2", "8"}}, 2, 1);
-    main->LoadPointsButton->click();
+    Find<QPushButton>(*main, "LoadPointsButton")->click();
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     EXPECT_EQ(prompts.FileRequests[0].StartFolder,
-              QStringFromAnsi(main->State.AppDir + "points\\"));
+              QStringFromAnsi(main->ProgramFolder() + "points\\"));
     EXPECT_EQ(prompts.FileRequests[0].FilterLabel, "Points");
     EXPECT_EQ(prompts.FileRequests[0].FilterPattern, "*.points");
     EXPECT_TRUE(prompts.FileRequests[0].MustExist);
     EXPECT_EQ(prompts.FileRequests[0].Title, "Choose a points file");
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 2);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
@@ -399,12 +401,12 @@ TEST_F(PointsDialogs, LoadingReplacesTheTableAndTheList) {
     app.WriteFile("points/F1.points",
                   "1 = 25\r\n2 = 18\n\r3 = 15\r\nPolePosition = 4\r\nFastestLap = 3\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/F1.points")};
-    main->LoadPointsButton->click();
+    Find<QPushButton>(*main, "LoadPointsButton")->click();
     const Rows loaded = {{"1", "25"}, {"2", "18"}, {"", ""}, {"3", "15"}};
     EXPECT_EQ(Table(), loaded);
     EXPECT_EQ(ListShown(), loaded);
-    EXPECT_EQ(main->Points.PolePositionPoints(), 4);
-    EXPECT_EQ(main->FastestLapPointsField->value(), 3);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 4);
+    EXPECT_EQ(Find<QSpinBox>(*main, "FastestLapPointsField")->value(), 3);
     EXPECT_TRUE(prompts.Messages.empty());
     // The loaded system is what the editor opens with next.
     Edit([&](PointsEditor& editor) {
@@ -419,16 +421,16 @@ TEST_F(PointsDialogs, AFailedLoadShowsTheErrorAndTheRowsReadBeforeIt) {
     app.WriteFile("points/Bad.points",
                   "1 = 10\r\n2 = 8\r\nPolePosition = x1\r\n3 = 6\r\nFastestLap = 4\r\n");
     prompts.FileAnswers = {QStringFromAnsi(app / "points/Bad.points")};
-    main->LoadPointsButton->click();
+    Find<QPushButton>(*main, "LoadPointsButton")->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");
     EXPECT_TRUE(prompts.Messages[0].Text.contains("x1")) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Table(), (Rows{{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(ListShown(), (Rows{{"1", "10"}, {"2", "8"}}));
-    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
-    EXPECT_EQ(main->Points.FastestLapPoints(), 1);
-    EXPECT_EQ(main->PolePointsField->value(), 2);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->View().Points.FastestLapPoints(), 1);
+    EXPECT_EQ(Find<QSpinBox>(*main, "PolePointsField")->value(), 2);
 }
 
 TEST_F(PointsDialogs, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothingIsWritten) {
@@ -448,11 +450,11 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
     const std::string name = "\xCE\xA9mega.points"; // the name in UTF-8, as the disk holds it
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->LoadPointsButton->click();
+    Find<QPushButton>(*main, "LoadPointsButton")->click();
 #ifdef _WIN32
     if (prompts.Messages.empty()) { // reached through its short name, as the program folder is
         EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
-        EXPECT_EQ(main->Points.PolePositionPoints(), 5);
+        EXPECT_EQ(main->View().Points.PolePositionPoints(), 5);
         return;
     }
 #endif
@@ -463,7 +465,7 @@ TEST_F(PointsDialogs, APointsFileWhoseNameTheCodePageCannotHoldIsNotLoaded) {
         << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Table(), (Rows{{"9", "99"}}));
     EXPECT_EQ(ListShown(), (Rows{{"9", "99"}}));
-    EXPECT_EQ(main->Points.PolePositionPoints(), 2);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 2);
 }
 
 TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
@@ -472,10 +474,10 @@ TEST_F(PointsDialogs, APointsFileNamedInTheLettersOfTheActiveCodePageLoads) {
     const std::string name = "\xCE\xA9mega.points"; // Greek capital omega, in UTF-8 on the disk
     app.WriteFile("points/" + name, "1 = 10\r\nPolePosition = 5\r\nFastestLap = 0\r\n");
     prompts.FileAnswers = {QString::fromStdString(app / ("points/" + name))};
-    main->LoadPointsButton->click();
+    Find<QPushButton>(*main, "LoadPointsButton")->click();
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_EQ(Table(), (Rows{{"1", "10"}}));
-    EXPECT_EQ(main->Points.PolePositionPoints(), 5);
+    EXPECT_EQ(main->View().Points.PolePositionPoints(), 5);
 
     // Saved under a Greek name: the file's name in UTF-8.
     SavePoints(QString::fromUtf8("\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1"));

@@ -27,10 +27,11 @@ class RandomCountDialogTest : public MainWindowTest {
         install.AddTrack("C/C1/c1.gdb", "SceneC", "Charlie", "Three");
         install.AddTrack("D/D1/d1.gdb", "SceneD", "Delta", "Four");
         LoadCatalogues();
-        ASSERT_EQ(main->State.AllTracks.size(), 4u);
-        main->TrackList->setCurrentRow(0);
+        ASSERT_EQ(main->View().State.AllTracks.size(), 4u);
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
         main->FollowTrackSelection();
-        Find<QSpinBox>(*randomCount, "CountField")->setMaximum(int(main->State.AllTracks.size()));
+        Find<QSpinBox>(*randomCount, "CountField")
+            ->setMaximum(int(main->View().State.AllTracks.size()));
         main->show();
         main->GoForward();
         main->GoForward();
@@ -38,7 +39,7 @@ class RandomCountDialogTest : public MainWindowTest {
     }
 
     void OpenCountDialog() {
-        main->ChooseRandomTracksAction->trigger();
+        Find<QAction>(*main, "ChooseRandomTracksAction")->trigger();
         ASSERT_TRUE(randomCount->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
@@ -88,17 +89,17 @@ TEST_F(RandomCountDialogTest, RandomCommandShowsTheDialogWithoutWaitingAndDisabl
     EXPECT_TRUE(randomCount->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(*randomCount, "ApplyButton")->isEnabled());
     EXPECT_TRUE(Find<QSpinBox>(*randomCount, "CountField")->isEnabled());
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
     Find<QPushButton>(*randomCount, "BackButton")->click();
 }
 
 TEST_F(RandomCountDialogTest, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
     StartOnTrackPage();
-    main->State.ChosenTracks = {"Delta, Four"};
+    main->SetChosenTracks({"Delta, Four"});
     OpenCountDialog();
     Find<QSpinBox>(*randomCount, "CountField")->setValue(4);
     Find<QPushButton>(*randomCount, "ApplyButton")->click();
-    EXPECT_EQ(main->State.ChosenTracks,
+    EXPECT_EQ(main->View().State.ChosenTracks,
               (std::vector<std::string>{"Delta, Four", "Alpha, One", "Bravo, Two", "Charlie, Three",
                                         "Delta, Four"}));
     EXPECT_TRUE(main->isEnabled());
@@ -106,25 +107,25 @@ TEST_F(RandomCountDialogTest, OkWithTheCatalogueSizeAppendsEveryTrackInOrder) {
     // On the catalogue tab the list stays; the click rule ran for line 0 (now chosen).
     EXPECT_EQ(ListLines().size(), 4);
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_TRUE(main->RemoveTrackAction->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }
 
 TEST_F(RandomCountDialogTest, OkWithASmallerCountAppendsThatManyOnTheChosenTab) {
     StartOnTrackPage();
-    main->State.ChosenTracks = {"Bravo, Two"};
-    main->TrackTabs->setCurrentIndex(1);
+    main->SetChosenTracks({"Bravo, Two"});
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     OpenCountDialog();
     Find<QSpinBox>(*randomCount, "CountField")->setValue(2);
     Find<QPushButton>(*randomCount, "ApplyButton")->click();
-    ASSERT_EQ(main->State.ChosenTracks.size(), 3u);
-    EXPECT_EQ(main->State.ChosenTracks[0], "Bravo, Two");
-    for (const std::string& t : main->State.ChosenTracks) {
-        EXPECT_NE(FindTrack(main->State.TrackLines, t), -1) << t;
+    ASSERT_EQ(main->View().State.ChosenTracks.size(), 3u);
+    EXPECT_EQ(main->View().State.ChosenTracks[0], "Bravo, Two");
+    for (const std::string& t : main->View().State.ChosenTracks) {
+        EXPECT_NE(FindTrack(main->View().State.TrackLines, t), -1) << t;
     }
-    EXPECT_EQ(ListLines(), ToQt(main->State.ChosenTracks));
+    EXPECT_EQ(ListLines(), ToQt(main->View().State.ChosenTracks));
     EXPECT_EQ(SelectedLine(), 0);
-    EXPECT_FALSE(main->MoveTrackUpAction->isEnabled());
-    EXPECT_TRUE(main->MoveTrackDownAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "MoveTrackUpAction")->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "MoveTrackDownAction")->isEnabled());
     EXPECT_TRUE(main->isEnabled());
     // The field keeps its value for the next use.
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->value(), 2);
@@ -146,7 +147,7 @@ TEST_F(RandomCountDialogTest, ACountTypedAboveTheLargestBecomesTheLargest) {
     EXPECT_EQ(edit->text(), QStringLiteral("4"));
     EXPECT_EQ(field->toolTip(), QStringLiteral("1 - 4"));
     PressKey(edit, Qt::Key_Return);
-    EXPECT_EQ(main->State.ChosenTracks.size(), 4u);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 4u);
     EXPECT_FALSE(randomCount->isVisible());
 }
 
@@ -157,13 +158,13 @@ TEST_F(RandomCountDialogTest, TextThatIsNotANumberCountsAsOne) {
     ASSERT_NE(edit, nullptr);
     edit->setText("");
     Find<QPushButton>(*randomCount, "ApplyButton")->click();
-    EXPECT_EQ(main->State.ChosenTracks.size(), 1u);
+    EXPECT_EQ(main->View().State.ChosenTracks.size(), 1u);
     EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
     StartOnTrackPage();
-    main->State.ChosenTracks = {"Alpha, One"};
+    main->SetChosenTracks({"Alpha, One"});
     const std::vector<std::function<void()>> closers = {
         [this] { Find<QPushButton>(*randomCount, "BackButton")->click(); },
         [this] {
@@ -179,7 +180,7 @@ TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
         closers[i]();
         EXPECT_TRUE(main->isEnabled());
         EXPECT_FALSE(randomCount->isVisible());
-        EXPECT_EQ(main->State.ChosenTracks, std::vector<std::string>{"Alpha, One"});
+        EXPECT_EQ(main->View().State.ChosenTracks, std::vector<std::string>{"Alpha, One"});
         EXPECT_EQ(ListLines().size(), 4);
         EXPECT_EQ(SelectedLine(), 0);
     }
@@ -190,7 +191,7 @@ TEST_F(RandomCountDialogTest, AnEmptyCatalogueAddsNothingButOkStillEnablesTheMai
     Find<QSpinBox>(*randomCount, "CountField")->setMaximum(0);
     OpenCountDialog();
     Find<QPushButton>(*randomCount, "ApplyButton")->click();
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FALSE(randomCount->isVisible());
 }

@@ -52,7 +52,7 @@ struct SampleRun {
 
     // Chooses the mod by its line in the list, as a click on it does.
     void ChooseMod(const char* name) {
-        QComboBox& mods = *Main().ModList;
+        QComboBox& mods = *Find<QComboBox>(Main(), "ModList");
         const int line = mods.findText(QString::fromLatin1(name));
         ASSERT_GE(line, 0) << name;
         mods.setCurrentIndex(line);
@@ -61,7 +61,7 @@ struct SampleRun {
 
     // Selects a line of the track list by its text, as a click on it does.
     void SelectTrack(const char* line) {
-        QListWidget& list = *Main().TrackList;
+        QListWidget& list = *Find<QListWidget>(Main(), "TrackList");
         const QList<QListWidgetItem*> found =
             list.findItems(QString::fromLatin1(line), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << line;
@@ -71,11 +71,11 @@ struct SampleRun {
     void ChooseTracks(std::initializer_list<const char*> lines) {
         for (const char* line : lines) {
             SelectTrack(line);
-            Main().ChooseTrackAction->trigger();
+            Find<QAction>(Main(), "ChooseTrackAction")->trigger();
         }
     }
 
-    void ShowChosenTracks() { Main().TrackTabs->setCurrentIndex(1); }
+    void ShowChosenTracks() { Find<QTabBar>(Main(), "TrackTabs")->setCurrentIndex(1); }
 
     // Saves the season under the name through the season-name dialog.
     void Save(const QString& name) {
@@ -85,7 +85,7 @@ struct SampleRun {
             Find<QLineEdit>(dialog, "NameEdit")->setText(name);
             Find<QPushButton>(dialog, "SaveButton")->click();
         });
-        Main().SaveSeasonButton->click();
+        Find<QPushButton>(Main(), "SaveSeasonButton")->click();
         ASSERT_TRUE(answer.Answered());
     }
 

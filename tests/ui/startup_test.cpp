@@ -158,7 +158,7 @@ TEST_F(FirstRun, CancelAndCloseBoxEndTheProgramWithoutShowingTheMainWindow) {
         });
         EXPECT_FALSE(StartProgram());
         EXPECT_TRUE(modal.Answered());
-        EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
+        EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 0) << "no catalogue is read";
         EXPECT_EQ(program()->splash(), nullptr);
     }
     EXPECT_EQ(mainShown.Shown(), 0);
@@ -181,10 +181,11 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
     ASSERT_TRUE(started);
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + typed}));
-    EXPECT_EQ(main->State.RFactorPath, typed);
+    EXPECT_EQ(main->RFactorFolder(), typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
-    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
-    EXPECT_EQ(Lines(*main->TrackList), (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")),
+              (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0) << "start-up leaves showing the main window to main()";
     EXPECT_TRUE(prompts.Messages.empty());
@@ -197,8 +198,8 @@ TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
         Find<QComboBox>(setup, "FolderEdit")->setEditText(QStringFromAnsi(typed));
         Find<QPushButton>(setup, "OkButton")->click();
     }));
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
 }
 
 // Three language files: the second is named "English by Vexo", the third names none.
@@ -210,14 +211,14 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
 
     StartAnswering([](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); });
 
-    const ApplicationState& state = main->State;
-    ASSERT_EQ(state.Languages.size(), 3u);
+    const std::vector<LanguageEntry>& languages = main->Languages();
+    ASSERT_EQ(languages.size(), 3u);
     const char* const names[] = {"Deutsch by Vexo", "english BY vexo", "No Name"};
     const char* const files[] = {"a.txt", "b.txt", "c.txt"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(state.Languages[i].Name, names[i]);
-        EXPECT_EQ(FileNamePart(state.Languages[i].FileName), files[i]);
-        EXPECT_EQ(ReadWholeFile(state.Languages[i].FileName),
+        EXPECT_EQ(languages[i].Name, names[i]);
+        EXPECT_EQ(FileNamePart(languages[i].FileName), files[i]);
+        EXPECT_EQ(ReadWholeFile(languages[i].FileName),
                   app.ReadFile(std::string("langs/") + files[i]));
     }
     EXPECT_EQ(Items(*Find<QComboBox>(*options, "LanguageList")),
@@ -228,7 +229,7 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
 
 TEST_F(FirstRun, WithoutLanguageFilesNoLanguageIsSelected) {
     StartAnswering([](OptionsDialog& setup) { Find<QPushButton>(setup, "CancelButton")->click(); });
-    EXPECT_TRUE(main->State.Languages.empty());
+    EXPECT_TRUE(main->Languages().empty());
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->count(), 0);
     EXPECT_EQ(view.LanguageIndex, -1);
 }
@@ -259,7 +260,7 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(program()->splash(), nullptr);
     EXPECT_EQ(mainShown.Shown(), 0);
-    EXPECT_EQ(main->ModList->count(), 0) << "no catalogue is read";
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 0) << "no catalogue is read";
     EXPECT_FALSE(app.Exists("settings.ini"));
 }
 
@@ -290,7 +291,7 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         });
         EXPECT_TRUE(StartProgram());
         EXPECT_FALSE(dialogShown);
-        EXPECT_EQ(main->State.RFactorPath, c.Folder);
+        EXPECT_EQ(main->RFactorFolder(), c.Folder);
         EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
                   QStringFromAnsi(c.Folder));
         for (const QString& text : prompts.MessageTexts()) {
@@ -328,7 +329,7 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistIsNamedAndTheOptionsDialogOp
         });
         EXPECT_FALSE(StartProgram()) << "closing the dialog ends the program, as on a first run";
         EXPECT_TRUE(dialogShown);
-        EXPECT_EQ(main->State.RFactorPath, c.Folder);
+        EXPECT_EQ(main->RFactorFolder(), c.Folder);
         ASSERT_EQ(prompts.MessageTexts().size(), 1);
         EXPECT_EQ(prompts.MessageTexts()[0],
                   QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. "
@@ -348,8 +349,8 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistCanBeReplacedInTheDialog) {
         Find<QPushButton>(*setup, "OkButton")->click();
     });
     EXPECT_TRUE(StartProgram());
-    EXPECT_EQ(main->State.RFactorPath, RFactorPath());
-    EXPECT_EQ(Items(*main->ModList), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(main->RFactorFolder(), RFactorPath());
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
     EXPECT_NE(Settings().find("rfpath=" + RFactorPath() + "\r\n"), std::string::npos);
 }
 
@@ -366,7 +367,7 @@ TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
     EXPECT_TRUE(started);
     const QString shown = prompts.MessageTexts().join(" | ");
     EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
-    EXPECT_EQ(main->ModList->count(), 1);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 1);
 }
 
 TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
@@ -397,13 +398,13 @@ TEST_F(StoredSettings, AllTracksAndVehiclesIsPreferredIgnoringCase) {
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
         const MainWindow& started = *program.windows().Main;
-        ASSERT_EQ(started.ModList->count(), int(c.Mods.size()));
-        EXPECT_EQ(started.ModList->currentIndex(), c.Selected);
+        ASSERT_EQ(Find<QComboBox>(started, "ModList")->count(), int(c.Mods.size()));
+        EXPECT_EQ(Find<QComboBox>(started, "ModList")->currentIndex(), c.Selected);
         // The mod change ran for the selected mod: its filter stands in the allowed classes.
-        EXPECT_EQ(AnsiFromQString(started.ClassesEdit->text()),
-                  ReadKeyValue(ModFilePath(started.State.RFactorPath, c.Mods[c.Selected].first),
+        EXPECT_EQ(AnsiFromQString(Find<QLineEdit>(started, "ClassesEdit")->text()),
+                  ReadKeyValue(ModFilePath(started.RFactorFolder(), c.Mods[c.Selected].first),
                                "Vehicle Filter", true, true));
-        EXPECT_FALSE(started.ClassesEdit->text().isEmpty());
+        EXPECT_FALSE(Find<QLineEdit>(started, "ClassesEdit")->text().isEmpty());
     }
 }
 
@@ -414,12 +415,12 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
 
-    ASSERT_EQ(main->TrackList->count(), 3);
-    EXPECT_EQ(main->State.TrackLines, Lines(*main->TrackList));
-    EXPECT_EQ(main->State.AllTracks.size(), 3u);
-    EXPECT_EQ(main->TrackList->currentRow(), 0);
-    EXPECT_TRUE(main->TrackList->item(0)->isSelected());
-    EXPECT_TRUE(main->State.ChosenTracks.empty());
+    ASSERT_EQ(Find<QListWidget>(*main, "TrackList")->count(), 3);
+    EXPECT_EQ(main->View().State.TrackLines, Lines(*Find<QListWidget>(*main, "TrackList")));
+    EXPECT_EQ(main->View().State.AllTracks.size(), 3u);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->currentRow(), 0);
+    EXPECT_TRUE(Find<QListWidget>(*main, "TrackList")->item(0)->isSelected());
+    EXPECT_TRUE(main->View().State.ChosenTracks.empty());
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 3);
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->minimum(), 1);
     EXPECT_EQ(program()->splash(), nullptr);
@@ -431,10 +432,10 @@ TEST_F(StoredSettings, TracksAreCopiedToAllTracksWithLineZeroSelectedAndTheCount
 TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
     WriteSettings(RFactorPath(), "English");
     ASSERT_TRUE(StartProgram());
-    EXPECT_EQ(main->ModList->count(), 0);
-    EXPECT_EQ(main->ModList->currentIndex(), -1);
-    EXPECT_EQ(main->TrackList->count(), 0);
-    EXPECT_TRUE(main->State.AllTracks.empty());
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), -1);
+    EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->count(), 0);
+    EXPECT_TRUE(main->View().State.AllTracks.empty());
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
     ASSERT_EQ(prompts.Messages.size(), 1u);
@@ -454,8 +455,8 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
-    EXPECT_EQ(main->ModList->currentIndex(), 0);
-    EXPECT_EQ(main->State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
+    EXPECT_EQ(main->View().State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
               QStringFromAnsi(RFactorPath()));
 }

@@ -39,7 +39,7 @@ class TrackDetailsTest : public MainWindowTest {
         main->show();
         main->GoForward();
         main->GoForward();
-        main->TrackList->setCurrentRow(0);
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(0);
         main->FollowTrackSelection();
     }
 
@@ -54,11 +54,11 @@ class TrackDetailsTest : public MainWindowTest {
     }
 
     QString Value(TrackDetailsPane::Fact fact) const {
-        return main->TrackDetails->Values[fact]->text();
+        return Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Values[fact]->text();
     }
 
     void SelectLine(int line) {
-        main->TrackList->setCurrentRow(line);
+        Find<QListWidget>(*main, "TrackList")->setCurrentRow(line);
         main->FollowTrackSelection();
     }
 
@@ -74,36 +74,37 @@ TEST_F(TrackDetailsTest, TwinsShowTheirScenesInTheList) {
 }
 
 TEST_F(TrackDetailsTest, CtrlIShowsThePaneBesideTheListAndEscapeHidesIt) {
-    ASSERT_FALSE(main->TrackDetails->isVisible());
+    ASSERT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     ASSERT_TRUE(Activate(main));
-    main->TrackList->setFocus();
-    PressKey(main->TrackList, Qt::Key_I, Qt::ControlModifier);
-    ASSERT_TRUE(main->TrackDetails->isVisible());
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     EXPECT_EQ(main->size(), QSize(537 + TrackDetailsPane::Width, 360));
-    EXPECT_EQ(main->TrackDetails->geometry(), QRect(537, 0, TrackDetailsPane::Width, 360));
-    EXPECT_TRUE(main->TrackDetailsAction->isChecked());
+    EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->geometry(),
+              QRect(537, 0, TrackDetailsPane::Width, 360));
+    EXPECT_TRUE(Find<QAction>(*main, "TrackDetailsAction")->isChecked());
     EXPECT_EQ(StoredShown(), "1");
     EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_2007");
 
     // Tab reaches the pane from the list; Escape there hides it and gives the list the keyboard.
-    PressKey(main->TrackList, Qt::Key_Tab);
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(main->TrackDetails->isAncestorOf(focus));
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isAncestorOf(focus));
     PressKey(focus, Qt::Key_Escape);
-    EXPECT_FALSE(main->TrackDetails->isVisible());
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
-    EXPECT_EQ(QApplication::focusWidget(), main->TrackList);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QListWidget>(*main, "TrackList"));
     EXPECT_EQ(StoredShown(), "0");
 
     // The menu's command shows it again; on another step the window is as without it.
-    main->TrackDetailsAction->trigger();
-    EXPECT_TRUE(main->TrackDetails->isVisible());
+    Find<QAction>(*main, "TrackDetailsAction")->trigger();
+    EXPECT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     main->GoBack();
-    EXPECT_FALSE(main->TrackDetails->isVisible());
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     main->GoForward();
-    EXPECT_TRUE(main->TrackDetails->isVisible());
+    EXPECT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
 }
 
 TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
@@ -126,8 +127,10 @@ TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
         EXPECT_EQ(Value(TrackDetailsPane::SceneFact), e.Scene);
         EXPECT_EQ(Value(TrackDetailsPane::FolderFact), e.Folder);
         EXPECT_EQ(Value(TrackDetailsPane::LengthFact), e.Length);
-        EXPECT_EQ(main->TrackDetails->Picture->pixmap().isNull(), !e.Picture);
-        EXPECT_EQ(main->TrackDetails->NoPictureLabel->isVisible(), !e.Picture);
+        EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Picture->pixmap().isNull(),
+                  !e.Picture);
+        EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->NoPictureLabel->isVisible(),
+                  !e.Picture);
     }
     SelectLine(1);
     EXPECT_EQ(Value(TrackDetailsPane::TrackNameFact), "Mills Metropark Long");
@@ -135,36 +138,37 @@ TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
     EXPECT_EQ(Value(TrackDetailsPane::RaceDateFact), "May 14");
     EXPECT_EQ(Value(TrackDetailsPane::RaceLapsFact), "40");
     // The wide thumbnail, not the mini picture, at the pane's width.
-    const QPixmap picture = main->TrackDetails->Picture->pixmap();
+    const QPixmap picture = Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Picture->pixmap();
     EXPECT_GT(picture.width(), picture.height());
 
     // The keyboard moves the selection, and the pane with it.
-    main->TrackList->setFocus();
-    PressKey(main->TrackList, Qt::Key_Up);
+    Find<QListWidget>(*main, "TrackList")->setFocus();
+    PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Up);
     EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_2007");
 
     // On the chosen tracks' tab the pane shows the chosen line's own track.
-    main->State.ChosenTracks = {"Orchard Sprint, Orchard Lake",
-                                "Mills Long, Mills Metropark (MILLS_LONG)"};
-    main->TrackTabs->setCurrentIndex(1);
+    main->SetChosenTracks(
+        {"Orchard Sprint, Orchard Lake", "Mills Long, Mills Metropark (MILLS_LONG)"});
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
     EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "Orchard");
     SelectLine(1);
     EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_LONG");
 }
 
 TEST_F(TrackDetailsTest, TheChosenTracksTabShowsTheRoundsAndTheirLength) {
-    EXPECT_FALSE(main->SeasonSummary->isVisible());
-    main->State.ChosenTracks = {"Mills Long, Mills Metropark (MILLS_LONG)",
-                                "Orchard Sprint, Orchard Lake",
-                                "Mills Long, Mills Metropark (MILLS_LONG)"};
-    main->TrackTabs->setCurrentIndex(1);
-    ASSERT_TRUE(main->SeasonSummary->isVisible());
-    EXPECT_EQ(main->SeasonSummary->geometry(), QRect(320, 27, 214, 24));
-    EXPECT_EQ(main->SeasonSummary->text(), "3 rounds: 9.3 km / 5.8 mi (1 unknown)");
+    EXPECT_FALSE(Find<QLabel>(*main, "SeasonSummary")->isVisible());
+    main->SetChosenTracks({"Mills Long, Mills Metropark (MILLS_LONG)",
+                           "Orchard Sprint, Orchard Lake",
+                           "Mills Long, Mills Metropark (MILLS_LONG)"});
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    ASSERT_TRUE(Find<QLabel>(*main, "SeasonSummary")->isVisible());
+    EXPECT_EQ(Find<QLabel>(*main, "SeasonSummary")->geometry(), QRect(320, 27, 214, 24));
+    EXPECT_EQ(Find<QLabel>(*main, "SeasonSummary")->text(),
+              "3 rounds: 9.3 km / 5.8 mi (1 unknown)");
     main->RemoveAllTracks();
-    EXPECT_EQ(main->SeasonSummary->text(), "0 rounds: 0.0 km / 0.0 mi");
-    main->TrackTabs->setCurrentIndex(0);
-    EXPECT_FALSE(main->SeasonSummary->isVisible());
+    EXPECT_EQ(Find<QLabel>(*main, "SeasonSummary")->text(), "0 rounds: 0.0 km / 0.0 mi");
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
+    EXPECT_FALSE(Find<QLabel>(*main, "SeasonSummary")->isVisible());
 }
 
 TEST_F(TrackDetailsTest, TheShownStateComesBackAtTheNextStart) {

@@ -45,7 +45,7 @@ class TrackListKeys : public MainWindowTest {
         main->GoForward();
     }
 
-    QListWidget* List() const { return main->TrackList; }
+    QListWidget* List() const { return Find<QListWidget>(*main, "TrackList"); }
 
     void Type(QWidget* target, const QString& text) {
         for (const QChar c : text) {
@@ -55,9 +55,9 @@ class TrackListKeys : public MainWindowTest {
 
     // The chosen tracks' tab with the list focused, holding tracks, line `line` selected.
     void ShowChosen(const std::vector<std::string>& tracks, int line) {
-        main->State.ChosenTracks = tracks;
-        main->TrackTabs->setCurrentIndex(0);
-        main->TrackTabs->setCurrentIndex(1);
+        main->SetChosenTracks(tracks);
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
+        Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
         List()->setFocus();
         List()->setCurrentRow(line);
         ASSERT_EQ(SelectedLine(), line);
@@ -80,19 +80,19 @@ class TrackListKeys : public MainWindowTest {
         QApplication::sendEvent(List()->viewport(), &drop);
     }
 
-    std::vector<std::string> Chosen() const { return main->State.ChosenTracks; }
+    std::vector<std::string> Chosen() const { return main->View().State.ChosenTracks; }
 };
 
 TEST_F(TrackListKeys, FilterTabAndEnterChooseTheOneLineFound) {
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Insert)}) {
         SCOPED_TRACE(key);
-        main->State.ChosenTracks.clear();
-        main->TrackFilterEdit->setFocus();
-        main->TrackFilterEdit->selectAll(); // as a click into the box does
-        Type(main->TrackFilterEdit, QStringLiteral("charl"));
+        main->SetChosenTracks({});
+        Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
+        Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll(); // as a click into the box does
+        Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral("charl"));
         ASSERT_EQ(ListLines(), QStringList{C});
         ASSERT_EQ(SelectedLine(), -1) << "a changed filter selects nothing";
-        PressKey(main->TrackFilterEdit, Qt::Key_Tab);
+        PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), List());
         EXPECT_EQ(SelectedLine(), 0) << "the line with the focus frame is selected";
         PressKey(List(), key);
@@ -101,12 +101,13 @@ TEST_F(TrackListKeys, FilterTabAndEnterChooseTheOneLineFound) {
 }
 
 TEST_F(TrackListKeys, DownFromTheFocusedListGoesToTheSecondLineNotPastTheFirst) {
-    main->TrackFilterEdit->setFocus();
-    main->TrackFilterEdit->selectAll();
-    Type(main->TrackFilterEdit, QStringLiteral("o")); // Bravo, Two; Echo, Five; ... all but none
+    Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
+    Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll();
+    Type(Find<QLineEdit>(*main, "TrackFilterEdit"),
+         QStringLiteral("o")); // Bravo, Two; Echo, Five; ... all but none
     const QStringList found = ListLines();
     ASSERT_GE(found.size(), 2);
-    PressKey(main->TrackFilterEdit, Qt::Key_Tab);
+    PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Tab);
     ASSERT_EQ(SelectedLine(), 0);
     PressKey(List(), Qt::Key_Return);
     EXPECT_EQ(ToQt(Chosen()), QStringList{found[0]});
@@ -153,11 +154,11 @@ TEST_F(TrackListKeys, UndoAndRedoAfterEachKindOfChangeRestoreTheListExactly) {
         {"remove", 1, 2, [this] { PressKey(List(), Qt::Key_Delete); }},
         {"move up", 1, 3, [this] { PressKey(List(), Qt::Key_Up, Qt::ControlModifier); }},
         {"move down", 1, 0, [this] { PressKey(List(), Qt::Key_Down, Qt::ControlModifier); }},
-        {"all", 1, 0, [this] { main->ChooseAllAction->trigger(); }},
-        {"none", 1, 0, [this] { main->RemoveAllAction->trigger(); }},
+        {"all", 1, 0, [this] { Find<QAction>(*main, "ChooseAllAction")->trigger(); }},
+        {"none", 1, 0, [this] { Find<QAction>(*main, "RemoveAllAction")->trigger(); }},
         {"random", 1, 0,
          [this] {
-             main->ChooseRandomTracksAction->trigger();
+             Find<QAction>(*main, "ChooseRandomTracksAction")->trigger();
              Find<QSpinBox>(*randomCount, "CountField")->setValue(3);
              Find<QPushButton>(*randomCount, "ApplyButton")->click();
          }},
@@ -169,24 +170,24 @@ TEST_F(TrackListKeys, UndoAndRedoAfterEachKindOfChangeRestoreTheListExactly) {
         if (c.Tab == 1) {
             ShowChosen(start, c.Line);
         } else {
-            main->State.ChosenTracks = start;
-            main->TrackTabs->setCurrentIndex(1);
-            main->TrackTabs->setCurrentIndex(0);
+            main->SetChosenTracks(start);
+            Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+            Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
             List()->setFocus();
             List()->setCurrentRow(c.Line);
         }
-        ASSERT_FALSE(main->UndoTrackChangeAction->isEnabled());
+        ASSERT_FALSE(Find<QAction>(*main, "UndoTrackChangeAction")->isEnabled());
         c.Change();
         ASSERT_TRUE(Activate(main));
         List()->setFocus();
         const std::vector<std::string> changed = Chosen();
         ASSERT_NE(changed, start);
-        EXPECT_TRUE(main->UndoTrackChangeAction->isEnabled());
+        EXPECT_TRUE(Find<QAction>(*main, "UndoTrackChangeAction")->isEnabled());
 
         PressKey(List(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Chosen(), start);
-        EXPECT_FALSE(main->UndoTrackChangeAction->isEnabled());
-        EXPECT_TRUE(main->RedoTrackChangeAction->isEnabled());
+        EXPECT_FALSE(Find<QAction>(*main, "UndoTrackChangeAction")->isEnabled());
+        EXPECT_TRUE(Find<QAction>(*main, "RedoTrackChangeAction")->isEnabled());
         PressKey(List(), Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Chosen(), changed);
         PressKey(List(), Qt::Key_Z, Qt::ControlModifier);
@@ -204,40 +205,40 @@ TEST_F(TrackListKeys, UndoGoesBackStepByStepThroughTheMenuToo) {
     ShowChosen({A, B, C}, 0);
     PressKey(List(), Qt::Key_Down, Qt::ControlModifier); // B A C
     PressKey(List(), Qt::Key_Delete);                    // B C
-    main->TrackTabs->setCurrentIndex(0);
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(0);
     List()->setFocus();
     List()->setCurrentRow(4);
     PressKey(List(), Qt::Key_Insert); // B C E
     ASSERT_EQ(Chosen(), (std::vector<std::string>{B, C, E}));
-    main->TrackTabs->setCurrentIndex(1);
-    main->UndoTrackChangeAction->trigger();
+    Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
+    Find<QAction>(*main, "UndoTrackChangeAction")->trigger();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{B, C}));
     EXPECT_EQ(ListLines(), ToQt(Chosen()));
-    main->UndoTrackChangeAction->trigger();
+    Find<QAction>(*main, "UndoTrackChangeAction")->trigger();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{B, A, C}));
     EXPECT_EQ(SelectedLine(), 1) << "the line that came back";
-    main->UndoTrackChangeAction->trigger();
+    Find<QAction>(*main, "UndoTrackChangeAction")->trigger();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{A, B, C}));
-    EXPECT_FALSE(main->UndoTrackChangeAction->isEnabled());
-    main->RedoTrackChangeAction->trigger();
-    main->RedoTrackChangeAction->trigger();
-    main->RedoTrackChangeAction->trigger();
+    EXPECT_FALSE(Find<QAction>(*main, "UndoTrackChangeAction")->isEnabled());
+    Find<QAction>(*main, "RedoTrackChangeAction")->trigger();
+    Find<QAction>(*main, "RedoTrackChangeAction")->trigger();
+    Find<QAction>(*main, "RedoTrackChangeAction")->trigger();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{B, C, E}));
-    EXPECT_FALSE(main->RedoTrackChangeAction->isEnabled());
+    EXPECT_FALSE(Find<QAction>(*main, "RedoTrackChangeAction")->isEnabled());
 }
 
 TEST_F(TrackListKeys, CtrlZInTheFilterBoxUndoesItsTextNotTheTracks) {
-    main->State.ChosenTracks.clear();
+    main->SetChosenTracks({});
     List()->setFocus();
     List()->setCurrentRow(0);
     PressKey(List(), Qt::Key_Return);
     ASSERT_EQ(Chosen(), std::vector<std::string>{A});
-    main->TrackFilterEdit->setFocus();
-    main->TrackFilterEdit->selectAll();
-    Type(main->TrackFilterEdit, QStringLiteral("d"));
-    PressKey(main->TrackFilterEdit, Qt::Key_Z, Qt::ControlModifier);
+    Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
+    Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll();
+    Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral("d"));
+    PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Chosen(), std::vector<std::string>{A});
-    EXPECT_NE(main->TrackFilterEdit->text(), QStringLiteral("d"));
+    EXPECT_NE(Find<QLineEdit>(*main, "TrackFilterEdit")->text(), QStringLiteral("d"));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ TEST_F(DesignFontTest, MainWindowUsesTheSizesForTheInstalledFont) {
     const bool tahoma = TahomaInstalled();
     EXPECT_EQ(main->font().family(), "Tahoma");
     EXPECT_EQ(main->font().pixelSize(), DrawnPixelSize(16, tahoma));
-    EXPECT_EQ(main->OptionsButton->font().pixelSize(), DrawnPixelSize(13, tahoma));
-    EXPECT_EQ(main->TrackMenuHint->font().pixelSize(), DrawnPixelSize(11, tahoma));
+    EXPECT_EQ(Find<QPushButton>(*main, "OptionsButton")->font().pixelSize(),
+              DrawnPixelSize(13, tahoma));
+    EXPECT_EQ(Find<QLabel>(*main, "TrackMenuHint")->font().pixelSize(), DrawnPixelSize(11, tahoma));
 }
 
 } // namespace

@@ -99,11 +99,13 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     // Clicks the main window's save button and answers the season-name dialog: the name and its
     // save button, or with confirm false its cancel button. Returns the name the dialog offered.
     QString SaveSeason(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->SaveSeasonButton, *seasonName, name, confirm);
+        return AnswerNameDialog(*Find<QPushButton>(*main, "SaveSeasonButton"), *seasonName, name,
+                                confirm);
     }
     // The same with the points-system name dialog of step 2.
     QString SavePoints(const QString& name, bool confirm = true) {
-        return AnswerNameDialog(*main->SavePointsButton, *pointsName, name, confirm);
+        return AnswerNameDialog(*Find<QPushButton>(*main, "SavePointsButton"), *pointsName, name,
+                                confirm);
     }
 
     // What a name dialog holds when it comes back after the name typed was refused.
@@ -116,10 +118,10 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     // Saves under a name that may be refused; when the dialog comes back, what it shows is
     // returned and it is cancelled.
     NameShownAgain SaveSeasonRefused(const QString& name) {
-        return AnswerRefusedName(*main->SaveSeasonButton, *seasonName, name);
+        return AnswerRefusedName(*Find<QPushButton>(*main, "SaveSeasonButton"), *seasonName, name);
     }
     NameShownAgain SavePointsRefused(const QString& name) {
-        return AnswerRefusedName(*main->SavePointsButton, *pointsName, name);
+        return AnswerRefusedName(*Find<QPushButton>(*main, "SavePointsButton"), *pointsName, name);
     }
 
     // Opens the options dialog by the main window's button and presses its OK after `before`
@@ -134,7 +136,7 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
                 options->reject();
             }
         });
-        main->OptionsButton->click();
+        Find<QPushButton>(*main, "OptionsButton")->click();
         EXPECT_TRUE(modal.Answered());
     }
 
