@@ -72,10 +72,17 @@ std::size_t RarestPairs(std::string_view key, std::size_t count) {
 }
 
 // The line of the text that holds position at: lines end at CR LF, LF or a lone CR.
+// Walked by hand: find_first_of and find_last_of look up each character in the set of two.
 std::string_view LineAround(std::string_view text, std::size_t at) {
-    const std::size_t before = text.find_last_of("\r\n", at);
-    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
-    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    std::size_t begin = at;
+    while (begin > 0 && !isLineEnd(text[begin - 1])) {
+        --begin;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !isLineEnd(text[end])) {
+        ++end;
+    }
     return text.substr(begin, end - begin);
 }
 
@@ -111,7 +118,18 @@ std::string ReadKeyValue(const std::string& path, std::string_view key, bool tri
 
 std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
     const auto equals = line.find('=');
-    const std::string_view raw = equals == std::string_view::npos ? line : line.substr(equals + 1);
+    std::string_view raw = equals == std::string_view::npos ? line : line.substr(equals + 1);
+
+    // The comment is cut before "OR:" is replaced: neither can make or break the other, and the
+    // value is then stored in no more room than it keeps (the catalogue holds thousands).
+    bool commentCut = false;
+    if (cut) {
+        const auto comment = raw.find("//");
+        if (comment != std::string_view::npos) {
+            raw = raw.substr(0, comment);
+            commentCut = true;
+        }
+    }
 
     // Each "OR:" becomes one blank. A blank cannot be part of a new "OR:", so one pass from the
     // left gives the same text as replacing the leftmost occurrence again and again.
@@ -127,15 +145,9 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
         i = orAt + 3;
     }
 
-    if (cut) {
-        const auto comment = value.find("//");
-        if (comment != std::string::npos) {
-            value.erase(comment);
-            if (trim) {
-                const auto end = value.find_last_not_of(' ');
-                value.erase(end == std::string::npos ? 0 : end + 1);
-            }
-        }
+    if (commentCut && trim) {
+        const auto end = value.find_last_not_of(' ');
+        value.erase(end == std::string::npos ? 0 : end + 1);
     }
     if (trim) {
         const auto start = value.find_first_not_of(' ');

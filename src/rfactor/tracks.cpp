@@ -10,6 +10,7 @@
 #include "rfactor/scanprogress.h"
 
 #include <deque>
+#include <iterator>
 #include <optional>
 
 std::string LocationsFolder(const std::string& rfactorPath,
@@ -64,6 +65,37 @@ std::string Fact(std::string&& value) {
     return std::move(value);
 }
 
+// The tracks as the scan reads them, in blocks of a fixed size, so that their number need not be
+// known: a growing vector holds its old and its new storage at once each time it grows (twice
+// the tracks read so far). Take hands them on in one vector of their size.
+class TrackBlocks {
+  public:
+    void Add(Track&& track) {
+        if (blocks_.empty() || blocks_.back().size() == kBlockSize) {
+            blocks_.emplace_back().reserve(kBlockSize);
+        }
+        blocks_.back().push_back(std::move(track));
+        ++size_;
+    }
+    std::size_t Size() const { return size_; }
+    std::vector<Track> Take() {
+        std::vector<Track> tracks;
+        tracks.reserve(size_);
+        for (std::vector<Track>& block : blocks_) {
+            std::move(block.begin(), block.end(), std::back_inserter(tracks));
+            std::vector<Track>().swap(block); // each block given back once moved
+        }
+        blocks_.clear();
+        size_ = 0;
+        return tracks;
+    }
+
+  private:
+    static constexpr std::size_t kBlockSize = 1024;
+    std::vector<std::vector<Track>> blocks_;
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
 Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
@@ -71,7 +103,8 @@ Track ReadTrack(std::string_view text, std::string trackFile, std::string folder
     Track track;
     track.EventName = std::move(values[EventNameKey]);
     track.VenueName = std::move(values[VenueNameKey]);
-    track.ShownName = track.EventName + ", " + track.VenueName;
+    track.ShownName.reserve(track.EventName.size() + 2 + track.VenueName.size());
+    track.ShownName.append(track.EventName).append(", ").append(track.VenueName);
     track.Scene = FirstLine(text);
     track.TrackFile = std::move(trackFile);
     track.Folder = std::move(folder);
@@ -92,7 +125,7 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                               const LocationsProblemFn& onLocationsProblem,
                               const ReadProblemFn& onReadProblem,
                               const ScanProgressFn& onProgress) {
-    std::vector<Track> tracks;
+    TrackBlocks tracks;
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
@@ -122,7 +155,7 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         // and passes over names that hold a separator.
         const std::size_t folderEnd = file.Path().rfind('\\') + 1;
         std::string folder = file.Path().substr(locations.size(), folderEnd - locations.size());
-        tracks.push_back(ReadTrack(text, file.Path(), std::move(folder)));
+        tracks.Add(ReadTrack(text, file.Path(), std::move(folder)));
     };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
@@ -160,20 +193,20 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
 
     // The second phase's progress: the files read during the walk, then the rest.
     ProgressReport read(onProgress, ScanStage::TracksRead, found);
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
+    for (std::size_t i = 0; i < tracks.Size(); ++i) {
         read.Count();
     }
     while (!opened.empty()) {
-        const std::size_t before = tracks.size();
+        const std::size_t before = tracks.Size();
         readFirstOpened();
-        if (tracks.size() > before) {
+        if (tracks.Size() > before) {
             read.Count();
         }
     }
     if (readProblem && onReadProblem) {
         onReadProblem(*readProblem);
     }
-    return tracks;
+    return tracks.Take();
 }
 
 std::string FindFirstGdb(const std::string& folder) {
