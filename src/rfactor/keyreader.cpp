@@ -192,12 +192,11 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
         Key key{LowerAZ(keys[k]), RarestPairs(keys[k], stride_)};
         for (std::size_t i = 0; i < stride_; ++i) {
             const unsigned pair = PairAt(key.Lowered.data() + key.Anchor + i);
-            auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
-                                       [&](const Anchor& a) { return a.Pair == pair; });
-            if (anchor == anchors_.end()) {
-                anchor = anchors_.insert(anchors_.end(), Anchor{pair, {}});
+            if (anchorOf_[pair] == 0) {
+                anchors_.push_back(Anchor{pair, {}});
+                anchorOf_[pair] = std::uint16_t(anchors_.size());
             }
-            anchor->Keys[i] |= std::uint64_t(1) << k;
+            anchors_[anchorOf_[pair] - 1].Keys[i] |= std::uint64_t(1) << k;
             pairs_[pair >> 6] |= std::uint64_t(1) << (pair & 63);
         }
         keys_.push_back(std::move(key));
@@ -222,8 +221,7 @@ std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, 
         if ((pairs_[pair >> 6] >> (pair & 63) & 1) == 0) {
             continue;
         }
-        const auto anchor = std::find_if(anchors_.begin(), anchors_.end(),
-                                         [&](const Anchor& a) { return a.Pair == pair; });
+        const Anchor* const anchor = &anchors_[anchorOf_[pair] - 1];
         for (std::size_t i = 0; i < stride_; ++i) {
             for (std::uint64_t candidates = anchor->Keys[i] & unfound; candidates != 0;
                  candidates &= candidates - 1) {

@@ -62,4 +62,7 @@ class KeySet {
     std::vector<Key> keys_;
     std::vector<Anchor> anchors_;
     std::array<std::uint64_t, 1024> pairs_{}; // a bit for each pair of anchors_
+    // For each pair, its place in anchors_ plus one, 0 for none: asked only where pairs_ has its
+    // bit, so the walk's own lookups stay in the small bit table.
+    std::vector<std::uint16_t> anchorOf_ = std::vector<std::uint16_t>(std::size_t(1) << 16);
 };
