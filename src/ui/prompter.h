@@ -21,7 +21,7 @@ class Prompter {
         QString FilterLabel;   // "Points"
         QString FilterPattern; // "*.points"
         bool MustExist = true;
-        QString Title; // the dialog's title: "Choose rFactor.exe"
+        QString Title{}; // the dialog's title: "Choose rFactor.exe"
     };
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;

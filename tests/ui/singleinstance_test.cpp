@@ -78,7 +78,7 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheFirstAndEnds) {
     SingleInstance first(Mailbox());
     ASSERT_TRUE(first.BecomeFirst());
     const QStringList arguments = {QStringLiteral("calendora"),
-                                   QString::fromUtf8("/home/u/Saison \xC3\xBC\x62er.aos")};
+                                   QString::fromUtf8("/home/u/Saison \xC3\xBC" "ber.aos")};
     std::atomic<bool> done = false;
     bool handed = false;
     std::thread later([&] {
