@@ -24,12 +24,15 @@ bool AcceptsLine(std::string_view line, std::string_view key) {
     return HasAssignmentOrComment(line) && ContainsIgnoreCaseAZ(line, key);
 }
 
-// The first two characters of a text as one number, each with bit 0x20 set: a text that starts
-// with a key ignoring the case of A-Z has the key's number (and some others have it too).
-unsigned PairAt(const char* text) {
-    return (unsigned(static_cast<unsigned char>(text[0])) << 8 |
-            static_cast<unsigned char>(text[1])) |
-           0x2020u;
+// The first three characters of a text, each with bit 0x20 set, hashed to 16 bits: a text that
+// starts with a key's three characters ignoring the case of A-Z has their hash (and a few others
+// have it too).
+unsigned TripleAt(const char* text) {
+    const std::uint32_t triple = (std::uint32_t(static_cast<unsigned char>(text[0])) << 16 |
+                                  std::uint32_t(static_cast<unsigned char>(text[1])) << 8 |
+                                  static_cast<unsigned char>(text[2])) |
+                                 0x202020u;
+    return unsigned((triple * 0x9E3779B1u) >> 16);
 }
 
 // How rarely a character stands in the words of definition files: by the letters' frequency in
@@ -53,14 +56,14 @@ int PairRarity(std::string_view key, std::size_t at) {
     return Rarity(pair[0]) + Rarity(pair[1]) - (isCommon ? 30 : 0);
 }
 
-// Where in the key (of count + 1 characters or more) the count overlapping pairs start that a
+// Where in the key (of count + 2 characters or more) the count overlapping triples start that a
 // text holds least often together.
-std::size_t RarestPairs(std::string_view key, std::size_t count) {
+std::size_t RarestTriples(std::string_view key, std::size_t count) {
     std::size_t best = 0;
     int bestScore = std::numeric_limits<int>::min();
-    for (std::size_t at = 0; at + count < key.size(); ++at) {
+    for (std::size_t at = 0; at + count + 1 < key.size(); ++at) {
         int score = 0;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i <= count; ++i) {
             score += PairRarity(key, at + i);
         }
         if (score > bestScore) {
@@ -186,18 +189,18 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
         if (key.size() < 3) {
             throw std::invalid_argument("KeySet: a key of fewer than three characters");
         }
-        stride_ = std::min(stride_, key.size() - 1);
+        stride_ = std::min(stride_, key.size() - 2);
     }
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        Key key{LowerAZ(keys[k]), RarestPairs(keys[k], stride_)};
+        Key key{LowerAZ(keys[k]), RarestTriples(keys[k], stride_)};
         for (std::size_t i = 0; i < stride_; ++i) {
-            const unsigned pair = PairAt(key.Lowered.data() + key.Anchor + i);
-            if (anchorOf_[pair] == 0) {
-                anchors_.push_back(Anchor{pair, {}});
-                anchorOf_[pair] = std::uint16_t(anchors_.size());
+            const unsigned hash = TripleAt(key.Lowered.data() + key.Anchor + i);
+            if (anchorOf_[hash] == 0) {
+                anchors_.push_back(Anchor{});
+                anchorOf_[hash] = std::uint16_t(anchors_.size());
             }
-            anchors_[anchorOf_[pair] - 1].Keys[i] |= std::uint64_t(1) << k;
-            pairs_[pair >> 6] |= std::uint64_t(1) << (pair & 63);
+            anchors_[anchorOf_[hash] - 1].Keys[i] |= std::uint64_t(1) << k;
+            hashes_[hash >> 6] |= std::uint64_t(1) << (hash & 63);
         }
         keys_.push_back(std::move(key));
     }
@@ -212,16 +215,16 @@ std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, 
     std::uint64_t unfound =
         keys_.size() == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << keys_.size()) - 1;
     // One walk along the text, looking at every Stride-th place only: where a key stands, one of
-    // its Stride rarest pairs starts on such a place, and only there is the key compared; only a
+    // its Stride rarest triples starts on such a place, and only there is the key compared; only a
     // key found there is looked at in its line. Each key's places are met in the order of the
     // text, so the first accepted one is the key's first accepted line.
     const char* const start = text.data();
-    for (std::size_t at = 0; at + 1 < text.size() && unfound != 0; at += stride_) {
-        const unsigned pair = PairAt(start + at);
-        if ((pairs_[pair >> 6] >> (pair & 63) & 1) == 0) {
+    for (std::size_t at = 0; at + 2 < text.size() && unfound != 0; at += stride_) {
+        const unsigned hash = TripleAt(start + at);
+        if ((hashes_[hash >> 6] >> (hash & 63) & 1) == 0) {
             continue;
         }
-        const Anchor* const anchor = &anchors_[anchorOf_[pair] - 1];
+        const Anchor* const anchor = &anchors_[anchorOf_[hash] - 1];
         for (std::size_t i = 0; i < stride_; ++i) {
             for (std::uint64_t candidates = anchor->Keys[i] & unfound; candidates != 0;
                  candidates &= candidates - 1) {

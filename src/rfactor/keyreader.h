@@ -39,8 +39,8 @@ std::string EnsureTrailingBackslash(std::string_view text);
 // value is that of the first line that mentions it (ignoring the case of A-Z) and holds "=" or
 // "//". The pass ends once every key is found, so a text is walked at most once however many
 // keys are asked. At most 64 keys, each of at least three characters.
-// The walk looks at every Stride-th place only (the shortest key's length less one, at most
-// MaxStride), for as many overlapping rare pairs of characters of each key.
+// The walk looks at every Stride-th place only (the shortest key's length less two, at most
+// MaxStride), for as many overlapping rare triples of characters of each key, hashed.
 class KeySet {
   public:
     explicit KeySet(std::vector<std::string_view> keys);
@@ -50,19 +50,18 @@ class KeySet {
   private:
     struct Key {
         std::string Lowered; // A-Z lowered
-        std::size_t Anchor;  // where in it the pairs start that the walk looks for
+        std::size_t Anchor;  // where in it the triples start that the walk looks for
     };
     static constexpr std::size_t MaxStride = 4;
-    // The keys whose i-th pair (from their Anchor) is this one, in Keys[i].
+    // The keys whose i-th triple (from their Anchor) has this one's hash, in Keys[i].
     struct Anchor {
-        unsigned Pair;
         std::array<std::uint64_t, MaxStride> Keys;
     };
     std::size_t stride_ = 2;
     std::vector<Key> keys_;
     std::vector<Anchor> anchors_;
-    std::array<std::uint64_t, 1024> pairs_{}; // a bit for each pair of anchors_
-    // For each pair, its place in anchors_ plus one, 0 for none: asked only where pairs_ has its
+    std::array<std::uint64_t, 1024> hashes_{}; // a bit for each triple hash of anchors_
+    // For each hash, its place in anchors_ plus one, 0 for none: asked only where hashes_ has its
     // bit, so the walk's own lookups stay in the small bit table.
     std::vector<std::uint16_t> anchorOf_ = std::vector<std::uint16_t>(std::size_t(1) << 16);
 };
