@@ -9,30 +9,31 @@
 
 // What a track file tells of its track besides its names, each value as the key reader reads it
 // (the first line that mentions the key, its "//" comment cut) with double quotes and the blanks
-// around it dropped; empty when the file does not say.
+// around it dropped; empty when the file does not say (every member starts empty, so a record
+// built in code names only the values it has).
 struct TrackFacts {
-    std::string TrackName;
-    std::string GrandPrixName;
-    std::string Location;
-    std::string Length; // free text ("4.627 km / 2.875 mi"); see tracklength.h
-    std::string TrackType;
-    std::string RaceLaps;
-    std::string RaceDate;
-    std::string QualifyLaptime; // "Qualify Laptime"
-    std::string RaceLaptime;    // "Race Laptime"
+    std::string TrackName{};
+    std::string GrandPrixName{};
+    std::string Location{};
+    std::string Length{}; // free text ("4.627 km / 2.875 mi"); see tracklength.h
+    std::string TrackType{};
+    std::string RaceLaps{};
+    std::string RaceDate{};
+    std::string QualifyLaptime{}; // "Qualify Laptime"
+    std::string RaceLaptime{};    // "Race Laptime"
 
     bool operator==(const TrackFacts&) const = default;
 };
 
 // One track of the catalogue: a folder below the locations folder that holds a track file.
 struct Track {
-    std::string ShownName; // "EventName, VenueName" as the track file writes them (quotes kept)
-    std::string EventName; // the two parts of the shown name
-    std::string VenueName;
-    std::string Scene;     // the track file's first line, unchanged (blanks included)
-    std::string TrackFile; // full program path of the track file
-    std::string Folder; // the track file's folder relative to the locations folder, ending in "\"
-    TrackFacts Facts;
+    std::string ShownName{}; // "EventName, VenueName" as the track file writes them (quotes kept)
+    std::string EventName{}; // the two parts of the shown name
+    std::string VenueName{};
+    std::string Scene{};     // the track file's first line, unchanged (blanks included)
+    std::string TrackFile{}; // full program path of the track file
+    std::string Folder{}; // the track file's folder relative to the locations folder, ending in "\"
+    TrackFacts Facts{};
 };
 
 // Called when Config.ini names a locations folder that does not exist (and is not the standard
