@@ -10,7 +10,7 @@ std::optional<std::string> CommandLine::Value(const std::string& option) const {
     return found->second;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& words, const OptionSpec& spec) {
+CommandLine ParseCommandLine(const std::vector<std::string>& words, const CommandOptions& options) {
     CommandLine line;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -24,14 +24,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words, const Option
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        if (name == "help" || spec.Flags.count(name) > 0) {
+        if (name == "help" || options.Flags.count(name) > 0) {
             if (value) {
                 throw UsageError("The option --" + name + " takes no value");
             }
             line.Flags.insert(name);
             continue;
         }
-        if (spec.Valued.count(name) == 0) {
+        if (options.Valued.count(name) == 0) {
             throw UsageError("Unknown option \"" + word + "\"");
         }
         if (!value) {

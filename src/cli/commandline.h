@@ -18,7 +18,7 @@ class UsageError : public Error {
 };
 
 // The options a command takes.
-struct OptionSpec {
+struct CommandOptions {
     std::set<std::string> Valued; // without the leading "--"
     std::set<std::string> Flags;
 };
@@ -32,9 +32,9 @@ struct CommandLine {
     std::optional<std::string> Value(const std::string& option) const;
 };
 
-// Throws UsageError for an option the spec does not have, a valued option without its value or
+// Throws UsageError for an option the command does not take, a valued option without its value or
 // given twice, and a flag with a value. "--help" is always a flag; "-" alone is a word.
-CommandLine ParseCommandLine(const std::vector<std::string>& words, const OptionSpec& spec);
+CommandLine ParseCommandLine(const std::vector<std::string>& words, const CommandOptions& options);
 
 // The UTF-8 word as text of the program's code page; throws UsageError naming the option when a
 // character of it cannot be expressed there.

@@ -10,7 +10,7 @@ struct Command {
     const char* Name;
     const char* Summary; // one line for the list of commands
     const char* Help;    // the whole text of "COMMAND --help"
-    OptionSpec Options;
+    CommandOptions Options;
     int (*Run)(const CommandLine& line, CliContext& context);
 };
 
