@@ -111,7 +111,8 @@ TEST(SettingsFault, OneWriteForBothKeysAndAFailureKeepsBoth) {
         ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
             return operation == FileOperation::CreateTemp && ++writes == 1 ? ENOSPC : 0;
         });
-        EXPECT_THROW(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError);
+        EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"", std::strerror(ENOSPC));
     }
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(dir.ReadFile("settings.ini"), before);

@@ -255,7 +255,7 @@ class WriteSeasonBadName : public WriteSeason, public ::testing::WithParamInterf
 
 TEST_P(WriteSeasonBadName, IsRejectedBeforeAnythingHappens) {
     dir.WriteFile("rFm/..aos", "keep");
-    EXPECT_THROW(Write(GetParam(), true), InvalidNameError);
+    EXPECT_THROW_MSG(Write(GetParam(), true), InvalidNameError, "cannot be used as a file name");
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(dir.ReadFile("rFm/..aos"), "keep");
     EXPECT_FALSE(dir.Exists("S.aos"));

@@ -6,6 +6,8 @@
 #include "support/tempdir.h"
 #include "support/thrown.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -295,7 +297,8 @@ TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
 
 TEST(SeasonReader, AMissingFileIsAReadError) {
     TempDir dir;
-    EXPECT_THROW(ReadSeasonFile(dir.ProgramPath() + "none.aos"), ReadError);
+    EXPECT_THROW_MSG(ReadSeasonFile(dir.ProgramPath() + "none.aos"), ReadError,
+                     "\"" + ShownPath(dir.ProgramPath() + "none.aos") + "\"");
 }
 
 } // namespace
