@@ -34,20 +34,12 @@ constexpr const char* kModFolderPart = kSystemIgnoresCase ? "\\rfm\\" : "/rFm/";
 
 using Strings = std::vector<std::string>;
 
-struct WriteFault {
-    const char* Name;
-    FileOperation Operation;
-    int Errno;
-};
-
-const WriteFault kWriteFaults[] = {{"ReadOnlyFolder", FileOperation::CreateTemp, EACCES},
-                                   {"DiskFullHalfWay", FileOperation::Write, ENOSPC},
-                                   {"SyncFails", FileOperation::Sync, EIO},
-                                   {"RenameRefused", FileOperation::Rename, EACCES}};
-
-std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
-    return info.param.Name;
-}
+// A folder that refuses the file, a disk full half way, a failed sync and a refused rename, each
+// over the old file.
+const SaveFault kSaveFaults[] = {{FileOperation::CreateTemp, EACCES, true},
+                                 {FileOperation::Write, ENOSPC, true},
+                                 {FileOperation::Sync, EIO, true},
+                                 {FileOperation::Rename, EACCES, true}};
 
 // The one general error report shown, naming the file and giving the reason.
 void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path, int error) {
@@ -62,7 +54,7 @@ void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path
 
 // --- Saving a season ---
 
-class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     // One mod with scoring and its pace car, two tracks, both chosen; on step 3.
     void SetUpSeason() {
@@ -105,12 +97,11 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 // --- Saving a points system ---
 
-class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     PointsSaveFault() {
         app.MakeFolder("points");
@@ -144,8 +135,7 @@ TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(Names(app / "points"), Strings{"Test.points"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 // --- A mod file that cannot be read when the mod is chosen ---
 
@@ -209,7 +199,7 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
 
 // --- The options dialog's OK ---
 
-class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<WriteFault> {
+class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     void SetUp() override {
         AddMod("A.rfm", "Alpha");
@@ -265,6 +255,6 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kWriteFaults), WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 } // namespace
