@@ -5,6 +5,7 @@
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class SeasonFile : public ::testing::Test {
     Season season;
 };
 
-const char* const exampleBytes = "// File created by Vexo's Calendora 2.3\r\n"
+const char* const exampleBytes = "// File created by Vexo's Calendora " CALENDORA_VERSION "\r\n"
                                  "RFM = Open Wheel 2000\r\n"
                                  "Season = Summer Cup\r\n"
                                  "{\r\n"

@@ -5,6 +5,7 @@
 #include "season/seasonfile.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
+#include "version.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +50,7 @@ void ExpectValues(const Season& read, const Values& expected) {
 
 // A season as the program writes it: every kind of value, a comment after a points text, a
 // repeated track and a scene name with a trailing blank.
-const Lines writtenSeason = {"// File created by Vexo's Calendora 2.3",
+const Lines writtenSeason = {"// File created by Vexo's Calendora " CALENDORA_VERSION,
                              "RFM = Open Wheel 2000",
                              "Season = Summer Cup",
                              "{",

@@ -7,12 +7,14 @@
 #include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "season/seasonfile.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
+#include "version.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,7 +67,8 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
 
 TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks) {
     SetUpSeason();
-    const std::string old = JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Old Mod"});
+    const std::string old =
+        JoinLines({"// File created by Vexo's Calendora " CALENDORA_VERSION, "RFM = Old Mod"});
     install.Dir().WriteFile("rFm/Summer Cup.aos", old);
 
     prompts.YesNoAnswers = {true};
@@ -88,12 +91,15 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     SaveSeason("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_TRUE(prompts.Messages[2].Question);
+    Season saved{.Mod = "Formula One",
+                 .ShortName = "Summer Cup",
+                 .LongName = "Summer Cup",
+                 .VehicleFilter = "F1",
+                 .PaceCar = "Hammer_PC.veh",
+                 .Tracks = {0, 1}};
+    saved.Points.Rows = {{"1", "10"}, {"2", "8"}};
     EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"),
-              JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Formula One",
-                         "Season = Summer Cup", "{", "FullSeasonName = Summer Cup",
-                         "Vehicle Filter = F1", "SafetyCar = Hammer_PC.veh", "SeasonScoringInfo",
-                         "{", "FirstPlace = 10", "SecondPlace = 8", "}", "SceneOrder", "{",
-                         "KestrelRing", "Mills_Long", "}", "}"}));
+              SeasonFileText(saved, {"KestrelRing", "Mills_Long"}));
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 }
 
