@@ -53,8 +53,8 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         [] {
             Prompts().ShowMessage(
                 QStringLiteral(
-                    "Failed to locate locations path from config.ini. Using default one."),
-                QStringLiteral("Fehler"), Prompter::Icon::Error);
+                    u"Failed to locate locations path from config.ini. Using default one."),
+                QStringLiteral(u"Fehler"), Prompter::Icon::Error);
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);

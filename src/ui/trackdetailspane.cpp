@@ -42,7 +42,7 @@ const FactDesign kFacts[TrackDetailsPane::FactCount] = {
 
 TrackDetailsPane::TrackDetailsPane(QWidget* parent)
     : QGroupBox(QStringLiteral(u"Streckendetails"), parent) {
-    setObjectName(QStringLiteral("TrackDetailsPane"));
+    setObjectName(QStringLiteral(u"TrackDetailsPane"));
     Picture = Control<QLabel>(this, "TrackPicture", kPicturePlace);
     Picture->setAlignment(Qt::AlignCenter);
     NoPictureLabel =
