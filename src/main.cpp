@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -71,12 +70,7 @@ int main(int argc, char** argv) {
     }
 
     MainWindow* main = program.windows().Main;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), main->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        main->move(frame.topLeft());
-    }
-    main->show();
+    main->show(); // centred on the screen by its constructor
     // A main window that the window system destroyed ends the program.
     WindowLostWatch lostWatch(main, [] { QCoreApplication::quit(); });
     app.installNativeEventFilter(&lostWatch);

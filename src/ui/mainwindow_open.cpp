@@ -12,6 +12,7 @@
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/eventhook.h"
 #include "ui/foldernames.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
@@ -89,28 +90,16 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
     }
 }
 
-// Text boxes take a dropped file as text (its address); a season file dropped on one opens as
-// it does anywhere else on the window.
-class SeasonDropOnText : public QObject {
-  public:
-    explicit SeasonDropOnText(MainWindow* main) : QObject(main), main_(main) {}
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        return TakeSeasonDrag(*main_, event);
-    }
-
-  private:
-    MainWindow* main_;
-};
-
 } // namespace
 
 void MainWindow::SetUpSeasonOpening() {
     setAcceptDrops(true);
-    auto* dropOnText = new SeasonDropOnText(this);
+    // Text boxes take a dropped file as text (its address); a season file dropped on one opens as
+    // it does anywhere else on the window.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        box->installEventFilter(dropOnText);
+        HookEvents(box, [this](QObject& /*watched*/, QEvent& event) {
+            return TakeSeasonDrag(*this, &event);
+        });
     }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     open->setObjectName(QStringLiteral(u"OpenSeasonShortcut"));
@@ -243,21 +232,12 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
 
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one
     // with its own classes.
-    std::vector<std::string> mods;
-    for (int i = 0; i < ModList->count(); ++i) {
-        mods.push_back(WholeText(ModList, i));
-    }
-    const ModOpening mod = OpenSeasonMod(season, mods);
+    const ModOpening mod = OpenSeasonMod(season, ModLines());
     if (mod.ModLine >= 0) {
-        ModList->setCurrentIndex(mod.ModLine);
         // A mod change that fails part way (a logo that cannot be shown, a scoring value that
         // does not convert) is reported as it is when the user chooses the mod; the season's own
         // classes, pace car, points and tracks still follow.
-        try {
-            ChangeMod();
-        } catch (const std::exception& error) {
-            ShowErrorReport(error);
-        }
+        Guarded([&] { SelectModLine(mod.ModLine); });
     }
 
     // 2. The classes exactly as the season has them, when they belong to its mod.
@@ -289,11 +269,7 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     ForgetTrackChanges(); // another season: the changes of the one before are not undone into it
 
     // 6. Step 3 with the chosen tracks.
-    WizardStep = 2;
-    BackButton->setEnabled(true);
-    ForwardButton->hide();
-    SaveSeasonButton->show();
-    ShowStepPage();
+    GoToStep(LastStep);
     {
         const QSignalBlocker blocker(TrackTabs);
         TrackTabs->setCurrentIndex(1);
