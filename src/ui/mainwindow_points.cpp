@@ -87,17 +87,17 @@ void MainWindow::BuildPointsPage() {
 void MainWindow::LoadPoints() {
     Prompter::OpenFileRequest request;
     request.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir));
-    request.FilterLabel = QStringLiteral("Points");
-    request.FilterPattern = QStringLiteral("*.points");
+    request.FilterLabel = QStringLiteral(u"Points");
+    request.FilterPattern = QStringLiteral(u"*.points");
     request.MustExist = true;
-    request.Title = QStringLiteral("Choose a points file");
+    request.Title = QStringLiteral(u"Choose a points file");
     const std::optional<QString> path = Prompts().OpenFile(request);
     if (!path) {
         return;
     }
     // A file copied in by hand may hold characters that no program path can hold: the table
     // stays as it is.
-    const std::optional<std::string> file = ChosenFileOrSay(*path, QStringLiteral("points file"));
+    const std::optional<std::string> file = ChosenFileOrSay(*path, QStringLiteral(u"points file"));
     if (!file) {
         return;
     }

@@ -158,7 +158,7 @@ void MainWindow::BuildTrackMenu() {
             ChooseTrackAction->setText(
                 ChooseTrackAction->text() + QLatin1Char('\t') +
                 QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
-                QStringLiteral(", ") +
+                QStringLiteral(u", ") +
                 QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText));
         }
     };
@@ -268,8 +268,8 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         [] {
             Prompts().ShowMessage(
                 QStringLiteral(
-                    "Failed to locate locations path from config.ini. Using default one."),
-                QStringLiteral("Fehler"), Prompter::Icon::Error);
+                    u"Failed to locate locations path from config.ini. Using default one."),
+                QStringLiteral(u"Fehler"), Prompter::Icon::Error);
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);
