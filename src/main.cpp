@@ -23,10 +23,10 @@
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(calendora);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(u":/pictures/icon.png")));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("calendora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(u"calendora"));
 
     // One program at a time per program folder: a later start hands its arguments (a season
     // double-clicked in the file manager) to the running one and ends.

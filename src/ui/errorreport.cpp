@@ -9,8 +9,8 @@
 QString ErrorReportText(const QString& errorText) {
     // The last character decides: one that sorts after "." (letters, digits...) gets a full stop
     // added; "Done." or a text ending in ")", "!" or a closing quote stays as it is.
-    if (!errorText.isEmpty() && errorText.back() > QChar('.')) {
-        return errorText + QChar('.');
+    if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) {
+        return errorText + QLatin1Char('.');
     }
     return errorText;
 }

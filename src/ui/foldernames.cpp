@@ -13,14 +13,14 @@ namespace {
 
 // "Western European characters (code page 1252)"
 QString AllowedCharacters() {
-    return QStringLiteral("%1 characters (code page %2)")
+    return QStringLiteral(u"%1 characters (code page %2)")
         .arg(QString::fromLatin1(CodePageScript(ActiveCodePage())))
         .arg(ActiveCodePage());
 }
 
 // The way out when the folder is where it must be: another code page, named at start.
 QString OtherCodePageWayOut() {
-    return QStringLiteral(" Or start Calendora with the environment variable %1 set to the "
+    return QStringLiteral(u" Or start Calendora with the environment variable %1 set to the "
                           "number of a code page that holds the name (for example 1250, 1251 or "
                           "1253).")
         .arg(QString::fromLatin1(kCodePageVariable));
@@ -28,7 +28,7 @@ QString OtherCodePageWayOut() {
 
 void SayRFactorFolderRefused(const QString& shownFolder) {
     ShowError(
-        QStringLiteral("Calendora cannot work with the rFactor folder \"%1\": its name must use "
+        QStringLiteral(u"Calendora cannot work with the rFactor folder \"%1\": its name must use "
                        "only %2. Nothing was stored.%3")
             .arg(shownFolder, AllowedCharacters(), OtherCodePageWayOut()));
 }
@@ -71,7 +71,7 @@ std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QStr
         ProgramPathOf(std::string_view(native.constData(), std::size_t(native.size())));
     if (!file) {
         ShowError(ErrorReportText(
-            QStringLiteral("The %1 \"%2\" cannot be opened: its name and its folder's must use "
+            QStringLiteral(u"The %1 \"%2\" cannot be opened: its name and its folder's must use "
                            "only %3 (these cannot be written: %4). Move or rename it.%5")
                 .arg(what, shown, AllowedCharacters(),
                      Unexpressible(chosenFile).join(QLatin1Char(' ')), OtherCodePageWayOut())));

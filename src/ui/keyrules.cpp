@@ -38,6 +38,6 @@ void WheelOnlyWhenFocused(QWidget* widget) {
 }
 
 void FrameWhenFocused(QWidget* list) {
-    list->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid palette(highlight); }")
+    list->setStyleSheet(QStringLiteral(u"%1:focus { border: 2px solid palette(highlight); }")
                             .arg(QString::fromLatin1(list->metaObject()->className())));
 }

@@ -91,7 +91,7 @@ void MainWindow::BuildFrame() {
     OptionsButton = Control<QPushButton>(this, "OptionsButton", QRect(8, 263, 153, 34),
                                          QStringLiteral(u"Optionen"));
     OptionsButton->setFont(DesignFont(13));
-    OptionsButton->setIcon(QIcon(QStringLiteral(":/pictures/options.png")));
+    OptionsButton->setIcon(QIcon(QStringLiteral(u":/pictures/options.png")));
     OptionsButton->setIconSize(QSize(24, 24));
     ReadmeButton = Control<QPushButton>(this, "ReadmeButton", QRect(8, 303, 153, 25),
                                         QStringLiteral(u"ReadMe"));
@@ -101,7 +101,7 @@ void MainWindow::BuildFrame() {
     QuitButton->setFont(DesignFont(13));
 
     Banner = Control<QLabel>(this, "Banner", QRect(176, 271, 361, 84));
-    Banner->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    Banner->setPixmap(QPixmap(QStringLiteral(u":/pictures/logo.png")));
     Banner->setAlignment(Qt::AlignCenter);
     Banner->setCursor(Qt::PointingHandCursor);
     HookInputWhileEnabled(Banner, [this](QEvent& event) {
@@ -228,7 +228,7 @@ void MainWindow::ShowReadme() {
     const QString page = QStringFromAnsi(ReadmePath(State.AppDir));
     if (!Prompts().ShellOpen(page, QStringFromAnsi(State.RFactorPath))) {
         ShowNotice(
-            QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+            QStringLiteral(u"The readme page \"%1\" cannot be opened: no program on this system "
                            "opens it. Open it in a web browser.")
                 .arg(page));
     }

@@ -35,7 +35,7 @@
 namespace {
 
 bool IsModFile(const QString& path) {
-    return path.endsWith(QStringLiteral(".rfm"), Qt::CaseInsensitive);
+    return path.endsWith(QStringLiteral(u".rfm"), Qt::CaseInsensitive);
 }
 
 // The first local file of the drag that is a season file by its name. (A mod file dropped is
@@ -46,7 +46,7 @@ QString SeasonFileOf(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".aos"), Qt::CaseInsensitive)) {
+            url.toLocalFile().endsWith(QStringLiteral(u".aos"), Qt::CaseInsensitive)) {
             return url.toLocalFile();
         }
     }
@@ -75,7 +75,7 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
         drop->acceptProposedAction();
         Guarded([&main, &path] {
             if (const std::optional<std::string> file =
-                    ChosenFileOrSay(path, QStringLiteral("season file"))) {
+                    ChosenFileOrSay(path, QStringLiteral(u"season file"))) {
                 main.OpenSeasonFile(*file);
             }
         });
@@ -98,7 +98,7 @@ void MainWindow::SetUpSeasonOpening() {
         });
     }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
+    open->setObjectName(QStringLiteral(u"OpenSeasonShortcut"));
     ConnectGuarded(open, &QShortcut::activated, this, &MainWindow::OpenSeason);
 }
 
@@ -106,10 +106,10 @@ void MainWindow::OpenSeason() {
     if (const std::optional<std::string> file = OpenFileOrSay(
             {.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\"),
              .FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter),
-             .FilterPattern = QStringLiteral("*.aos *.rfm"), // a mod file opens one of its seasons
+             .FilterPattern = QStringLiteral(u"*.aos *.rfm"), // a mod file opens one of its seasons
              .MustExist = true,
-             .Title = QStringLiteral("Choose a season file")},
-            QStringLiteral("season file"))) {
+             .Title = QStringLiteral(u"Choose a season file")},
+            QStringLiteral(u"season file"))) {
         OpenSeasonFile(*file);
     }
 }
@@ -119,7 +119,7 @@ void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
         return;
     }
     if (const std::optional<std::string> file = ChosenFileOrSay(
-            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral("season file"))) {
+            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral(u"season file"))) {
         OpenSeasonFile(*file);
     }
 }
@@ -233,7 +233,7 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     // 2. The classes exactly as the season has them, when they belong to its mod.
     if (mod.TakesClasses) {
         SetWholeText(*ClassesEdit, QStringFromAnsi(season.VehicleFilter),
-                     QStringLiteral("The classes of the season"));
+                     QStringLiteral(u"The classes of the season"));
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.

@@ -89,11 +89,11 @@ void MainWindow::LoadPoints() {
     // stays as it is.
     const std::optional<std::string> file =
         OpenFileOrSay({.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir)),
-                       .FilterLabel = QStringLiteral("Points"),
-                       .FilterPattern = QStringLiteral("*.points"),
+                       .FilterLabel = QStringLiteral(u"Points"),
+                       .FilterPattern = QStringLiteral(u"*.points"),
                        .MustExist = true,
-                       .Title = QStringLiteral("Choose a points file")},
-                      QStringLiteral("points file"));
+                       .Title = QStringLiteral(u"Choose a points file")},
+                      QStringLiteral(u"points file"));
     if (!file) {
         return;
     }

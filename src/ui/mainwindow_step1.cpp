@@ -68,7 +68,7 @@ class ModChangeSteps {
     // steps with the same message).
     void ReportProblems() const {
         if (!problems_.isEmpty()) {
-            throw Error(AnsiFromQString(problems_.join(QChar('\n'))));
+            throw Error(AnsiFromQString(problems_.join(QLatin1Char('\n'))));
         }
     }
 
@@ -165,7 +165,7 @@ void MainWindow::ChangeMod() {
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
     SetWholeText(*ClassesEdit, QStringFromAnsi(mod.Filter),
-                 QStringLiteral("The classes of the mod"));
+                 QStringLiteral(u"The classes of the mod"));
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     windows_->AllowedMods->TickOnly(WholeText(ModList, i));
@@ -219,7 +219,7 @@ void MainWindow::AddModClasses() {
         return;
     }
     SetWholeText(*ClassesEdit, QStringFromAnsi(JoinVehicleFilters(State.Mods, dialog->Ticked())),
-                 QStringLiteral("The classes of the allowed mods"));
+                 QStringLiteral(u"The classes of the allowed mods"));
 }
 
 void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {

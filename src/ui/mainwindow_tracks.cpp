@@ -158,7 +158,7 @@ void MainWindow::BuildTrackMenu() {
             ChooseTrackAction->setText(
                 ChooseTrackAction->text() + QLatin1Char('\t') +
                 QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
-                QStringLiteral(", ") +
+                QStringLiteral(u", ") +
                 QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText));
         }
     };
@@ -268,7 +268,7 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         [] {
             ShowError(QStringLiteral(
                           "Failed to locate locations path from config.ini. Using default one."),
-                      QStringLiteral("Fehler"));
+                      QStringLiteral(u"Fehler"));
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);

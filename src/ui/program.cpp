@@ -39,7 +39,7 @@ int LanguageNamed(const std::vector<LanguageEntry>& languages, const char* name)
 // options dialog could not be kept there.
 void ReportUnwritableProgramFolder(const std::string& appDir) {
     ShowError(
-        QStringLiteral("The program folder \"%1\" cannot be written to. Calendora keeps its "
+        QStringLiteral(u"The program folder \"%1\" cannot be written to. Calendora keeps its "
                        "settings in its own folder, so it cannot be used from there.\n\nCopy the "
                        "whole program folder to a place where you can write (for example your "
                        "Documents folder) and start it from there.")
@@ -50,7 +50,7 @@ void ReportUnwritableProgramFolder(const std::string& appDir) {
 // a folder moved or removed): the options dialog opens next, so that another can be chosen.
 void ReportMissingRFactorFolder(const std::string& folder) {
     ShowError(
-        QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. Please "
+        QStringLiteral(u"The rFactor folder \"%1\" stored in settings.ini does not exist. Please "
                        "choose the rFactor folder in the options dialog.")
             .arg(QStringFromAnsi(folder)));
 }

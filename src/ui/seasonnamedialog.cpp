@@ -115,8 +115,8 @@ void SeasonNameDialog::SayLeftOut(const QString& characters) {
 
 void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, bool longFollows) {
     longFollows_ = false;
-    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
-    SetWholeText(*LongNameEdit, longName, QStringLiteral("The offered long name"));
+    SetWholeText(*NameEdit, name, QStringLiteral(u"The offered name"));
+    SetWholeText(*LongNameEdit, longName, QStringLiteral(u"The offered long name"));
     longFollows_ = longFollows;
     FollowName();
     NameEdit->selectAll();

@@ -42,7 +42,7 @@ const FactDesign kFacts[TrackDetailsPane::FactCount] = {
 
 TrackDetailsPane::TrackDetailsPane(QWidget* parent)
     : QGroupBox(QStringLiteral(u"Streckendetails"), parent) {
-    setObjectName(QStringLiteral("TrackDetails"));
+    setObjectName(QStringLiteral(u"TrackDetails"));
     Picture = Control<QLabel>(this, "TrackPicture", kPicturePlace);
     Picture->setAlignment(Qt::AlignCenter);
     NoPictureLabel =

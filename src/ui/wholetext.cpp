@@ -10,7 +10,7 @@ bool SetWholeText(QLineEdit& edit, const QString& text, const QString& what) {
         return true;
     }
     edit.clear();
-    ShowError(QStringLiteral("%1 cannot be shown: %2 characters are more than the %3 that "
+    ShowError(QStringLiteral(u"%1 cannot be shown: %2 characters are more than the %3 that "
                              "the field holds, and no part of it is taken.")
                   .arg(what)
                   .arg(text.size())
