@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         // The running program took nothing: it ended meanwhile (this start goes on in its
         // place) or it does not answer, which is said rather than ending without a word.
         if (!instance.BecomeFirst()) {
-            Prompts().ShowMessage(QString::fromUtf16(NotAnsweringText),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+            ShowError(QString::fromUtf16(NotAnsweringText));
             return 1;
         }
     }
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
     // On a system whose code page the program cannot work in, what is not listed is said once.
     if (const std::string text = UnsupportedCodePageText(SystemCodePage(), ActiveCodePage());
         !text.empty()) {
-        Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle),
-                              Prompter::Icon::Information);
+        ShowNotice(QStringFromAnsi(text));
     }
     const std::optional<std::string> appDir = ProgramFolderOrSay(ExecutableNativeFolder());
     if (!appDir) {

@@ -15,14 +15,25 @@ QString ErrorReportText(const QString& errorText) {
     return errorText;
 }
 
+void ShowError(const QString& text, const QString& caption) {
+    Prompts().ShowMessage(text, caption, Prompter::Icon::Error);
+}
+
+void ShowNotice(const QString& text) {
+    Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+}
+
+bool Ask(const QString& text, Prompter::Icon icon) {
+    return Prompts().AskYesNo(text, QString::fromLatin1(AppTitle), icon);
+}
+
 void ShowErrorReport(const std::exception& error) {
-    Prompts().ShowMessage(ErrorReportText(QStringFromAnsi(error.what())),
-                          QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    ShowError(ErrorReportText(QStringFromAnsi(error.what())));
 }
 
 void ShowReadProblem(const std::string& item) {
-    Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + ShownPath(item) + "\"!"),
-                          QStringLiteral(u"Vexo Calendora"), Prompter::Icon::Error);
+    ShowError(QStringFromAnsi("Problem while reading \"" + ShownPath(item) + "\"!"),
+              QStringLiteral(u"Vexo Calendora"));
 }
 
 void Guarded(const std::function<void()>& handler) {

@@ -227,11 +227,10 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowReadme() {
     const QString page = QStringFromAnsi(ReadmePath(State.AppDir));
     if (!Prompts().ShellOpen(page, QStringFromAnsi(State.RFactorPath))) {
-        Prompts().ShowMessage(
+        ShowNotice(
             QStringLiteral(u"The readme page \"%1\" cannot be opened: no program on this system "
                            "opens it. Open it in a web browser.")
-                .arg(page),
-            QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+                .arg(page));
     }
 }
 

@@ -116,10 +116,8 @@ void MainWindow::SayTracksGone(const ::TrackList& gone) const {
         }
     }
     const SeasonOpenTexts& texts = State.OpenTexts;
-    Prompts().ShowMessage(
-        QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
-                               std::to_string(gone.size()), ShownText(names))),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    ShowNotice(QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
+                                      std::to_string(gone.size()), ShownText(names))));
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {

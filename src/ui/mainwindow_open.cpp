@@ -53,10 +53,6 @@ QString SeasonFileOf(const QMimeData* data) {
     return QString();
 }
 
-void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Icon::Information) {
-    Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle), icon);
-}
-
 // Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
 // False for any other event or drag, which is left to the widget it went to.
 bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
@@ -107,19 +103,13 @@ void MainWindow::SetUpSeasonOpening() {
 }
 
 void MainWindow::OpenSeason() {
-    Prompter::OpenFileRequest request;
-    request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
-    request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
-    // A mod file opens one of its own seasons.
-    request.FilterPattern = QStringLiteral(u"*.aos *.rfm");
-    request.MustExist = true;
-    request.Title = QStringLiteral(u"Choose a season file");
-    const std::optional<QString> path = Prompts().OpenFile(request);
-    if (!path) {
-        return;
-    }
-    if (const std::optional<std::string> file =
-            ChosenFileOrSay(*path, QStringLiteral(u"season file"))) {
+    if (const std::optional<std::string> file = OpenFileOrSay(
+            {.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\"),
+             .FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter),
+             .FilterPattern = QStringLiteral(u"*.aos *.rfm"), // a mod file opens one of its seasons
+             .MustExist = true,
+             .Title = QStringLiteral(u"Choose a season file")},
+            QStringLiteral(u"season file"))) {
         OpenSeasonFile(*file);
     }
 }
@@ -184,7 +174,7 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     try {
         season = ReadSeasonFile(path);
     } catch (const SeasonFileError& error) {
-        ShowOpenProblem(SeasonFileErrorText(error, State.OpenTexts), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(SeasonFileErrorText(error, State.OpenTexts)));
         return;
     }
     ApplyOpenedSeason(std::move(season), path);
@@ -196,11 +186,11 @@ void MainWindow::OpenModSeason(const std::string& path) {
     try {
         seasons = ReadModSeasons(path);
     } catch (const SeasonFileError& error) {
-        ShowOpenProblem(SeasonFileErrorText(error, texts), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(SeasonFileErrorText(error, texts)));
         return;
     }
     if (seasons.empty()) {
-        ShowOpenProblem(FillIn(texts.NoModSeason, ShownText(path)), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(FillIn(texts.NoModSeason, ShownText(path))));
         return;
     }
     std::size_t chosen = 0;
@@ -284,6 +274,6 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     // the season named them while they are the ones it names.
     Opened = {std::move(season), path, mod.ModLine, paceCar.Line};
     if (!message.empty()) {
-        ShowOpenProblem(message);
+        ShowNotice(QStringFromAnsi(message));
     }
 }

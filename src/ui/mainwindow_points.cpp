@@ -85,19 +85,15 @@ void MainWindow::BuildPointsPage() {
 }
 
 void MainWindow::LoadPoints() {
-    Prompter::OpenFileRequest request;
-    request.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir));
-    request.FilterLabel = QStringLiteral(u"Points");
-    request.FilterPattern = QStringLiteral(u"*.points");
-    request.MustExist = true;
-    request.Title = QStringLiteral(u"Choose a points file");
-    const std::optional<QString> path = Prompts().OpenFile(request);
-    if (!path) {
-        return;
-    }
     // A file copied in by hand may hold characters that no program path can hold: the table
     // stays as it is.
-    const std::optional<std::string> file = ChosenFileOrSay(*path, QStringLiteral(u"points file"));
+    const std::optional<std::string> file =
+        OpenFileOrSay({.StartFolder = QStringFromAnsi(PointsFolder(State.AppDir)),
+                       .FilterLabel = QStringLiteral(u"Points"),
+                       .FilterPattern = QStringLiteral(u"*.points"),
+                       .MustExist = true,
+                       .Title = QStringLiteral(u"Choose a points file")},
+                      QStringLiteral(u"points file"));
     if (!file) {
         return;
     }
@@ -136,7 +132,6 @@ void MainWindow::SavePoints() {
         }
     }
     SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
-        return Prompts().AskYesNo(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+        return Ask(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)));
     });
 }

@@ -266,10 +266,9 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     State.AllTracks = LoadTracks(
         State.RFactorPath,
         [] {
-            Prompts().ShowMessage(
-                QStringLiteral(
-                    u"Failed to locate locations path from config.ini. Using default one."),
-                QStringLiteral(u"Fehler"), Prompter::Icon::Error);
+            ShowError(QStringLiteral(
+                          "Failed to locate locations path from config.ini. Using default one."),
+                      QStringLiteral(u"Fehler"));
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);

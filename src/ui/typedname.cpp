@@ -2,7 +2,6 @@
 
 #include "platform/filenames.h"
 #include "ui/errorreport.h"
-#include "ui/prompter.h"
 #include "ui/qtext.h"
 
 #include <QLineEdit>
@@ -11,8 +10,7 @@
 namespace {
 
 void ShowRefusal(const QString& text) {
-    Prompts().ShowMessage(ErrorReportText(text), QString::fromLatin1(AppTitle),
-                          Prompter::Icon::Error);
+    ShowError(ErrorReportText(text));
 }
 
 // What keeps the code page from holding the text; empty when it holds every character.
