@@ -53,7 +53,7 @@ class TrackDetailsPane : public QGroupBox {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void ShowValue(Fact fact, const std::string& text);
+    void ShowValue(Fact fact, std::string_view text);
     void ShowPicture(const TgaImage* picture);
 
     TrackPictureCache pictures_;
