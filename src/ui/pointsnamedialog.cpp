@@ -33,7 +33,7 @@ PointsNameDialog::PointsNameDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void PointsNameDialog::OfferName(const QString& name) {
-    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
+    SetWholeText(*NameEdit, name, QStringLiteral(u"The offered name"));
 }
 
 QString PointsNameDialog::TypedName() const {

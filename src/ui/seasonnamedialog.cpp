@@ -2,6 +2,7 @@
 
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/eventhook.h"
 #include "ui/typedname.h"
 #include "ui/wholetext.h"
 #include "ui/windowstyle.h"
@@ -24,7 +25,8 @@ SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
 
     NameEdit =
         Control<QLineEdit>(this, "NameEdit", QRect(0, 25, 392, 27), QStringLiteral(u"Meine"));
-    NameEdit->installEventFilter(this);
+    HookEvents(NameEdit,
+               [this](QObject& /*watched*/, QEvent& event) { return DropNameKey(event); });
 
     // The name the game shows; it follows the short name until the user types one of its own.
     LongNameLabel = Control<QLabel>(this, "LongNameLabel", QRect(0, 58, 392, 19),
@@ -63,19 +65,21 @@ void SeasonNameDialog::FilterNameKey(QChar& key) {
     }
 }
 
-bool SeasonNameDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NameEdit && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1) {
-            QChar key = text.front();
-            FilterNameKey(key);
-            if (key.isNull()) {
-                SayLeftOut(text);
-                return true; // dropped
-            }
-        }
+bool SeasonNameDialog::DropNameKey(QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent&>(event).text();
+    if (text.size() != 1) {
+        return false;
+    }
+    QChar key = text.front();
+    FilterNameKey(key);
+    if (!key.isNull()) {
+        return false;
+    }
+    SayLeftOut(text);
+    return true;
 }
 
 void SeasonNameDialog::RemoveDroppedChars() {
@@ -111,8 +115,8 @@ void SeasonNameDialog::SayLeftOut(const QString& characters) {
 
 void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, bool longFollows) {
     longFollows_ = false;
-    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
-    SetWholeText(*LongNameEdit, longName, QStringLiteral("The offered long name"));
+    SetWholeText(*NameEdit, name, QStringLiteral(u"The offered name"));
+    SetWholeText(*LongNameEdit, longName, QStringLiteral(u"The offered long name"));
     longFollows_ = longFollows;
     FollowName();
     NameEdit->selectAll();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,9 +29,6 @@ class SeasonNameDialog : public QDialog {
     // The key filter of the name box: a dropped character becomes the null character.
     void FilterNameKey(QChar& key);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // The controls, by their object names.
     QLabel* NameLabel = nullptr;
@@ -43,6 +41,9 @@ class SeasonNameDialog : public QDialog {
     // standing for them.
     QLabel* LeftOutNote = nullptr;
 
+    // A key press in the name box of a dropped character is taken (and said) before the box
+    // sees it.
+    bool DropNameKey(QEvent& event);
     void RemoveDroppedChars(); // for text that arrives other than by a key press (pasting)
     void SayLeftOut(const QString& characters); // a short note under the name box
     void FollowName();        // the long name box shows the name while it follows it

@@ -56,7 +56,7 @@ SplashWindow::SplashWindow(MillisecondClock clock)
                            Qt::WindowTransparentForInput),
       clock_(std::move(clock)) {
     RegisterPictures();
-    setObjectName(QStringLiteral("SplashWindow"));
+    setObjectName(QStringLiteral(u"SplashWindow"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(523, 106);
     QPalette white = palette();
@@ -66,12 +66,12 @@ SplashWindow::SplashWindow(MillisecondClock clock)
     setWindowOpacity(175.0 / 255.0);
 
     LeftPicture =
-        Picture(this, "LeftPicture", QPixmap(QStringLiteral(":/pictures/splash_left.png")),
+        Picture(this, "LeftPicture", QPixmap(QStringLiteral(u":/pictures/splash_left.png")),
                 QRect(0, 0, 128, 106));
     RightPicture =
-        Picture(this, "RightPicture", QPixmap(QStringLiteral(":/pictures/splash_right.png")),
+        Picture(this, "RightPicture", QPixmap(QStringLiteral(u":/pictures/splash_right.png")),
                 QRect(395, 0, 128, 106));
-    Logo = Picture(this, "Logo", WithoutWhite(QStringLiteral(":/pictures/logo.png")),
+    Logo = Picture(this, "Logo", WithoutWhite(QStringLiteral(u":/pictures/logo.png")),
                    QRect(55, 8, 380, 96));
     Logo->raise();
 

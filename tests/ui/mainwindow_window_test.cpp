@@ -150,10 +150,10 @@ TEST_F(MainWindowTest, TheBareWindowKeepsItsControlsWhereTheyAreAfterTheDetails)
     main->GoForward();
     main->GoForward();
     main->SetTrackDetailsShown(true, false);
-    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetails")->isVisible());
     ASSERT_NE(main->size(), QSize(537, 360));
     main->SetTrackDetailsShown(false, false);
-    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetails")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
     ExpectDesignPlaces(*main);
