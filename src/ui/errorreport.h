@@ -41,7 +41,8 @@ template <typename Sender, typename SignalOwner, typename... SignalArgs, typenam
 QMetaObject::Connection ConnectGuarded(const Sender* sender,
                                        void (SignalOwner::*signal)(SignalArgs...), Window* window,
                                        Handler handler) {
-    return QObject::connect(sender, signal, window, [window, handler](SignalArgs... args) {
+    // Captures what the handler's kind uses: the window only for a member function.
+    return QObject::connect(sender, signal, window, [=](SignalArgs... args) {
         Guarded([&] {
             if constexpr (std::is_member_function_pointer_v<Handler>) {
                 if constexpr (std::is_invocable_v<Handler, Window*, SignalArgs...>) {

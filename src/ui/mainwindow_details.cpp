@@ -106,7 +106,7 @@ void MainWindow::ShowSeasonSummary() {
         const int index = lineIndex_ ? lineIndex_->Find(chosen) : -1;
         rounds.push_back(
             index < 0 ? TrackLength()
-                      : ParseTrackLength(State.AllTracks.at(std::size_t(index)).Facts.Length));
+                      : ParseTrackLength(State.AllTracks.at(std::size_t(index)).Facts().Length));
     }
     const RoundsLength total = AddUpRounds(rounds);
     std::string text = FillIn(detailTexts_.Rounds, std::to_string(total.Rounds),

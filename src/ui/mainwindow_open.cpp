@@ -32,6 +32,8 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 bool IsModFile(const QString& path) {
@@ -138,29 +140,29 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 namespace {
 
+// The language's text for the reason a file cannot be opened as a season.
+const std::string& ReasonText(SeasonFileError::Reason reason, const SeasonOpenTexts& texts) {
+    using Reason = SeasonFileError::Reason;
+    static constexpr std::pair<Reason, std::string SeasonOpenTexts::*> kTexts[] = {
+        {Reason::NotSeasonFile, &SeasonOpenTexts::NotSeasonFile},
+        {Reason::TooLarge, &SeasonOpenTexts::TooLarge},
+        {Reason::Utf16, &SeasonOpenTexts::Utf16},
+        {Reason::HoldsNul, &SeasonOpenTexts::HoldsNul},
+        {Reason::BlockNotClosed, &SeasonOpenTexts::BlockNotClosed},
+        {Reason::NoSceneOrder, &SeasonOpenTexts::NoSceneOrder},
+    };
+    for (const auto& [listed, text] : kTexts) {
+        if (listed == reason) {
+            return texts.*text;
+        }
+    }
+    return texts.NotSeasonFile;
+}
+
 // The message for a file that cannot be opened as a season.
 std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTexts& texts) {
-    const std::string* text = &texts.NotSeasonFile;
-    switch (error.Why()) {
-    case SeasonFileError::Reason::NotSeasonFile:
-        break;
-    case SeasonFileError::Reason::TooLarge:
-        text = &texts.TooLarge;
-        break;
-    case SeasonFileError::Reason::Utf16:
-        text = &texts.Utf16;
-        break;
-    case SeasonFileError::Reason::HoldsNul:
-        text = &texts.HoldsNul;
-        break;
-    case SeasonFileError::Reason::BlockNotClosed:
-        text = &texts.BlockNotClosed;
-        break;
-    case SeasonFileError::Reason::NoSceneOrder:
-        text = &texts.NoSceneOrder;
-        break;
-    }
-    return FillIn(*text, ShownText(ShownPath(error.File())), error.Detail());
+    return FillIn(ReasonText(error.Why(), texts), ShownText(ShownPath(error.File())),
+                  error.Detail());
 }
 
 } // namespace

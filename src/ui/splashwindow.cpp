@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -51,18 +50,10 @@ QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, const 
 
 } // namespace
 
-SplashWindow::SplashWindow(MillisecondClock clock)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput),
-      clock_(std::move(clock)) {
+SplashWindow::SplashWindow(MillisecondClock clock) : clock_(std::move(clock)) {
     RegisterPictures();
-    setObjectName(QStringLiteral(u"SplashWindow"));
+    SetUpWindow(this, WindowKind::Splash, "SplashWindow", QString(), 523, 106);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(523, 106);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
     setWindowOpacity(175.0 / 255.0);
 
     LeftPicture =
@@ -76,9 +67,7 @@ SplashWindow::SplashWindow(MillisecondClock clock)
     Logo->raise();
 
     ProgressLabel = Control<QLabel>(this, "ProgressLabel", QRect(128, 92, 267, 14));
-    QFont small = ProgressLabel->font();
-    small.setPixelSize(11);
-    ProgressLabel->setFont(small);
+    ProgressLabel->setFont(DesignFont(11));
     QPalette grey = ProgressLabel->palette();
     grey.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
     ProgressLabel->setPalette(grey);

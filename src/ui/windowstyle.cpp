@@ -79,6 +79,10 @@ void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const
         window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         CentreOnOwnerWhenShown(window);
         break;
+    case WindowKind::Splash:
+        window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+        break;
     }
     window->setObjectName(QLatin1String(objectName));
     window->setWindowTitle(title);

@@ -7,6 +7,7 @@
 #include "ui/makeraddress.h"
 #include "ui/optionsdialog.h"
 #include "ui/trackdetailspane.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -124,7 +124,7 @@ QString CaptionOf(QWidget* widget) {
 
 TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
     EXPECT_EQ(main->objectName(), "MainWindow");
-    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version 2.3");
+    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version " CALENDORA_VERSION);
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
     const Qt::WindowFlags flags = main->windowFlags();

@@ -6,6 +6,7 @@
 
 #include "fakeprompter.h"
 #include "findcontrol.h"
+#include "keypress.h"
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
@@ -24,7 +25,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPalette>
@@ -263,11 +263,7 @@ inline void ExpectOnlyConfirmedBy(QDialog& dialog, QPushButton& confirm, QPushBu
     EXPECT_EQ(ExecAnswered(dialog, [&] { confirm.click(); }), QDialog::Accepted);
     EXPECT_EQ(ExecAnswered(dialog, [&] { cancel.click(); }), QDialog::Rejected);
     EXPECT_EQ(ExecAnswered(dialog, [&] { dialog.close(); }), QDialog::Rejected);
-    EXPECT_EQ(ExecAnswered(dialog,
-                           [&] {
-                               QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                               QApplication::sendEvent(&escapeTarget, &escape);
-                           }),
+    EXPECT_EQ(ExecAnswered(dialog, [&] { PressKey(&escapeTarget, Qt::Key_Escape); }),
               QDialog::Rejected);
 }
 
