@@ -135,12 +135,14 @@ TrackTexts Track::Texts() const {
 }
 
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder) {
-    std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
+    // The values and the shown name are read into strings kept from track to track: the record
+    // itself is then the only storage a track takes.
+    thread_local std::vector<std::string> values;
+    thread_local std::string shownName;
+    TrackKeys().ValuesInText(text, true, true, values);
     const std::string& event = values[EventNameKey];
     const std::string& venue = values[VenueNameKey];
-    std::string shownName;
-    shownName.reserve(event.size() + 2 + venue.size());
-    shownName.append(event).append(", ").append(venue);
+    shownName.assign(event).append(", ").append(venue);
     return Track(TrackTexts{.ShownName = shownName,
                             .EventName = event,
                             .VenueName = venue,

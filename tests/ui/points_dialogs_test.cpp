@@ -36,7 +36,7 @@ class PointsDialogs : public WindowTest {
         app.MakeFolder("points");
         main->SetProgramFolder(app.Path());
         main->SetDefaultPointsName("My pointsystem");
-        main->SetMessages({"Replace the season?", "Replace the points system?"}, {}, "", "");
+        main->SetMessages(ReplaceQuestions("Replace the season?", "Replace the points system?"));
     }
 
     void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {

@@ -49,6 +49,14 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{' << list.join(" | ").toStdString() << '}';
 }
 
+// The message texts of a test: the two replace questions as given, the questions on a long season
+// name empty, every other text its built-in English.
+inline MessageTexts ReplaceQuestions(const std::string& season, const std::string& points) {
+    MessageTexts messages;
+    messages.Save = {season, points, "", ""};
+    return messages;
+}
+
 // The program's own folder (AppDir) in a temporary folder and an installation next to it, with
 // the scripted prompter that answers for them.
 struct ProgramFolders {
