@@ -7,11 +7,11 @@
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 #include "points/pointsfiles.h"
 #include "season/seasonfile.h"
 #include "season/seasonmatch.h"
 #include "season/seasonrules.h"
-#include "season/seasontext.h"
 
 namespace {
 

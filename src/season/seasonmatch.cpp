@@ -2,7 +2,7 @@
 
 #include "platform/compare.h"
 #include "platform/filesystem.h"
-#include "season/seasontext.h"
+#include "platform/trim.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -3,6 +3,7 @@
 #include "platform/compare.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 #include "rfactor/keyreader.h"
 #include "season/seasontext.h"
 #include "version.h"

@@ -2,7 +2,7 @@
 
 #include "platform/compare.h"
 #include "platform/fillin.h"
-#include "season/seasontext.h"
+#include "platform/trim.h"
 
 bool IsShortNameTooLong(std::string_view shortName) {
     return shortName.size() > LongestShortName;
@@ -12,9 +12,8 @@ SeasonNames KeepTypedAsLongName(const std::string& typed) {
     if (!IsShortNameTooLong(typed)) {
         return {typed, typed};
     }
-    const std::string_view cut = std::string_view(typed).substr(0, LongestShortName);
-    const auto end = cut.find_last_not_of(" \t");
-    return {std::string(cut.substr(0, end == std::string_view::npos ? 0 : end + 1)), typed};
+    return {std::string(TrimBlanksAtEnd(std::string_view(typed).substr(0, LongestShortName))),
+            typed};
 }
 
 bool IsDroppedNameChar(char32_t c) {
