@@ -14,7 +14,7 @@
 namespace {
 
 bool IsWord(std::string_view line, std::string_view word) {
-    return LowerAZ(TrimBlanks(CutComment(line))) == LowerAZ(word);
+    return EqualsIgnoreCaseAZ(TrimBlanks(CutComment(line)), word);
 }
 
 // The text after the line's first "=" when the text before it is the key (ignoring the case of
@@ -22,7 +22,7 @@ bool IsWord(std::string_view line, std::string_view word) {
 std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos ||
-        LowerAZ(TrimBlanks(line.substr(0, equals))) != LowerAZ(key)) {
+        !EqualsIgnoreCaseAZ(TrimBlanks(line.substr(0, equals)), key)) {
         return std::nullopt;
     }
     return line.substr(equals + 1);

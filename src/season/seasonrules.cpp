@@ -42,7 +42,8 @@ std::string FileNameToOffer(const std::string& openedFile, const std::string& sh
     }
     const auto slash = openedFile.find_last_of("\\/:");
     std::string name = openedFile.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (name.size() >= 4 && LowerAZ(std::string_view(name).substr(name.size() - 4)) == ".aos") {
+    if (name.size() >= 4 &&
+        EqualsIgnoreCaseAZ(std::string_view(name).substr(name.size() - 4), ".aos")) {
         name.resize(name.size() - 4);
     }
     return name;
