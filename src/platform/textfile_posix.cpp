@@ -92,12 +92,6 @@ void textfile_detail::RemoveStaleTempFiles(const std::string& folder) {
 
 namespace {
 
-// The folder part of a native path, ending with "/"; empty when it has none.
-std::string NativeFolderOf(const std::string& native) {
-    const auto slash = native.find_last_of('/');
-    return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-}
-
 // The real path (links followed) of a native path; empty when it cannot be found.
 std::string RealPath(const std::string& native) {
     char* real = realpath(native.empty() ? "." : native.c_str(), nullptr);
@@ -116,7 +110,7 @@ std::string LinkedFileInside(const std::string& path, const std::string& native)
     if (linked.empty()) {
         return native;
     }
-    std::string inside = RealPath(NativeFolderOf(native));
+    std::string inside = RealPath(NativeFolderPart(native));
     if (!inside.empty() && inside.back() != '/') {
         inside += '/';
     }
@@ -150,7 +144,7 @@ textfile_detail::WriteTarget textfile_detail::ResolveWriteTarget(const std::stri
         target.Keeps = st.st_mode & 07777;
         target.Exists = true;
     }
-    target.Folder = NativeFolderOf(target.Native);
+    target.Folder = NativeFolderPart(target.Native);
     return target;
 }
 

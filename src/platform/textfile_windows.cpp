@@ -235,11 +235,6 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
 
 namespace {
 
-std::string NativeFolderOf(const std::string& native) {
-    const auto cut = native.find_last_of("\\:");
-    return cut == std::string::npos ? std::string() : native.substr(0, cut + 1);
-}
-
 // A final path as a user writes it, without the "\\?\" that marks its long form.
 std::wstring WithoutLongForm(const std::wstring& final) {
     return final.starts_with(L"\\\\?\\") && !final.starts_with(L"\\\\?\\UNC\\") ? final.substr(4)
@@ -273,9 +268,9 @@ textfile_detail::WriteTarget textfile_detail::ResolveWriteTarget(const std::stri
     if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         (attr & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         if (std::optional<std::wstring> real = FinalPath(system)) {
-            const std::optional<std::wstring> folder = FinalPath(
-                SystemPath(NativeFolderOf(target.Native).empty() ? std::string(".")
-                                                                 : NativeFolderOf(target.Native)));
+            const std::string nativeFolder = NativeFolderPart(target.Native);
+            const std::optional<std::wstring> folder =
+                FinalPath(SystemPath(nativeFolder.empty() ? std::string(".") : nativeFolder));
             if (!folder || !LiesInside(*real, *folder)) {
                 ThrowCreate(path, "it is a link to \"" + Utf8FromWide(WithoutLongForm(*real)) +
                                       "\", outside its folder; nothing is written through it");
@@ -297,7 +292,7 @@ textfile_detail::WriteTarget textfile_detail::ResolveWriteTarget(const std::stri
         target.Keeps = marks != 0 ? marks : FILE_ATTRIBUTE_NORMAL;
         target.Exists = true;
     }
-    target.Folder = NativeFolderOf(target.Native);
+    target.Folder = NativeFolderPart(target.Native);
     return target;
 }
 

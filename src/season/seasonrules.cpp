@@ -1,6 +1,7 @@
 #include "season/seasonrules.h"
 
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "platform/fillin.h"
 #include "platform/trim.h"
 
@@ -40,8 +41,7 @@ std::string FileNameToOffer(const std::string& openedFile, const std::string& sh
     if (openedFile.empty()) {
         return shortName;
     }
-    const auto slash = openedFile.find_last_of("\\/:");
-    std::string name = openedFile.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::string name = FileNamePart(openedFile);
     if (name.size() >= 4 &&
         EqualsIgnoreCaseAZ(std::string_view(name).substr(name.size() - 4), ".aos")) {
         name.resize(name.size() - 4);
