@@ -55,7 +55,7 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
 
 std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
     const std::string nativeFolder =
-        NativeFolderPart(NativeFromQString(QDir::toNativeSeparators(chosenFile)));
+        FolderPart(NativeFromQString(QDir::toNativeSeparators(chosenFile)));
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
         SayRFactorFolderRefused(Shown(nativeFolder));
