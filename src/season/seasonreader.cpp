@@ -229,29 +229,6 @@ void CheckSeasonBytes(std::string_view text, const std::string& fileName) {
 
 } // namespace
 
-SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string detail)
-    : Error([&] {
-          const std::string named = "\"" + ShownPath(file) + "\"";
-          switch (reason) {
-          case Reason::TooLarge:
-              return named + " is not a season file: it is larger than " + detail;
-          case Reason::Utf16:
-              return named + " is not a season file: it is UTF-16 text, and seasons are 8-bit text";
-          case Reason::HoldsNul:
-              return "The season file " + named + " is damaged: line " + detail +
-                     " holds a NUL byte";
-          case Reason::BlockNotClosed:
-              return "The season file " + named + " is cut short: its block \"" + detail +
-                     "\" is not closed";
-          case Reason::NoSceneOrder:
-              return "The season file " + named + " is cut short: it has no block \"SceneOrder\"";
-          case Reason::NotSeasonFile:
-              break;
-          }
-          return named + " is not a season file";
-      }()),
-      reason_(reason), file_(std::move(file)), detail_(std::move(detail)) {}
-
 std::string ProgramFirstLine() {
     return std::string(ProgramMark()) + CALENDORA_VERSION;
 }
