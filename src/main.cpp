@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -24,10 +23,10 @@
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(calendora);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(u":/pictures/icon.png")));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("calendora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(u"calendora"));
 
     // One program at a time per program folder: a later start hands its arguments (a season
     // double-clicked in the file manager) to the running one and ends.
@@ -44,8 +43,7 @@ int main(int argc, char** argv) {
         // The running program took nothing: it ended meanwhile (this start goes on in its
         // place) or it does not answer, which is said rather than ending without a word.
         if (!instance.BecomeFirst()) {
-            Prompts().ShowMessage(QString::fromUtf16(NotAnsweringText),
-                                  QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+            ShowError(QString::fromUtf16(NotAnsweringText));
             return 1;
         }
     }
@@ -54,8 +52,7 @@ int main(int argc, char** argv) {
     // On a system whose code page the program cannot work in, what is not listed is said once.
     if (const std::string text = UnsupportedCodePageText(SystemCodePage(), ActiveCodePage());
         !text.empty()) {
-        Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle),
-                              Prompter::Icon::Information);
+        ShowNotice(QStringFromAnsi(text));
     }
     const std::optional<std::string> appDir = ProgramFolderOrSay(ExecutableNativeFolder());
     if (!appDir) {
@@ -71,12 +68,7 @@ int main(int argc, char** argv) {
     }
 
     MainWindow* main = program.windows().Main;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), main->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        main->move(frame.topLeft());
-    }
-    main->show();
+    main->show(); // centred on the screen by its constructor
     // A main window that the window system destroyed ends the program.
     WindowLostWatch lostWatch(main, [] { QCoreApplication::quit(); });
     app.installNativeEventFilter(&lostWatch);

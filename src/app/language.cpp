@@ -116,7 +116,7 @@ const std::vector<LanguageKey> keyTable = {
     {"save", "longname", "&Long name (shown in the game):", Save, "LongNameLabel", -1, K::Caption},
     // The track details beside the track list.
     {"details", "menu", "Track details", Main, "TrackDetailsAction", -1, K::Caption},
-    {"details", "caption", "Track details", Main, "TrackDetailsPane", -1, K::Caption},
+    {"details", "caption", "Track details", Main, "TrackDetails", -1, K::Caption},
     {"details", "nopicture", "no picture", Main, "NoPictureLabel", -1, K::Caption},
     {"details", "trackname", "Track:", Main, "TrackNameLabel", -1, K::Caption},
     {"details", "grandprix", "Grand Prix:", Main, "GrandPrixNameLabel", -1, K::Caption},

@@ -53,7 +53,7 @@ CalendarExportDialog::CalendarExportDialog(QWidget* parent) : QDialog(parent) {
     FirstRoundLabel = Control<QLabel>(this, "FirstRoundLabel", QRect(12, 14, 170, 19),
                                       QStringLiteral(u"&Erstes Rennen:"));
     FirstRoundEdit = Control<QDateTimeEdit>(this, "FirstRoundEdit", QRect(190, 10, 170, 25));
-    FirstRoundEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    FirstRoundEdit->setDisplayFormat(QStringLiteral(u"yyyy-MM-dd HH:mm"));
     FirstRoundEdit->setCalendarPopup(true);
     FirstRoundEdit->setDateTime(NextSundayEvening());
     FirstRoundLabel->setBuddy(FirstRoundEdit);
@@ -213,8 +213,8 @@ void CalendarExportDialog::SavePicture() {
         return;
     }
     const std::optional<QString> path =
-        Prompts().SaveFile({QStringLiteral("PNG"), QStringLiteral("*.png"),
-                            QString::fromStdString(seasonName_) + QStringLiteral(".png")});
+        Prompts().SaveFile({QStringLiteral(u"PNG"), QStringLiteral(u"*.png"),
+                            QString::fromStdString(seasonName_) + QStringLiteral(u".png")});
     if (!path) {
         return;
     }

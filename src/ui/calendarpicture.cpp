@@ -16,7 +16,8 @@ constexpr int kMargin = 16;
 } // namespace
 
 std::string CalendarPicturePng(const Calendar& calendar) {
-    const QStringList lines = QString::fromStdString(CalendarText(calendar)).split(QChar('\n'));
+    const QStringList lines =
+        QString::fromStdString(CalendarText(calendar)).split(QLatin1Char('\n'));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(14);
     const QFontMetrics metrics(font);

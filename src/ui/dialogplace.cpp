@@ -1,28 +1,12 @@
 #include "ui/dialogplace.h"
 
+#include "ui/eventhook.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-
-namespace {
-
-class CentreOnShow : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A show by the program, not the window system's restoring of a minimised window.
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            CentreOnOwner(static_cast<QWidget*>(watched));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 QPoint CentredIn(const QRect& area, const QSize& box) {
     QRect placed(QPoint(0, 0), box);
@@ -57,5 +41,11 @@ void CentreOnOwner(QWidget* dialog) {
 }
 
 void CentreOnOwnerWhenShown(QWidget* dialog) {
-    dialog->installEventFilter(new CentreOnShow(dialog));
+    HookEvents(dialog, [dialog](QObject& /*watched*/, QEvent& event) {
+        // A show by the program, not the window system's restoring of a minimised window.
+        if (event.type() == QEvent::Show && !event.spontaneous()) {
+            CentreOnOwner(dialog);
+        }
+        return false;
+    });
 }

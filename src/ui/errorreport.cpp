@@ -9,20 +9,31 @@
 QString ErrorReportText(const QString& errorText) {
     // The last character decides: one that sorts after "." (letters, digits...) gets a full stop
     // added; "Done." or a text ending in ")", "!" or a closing quote stays as it is.
-    if (!errorText.isEmpty() && errorText.back() > QChar('.')) {
-        return errorText + QChar('.');
+    if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) {
+        return errorText + QLatin1Char('.');
     }
     return errorText;
 }
 
+void ShowError(const QString& text, const QString& caption) {
+    Prompts().ShowMessage(text, caption, Prompter::Icon::Error);
+}
+
+void ShowNotice(const QString& text) {
+    Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+}
+
+bool Ask(const QString& text, Prompter::Icon icon) {
+    return Prompts().AskYesNo(text, QString::fromLatin1(AppTitle), icon);
+}
+
 void ShowErrorReport(const std::exception& error) {
-    Prompts().ShowMessage(ErrorReportText(QStringFromAnsi(error.what())),
-                          QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    ShowError(ErrorReportText(QStringFromAnsi(error.what())));
 }
 
 void ShowReadProblem(const std::string& item) {
-    Prompts().ShowMessage(QStringFromAnsi("Problem while reading \"" + ShownPath(item) + "\"!"),
-                          QStringLiteral(u"Vexo Calendora"), Prompter::Icon::Error);
+    ShowError(QStringFromAnsi("Problem while reading \"" + ShownPath(item) + "\"!"),
+              QStringLiteral(u"Vexo Calendora"));
 }
 
 void Guarded(const std::function<void()>& handler) {

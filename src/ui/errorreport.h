@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/prompter.h"
+
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -8,6 +10,14 @@
 #include <type_traits>
 
 inline const char* const AppTitle = "Vexo's Calendora";
+
+// The one way to show a box with one OK button: the text as given, the program's caption (or the
+// caption given), the error icon for an error and the information icon for a notice. Every box
+// of the program is one of these or a question (Ask).
+void ShowError(const QString& text, const QString& caption = QString::fromLatin1(AppTitle));
+void ShowNotice(const QString& text);
+// A box with Yes and No (No the default), the program's caption; true for Yes.
+bool Ask(const QString& text, Prompter::Icon icon = Prompter::Icon::Question);
 
 // The text of the general error report: the error's text with a full stop added when its last
 // character sorts after ".".
@@ -31,7 +41,8 @@ template <typename Sender, typename SignalOwner, typename... SignalArgs, typenam
 QMetaObject::Connection ConnectGuarded(const Sender* sender,
                                        void (SignalOwner::*signal)(SignalArgs...), Window* window,
                                        Handler handler) {
-    return QObject::connect(sender, signal, window, [window, handler](SignalArgs... args) {
+    // Captures what the handler's kind uses: the window only for a member function.
+    return QObject::connect(sender, signal, window, [=](SignalArgs... args) {
         Guarded([&] {
             if constexpr (std::is_member_function_pointer_v<Handler>) {
                 if constexpr (std::is_invocable_v<Handler, Window*, SignalArgs...>) {

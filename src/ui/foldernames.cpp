@@ -13,25 +13,22 @@ namespace {
 
 // "Western European characters (code page 1252)"
 QString AllowedCharacters() {
-    return QStringLiteral("%1 characters (code page %2)")
+    return QStringLiteral(u"%1 characters (code page %2)")
         .arg(QString::fromLatin1(CodePageScript(ActiveCodePage())))
         .arg(ActiveCodePage());
 }
 
 // The way out when the folder is where it must be: another code page, named at start.
 QString OtherCodePageWayOut() {
-    return QStringLiteral(" Or start Calendora with the environment variable %1 set to the "
+    return QStringLiteral(u" Or start Calendora with the environment variable %1 set to the "
                           "number of a code page that holds the name (for example 1250, 1251 or "
                           "1253).")
         .arg(QString::fromLatin1(kCodePageVariable));
 }
 
-void Say(const QString& text) {
-    Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Error);
-}
-
 void SayRFactorFolderRefused(const QString& shownFolder) {
-    Say(QStringLiteral("Calendora cannot work with the rFactor folder \"%1\": its name must use "
+    ShowError(
+        QStringLiteral(u"Calendora cannot work with the rFactor folder \"%1\": its name must use "
                        "only %2. Nothing was stored.%3")
             .arg(shownFolder, AllowedCharacters(), OtherCodePageWayOut()));
 }
@@ -45,10 +42,10 @@ QString Shown(const std::string& nativeFolder) {
 std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
-        Say(QStringLiteral(
-                "Calendora cannot work from the folder \"%1\": move it to a folder whose "
-                "name uses only %2.%3")
-                .arg(Shown(nativeFolder), AllowedCharacters(), OtherCodePageWayOut()));
+        ShowError(QStringLiteral(
+                      "Calendora cannot work from the folder \"%1\": move it to a folder whose "
+                      "name uses only %2.%3")
+                      .arg(Shown(nativeFolder), AllowedCharacters(), OtherCodePageWayOut()));
     }
     return folder;
 }
@@ -67,13 +64,22 @@ std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QStr
     const QString shown = QDir::toNativeSeparators(chosenFile);
     std::optional<std::string> file = ProgramPathOf(NativeFromQString(shown));
     if (!file) {
-        Say(ErrorReportText(
-            QStringLiteral("The %1 \"%2\" cannot be opened: its name and its folder's must use "
+        ShowError(ErrorReportText(
+            QStringLiteral(u"The %1 \"%2\" cannot be opened: its name and its folder's must use "
                            "only %3 (these cannot be written: %4). Move or rename it.%5")
                 .arg(what, shown, AllowedCharacters(),
                      Unexpressible(chosenFile).join(QLatin1Char(' ')), OtherCodePageWayOut())));
     }
     return file;
+}
+
+std::optional<std::string> OpenFileOrSay(const Prompter::OpenFileRequest& request,
+                                         const QString& what) {
+    const std::optional<QString> path = Prompts().OpenFile(request);
+    if (!path) {
+        return std::nullopt;
+    }
+    return ChosenFileOrSay(*path, what);
 }
 
 std::optional<std::string> TypedFolderOrSay(const QString& typedFolder) {

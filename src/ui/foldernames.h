@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/prompter.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -21,6 +23,10 @@ std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile);
 // the program folder is. Otherwise nullopt after a message that names the file (what, for
 // example "season file"), the characters and the way out.
 std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QString& what);
+// The file dialog asked, and its choice taken as ChosenFileOrSay takes it; nullopt when the user
+// cancelled or after the message.
+std::optional<std::string> OpenFileOrSay(const Prompter::OpenFileRequest& request,
+                                         const QString& what);
 
 // The rFactor folder typed into the path box in the code page, or nullopt after the same message
 // when it holds characters the code page cannot express (they would be stored as "?").

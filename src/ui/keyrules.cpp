@@ -1,33 +1,13 @@
 #include "ui/keyrules.h"
 
+#include "ui/eventhook.h"
+
 #include <QString>
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
-
-namespace {
-
-// Owned by the widget it watches.
-class FocusedWheelFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Wheel) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (!widget->hasFocus()) {
-                event->ignore(); // passed on to the parent
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 bool PressFocusedButton(const QWidget* window, QKeyEvent* event) {
     const int key = event->key();
@@ -48,10 +28,16 @@ bool PressFocusedButton(const QWidget* window, QKeyEvent* event) {
 
 void WheelOnlyWhenFocused(QWidget* widget) {
     widget->setFocusPolicy(Qt::StrongFocus);
-    widget->installEventFilter(new FocusedWheelFilter(widget));
+    HookEvents(widget, [widget](QObject& /*watched*/, QEvent& event) {
+        if (event.type() != QEvent::Wheel || widget->hasFocus()) {
+            return false;
+        }
+        event.ignore(); // passed on to the parent
+        return true;
+    });
 }
 
 void FrameWhenFocused(QWidget* list) {
-    list->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid palette(highlight); }")
+    list->setStyleSheet(QStringLiteral(u"%1:focus { border: 2px solid palette(highlight); }")
                             .arg(QString::fromLatin1(list->metaObject()->className())));
 }

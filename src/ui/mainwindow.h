@@ -8,6 +8,7 @@
 #include "season/trackhistory.h"
 #include "ui/windows.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -22,6 +23,8 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QFrame;
+class QEvent;
+class QKeySequence;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -169,7 +172,6 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // Enter presses the focused button
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -243,13 +245,34 @@ class MainWindow : public QWidget {
     // On the chosen tracks' tab, in the filter box's place: the rounds and their length.
     QLabel* SeasonSummary = nullptr;
 
+    // The constructor's parts: the window's frame (the step pages, the buttons, the banner), each
+    // step's page in its own file, the track list's menu and the hooks on its events.
+    void BuildFrame();
+    void BuildModPage();
+    void BuildPointsPage();
+    void BuildTracksPage();
+    void BuildTrackMenu();
+    void HookTrackList();
+    void SetTabOrder();
+    // The command's keys wherever the keyboard is on the track page.
+    void KeysOnTrackPage(QAction* action, const QList<QKeySequence>& keys);
+    // A context menu request by the mouse opens the track menu where it was made; true then.
+    bool PopUpTrackMenu(QEvent& event);
+
+    static constexpr int LastStep = 2; // the track page
+    // The one way to another step: its page, the back button, and the save button in the
+    // forward button's place on the last step (the keyboard moves along).
+    void GoToStep(int step);
     void ShowStepPage();
     // Empties one part of the wizard that a mod change fills (after a step of it failed).
     void EmptyWizardPart(WizardPart part);
     // The chosen tracks as catalogue entries, for the season file.
     std::vector<TrackIndex> ChosenTrackEntries() const;
-    // Selects the mod line (without firing the change signal) and runs ChangeMod once.
+    // Selects the mod line without the mod change (the mod stays, or none is chosen).
+    void ShowModLine(int line);
+    // Selects the mod line and runs the whole mod change once.
     void SelectModLine(int line);
+    std::vector<std::string> ModLines() const; // the whole text of each line of ModList
     // When the list has a line, line 0 is selected and FollowTrackSelection runs.
     void SelectFirstTrack();
     // Moves a line of the list as the chosen tracks' entry was moved, selects it there and runs

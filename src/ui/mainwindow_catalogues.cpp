@@ -60,10 +60,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
                                           [&](const Mod& mod) { return mod.File == modFile; });
         if (!modFile.empty() && sameMod != State.Mods.end()) {
             // The mod stays, and with it the classes, the pace car, the points and the logo.
-            {
-                const QSignalBlocker blocker(ModList);
-                ModList->setCurrentIndex(int(sameMod - State.Mods.begin()));
-            }
+            ShowModLine(int(sameMod - State.Mods.begin()));
             std::vector<bool> ticked;
             for (const Mod& mod : State.Mods) {
                 ticked.push_back(tickedFiles.count(mod.File) > 0);
@@ -103,11 +100,7 @@ void MainWindow::KeepOpenedSeasonInStep() {
     }
     // The opened season's own tracks, mod and pace car, as the catalogues read anew hold them.
     MatchSeasonScenes(season, Column(State.AllTracks, &Track::Scene));
-    std::vector<std::string> mods;
-    for (int line = 0; line < ModList->count(); ++line) {
-        mods.push_back(WholeText(ModList, line));
-    }
-    Opened.ModLine = OpenSeasonMod(season, mods).ModLine;
+    Opened.ModLine = OpenSeasonMod(season, ModLines()).ModLine;
     Opened.PaceCarLine = OpenSeasonPaceCar(season, Column(State.PaceCars, &PaceCar::File)).Line;
 }
 
@@ -123,28 +116,13 @@ void MainWindow::SayTracksGone(const ::TrackList& gone) const {
         }
     }
     const SeasonOpenTexts& texts = State.OpenTexts;
-    Prompts().ShowMessage(
-        QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
-                               std::to_string(gone.size()), ShownText(names))),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    ShowNotice(QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
+                                      std::to_string(gone.size()), ShownText(names))));
 }
 
 int MainWindow::ModLineNamed(const std::string& name) const {
     if (name.empty()) {
         return -1;
     }
-    std::vector<std::string> names;
-    for (int line = 0; line < ModList->count(); ++line) {
-        names.push_back(WholeText(ModList, line));
-    }
-    return FindIgnoreCaseLocale(names, name);
-}
-
-void MainWindow::SelectModLine(int line) {
-    {
-        // The handler runs once, explicitly, whatever the combo box's own signals are bound to.
-        const QSignalBlocker blocker(ModList);
-        ModList->setCurrentIndex(line);
-    }
-    ChangeMod();
+    return FindIgnoreCaseLocale(ModLines(), name);
 }

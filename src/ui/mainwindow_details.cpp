@@ -44,20 +44,14 @@ void MainWindow::SetUpTrackDetails() {
         MenuItem(TrackListMenu, "TrackDetailsAction", QStringLiteral(u"Streckendetails"));
     TrackDetailsAction->setCheckable(true);
     // Ctrl+I wherever the keyboard is on the track page or in the pane; the menu shows the key.
-    TrackDetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    TrackDetailsAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    TracksPage->addAction(TrackDetailsAction);
+    KeysOnTrackPage(TrackDetailsAction, {QKeySequence(Qt::CTRL | Qt::Key_I)});
     TrackDetails->addAction(TrackDetailsAction);
     ConnectGuarded(TrackDetailsAction, &QAction::triggered, this, &MainWindow::ToggleTrackDetails);
     ConnectGuarded(TrackDetails, &TrackDetailsPane::HideRequested, this,
                    &MainWindow::ToggleTrackDetails);
 
     // Tab goes from the list into the pane (while it is shown), then on to the step buttons.
-    QWidget* const scene = TrackDetails->Values[TrackDetailsPane::SceneFact];
-    QWidget* const folder = TrackDetails->Values[TrackDetailsPane::FolderFact];
-    setTabOrder(TrackList, scene);
-    setTabOrder(scene, folder);
-    setTabOrder(folder, BackButton);
+    TrackDetails->PutInTabOrder(TrackList, BackButton);
 }
 
 void MainWindow::SetTrackDetailTexts(const TrackDetailTexts& texts) {
@@ -88,7 +82,7 @@ void MainWindow::SetTrackDetailsShown(bool shown, bool store) {
 }
 
 void MainWindow::ArrangeTrackDetails() {
-    const bool beside = detailsShown_ && WizardStep == 2;
+    const bool beside = detailsShown_ && WizardStep == LastStep;
     TrackDetails->setVisible(beside);
     setFixedSize(beside ? kWindowWidth + TrackDetailsPane::Width : kWindowWidth, kWindowHeight);
 }

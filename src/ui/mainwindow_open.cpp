@@ -12,6 +12,7 @@
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
+#include "ui/eventhook.h"
 #include "ui/foldernames.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
@@ -31,10 +32,12 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 bool IsModFile(const QString& path) {
-    return path.endsWith(QStringLiteral(".rfm"), Qt::CaseInsensitive);
+    return path.endsWith(QStringLiteral(u".rfm"), Qt::CaseInsensitive);
 }
 
 // The first local file of the drag that is a season file by its name. (A mod file dropped is
@@ -45,15 +48,11 @@ QString SeasonFileOf(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".aos"), Qt::CaseInsensitive)) {
+            url.toLocalFile().endsWith(QStringLiteral(u".aos"), Qt::CaseInsensitive)) {
             return url.toLocalFile();
         }
     }
     return QString();
-}
-
-void ShowOpenProblem(const std::string& text, Prompter::Icon icon = Prompter::Icon::Information) {
-    Prompts().ShowMessage(QStringFromAnsi(text), QString::fromLatin1(AppTitle), icon);
 }
 
 // Takes a drag that carries a season file: accepts it and, when it is dropped, opens the file.
@@ -78,7 +77,7 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
         drop->acceptProposedAction();
         Guarded([&main, &path] {
             if (const std::optional<std::string> file =
-                    ChosenFileOrSay(path, QStringLiteral("season file"))) {
+                    ChosenFileOrSay(path, QStringLiteral(u"season file"))) {
                 main.OpenSeasonFile(*file);
             }
         });
@@ -89,48 +88,30 @@ bool TakeSeasonDrag(MainWindow& main, QEvent* event) {
     }
 }
 
-// Text boxes take a dropped file as text (its address); a season file dropped on one opens as
-// it does anywhere else on the window.
-class SeasonDropOnText : public QObject {
-  public:
-    explicit SeasonDropOnText(MainWindow* main) : QObject(main), main_(main) {}
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        return TakeSeasonDrag(*main_, event);
-    }
-
-  private:
-    MainWindow* main_;
-};
-
 } // namespace
 
 void MainWindow::SetUpSeasonOpening() {
     setAcceptDrops(true);
-    auto* dropOnText = new SeasonDropOnText(this);
+    // Text boxes take a dropped file as text (its address); a season file dropped on one opens as
+    // it does anywhere else on the window.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        box->installEventFilter(dropOnText);
+        HookEvents(box, [this](QObject& /*watched*/, QEvent& event) {
+            return TakeSeasonDrag(*this, &event);
+        });
     }
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    open->setObjectName(QStringLiteral("OpenSeasonShortcut"));
+    open->setObjectName(QStringLiteral(u"OpenSeasonShortcut"));
     ConnectGuarded(open, &QShortcut::activated, this, &MainWindow::OpenSeason);
 }
 
 void MainWindow::OpenSeason() {
-    Prompter::OpenFileRequest request;
-    request.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\");
-    request.FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter);
-    // A mod file opens one of its own seasons.
-    request.FilterPattern = QStringLiteral("*.aos *.rfm");
-    request.MustExist = true;
-    request.Title = QStringLiteral("Choose a season file");
-    const std::optional<QString> path = Prompts().OpenFile(request);
-    if (!path) {
-        return;
-    }
-    if (const std::optional<std::string> file =
-            ChosenFileOrSay(*path, QStringLiteral("season file"))) {
+    if (const std::optional<std::string> file = OpenFileOrSay(
+            {.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\"),
+             .FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter),
+             .FilterPattern = QStringLiteral(u"*.aos *.rfm"), // a mod file opens one of its seasons
+             .MustExist = true,
+             .Title = QStringLiteral(u"Choose a season file")},
+            QStringLiteral(u"season file"))) {
         OpenSeasonFile(*file);
     }
 }
@@ -140,7 +121,7 @@ void MainWindow::OpenSeasonArguments(const QStringList& arguments) {
         return;
     }
     if (const std::optional<std::string> file = ChosenFileOrSay(
-            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral("season file"))) {
+            QFileInfo(arguments.at(1)).absoluteFilePath(), QStringLiteral(u"season file"))) {
         OpenSeasonFile(*file);
     }
 }
@@ -159,29 +140,29 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 namespace {
 
+// The language's text for the reason a file cannot be opened as a season.
+const std::string& ReasonText(SeasonFileError::Reason reason, const SeasonOpenTexts& texts) {
+    using Reason = SeasonFileError::Reason;
+    static constexpr std::pair<Reason, std::string SeasonOpenTexts::*> kTexts[] = {
+        {Reason::NotSeasonFile, &SeasonOpenTexts::NotSeasonFile},
+        {Reason::TooLarge, &SeasonOpenTexts::TooLarge},
+        {Reason::Utf16, &SeasonOpenTexts::Utf16},
+        {Reason::HoldsNul, &SeasonOpenTexts::HoldsNul},
+        {Reason::BlockNotClosed, &SeasonOpenTexts::BlockNotClosed},
+        {Reason::NoSceneOrder, &SeasonOpenTexts::NoSceneOrder},
+    };
+    for (const auto& [listed, text] : kTexts) {
+        if (listed == reason) {
+            return texts.*text;
+        }
+    }
+    return texts.NotSeasonFile;
+}
+
 // The message for a file that cannot be opened as a season.
 std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTexts& texts) {
-    const std::string* text = &texts.NotSeasonFile;
-    switch (error.Why()) {
-    case SeasonFileError::Reason::NotSeasonFile:
-        break;
-    case SeasonFileError::Reason::TooLarge:
-        text = &texts.TooLarge;
-        break;
-    case SeasonFileError::Reason::Utf16:
-        text = &texts.Utf16;
-        break;
-    case SeasonFileError::Reason::HoldsNul:
-        text = &texts.HoldsNul;
-        break;
-    case SeasonFileError::Reason::BlockNotClosed:
-        text = &texts.BlockNotClosed;
-        break;
-    case SeasonFileError::Reason::NoSceneOrder:
-        text = &texts.NoSceneOrder;
-        break;
-    }
-    return FillIn(*text, ShownText(ShownPath(error.File())), error.Detail());
+    return FillIn(ReasonText(error.Why(), texts), ShownText(ShownPath(error.File())),
+                  error.Detail());
 }
 
 } // namespace
@@ -195,7 +176,7 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     try {
         season = ReadSeasonFile(path);
     } catch (const SeasonFileError& error) {
-        ShowOpenProblem(SeasonFileErrorText(error, State.OpenTexts), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(SeasonFileErrorText(error, State.OpenTexts)));
         return;
     }
     ApplyOpenedSeason(std::move(season), path);
@@ -207,11 +188,11 @@ void MainWindow::OpenModSeason(const std::string& path) {
     try {
         seasons = ReadModSeasons(path);
     } catch (const SeasonFileError& error) {
-        ShowOpenProblem(SeasonFileErrorText(error, texts), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(SeasonFileErrorText(error, texts)));
         return;
     }
     if (seasons.empty()) {
-        ShowOpenProblem(FillIn(texts.NoModSeason, ShownText(path)), Prompter::Icon::Error);
+        ShowError(QStringFromAnsi(FillIn(texts.NoModSeason, ShownText(path))));
         return;
     }
     std::size_t chosen = 0;
@@ -243,27 +224,18 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
 
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one
     // with its own classes.
-    std::vector<std::string> mods;
-    for (int i = 0; i < ModList->count(); ++i) {
-        mods.push_back(WholeText(ModList, i));
-    }
-    const ModOpening mod = OpenSeasonMod(season, mods);
+    const ModOpening mod = OpenSeasonMod(season, ModLines());
     if (mod.ModLine >= 0) {
-        ModList->setCurrentIndex(mod.ModLine);
         // A mod change that fails part way (a logo that cannot be shown, a scoring value that
         // does not convert) is reported as it is when the user chooses the mod; the season's own
         // classes, pace car, points and tracks still follow.
-        try {
-            ChangeMod();
-        } catch (const std::exception& error) {
-            ShowErrorReport(error);
-        }
+        Guarded([&] { SelectModLine(mod.ModLine); });
     }
 
     // 2. The classes exactly as the season has them, when they belong to its mod.
     if (mod.TakesClasses) {
         SetWholeText(*ClassesEdit, QStringFromAnsi(season.VehicleFilter),
-                     QStringLiteral("The classes of the season"));
+                     QStringLiteral(u"The classes of the season"));
     }
 
     // 3. The pace car by its vehicle file; without a SafetyCar line the mod's own stays chosen.
@@ -289,11 +261,7 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     ForgetTrackChanges(); // another season: the changes of the one before are not undone into it
 
     // 6. Step 3 with the chosen tracks.
-    WizardStep = 2;
-    BackButton->setEnabled(true);
-    ForwardButton->hide();
-    SaveSeasonButton->show();
-    ShowStepPage();
+    GoToStep(LastStep);
     {
         const QSignalBlocker blocker(TrackTabs);
         TrackTabs->setCurrentIndex(1);
@@ -308,6 +276,6 @@ void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
     // the season named them while they are the ones it names.
     Opened = {std::move(season), path, mod.ModLine, paceCar.Line};
     if (!message.empty()) {
-        ShowOpenProblem(message);
+        ShowNotice(QStringFromAnsi(message));
     }
 }

@@ -57,14 +57,12 @@ void MainWindow::SaveSeason() {
         // typed text can become the long name under a shortened name; No to both shows the
         // dialog again with the name as typed.
         if (!IsShortNameTooLong(names.Short) ||
-            Prompts().AskYesNo(QStringFromAnsi(State.LongSeasonNameQuestion),
-                               QString::fromLatin1(AppTitle), Prompter::Icon::Question)) {
+            Ask(QStringFromAnsi(State.LongSeasonNameQuestion))) {
             break;
         }
         const SeasonNames kept = KeepTypedAsLongName(names.Short);
-        if (Prompts().AskYesNo(
-                QStringFromAnsi(FillIn(State.KeepAsLongNameQuestion, kept.Long, kept.Short)),
-                QString::fromLatin1(AppTitle), Prompter::Icon::Information)) {
+        if (Ask(QStringFromAnsi(FillIn(State.KeepAsLongNameQuestion, kept.Long, kept.Short)),
+                Prompter::Icon::Information)) {
             typed = TypedFileName(QStringFromAnsi(kept.Short));
             if (!typed) {
                 return;
@@ -93,9 +91,8 @@ void MainWindow::SaveSeason() {
     bool replaceRefused = false;
     WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season,
                     Column(State.AllTracks, &Track::Scene), [&] {
-                        replaceRefused = !Prompts().AskYesNo(
-                            QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)),
-                            QString::fromLatin1(AppTitle), Prompter::Icon::Question);
+                        replaceRefused =
+                            !Ask(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)));
                         return !replaceRefused;
                     });
     if (!replaceRefused) {

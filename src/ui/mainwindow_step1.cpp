@@ -11,16 +11,22 @@
 #include "season/seasonrules.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/errorreport.h"
+#include "ui/keyrules.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
 #include "ui/wholetext.h"
+#include "ui/windowstyle.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTreeWidget>
@@ -62,7 +68,7 @@ class ModChangeSteps {
     // steps with the same message).
     void ReportProblems() const {
         if (!problems_.isEmpty()) {
-            throw Error(AnsiFromQString(problems_.join(QChar('\n'))));
+            throw Error(AnsiFromQString(problems_.join(QLatin1Char('\n'))));
         }
     }
 
@@ -78,6 +84,47 @@ class ModChangeSteps {
 };
 
 } // namespace
+
+void MainWindow::BuildModPage() {
+    ModList = Control<QComboBox>(ModPage, "ModList", QRect(8, 24, 346, 27));
+    ModList->setEditable(false);
+    ModList->setItemDelegate(new LineHeightDelegate(19, ModList));
+
+    ClassesBox = Control<QGroupBox>(ModPage, "ClassesBox", QRect(8, 64, 345, 65),
+                                    QStringLiteral(u"Erlaubte Fahrzeugklassen"));
+    ClassesBox->setFont(DesignFont(13));
+    ClassesEdit = Control<QLineEdit>(ClassesBox, "ClassesEdit", QRect(8, 24, 298, 24));
+    AddModClassesButton = Control<QPushButton>(ClassesBox, "AddModClassesButton",
+                                               QRect(312, 25, 25, 25), QStringLiteral(u"+"));
+
+    ModLogoFrame = Control<QFrame>(ModPage, "ModLogoFrame", QRect(360, 22, 169, 169));
+    DrawFlatFrame(ModLogoFrame);
+    ModLogoFrame->setAutoFillBackground(true);
+    // The design's place is inside the panel's frame; at the panel's own 0,0 the logo would
+    // cover the frame's top and left lines.
+    ModLogo =
+        Control<QLabel>(ModLogoFrame, "ModLogo",
+                        QRect(0, 0, 165, 165).translated(ModLogoFrame->contentsRect().topLeft()));
+    ModLogo->setAlignment(Qt::AlignCenter);
+    ModLogo->setScaledContents(false);
+
+    PaceCarBox = Control<QGroupBox>(ModPage, "PaceCarBox", QRect(8, 136, 345, 57),
+                                    QStringLiteral(u"Pacecar auswählen"));
+    PaceCarBox->setFont(DesignFont(13));
+    PaceCarList = Control<QComboBox>(PaceCarBox, "PaceCarList", QRect(8, 24, 329, 24));
+    PaceCarList->setEditable(false);
+    PaceCarList->setItemDelegate(new LineHeightDelegate(16, PaceCarList));
+
+    // Combo boxes change with the wheel only when focused: a wheel over the unfocused mod list
+    // would change the mod and replace the hand-typed classes.
+    WheelOnlyWhenFocused(ModList);
+    WheelOnlyWhenFocused(PaceCarList);
+
+    // Only a choice by the user runs the mod change; start-up and the options dialog run it
+    // themselves after selecting a line.
+    ConnectGuarded(ModList, &QComboBox::activated, this, &MainWindow::ChangeMod);
+    ConnectGuarded(AddModClassesButton, &QPushButton::clicked, this, &MainWindow::AddModClasses);
+}
 
 void MainWindow::EmptyWizardPart(WizardPart part) {
     switch (part) {
@@ -118,7 +165,7 @@ void MainWindow::ChangeMod() {
 
     // 2. The mod's own vehicle filter replaces whatever the box held.
     SetWholeText(*ClassesEdit, QStringFromAnsi(mod.Filter),
-                 QStringLiteral("The classes of the mod"));
+                 QStringLiteral(u"The classes of the mod"));
 
     // 3. Exactly the allowed-mods lines that carry the chosen mod's name are ticked.
     windows_->AllowedMods->TickOnly(WholeText(ModList, i));
@@ -147,13 +194,32 @@ void MainWindow::ChangeMod() {
     steps.ReportProblems();
 }
 
+void MainWindow::ShowModLine(int line) {
+    // Only a choice by the user runs the mod change by the list's signal.
+    const QSignalBlocker blocker(ModList);
+    ModList->setCurrentIndex(line);
+}
+
+void MainWindow::SelectModLine(int line) {
+    ShowModLine(line);
+    ChangeMod();
+}
+
+std::vector<std::string> MainWindow::ModLines() const {
+    std::vector<std::string> lines;
+    for (int line = 0; line < ModList->count(); ++line) {
+        lines.push_back(WholeText(ModList, line));
+    }
+    return lines;
+}
+
 void MainWindow::AddModClasses() {
     AllowedModsDialog* dialog = windows_->AllowedMods;
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
     SetWholeText(*ClassesEdit, QStringFromAnsi(JoinVehicleFilters(State.Mods, dialog->Ticked())),
-                 QStringLiteral("The classes of the allowed mods"));
+                 QStringLiteral(u"The classes of the allowed mods"));
 }
 
 void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
@@ -165,8 +231,7 @@ void MainWindow::LoadModCatalogue(const ScanProgressFn& onProgress) {
     }
     KeepWholeTexts(ModList, firstMod, names);
     windows_->AllowedMods->AddMods(names);
-    // The caller chooses the line; loading selects none.
-    ModList->setCurrentIndex(-1);
+    ShowModLine(-1); // the caller chooses the line; loading selects none
 }
 
 void MainWindow::ClearModCatalogue() {

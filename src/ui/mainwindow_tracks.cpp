@@ -7,17 +7,22 @@
 #include "rfactor/tracks.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
+#include "ui/keyrules.h"
 #include "ui/prompter.h"
 #include "ui/qtext.h"
 #include "ui/randomcountdialog.h"
 #include "ui/shownitems.h"
 #include "ui/trackdetailspane.h"
+#include "ui/windowstyle.h"
 
 #include <QAction>
 #include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabBar>
@@ -42,6 +47,44 @@ void SelectLine(QListWidget* list, int line) {
 
 } // namespace
 
+void MainWindow::BuildTracksPage() {
+    TrackTabs = Control<QTabBar>(TracksPage, "TrackTabs", QRect(3, 18, 311, 27));
+    TrackTabs->addTab(QStringLiteral(u"Alle Strecken"));
+    TrackTabs->addTab(QStringLiteral(u"Ausgewählte Strecken"));
+    TrackTabs->setTabsClosable(false);
+    TrackTabs->setCurrentIndex(0);
+
+    TrackFilterEdit = Control<QLineEdit>(TracksPage, "TrackFilterEdit", QRect(320, 27, 214, 24),
+                                         QStringLiteral(u"Filter"));
+    TrackFilterEdit->setFont(DesignFont(13));
+    QPalette grey = TrackFilterEdit->palette();
+    grey.setColor(QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
+    TrackFilterEdit->setPalette(grey);
+
+    TrackListFrame = Control<QGroupBox>(TracksPage, "TrackListFrame", QRect(8, 51, 526, 147));
+    TrackMenuHint = Control<QLabel>(TrackListFrame, "TrackMenuHint", QRect(8, 126, 509, 18),
+                                    QStringLiteral(u"(rechtsklick für mehr Optionen)"));
+    TrackMenuHint->setAlignment(Qt::AlignCenter);
+    TrackMenuHint->setFont(DesignFont(11));
+
+    TrackList = Control<QListWidget>(TracksPage, "TrackList", QRect(16, 57, 509, 114));
+    TrackList->setFont(DesignFont(13));
+    TrackList->setSelectionMode(QAbstractItemView::SingleSelection);
+    TrackList->setSortingEnabled(false);
+    TrackList->setUniformItemSizes(true);
+    TrackList->setItemDelegate(new LineHeightDelegate(16, TrackList));
+    TrackList->raise();
+    FrameWhenFocused(TrackList);
+
+    ConnectGuarded(TrackTabs, &QTabBar::currentChanged, this, &MainWindow::ChangeTrackTab);
+    ConnectGuarded(TrackFilterEdit, &QLineEdit::textChanged, this, &MainWindow::ChangeTrackFilter);
+    // The click rule: a selection by mouse or keyboard, and a click on the selected line. The
+    // handlers that refill or select lines themselves block these signals.
+    ConnectGuarded(TrackList, &QListWidget::itemSelectionChanged, this,
+                   &MainWindow::FollowTrackSelection);
+    ConnectGuarded(TrackList, &QListWidget::itemClicked, this, &MainWindow::FollowTrackSelection);
+}
+
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     TrackDetails->ShowTrack(nullptr, detailTexts_); // it shows a track of the catalogue that goes
     lineIndex_.reset();
@@ -51,10 +94,9 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
     State.AllTracks = LoadTracks(
         State.RFactorPath,
         [] {
-            Prompts().ShowMessage(
-                QStringLiteral(
-                    "Failed to locate locations path from config.ini. Using default one."),
-                QStringLiteral("Fehler"), Prompter::Icon::Error);
+            ShowError(QStringLiteral(
+                          "Failed to locate locations path from config.ini. Using default one."),
+                      QStringLiteral(u"Fehler"));
         },
         ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);

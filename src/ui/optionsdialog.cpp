@@ -139,11 +139,11 @@ void OptionsDialog::LoadOptions() {
 
 void OptionsDialog::BrowseFolder() {
     Prompter::OpenFileRequest request;
-    request.Title = QStringLiteral("Choose rFactor.exe");
+    request.Title = QStringLiteral(u"Choose rFactor.exe");
     request.StartFolder =
         QStringFromAnsi(BrowseStartFolder(AnsiFromQString(FolderEdit->currentText())));
-    request.FilterLabel = QStringLiteral("rfactor.exe");
-    request.FilterPattern = QStringLiteral("rFactor.exe");
+    request.FilterLabel = QStringLiteral(u"rfactor.exe");
+    request.FilterPattern = QStringLiteral(u"rFactor.exe");
     request.MustExist = false;
     const std::optional<QString> chosen = Prompts().OpenFile(request);
     if (!chosen) {

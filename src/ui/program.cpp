@@ -38,23 +38,21 @@ int LanguageNamed(const std::vector<LanguageEntry>& languages, const char* name)
 // Said on a first start in a program folder that cannot be written: the settings chosen in the
 // options dialog could not be kept there.
 void ReportUnwritableProgramFolder(const std::string& appDir) {
-    Prompts().ShowMessage(
-        QStringLiteral("The program folder \"%1\" cannot be written to. Calendora keeps its "
+    ShowError(
+        QStringLiteral(u"The program folder \"%1\" cannot be written to. Calendora keeps its "
                        "settings in its own folder, so it cannot be used from there.\n\nCopy the "
                        "whole program folder to a place where you can write (for example your "
                        "Documents folder) and start it from there.")
-            .arg(QStringFromAnsi(appDir)),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+            .arg(QStringFromAnsi(appDir)));
 }
 
 // Said when the folder stored in settings.ini (named as stored) is not there (a drive that is gone,
 // a folder moved or removed): the options dialog opens next, so that another can be chosen.
 void ReportMissingRFactorFolder(const std::string& folder) {
-    Prompts().ShowMessage(
-        QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. Please "
+    ShowError(
+        QStringLiteral(u"The rFactor folder \"%1\" stored in settings.ini does not exist. Please "
                        "choose the rFactor folder in the options dialog.")
-            .arg(QStringFromAnsi(folder)),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+            .arg(QStringFromAnsi(folder)));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ QString CaseInsensitivePattern(const QString& pattern) {
     QString result;
     for (QChar c : pattern) {
         if (c.isLetter() && c.toLower() != c.toUpper()) {
-            result += QStringLiteral("[") + c.toLower() + c.toUpper() + QStringLiteral("]");
+            result += QStringLiteral(u"[") + c.toLower() + c.toUpper() + QStringLiteral(u"]");
         } else {
             result += c;
         }
@@ -131,7 +131,7 @@ std::optional<QString> QtPrompter::SaveFile(const SaveFileRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(request.FilterLabel + " (" + request.FilterPattern + ")");
-    dialog.setDefaultSuffix(request.FilterPattern.section(QChar('.'), -1));
+    dialog.setDefaultSuffix(request.FilterPattern.section(QLatin1Char('.'), -1));
     dialog.selectFile(request.SuggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

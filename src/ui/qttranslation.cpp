@@ -36,7 +36,7 @@ void UseQtTranslation(const std::string& locale, const std::string& appDir) {
     };
     for (const QString& folder : folders) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (translator->load(language, QStringLiteral(u"qtbase"), QStringLiteral(u"_"), folder)) {
             QCoreApplication::installTranslator(translator.get());
             installed = std::move(translator);
             return;

@@ -91,7 +91,7 @@ void RandomCountDialog::SetCatalogueSize(int tracks) {
 }
 
 void RandomCountDialog::ShowLargestCount() {
-    CountField->setToolTip(QStringLiteral("1 - %1").arg(CountField->maximum()));
+    CountField->setToolTip(QStringLiteral(u"1 - %1").arg(CountField->maximum()));
 }
 
 int RandomCountDialog::RequestedCount() const {

@@ -2,7 +2,7 @@
 
 #include "season/seasonrules.h"
 #include "ui/errorreport.h"
-#include "ui/typedname.h"
+#include "ui/eventhook.h"
 #include "ui/wholetext.h"
 #include "ui/windowstyle.h"
 
@@ -11,20 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QToolTip>
 
-SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
+SeasonNameDialog::SeasonNameDialog(QWidget* parent) : NameDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "SeasonNameDialog", QStringLiteral(u"Namen wählen"), 392,
                 141);
-
-    NameLabel =
-        Control<QLabel>(this, "NameLabel", QRect(0, 0, 374, 19),
-                        QStringLiteral(u"Bitte geben Sie einen Namen für die Saison/MOD an:"));
-
-    NameEdit =
-        Control<QLineEdit>(this, "NameEdit", QRect(0, 25, 392, 27), QStringLiteral(u"Meine"));
-    NameEdit->installEventFilter(this);
+    AddNameBox(QRect(0, 0, 374, 19),
+               QStringLiteral(u"Bitte geben Sie einen Namen für die Saison/MOD an:"),
+               QRect(0, 25, 392, 27), QStringLiteral(u"Meine"));
+    HookEvents(NameEdit,
+               [this](QObject& /*watched*/, QEvent& event) { return DropNameKey(event); });
 
     // The name the game shows; it follows the short name until the user types one of its own.
     LongNameLabel = Control<QLabel>(this, "LongNameLabel", QRect(0, 58, 392, 19),
@@ -32,20 +28,13 @@ SeasonNameDialog::SeasonNameDialog(QWidget* parent) : QDialog(parent) {
     LongNameEdit = Control<QLineEdit>(this, "LongNameEdit", QRect(0, 83, 392, 27));
     LongNameLabel->setBuddy(LongNameEdit);
 
-    AbortButton = Control<QPushButton>(this, "AbortButton", QRect(0, 116, 145, 25),
-                                       QStringLiteral(u"Abbrechen"));
-
-    SaveButton = Control<QPushButton>(this, "SaveButton", QRect(151, 116, 241, 25),
-                                      QStringLiteral(u"Speichern als Saison für"));
-    // Enter in the name box saves; Enter on a focused button presses that button.
-    SaveButton->setDefault(true);
+    AddButtons(QRect(0, 116, 145, 25), QRect(151, 116, 241, 25),
+               QStringLiteral(u"Speichern als Saison für"));
     LeftOutNote = Control<QLabel>(
         this, "LeftOutNote", Unplaced,
         QStringLiteral(u"Ausgelassen, ein Saisonname kann sie nicht enthalten: %1"));
     LeftOutNote->hide();
 
-    ConnectGuarded(AbortButton, &QPushButton::clicked, this, &SeasonNameDialog::reject);
-    ConnectGuarded(SaveButton, &QPushButton::clicked, this, &SeasonNameDialog::accept);
     // Pasting (keys or context menu), dragging and undo bypass the key filter.
     ConnectGuarded(NameEdit, &QLineEdit::textEdited, this, &SeasonNameDialog::RemoveDroppedChars);
     ConnectGuarded(NameEdit, &QLineEdit::textChanged, this, &SeasonNameDialog::FollowName);
@@ -63,19 +52,21 @@ void SeasonNameDialog::FilterNameKey(QChar& key) {
     }
 }
 
-bool SeasonNameDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NameEdit && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1) {
-            QChar key = text.front();
-            FilterNameKey(key);
-            if (key.isNull()) {
-                SayLeftOut(text);
-                return true; // dropped
-            }
-        }
+bool SeasonNameDialog::DropNameKey(QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent&>(event).text();
+    if (text.size() != 1) {
+        return false;
+    }
+    QChar key = text.front();
+    FilterNameKey(key);
+    if (!key.isNull()) {
+        return false;
+    }
+    SayLeftOut(text);
+    return true;
 }
 
 void SeasonNameDialog::RemoveDroppedChars() {
@@ -111,20 +102,12 @@ void SeasonNameDialog::SayLeftOut(const QString& characters) {
 
 void SeasonNameDialog::OfferNames(const QString& name, const QString& longName, bool longFollows) {
     longFollows_ = false;
-    SetWholeText(*NameEdit, name, QStringLiteral("The offered name"));
-    SetWholeText(*LongNameEdit, longName, QStringLiteral("The offered long name"));
+    OfferName(name);
+    SetWholeText(*LongNameEdit, longName, QStringLiteral(u"The offered long name"));
     longFollows_ = longFollows;
     FollowName();
     NameEdit->selectAll();
     NameEdit->setFocus();
-}
-
-QString SeasonNameDialog::TypedName() const {
-    return NameEdit->text();
-}
-
-void SeasonNameDialog::MarkRefusedName() {
-    MarkNameFault(*NameEdit);
 }
 
 QString SeasonNameDialog::TypedLongName() const {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString MailEnding = QStringLiteral(".args");
+const QString MailEnding = QStringLiteral(u".args");
 
 // One argument a line, in UTF-8.
 QByteArray MailText(const QStringList& arguments) {
@@ -58,7 +58,8 @@ QString SingleInstance::MailboxFor(const QString& programFolder) {
                                                     QCryptographicHash::Sha256)
                                .toHex()
                                .left(16);
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("calendora-") + QString::fromLatin1(key));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral(u"calendora-") + QString::fromLatin1(key));
 }
 
 bool SingleInstance::BecomeFirst() {
@@ -67,7 +68,7 @@ bool SingleInstance::BecomeFirst() {
     }
     QFile::setPermissions(mailbox_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto lock =
-        std::make_unique<QLockFile>(QDir(mailbox_).filePath(QStringLiteral("running.lock")));
+        std::make_unique<QLockFile>(QDir(mailbox_).filePath(QStringLiteral(u"running.lock")));
     lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is stale
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError) {
@@ -88,7 +89,7 @@ bool SingleInstance::BecomeFirst() {
     lock_ = std::move(lock);
     // Mail left by starts that gave up waiting on a program that ended is not for this one.
     for (const QFileInfo& left : QDir(mailbox_).entryInfoList(QDir::Files)) {
-        if (left.fileName() != QStringLiteral("running.lock")) {
+        if (left.fileName() != QStringLiteral(u"running.lock")) {
             QFile::remove(left.filePath());
         }
     }
@@ -114,11 +115,11 @@ void SingleInstance::TakeMail() {
 }
 
 bool SingleInstance::HandOver(const QStringList& arguments, std::chrono::milliseconds wait) {
-    const QString name = QStringLiteral("%1-%2")
+    const QString name = QStringLiteral(u"%1-%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
     const QString letter = QDir(mailbox_).filePath(name + MailEnding);
-    const QString draft = QDir(mailbox_).filePath(name + QStringLiteral(".part"));
+    const QString draft = QDir(mailbox_).filePath(name + QStringLiteral(u".part"));
     {
         QFile file(draft);
         if (!file.open(QIODevice::WriteOnly) || file.write(MailText(arguments)) < 0) {

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -51,34 +50,24 @@ QLabel* Picture(QWidget* parent, const char* name, const QPixmap& pixmap, const 
 
 } // namespace
 
-SplashWindow::SplashWindow(MillisecondClock clock)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput),
-      clock_(std::move(clock)) {
+SplashWindow::SplashWindow(MillisecondClock clock) : clock_(std::move(clock)) {
     RegisterPictures();
-    setObjectName(QStringLiteral("SplashWindow"));
+    SetUpWindow(this, WindowKind::Splash, "SplashWindow", QString(), 523, 106);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(523, 106);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
     setWindowOpacity(175.0 / 255.0);
 
     LeftPicture =
-        Picture(this, "LeftPicture", QPixmap(QStringLiteral(":/pictures/splash_left.png")),
+        Picture(this, "LeftPicture", QPixmap(QStringLiteral(u":/pictures/splash_left.png")),
                 QRect(0, 0, 128, 106));
     RightPicture =
-        Picture(this, "RightPicture", QPixmap(QStringLiteral(":/pictures/splash_right.png")),
+        Picture(this, "RightPicture", QPixmap(QStringLiteral(u":/pictures/splash_right.png")),
                 QRect(395, 0, 128, 106));
-    Logo = Picture(this, "Logo", WithoutWhite(QStringLiteral(":/pictures/logo.png")),
+    Logo = Picture(this, "Logo", WithoutWhite(QStringLiteral(u":/pictures/logo.png")),
                    QRect(55, 8, 380, 96));
     Logo->raise();
 
     ProgressLabel = Control<QLabel>(this, "ProgressLabel", QRect(128, 92, 267, 14));
-    QFont small = ProgressLabel->font();
-    small.setPixelSize(11);
-    ProgressLabel->setFont(small);
+    ProgressLabel->setFont(DesignFont(11));
     QPalette grey = ProgressLabel->palette();
     grey.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
     ProgressLabel->setPalette(grey);

@@ -42,7 +42,7 @@ const FactDesign kFacts[TrackDetailsPane::FactCount] = {
 
 TrackDetailsPane::TrackDetailsPane(QWidget* parent)
     : QGroupBox(QStringLiteral(u"Streckendetails"), parent) {
-    setObjectName(QStringLiteral("TrackDetailsPane"));
+    setObjectName(QStringLiteral(u"TrackDetails"));
     Picture = Control<QLabel>(this, "TrackPicture", kPicturePlace);
     Picture->setAlignment(Qt::AlignCenter);
     NoPictureLabel =
@@ -70,6 +70,14 @@ TrackDetailsPane::TrackDetailsPane(QWidget* parent)
     Values[SceneFact]->setFocusPolicy(Qt::StrongFocus);
     Values[FolderFact]->setFocusPolicy(Qt::StrongFocus);
     ShowTrack(nullptr, TrackDetailTexts());
+}
+
+void TrackDetailsPane::PutInTabOrder(QWidget* before, QWidget* after) const {
+    QWidget* const scene = Values[SceneFact];
+    QWidget* const folder = Values[FolderFact];
+    setTabOrder(before, scene);
+    setTabOrder(scene, folder);
+    setTabOrder(folder, after);
 }
 
 void TrackDetailsPane::ShowValue(Fact fact, const std::string& text) {

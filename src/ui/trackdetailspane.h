@@ -26,8 +26,9 @@ class TrackDetailsPane : public QGroupBox {
     void ShowTrack(const Track* track, const TrackDetailTexts& texts);
     const Track* ShownTrack() const { return shown_; }
 
-    QLabel* Picture = nullptr;
-    QLabel* NoPictureLabel = nullptr;
+    // Tab goes from before into the pane's values that Tab reaches, then on to after.
+    void PutInTabOrder(QWidget* before, QWidget* after) const;
+
     // The facts in the order shown: a caption and its value each.
     enum Fact {
         TrackNameFact,
@@ -43,8 +44,6 @@ class TrackDetailsPane : public QGroupBox {
         FolderFact,
         FactCount
     };
-    std::array<QLabel*, FactCount> Captions{};
-    std::array<QLabel*, FactCount> Values{};
 
   signals:
     void HideRequested();
@@ -53,6 +52,13 @@ class TrackDetailsPane : public QGroupBox {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The controls, by their object names ("TrackPicture", "NoPictureLabel", "SceneLabel",
+    // "SceneValue", ...).
+    QLabel* Picture = nullptr;
+    QLabel* NoPictureLabel = nullptr;
+    std::array<QLabel*, FactCount> Captions{};
+    std::array<QLabel*, FactCount> Values{};
+
     void ShowValue(Fact fact, const std::string& text);
     void ShowPicture(const TgaImage* picture);
 

@@ -2,7 +2,6 @@
 
 #include "platform/filenames.h"
 #include "ui/errorreport.h"
-#include "ui/prompter.h"
 #include "ui/qtext.h"
 
 #include <QLineEdit>
@@ -11,8 +10,7 @@
 namespace {
 
 void ShowRefusal(const QString& text) {
-    Prompts().ShowMessage(ErrorReportText(text), QString::fromLatin1(AppTitle),
-                          Prompter::Icon::Error);
+    ShowError(ErrorReportText(text));
 }
 
 // What keeps the code page from holding the text; empty when it holds every character.
@@ -21,8 +19,8 @@ QString UnexpressibleProblem(const QString& typed) {
     if (characters.isEmpty()) {
         return QString();
     }
-    return (characters.size() == 1 ? QStringLiteral("the character %1 cannot be written in %2")
-                                   : QStringLiteral("the characters %1 cannot be written in %2"))
+    return (characters.size() == 1 ? QStringLiteral(u"the character %1 cannot be written in %2")
+                                   : QStringLiteral(u"the characters %1 cannot be written in %2"))
         .arg(characters.join(QLatin1Char(' ')), WorkingCodePageText());
 }
 
@@ -48,20 +46,20 @@ std::optional<std::string> TypedFileName(const QString& typed) {
 std::optional<std::string> TypedLongName(const QString& typed) {
     QString problem = UnexpressibleProblem(typed);
     if (problem.isEmpty() && HoldsBrace(typed)) {
-        problem = QStringLiteral("it must not contain { or }, which would end a block of the "
+        problem = QStringLiteral(u"it must not contain { or }, which would end a block of the "
                                  "season file");
     }
     if (problem.isEmpty()) {
         return AnsiFromQString(typed);
     }
-    ShowRefusal(QStringLiteral("\"%1\" cannot be used as the long name of a season: %2")
+    ShowRefusal(QStringLiteral(u"\"%1\" cannot be used as the long name of a season: %2")
                     .arg(typed, problem));
     return std::nullopt;
 }
 
 void MarkNameFault(QLineEdit& nameBox) {
     const QString name = nameBox.text();
-    static const QString forbidden = QStringLiteral("\\/<>:\"|?*{}");
+    static const QString forbidden = QStringLiteral(u"\\/<>:\"|?*{}");
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
         if (c.unicode() < 0x20 || forbidden.contains(c) || !Unexpressible(QString(c)).isEmpty()) {
@@ -80,8 +78,9 @@ bool TypedClassesFit(const QString& classes) {
     if (!HoldsBrace(classes)) {
         return true;
     }
-    ShowRefusal(QStringLiteral("\"%1\" cannot be used as the classes of a season: the classes must "
-                               "not contain { or }, which would end a block of the season file")
-                    .arg(classes));
+    ShowRefusal(
+        QStringLiteral(u"\"%1\" cannot be used as the classes of a season: the classes must "
+                       "not contain { or }, which would end a block of the season file")
+            .arg(classes));
     return false;
 }

@@ -1,6 +1,7 @@
 #include "ui/valuelisteditor.h"
 
 #include "ui/errorreport.h"
+#include "ui/eventhook.h"
 #include "ui/qtext.h"
 
 #include <QHeaderView>
@@ -173,20 +174,21 @@ bool ValueListEditor::edit(const QModelIndex& index, EditTrigger trigger, QEvent
     if (editing) {
         // Watches the cell editor for Escape; installed after the delegate's own filter, so it
         // sees the key first and the delegate still cancels the editor as usual.
-        if (QWidget* editor = indexWidget(index)) {
-            editor->installEventFilter(this);
+        QWidget* editor = indexWidget(index);
+        if (editor != nullptr && editor != hookedEditor_) {
+            hookedEditor_ = editor;
+            HookEvents(editor, [this, editor](QObject& /*watched*/, QEvent& event) {
+                if (event.type() == QEvent::KeyPress &&
+                    static_cast<QKeyEvent&>(event).key() == Qt::Key_Escape &&
+                    state() == QAbstractItemView::EditingState &&
+                    editor == indexWidget(currentIndex())) {
+                    RestoreCurrentRow();
+                }
+                return false;
+            });
         }
     }
     return editing;
-}
-
-bool ValueListEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        state() == QAbstractItemView::EditingState && watched == indexWidget(currentIndex())) {
-        RestoreCurrentRow();
-    }
-    return QTableWidget::eventFilter(watched, event);
 }
 
 void ValueListEditor::CurrentCellChanged(int currentRow, int /*currentColumn*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <string>
@@ -33,7 +34,6 @@ class ValueListEditor : public QTableWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CurrentCellChanged(int currentRow, int currentColumn);
@@ -49,6 +49,8 @@ class ValueListEditor : public QTableWidget {
     QPersistentModelIndex enteredRow_;
     QString enteredKey_;
     QString enteredValue_;
+    // The cell editor whose Escape restores the row; each editor is hooked once.
+    QPointer<QWidget> hookedEditor_;
     // Set while rows change by program rather than by the cursor.
     bool adjusting_ = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/wholetext.h"
 
 #include "ui/errorreport.h"
-#include "ui/prompter.h"
 
 #include <QLineEdit>
 
@@ -11,13 +10,10 @@ bool SetWholeText(QLineEdit& edit, const QString& text, const QString& what) {
         return true;
     }
     edit.clear();
-    Prompts().ShowMessage(
-        ErrorReportText(
-            QStringLiteral("%1 cannot be shown: %2 characters are more than the %3 that "
-                           "the field holds, and no part of it is taken.")
-                .arg(what)
-                .arg(text.size())
-                .arg(edit.maxLength())),
-        QString::fromLatin1(AppTitle), Prompter::Icon::Error);
+    ShowError(QStringLiteral(u"%1 cannot be shown: %2 characters are more than the %3 that "
+                             "the field holds, and no part of it is taken.")
+                  .arg(what)
+                  .arg(text.size())
+                  .arg(edit.maxLength()));
     return false;
 }

@@ -26,15 +26,15 @@ int DrawnPixelSize(DesignPixels designPixels, bool tahomaInstalled) {
 
 bool TahomaInstalled() {
     static const bool installed =
-        QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+        QFontDatabase::families().contains(QStringLiteral(u"Tahoma"), Qt::CaseInsensitive);
     return installed;
 }
 
 QFont DesignFont(DesignPixels designPixels) {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(QStringLiteral(u"Tahoma"));
     // Where Tahoma is missing, the common sans font that the smaller sizes are made for, on every
     // system alike (Linux's own fallback for Tahoma; under Wine the font list has no such rule).
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral(u"Tahoma"), QStringLiteral(u"DejaVu Sans")});
     font.setPixelSize(DrawnPixelSize(designPixels, TahomaInstalled()));
     return font;
 }
@@ -79,8 +79,12 @@ void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const
         window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         CentreOnOwnerWhenShown(window);
         break;
+    case WindowKind::Splash:
+        window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+        break;
     }
-    window->setObjectName(QString::fromLatin1(objectName));
+    window->setObjectName(QLatin1String(objectName));
     window->setWindowTitle(title);
     window->setFixedSize(width, height);
     MakeWhite(window);

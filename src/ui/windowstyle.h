@@ -58,8 +58,9 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* Separator(QMenu* menu, const char* name);
 
 // What every window shares: its object name, its title, a fixed client size, a white background
-// and the design font. Title bars carry only the system menu and the close box.
-enum class WindowKind { Main, Dialog, Frameless };
+// and the design font. Title bars carry only the system menu and the close box. A splash has no
+// frame, takes neither the keyboard nor the mouse and places itself.
+enum class WindowKind { Main, Dialog, Frameless, Splash };
 void SetUpWindow(QWidget* window, WindowKind kind, const char* objectName, const QString& title,
                  int width, int height);
 

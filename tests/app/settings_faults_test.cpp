@@ -39,27 +39,24 @@ std::string BinaryTextBytes(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-struct WriteFault {
-    FileOperation Operation;
-    int Errno;
-};
-
-std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
-    return std::string(OperationName(info.param.Operation)) + "_" + ErrnoName(info.param.Errno);
-}
-
-const WriteFault kWriteFaults[] = {{FileOperation::CreateTemp, EACCES},
-                                   {FileOperation::CreateTemp, EROFS},
-                                   {FileOperation::Write, ENOSPC},
-                                   {FileOperation::Sync, EIO},
-                                   {FileOperation::Rename, EACCES}};
+// The faults of a save over the old file, and the same where there is no file yet.
+const SaveFault kOverOldFile[] = {{FileOperation::CreateTemp, EACCES, true},
+                                  {FileOperation::CreateTemp, EROFS, true},
+                                  {FileOperation::Write, ENOSPC, true},
+                                  {FileOperation::Sync, EIO, true},
+                                  {FileOperation::Rename, EACCES, true}};
+const SaveFault kNewFile[] = {{FileOperation::CreateTemp, EACCES, false},
+                              {FileOperation::CreateTemp, EROFS, false},
+                              {FileOperation::Write, ENOSPC, false},
+                              {FileOperation::Sync, EIO, false},
+                              {FileOperation::Rename, EACCES, false}};
 
 // --- settings.ini ---
 
 const std::string kOldSettings = "; kept as it is\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=C:\\rF\\\r\n"
                                  "\r\n[other]\r\nkey = value with blanks \r\n";
 
-class SettingsWriteFault : public ::testing::TestWithParam<WriteFault> {};
+class SettingsWriteFault : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     TempDir dir;
@@ -71,8 +68,7 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
                          "\"" + ShownPath(appDir + "settings.ini") + "\"",
                          std::strerror(GetParam().Errno));
     }
-    EXPECT_EQ(dir.ReadFile("settings.ini"), kOldSettings);
-    EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
+    ExpectOldFileAlone(dir, "", "settings.ini", GetParam(), kOldSettings);
 
     SaveSettings(appDir, "English", "D:\\rF\\");
     EXPECT_EQ(dir.ReadFile("settings.ini"),
@@ -81,7 +77,12 @@ TEST_P(SettingsWriteFault, SaveSettingsKeepsTheOldFileAndTheNextSaveWorks) {
     EXPECT_EQ(Names(dir.Path()), Strings{"settings.ini"});
 }
 
-TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing) {
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kOverOldFile),
+                         SaveFaultName);
+
+class NewIniWriteFault : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(NewIniWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing) {
     TempDir dir;
     const std::string path = dir.ProgramPath() + "settings.ini";
     {
@@ -89,15 +90,14 @@ TEST_P(SettingsWriteFault, IniWriteIntoAFolderThatCannotBeWrittenCreatesNothing)
         EXPECT_THROW_MSG(IniWriteString(path, "vexo", "lang", "English"), FileCreateError,
                          "\"" + ShownPath(path) + "\"", std::strerror(GetParam().Errno));
     }
-    EXPECT_TRUE(Names(dir.Path()).empty());
+    ExpectOldFileAlone(dir, "", "settings.ini", GetParam(), "");
     EXPECT_EQ(ReadStoredRFactorPath(dir.ProgramPath()), NoPath);
 
     IniWriteString(path, "vexo", "lang", "English");
     EXPECT_EQ(dir.ReadFile("settings.ini"), "[vexo]\r\nlang=English\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, NewIniWriteFault, ::testing::ValuesIn(kNewFile), SaveFaultName);
 
 // Both keys go in one write: a failed (or killed) write leaves neither the new language beside
 // the old folder nor anything else half done.
@@ -111,7 +111,8 @@ TEST(SettingsFault, OneWriteForBothKeysAndAFailureKeepsBoth) {
         ScopedFaultHook hook([&](FileOperation operation, const std::string&) {
             return operation == FileOperation::CreateTemp && ++writes == 1 ? ENOSPC : 0;
         });
-        EXPECT_THROW(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError);
+        EXPECT_THROW_MSG(SaveSettings(appDir, "English", "D:\\rF\\"), FileCreateError,
+                         "\"" + ShownPath(appDir + "settings.ini") + "\"", std::strerror(ENOSPC));
     }
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(dir.ReadFile("settings.ini"), before);
@@ -153,7 +154,7 @@ TEST(SettingsFault, SettingsThatCannotBeReadAreNeverOverwritten) {
 
 const std::string kOldHistory = "C:\\rF\\\r\nD:\\Games\\rFactor\\\r\n";
 
-class HistoryWriteFault : public ::testing::TestWithParam<WriteFault> {};
+class HistoryWriteFault : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     TempDir dir;
@@ -167,8 +168,7 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
                          "\"" + ShownPath(appDir + "paths.rF") + "\"",
                          std::strerror(GetParam().Errno));
     }
-    EXPECT_EQ(dir.ReadFile("paths.rF"), kOldHistory);
-    EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
+    ExpectOldFileAlone(dir, "", "paths.rF", GetParam(), kOldHistory);
     // The folder stands in the list for the rest of the run: choosing it again adds no line,
     // and writes the file that lacks it.
     EXPECT_EQ(history, (Strings{"C:\\rF\\", "D:\\Games\\rFactor\\", "E:\\rF\\"}));
@@ -181,8 +181,8 @@ TEST_P(HistoryWriteFault, NewFolderStaysInTheListAndTheFileAsItWas) {
     EXPECT_EQ(Names(dir.Path()), Strings{"paths.rF"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, HistoryWriteFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, HistoryWriteFault, ::testing::ValuesIn(kOverOldFile),
+                         SaveFaultName);
 
 TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
     TempDir dir;

@@ -268,7 +268,8 @@ TEST(AddFolderToHistoryFailure, KeepsTheFolderInTheListAndThrows) {
     TempDir dir;
     std::vector<std::string> history = {"C:\\a\\"};
     HistoryState state = HistoryState::Read;
-    EXPECT_THROW(AddFolderToHistory(dir / "missing/", history, state, "D:\\rF\\"), FileCreateError);
+    EXPECT_THROW_MSG(AddFolderToHistory(dir / "missing/", history, state, "D:\\rF\\"),
+                     FileCreateError, "paths.rF\"");
     EXPECT_EQ(history, (std::vector<std::string>{"C:\\a\\", "D:\\rF\\"}));
     EXPECT_FALSE(dir.Exists("missing"));
 }

@@ -166,12 +166,14 @@ TEST(IniWrite, FailedWriteNamesTheFileAndKeepsTheOldOne) {
                      ShownPath(missing));
 
     dir.WriteFile("taken.ini/inside.txt", "keep");
-    EXPECT_THROW(IniWriteString(dir / "taken.ini", "vexo", "lang", "x"), FileCreateError);
+    EXPECT_THROW_MSG(IniWriteString(dir / "taken.ini", "vexo", "lang", "x"), FileCreateError,
+                     "\"" + ShownPath(dir / "taken.ini") + "\"");
     EXPECT_EQ(dir.ReadFile("taken.ini/inside.txt"), "keep");
 
     dir.WriteFile("locked.ini", "[vexo]\nlang=old\n");
     fs::permissions(dir / "locked.ini", fs::perms(0444));
-    EXPECT_THROW(IniWriteString(dir / "locked.ini", "vexo", "lang", "new"), FileCreateError);
+    EXPECT_THROW_MSG(IniWriteString(dir / "locked.ini", "vexo", "lang", "new"), FileCreateError,
+                     "\"" + ShownPath(dir / "locked.ini") + "\"");
     EXPECT_EQ(dir.ReadFile("locked.ini"), "[vexo]\nlang=old\n");
 }
 

@@ -106,7 +106,8 @@ TEST(FaultHook, FailOperationPicksThePathAndTheOperation) {
     dir.WriteFile("two.txt", "2");
     ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES, "two.txt"));
     EXPECT_EQ(ReadWholeFile(ProgramPath(dir, "one.txt")), "1");
-    EXPECT_THROW(ReadWholeFile(ProgramPath(dir, "two.txt")), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFile(ProgramPath(dir, "two.txt")), ReadError,
+                     "\"" + ShownPath(ProgramPath(dir, "two.txt")) + "\"", std::strerror(EACCES));
     WriteFileAtomic(ProgramPath(dir, "two.txt"), "new"); // writes are not touched
     EXPECT_EQ(dir.ReadFile("two.txt"), "new");
 }
@@ -168,7 +169,9 @@ TEST(WriteFault, WriteFailsAfterHalfOfTheBytesAndTheHalfFileIsRemoved) {
             }
             return ENOSPC;
         });
-        EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "points.points"), fresh), FileCreateError);
+        EXPECT_THROW_MSG(WriteFileAtomic(ProgramPath(dir, "points.points"), fresh), FileCreateError,
+                         "\"" + ShownPath(ProgramPath(dir, "points.points")) + "\"",
+                         std::strerror(ENOSPC));
     }
     ASSERT_TRUE(temp && temp->Valid());
     EXPECT_EQ(tempName.front(), '.'); // hidden
@@ -191,8 +194,9 @@ TEST(WriteFault, EveryTemporaryNameTakenGivesUpWithAnError) {
             ++attempts;
             return EEXIST;
         });
-        EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "paths.rF"), "D:\\rF\\\r\n"),
-                     FileCreateError);
+        EXPECT_THROW_MSG(WriteFileAtomic(ProgramPath(dir, "paths.rF"), "D:\\rF\\\r\n"),
+                         FileCreateError, "\"" + ShownPath(ProgramPath(dir, "paths.rF")) + "\"",
+                         "no temporary file could be created");
     }
     EXPECT_EQ(attempts, 100);
     EXPECT_EQ(dir.ReadFile("paths.rF"), "C:\\rF\\\r\n");
@@ -249,7 +253,8 @@ TEST(ReadFault, AReadFailingAfterTheFirstChunkLeavesTheBufferEmpty) {
         return operation == FileOperation::Read && ++calls == 2 ? EIO : 0;
     });
     std::string content = "left from before";
-    EXPECT_THROW(ReadWholeFileInto(ProgramPath(dir, "big.txt"), content), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFileInto(ProgramPath(dir, "big.txt"), content), ReadError,
+                     "\"" + ShownPath(ProgramPath(dir, "big.txt")) + "\"", std::strerror(EIO));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(content, "");
 }
@@ -287,7 +292,8 @@ TEST(RealFault, ReadOnlyFolderCannotBeWritten) {
     if (!ProtectFolder(dir / "rfm")) {
         GTEST_SKIP() << kNoProtectedFolders;
     }
-    EXPECT_THROW(WriteFileAtomic(ProgramPath(dir, "rfm\\season.aos"), "new"), FileCreateError);
+    EXPECT_THROW_MSG(WriteFileAtomic(ProgramPath(dir, "rfm\\season.aos"), "new"), FileCreateError,
+                     "\"" + ShownPath(ProgramPath(dir, "rfm\\season.aos")) + "\"");
     EXPECT_EQ(dir.ReadFile("rfm/season.aos"), "old");
     EXPECT_EQ(Names(dir / "rfm"), Strings{"season.aos"});
 }
@@ -299,7 +305,8 @@ TEST(RealFault, UnreadableFileIsReadError) {
     if (ReadableAnyway(dir / "mod.rfm")) {
         GTEST_SKIP() << kReadableAnyway;
     }
-    EXPECT_THROW(ReadWholeFile(ProgramPath(dir, "mod.rfm")), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFile(ProgramPath(dir, "mod.rfm")), ReadError,
+                     "\"" + ShownPath(ProgramPath(dir, "mod.rfm")) + "\"");
 }
 
 } // namespace

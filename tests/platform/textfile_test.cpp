@@ -9,6 +9,8 @@
 #include "platform/filesystem.h"
 #include "printing.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,14 +97,14 @@ TEST(ReadWholeFile, MissingFileIsReadErrorNamingIt) {
     TempDir dir;
     const std::string path = dir.Path() + "nothing\\here.txt";
     EXPECT_THROW_MSG(ReadWholeFile(path), ReadError, ShownPath(path));
-    EXPECT_THROW(ReadLines(path, 1 << 20), ReadError);
+    EXPECT_THROW_MSG(ReadLines(path, 1 << 20), ReadError, "\"" + ShownPath(path) + "\"");
 }
 
 TEST(ReadWholeFile, FolderIsReadError) {
     TempDir dir;
     dir.MakeFolder("sub");
-    EXPECT_THROW(ReadWholeFile(dir / "sub"), ReadError);
-    EXPECT_THROW(ReadWholeFile(""), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFile(dir / "sub"), ReadError, "\"" + ShownPath(dir / "sub") + "\"");
+    EXPECT_THROW_MSG(ReadWholeFile(""), ReadError, "\"\"");
 }
 
 TEST(ReadWholeFile, ReadsFilesOfManyChunksAndFilesWhoseSizeIsNotKnown) {
@@ -129,7 +131,8 @@ TEST(ReadWholeFileInto, ReusedBufferHoldsOnlyTheLastFile) {
     EXPECT_EQ(content, std::string(5000, 'x'));
     ReadWholeFileInto(dir / "short.txt", content);
     EXPECT_EQ(content, "ab\n");
-    EXPECT_THROW(ReadWholeFileInto(dir / "missing.txt", content), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFileInto(dir / "missing.txt", content), ReadError,
+                     "\"" + ShownPath(dir / "missing.txt") + "\"");
     EXPECT_EQ(content, "");
 }
 
@@ -258,7 +261,8 @@ TEST(ReadWholeFileUpTo, ReadsAFileOfAtMostTheLimitAndRefusesALargerOneEmpty) {
     EXPECT_EQ(content, std::string(100, 'x'));
     EXPECT_FALSE(ReadWholeFileUpTo(dir / "f.bin", 99, content));
     EXPECT_TRUE(content.empty());
-    EXPECT_THROW(ReadWholeFileUpTo(dir / "missing.bin", 100, content), ReadError);
+    EXPECT_THROW_MSG(ReadWholeFileUpTo(dir / "missing.bin", 100, content), ReadError,
+                     "\"" + ShownPath(dir / "missing.bin") + "\"");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -152,14 +153,14 @@ TEST(WalkFolders, LeavesNoFolderOpen) {
         return folder.Name == "C" ? WalkStep::Stop : WalkStep::Continue;
     });
     EXPECT_EQ(openHandles(), before);
-    EXPECT_THROW(WalkFolders(t, "*.gdb",
-                             [](const WalkedFolder& folder) -> WalkStep {
-                                 if (folder.Name == "E") {
-                                     throw std::runtime_error("visitor");
-                                 }
-                                 return WalkStep::Continue;
-                             }),
-                 std::runtime_error);
+    EXPECT_THROW_MSG(WalkFolders(t, "*.gdb",
+                                 [](const WalkedFolder& folder) -> WalkStep {
+                                     if (folder.Name == "E") {
+                                         throw std::runtime_error("visitor");
+                                     }
+                                     return WalkStep::Continue;
+                                 }),
+                     std::runtime_error, WholeMessage("visitor"));
     EXPECT_EQ(openHandles(), before);
 }
 #endif

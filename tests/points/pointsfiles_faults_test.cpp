@@ -177,7 +177,8 @@ TEST(LargePointsFiles, ScoringLineOf4MiBIsOneRowAndAValueOf4MiBDoesNotConvert) {
     PointsTable table;
     LoadScoringFromMod(dir.ProgramPath() + "a.rfm", table);
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", points}}));
-    EXPECT_THROW(LoadScoringFromMod(dir.ProgramPath() + "b.rfm", table), ConversionError);
+    EXPECT_THROW_MSG(LoadScoringFromMod(dir.ProgramPath() + "b.rfm", table), ConversionError,
+                     "is not a valid whole number");
     EXPECT_EQ(Pairs(table.Rows), (RowList{{"1", "1"}}));
     EXPECT_EQ(table.PolePositionPoints(), 0);
 }

@@ -190,7 +190,8 @@ class ScoringHeaderAtEnd : public ScoringFromMod,
 TEST_P(ScoringHeaderAtEnd, ThrowsLineIndexError) {
     const std::string path = WriteMod(GetParam());
     PointsTable table = TableWith({{"1", "25"}}, 0, 0);
-    EXPECT_THROW(LoadScoringFromMod(path, table), LineIndexError);
+    EXPECT_THROW_MSG(LoadScoringFromMod(path, table), LineIndexError,
+                     "The SeasonScoringInfo block of \"" + ShownPath(path) + "\"");
     EXPECT_TRUE(table.Rows.empty());
 }
 
@@ -295,7 +296,7 @@ class PointsFileBadValue : public PointsFile, public ::testing::WithParamInterfa
 TEST_P(PointsFileBadValue, IsAConversionErrorThatStopsReading) {
     const std::string path = Write(JoinLines({"1 = 10", GetParam(), "2 = 8", "FastestLap = 4"}));
     PointsTable table = TableWith({}, 6, 7);
-    EXPECT_THROW(LoadPointsFile(path, table), ConversionError);
+    EXPECT_THROW_MSG(LoadPointsFile(path, table), ConversionError, "is not a valid whole number");
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 6, 7}));
 }
 
@@ -382,8 +383,8 @@ class SavePointsBadName : public SavePoints, public ::testing::WithParamInterfac
 
 TEST_P(SavePointsBadName, IsRejectedBeforeAnythingHappens) {
     dir.WriteFile("points/..points", "keep\r\n");
-    EXPECT_THROW(SavePointsFile(dir.Path(), GetParam(), PointsTable(), Answer(true)),
-                 InvalidNameError);
+    EXPECT_THROW_MSG(SavePointsFile(dir.Path(), GetParam(), PointsTable(), Answer(true)),
+                     InvalidNameError, "cannot be used as a file name");
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(dir.ReadFile("points/..points"), "keep\r\n");
     EXPECT_FALSE(dir.Exists("Mine.points"));

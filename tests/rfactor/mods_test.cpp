@@ -1,10 +1,14 @@
 #include "rfactor/mods.h"
 
 #include "platform/errors.h"
+#include "platform/filesystem.h"
 #include "support/catalogscans.h"
 #include "support/installation.h"
 #include "support/systemfixtures.h"
+#include "support/thrown.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -143,8 +147,10 @@ TEST(LoadMods, OnlyModFilesAreListed) {
 TEST(ReadModName, FailsWhenTheFileIsMissingOrNamesNoMod) {
     Installation inst;
     inst.Dir().WriteFile("rFm/NoName.rfm", "Vehicle Filter = F1\r\n");
-    EXPECT_THROW(ReadModName(inst.ProgramPath("rFm/Missing.rfm")), ReadError);
-    EXPECT_THROW(ReadModName(inst.ProgramPath("rFm/NoName.rfm")), ReadError);
+    EXPECT_THROW_MSG(ReadModName(inst.ProgramPath("rFm/Missing.rfm")), ReadError,
+                     "\"" + ShownPath(inst.ProgramPath("rFm/Missing.rfm")) + "\"");
+    EXPECT_THROW_MSG(ReadModName(inst.ProgramPath("rFm/NoName.rfm")), ReadError,
+                     "\"" + ShownPath(inst.ProgramPath("rFm/NoName.rfm")) + "\"", "Mod Name");
 }
 
 TEST(ModFilePath, JoinsTheModFolderAndTheFileName) {

@@ -2,13 +2,17 @@
 // themselves where the user may read the file anyway (as root).
 
 #include "platform/errors.h"
+#include "platform/filesystem.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
 #include "support/catalogscans.h"
 #include "support/installation.h"
 #include "support/systemfixtures.h"
+#include "support/thrown.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,7 +43,7 @@ TEST_P(UnreadableFileRead, ThrowsReadError) {
     if (ReadableAnyway(path)) {
         GTEST_SKIP() << kReadableAnyway;
     }
-    EXPECT_THROW(GetParam().Read(inst, path), ReadError);
+    EXPECT_THROW_MSG(GetParam().Read(inst, path), ReadError, "\"" + ShownPath(path) + "\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ class WriteSeasonFault : public ::testing::TestWithParam<SaveFault> {};
 TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     const SaveFault& fault = GetParam();
     TempDir dir;
-    const std::string old = "// File created by Vexo's Calendora 2.3\r\nRFM = Old\r\n";
+    const std::string old =
+        "// File created by Vexo's Calendora " CALENDORA_VERSION "\r\nRFM = Old\r\n";
     if (fault.OldFile) {
         dir.WriteFile("rFm/Summer Cup.aos", old);
     } else {

@@ -5,6 +5,7 @@
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class SeasonFile : public ::testing::Test {
     Season season;
 };
 
-const char* const exampleBytes = "// File created by Vexo's Calendora 2.3\r\n"
+const char* const exampleBytes = "// File created by Vexo's Calendora " CALENDORA_VERSION "\r\n"
                                  "RFM = Open Wheel 2000\r\n"
                                  "Season = Summer Cup\r\n"
                                  "{\r\n"
@@ -255,7 +256,7 @@ class WriteSeasonBadName : public WriteSeason, public ::testing::WithParamInterf
 
 TEST_P(WriteSeasonBadName, IsRejectedBeforeAnythingHappens) {
     dir.WriteFile("rFm/..aos", "keep");
-    EXPECT_THROW(Write(GetParam(), true), InvalidNameError);
+    EXPECT_THROW_MSG(Write(GetParam(), true), InvalidNameError, "cannot be used as a file name");
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(dir.ReadFile("rFm/..aos"), "keep");
     EXPECT_FALSE(dir.Exists("S.aos"));

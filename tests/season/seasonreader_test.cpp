@@ -5,7 +5,10 @@
 #include "season/seasonfile.h"
 #include "support/tempdir.h"
 #include "support/thrown.h"
+#include "version.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,7 +50,7 @@ void ExpectValues(const Season& read, const Values& expected) {
 
 // A season as the program writes it: every kind of value, a comment after a points text, a
 // repeated track and a scene name with a trailing blank.
-const Lines writtenSeason = {"// File created by Vexo's Calendora 2.3",
+const Lines writtenSeason = {"// File created by Vexo's Calendora " CALENDORA_VERSION,
                              "RFM = Open Wheel 2000",
                              "Season = Summer Cup",
                              "{",
@@ -295,7 +298,8 @@ TEST(SeasonReader, AFileLargerThanAnySeasonIsRefusedUnread) {
 
 TEST(SeasonReader, AMissingFileIsAReadError) {
     TempDir dir;
-    EXPECT_THROW(ReadSeasonFile(dir.ProgramPath() + "none.aos"), ReadError);
+    EXPECT_THROW_MSG(ReadSeasonFile(dir.ProgramPath() + "none.aos"), ReadError,
+                     "\"" + ShownPath(dir.ProgramPath() + "none.aos") + "\"");
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 #include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "season/seasonfile.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "ui/optionsdialog.h"
 #include "ui/pointsnamedialog.h"
 #include "ui/program.h"
 #include "ui/qtext.h"
+#include "version.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,20 +36,12 @@ constexpr const char* kModFolderPart = kSystemIgnoresCase ? "\\rfm\\" : "/rFm/";
 
 using Strings = std::vector<std::string>;
 
-struct WriteFault {
-    const char* Name;
-    FileOperation Operation;
-    int Errno;
-};
-
-const WriteFault kWriteFaults[] = {{"ReadOnlyFolder", FileOperation::CreateTemp, EACCES},
-                                   {"DiskFullHalfWay", FileOperation::Write, ENOSPC},
-                                   {"SyncFails", FileOperation::Sync, EIO},
-                                   {"RenameRefused", FileOperation::Rename, EACCES}};
-
-std::string WriteFaultName(const ::testing::TestParamInfo<WriteFault>& info) {
-    return info.param.Name;
-}
+// A folder that refuses the file, a disk full half way, a failed sync and a refused rename, each
+// over the old file.
+const SaveFault kSaveFaults[] = {{FileOperation::CreateTemp, EACCES, true},
+                                 {FileOperation::Write, ENOSPC, true},
+                                 {FileOperation::Sync, EIO, true},
+                                 {FileOperation::Rename, EACCES, true}};
 
 // The one general error report shown, naming the file and giving the reason.
 void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path, int error) {
@@ -62,7 +56,7 @@ void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path
 
 // --- Saving a season ---
 
-class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     // One mod with scoring and its pace car, two tracks, both chosen; on step 3.
     void SetUpSeason() {
@@ -73,7 +67,8 @@ class SeasonSaveFault : public MainWindowTest, public ::testing::WithParamInterf
 
 TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks) {
     SetUpSeason();
-    const std::string old = JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Old Mod"});
+    const std::string old =
+        JoinLines({"// File created by Vexo's Calendora " CALENDORA_VERSION, "RFM = Old Mod"});
     install.Dir().WriteFile("rFm/Summer Cup.aos", old);
 
     prompts.YesNoAnswers = {true};
@@ -96,21 +91,23 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     SaveSeason("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_TRUE(prompts.Messages[2].Question);
+    Season saved{.Mod = "Formula One",
+                 .ShortName = "Summer Cup",
+                 .LongName = "Summer Cup",
+                 .VehicleFilter = "F1",
+                 .PaceCar = "Hammer_PC.veh",
+                 .Tracks = {0, 1}};
+    saved.Points.Rows = {{"1", "10"}, {"2", "8"}};
     EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"),
-              JoinLines({"// File created by Vexo's Calendora 2.3", "RFM = Formula One",
-                         "Season = Summer Cup", "{", "FullSeasonName = Summer Cup",
-                         "Vehicle Filter = F1", "SafetyCar = Hammer_PC.veh", "SeasonScoringInfo",
-                         "{", "FirstPlace = 10", "SecondPlace = 8", "}", "SceneOrder", "{",
-                         "KestrelRing", "Mills_Long", "}", "}"}));
+              SeasonFileText(saved, {"KestrelRing", "Mills_Long"}));
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, SeasonSaveFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 // --- Saving a points system ---
 
-class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<WriteFault> {
+class PointsSaveFault : public MainWindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     PointsSaveFault() {
         app.MakeFolder("points");
@@ -144,8 +141,7 @@ TEST_P(PointsSaveFault, ErrorNamesThePointsFileTheOldOneStaysAndTheNextSaveWorks
     EXPECT_EQ(Names(app / "points"), Strings{"Test.points"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kWriteFaults),
-                         WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, PointsSaveFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 // --- A mod file that cannot be read when the mod is chosen ---
 
@@ -209,7 +205,7 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
 
 // --- The options dialog's OK ---
 
-class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<WriteFault> {
+class OptionsOkFault : public WindowTest, public ::testing::WithParamInterface<SaveFault> {
   protected:
     void SetUp() override {
         AddMod("A.rfm", "Alpha");
@@ -265,6 +261,6 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kWriteFaults), WriteFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, OptionsOkFault, ::testing::ValuesIn(kSaveFaults), SaveFaultName);
 
 } // namespace

@@ -2,6 +2,7 @@
 // files with some or all keys, the "&" rule of captions, and switching languages in the options
 // dialog.
 
+#include "version.h"
 #include "windowtest.h"
 
 #include "samplerun.h"
@@ -199,7 +200,7 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
     EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version 2.3"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION));
     EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
 }
 

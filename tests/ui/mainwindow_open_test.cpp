@@ -262,6 +262,37 @@ TEST_F(OpenSeasonTest, AVeryLongMissingNameIsCutInItsMessage) {
     EXPECT_EQ(shown.find(longMod), std::string::npos);
 }
 
+// Each reason a file is refused as a season is said in its own text, with the error icon.
+TEST_F(OpenSeasonTest, EachReasonForRefusingAFileHasItsOwnText) {
+    SetUpInstallation();
+    const std::string head = "RFM = Formula One\r\nSeason = X\r\n{\r\n";
+    struct Refused {
+        const char* File;
+        std::string Bytes;
+        const char* Says;
+    };
+    const Refused refused[] = {
+        {"Plain.aos", "just text\r\n", "\" is not a season file."},
+        {"Large.aos", head + std::string(5 * 1024 * 1024, ' '), "is larger than 4 MiB"},
+        {"Wide.aos", std::string("\xFF\xFER\0F\0M\0", 8), "it is UTF-16 text"},
+        {"Nul.aos", head + std::string(1, '\0') + "}\r\n", "line 4 holds a NUL byte"},
+        {"Cut.aos", head + "SceneOrder\r\n{\r\nMills_Long\r\n", "is not closed"},
+        {"NoScenes.aos", head + "}\r\n", "it has no block \"SceneOrder\""},
+    };
+    for (const Refused& file : refused) {
+        SCOPED_TRACE(file.File);
+        install.Dir().WriteFile(std::string("rFm/") + file.File, file.Bytes);
+        prompts.Messages.clear();
+        main->OpenSeasonFile(SeasonPath(file.File));
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
+        const QString text = prompts.Messages[0].Text;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(file.Says)) &&
+                    text.contains(QStringFromAnsi(ShownPath(SeasonPath(file.File)))))
+            << text.toStdString();
+    }
+}
+
 TEST_F(OpenSeasonTest, AFileThatIsNotASeasonFileChangesNothing) {
     SetUpInstallation();
     ChooseMod(FindMod("GT Cars"));

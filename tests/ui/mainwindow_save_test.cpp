@@ -5,6 +5,7 @@
 
 #include "modalanswer.h"
 #include "platform/filesystem.h"
+#include "season/seasonfile.h"
 #include "ui/qtprompter.h"
 #include "ui/seasonnamedialog.h"
 
@@ -29,15 +30,6 @@ class SaveTest : public MainWindowTest {
 
     std::string SeasonFile(const std::string& name) const {
         return install.Dir().ReadFile("rFm/" + name);
-    }
-
-    static std::string Lines(std::initializer_list<const char*> lines) {
-        std::string text;
-        for (const char* line : lines) {
-            text += line;
-            text += "\r\n";
-        }
-        return text;
     }
 };
 
@@ -87,27 +79,17 @@ TEST_F(SaveTest, CancelWritesNothing) {
 TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
     SetUpSeason();
     EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season");
-    EXPECT_EQ(SeasonFile("Summer Cup.aos"), Lines({
-                                                "// File created by Vexo's Calendora 2.3",
-                                                "RFM = Formula One",
-                                                "Season = Summer Cup",
-                                                "{",
-                                                "FullSeasonName = Summer Cup",
-                                                "Vehicle Filter = F1",
-                                                "SafetyCar = Hammer_PC.veh",
-                                                "SeasonScoringInfo",
-                                                "{",
-                                                "FirstPlace = 10",
-                                                "SecondPlace = 8",
-                                                "ThirdPlace = 6",
-                                                "}",
-                                                "SceneOrder",
-                                                "{",
-                                                "KestrelRing",
-                                                "Mills_Long",
-                                                "}",
-                                                "}",
-                                            }));
+    // The mod, the names, the classes, the pace car's file, the place points (not the pole's)
+    // and the chosen tracks' scenes in the order chosen.
+    Season expected{.Mod = "Formula One",
+                    .ShortName = "Summer Cup",
+                    .LongName = "Summer Cup",
+                    .VehicleFilter = "F1",
+                    .PaceCar = "Hammer_PC.veh",
+                    .Tracks = {0, 1}};
+    expected.Points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
+    EXPECT_EQ(SeasonFile("Summer Cup.aos"),
+              SeasonFileText(expected, {"KestrelRing", "Mills_Long"}));
     // The path says "rfm"; the installation's folder is "rFm" and no second folder appears.
     EXPECT_EQ(FindEntries(install.Dir().Path(), "rfm", faDirectory).size(), 1u);
     EXPECT_TRUE(prompts.Messages.empty());
@@ -123,19 +105,8 @@ TEST_F(SaveTest, NoModNoPaceCarAndTheTypedClassesAreWrittenAsTheyStand) {
     main->SetPoints(noRows);
     main->SetChosenTracks({});
     SaveSeason("Empty");
-    EXPECT_EQ(SeasonFile("Empty.aos"), Lines({
-                                           "// File created by Vexo's Calendora 2.3",
-                                           "RFM = ",
-                                           "Season = Empty",
-                                           "{",
-                                           "FullSeasonName = Empty",
-                                           "Vehicle Filter =  F1 GT ",
-                                           "SafetyCar = ",
-                                           "SceneOrder",
-                                           "{",
-                                           "}",
-                                           "}",
-                                       }));
+    const Season expected{.ShortName = "Empty", .LongName = "Empty", .VehicleFilter = " F1 GT "};
+    EXPECT_EQ(SeasonFile("Empty.aos"), SeasonFileText(expected, {}));
 }
 
 TEST_F(SaveTest, APaceCarLineOutsidePaceCarFilesNamesNoPaceCar) {

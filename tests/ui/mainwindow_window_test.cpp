@@ -7,6 +7,7 @@
 #include "ui/makeraddress.h"
 #include "ui/optionsdialog.h"
 #include "ui/trackdetailspane.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -124,7 +125,7 @@ QString CaptionOf(QWidget* widget) {
 
 TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
     EXPECT_EQ(main->objectName(), "MainWindow");
-    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version 2.3");
+    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version " CALENDORA_VERSION);
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
     const Qt::WindowFlags flags = main->windowFlags();
@@ -150,10 +151,10 @@ TEST_F(MainWindowTest, TheBareWindowKeepsItsControlsWhereTheyAreAfterTheDetails)
     main->GoForward();
     main->GoForward();
     main->SetTrackDetailsShown(true, false);
-    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetails")->isVisible());
     ASSERT_NE(main->size(), QSize(537, 360));
     main->SetTrackDetailsShown(false, false);
-    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetails")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
     ExpectDesignPlaces(*main);

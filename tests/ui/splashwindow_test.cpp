@@ -5,6 +5,7 @@
 
 #include "ui/program.h"
 #include "ui/splashwindow.h"
+#include "ui/windowstyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,6 +65,21 @@ TEST(SplashWindow, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
     EXPECT_TRUE(splash.windowHandle()->isExposed());
     EXPECT_TRUE(Find<QLabel>(splash, "ProgressLabel")->text().isEmpty());
     EXPECT_EQ(Find<QLabel>(splash, "ProgressLabel")->geometry(), QRect(128, 92, 267, 14));
+}
+
+// A frameless splash that takes neither keys nor clicks, its line in the design's small font.
+TEST(SplashWindow, IsASplashWithTheDesignFont) {
+    const SplashWindow splash;
+    EXPECT_EQ(splash.objectName(), "SplashWindow");
+    EXPECT_EQ(splash.size(), QSize(523, 106));
+    for (const Qt::WindowType flag :
+         {Qt::SplashScreen, Qt::FramelessWindowHint, Qt::WindowDoesNotAcceptFocus,
+          Qt::WindowTransparentForInput}) {
+        EXPECT_TRUE(splash.windowFlags().testFlag(flag)) << flag;
+    }
+    const QFont font = Find<QLabel>(splash, "ProgressLabel")->font();
+    EXPECT_EQ(font.family(), "Tahoma");
+    EXPECT_EQ(font.pixelSize(), DrawnPixelSize(11, TahomaInstalled()));
 }
 
 // A stage's start and end are shown at once; counts within it at most every 100 ms.

@@ -53,9 +53,10 @@ class TrackDetailsTest : public MainWindowTest {
                "  RaceDate = May 14    // default date for the race\r\n  RaceLaps = 40\r\n}\r\n";
     }
 
-    QString Value(TrackDetailsPane::Fact fact) const {
-        return Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Values[fact]->text();
-    }
+    // The text of a fact's value, by the value's object name ("SceneValue").
+    QString Value(const char* value) const { return Find<QLabel>(*Pane(), value)->text(); }
+
+    TrackDetailsPane* Pane() const { return Find<TrackDetailsPane>(*main, "TrackDetails"); }
 
     void SelectLine(int line) {
         Find<QListWidget>(*main, "TrackList")->setCurrentRow(line);
@@ -74,37 +75,36 @@ TEST_F(TrackDetailsTest, TwinsShowTheirScenesInTheList) {
 }
 
 TEST_F(TrackDetailsTest, CtrlIShowsThePaneBesideTheListAndEscapeHidesIt) {
-    ASSERT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    ASSERT_FALSE(Pane()->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     ASSERT_TRUE(Activate(main));
     Find<QListWidget>(*main, "TrackList")->setFocus();
     PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_I, Qt::ControlModifier);
-    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    ASSERT_TRUE(Pane()->isVisible());
     EXPECT_EQ(main->size(), QSize(537 + TrackDetailsPane::Width, 360));
-    EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->geometry(),
-              QRect(537, 0, TrackDetailsPane::Width, 360));
+    EXPECT_EQ(Pane()->geometry(), QRect(537, 0, TrackDetailsPane::Width, 360));
     EXPECT_TRUE(Find<QAction>(*main, "TrackDetailsAction")->isChecked());
     EXPECT_EQ(StoredShown(), "1");
-    EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_2007");
+    EXPECT_EQ(Value("SceneValue"), "MILLS_2007");
 
     // Tab reaches the pane from the list; Escape there hides it and gives the list the keyboard.
     PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isAncestorOf(focus));
+    ASSERT_TRUE(Pane()->isAncestorOf(focus));
     PressKey(focus, Qt::Key_Escape);
-    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_FALSE(Pane()->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(QApplication::focusWidget(), Find<QListWidget>(*main, "TrackList"));
     EXPECT_EQ(StoredShown(), "0");
 
     // The menu's command shows it again; on another step the window is as without it.
     Find<QAction>(*main, "TrackDetailsAction")->trigger();
-    EXPECT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_TRUE(Pane()->isVisible());
     main->GoBack();
-    EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_FALSE(Pane()->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     main->GoForward();
-    EXPECT_TRUE(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->isVisible());
+    EXPECT_TRUE(Pane()->isVisible());
 }
 
 TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
@@ -124,35 +124,33 @@ TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
     for (const Expected& e : catalogue) {
         SCOPED_TRACE(e.Scene);
         SelectLine(e.Line);
-        EXPECT_EQ(Value(TrackDetailsPane::SceneFact), e.Scene);
-        EXPECT_EQ(Value(TrackDetailsPane::FolderFact), e.Folder);
-        EXPECT_EQ(Value(TrackDetailsPane::LengthFact), e.Length);
-        EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Picture->pixmap().isNull(),
-                  !e.Picture);
-        EXPECT_EQ(Find<TrackDetailsPane>(*main, "TrackDetailsPane")->NoPictureLabel->isVisible(),
-                  !e.Picture);
+        EXPECT_EQ(Value("SceneValue"), e.Scene);
+        EXPECT_EQ(Value("FolderValue"), e.Folder);
+        EXPECT_EQ(Value("LengthValue"), e.Length);
+        EXPECT_EQ(Find<QLabel>(*Pane(), "TrackPicture")->pixmap().isNull(), !e.Picture);
+        EXPECT_EQ(Find<QLabel>(*Pane(), "NoPictureLabel")->isVisible(), !e.Picture);
     }
     SelectLine(1);
-    EXPECT_EQ(Value(TrackDetailsPane::TrackNameFact), "Mills Metropark Long");
-    EXPECT_EQ(Value(TrackDetailsPane::LocationFact), "Mills, USA");
-    EXPECT_EQ(Value(TrackDetailsPane::RaceDateFact), "May 14");
-    EXPECT_EQ(Value(TrackDetailsPane::RaceLapsFact), "40");
+    EXPECT_EQ(Value("TrackNameValue"), "Mills Metropark Long");
+    EXPECT_EQ(Value("LocationValue"), "Mills, USA");
+    EXPECT_EQ(Value("RaceDateValue"), "May 14");
+    EXPECT_EQ(Value("RaceLapsValue"), "40");
     // The wide thumbnail, not the mini picture, at the pane's width.
-    const QPixmap picture = Find<TrackDetailsPane>(*main, "TrackDetailsPane")->Picture->pixmap();
+    const QPixmap picture = Find<QLabel>(*Pane(), "TrackPicture")->pixmap();
     EXPECT_GT(picture.width(), picture.height());
 
     // The keyboard moves the selection, and the pane with it.
     Find<QListWidget>(*main, "TrackList")->setFocus();
     PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_Up);
-    EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_2007");
+    EXPECT_EQ(Value("SceneValue"), "MILLS_2007");
 
     // On the chosen tracks' tab the pane shows the chosen line's own track.
     main->SetChosenTracks(
         {"Orchard Sprint, Orchard Lake", "Mills Long, Mills Metropark (MILLS_LONG)"});
     Find<QTabBar>(*main, "TrackTabs")->setCurrentIndex(1);
-    EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "Orchard");
+    EXPECT_EQ(Value("SceneValue"), "Orchard");
     SelectLine(1);
-    EXPECT_EQ(Value(TrackDetailsPane::SceneFact), "MILLS_LONG");
+    EXPECT_EQ(Value("SceneValue"), "MILLS_LONG");
 }
 
 TEST_F(TrackDetailsTest, TheChosenTracksTabShowsTheRoundsAndTheirLength) {
