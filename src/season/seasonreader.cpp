@@ -44,7 +44,8 @@ bool IsBlank(std::string_view line) {
     return TrimBlanks(line).empty();
 }
 
-enum class Block { None, Scoring, Scenes, Ignored };
+// The kind of block a header opens; a second block of a kind is Ignored.
+enum class Block { Scoring, Scenes, Ignored };
 
 const char* BlockName(Block block) {
     return block == Block::Scoring ? "SeasonScoringInfo" : "SceneOrder";
@@ -106,22 +107,43 @@ class SeasonParser {
             source_.ProgramLine = 0;
             return;
         }
-        if (block_ != Block::None) {
+        switch (state_) {
+        case State::InBlock:
             InBlock(at, line);
             return;
-        }
-        if (pending_ != Block::None) {
+        case State::AfterHeader:
             if (IsBlank(line) || IsComment(line)) {
                 return;
             }
-            const Block header = pending_;
-            pending_ = Block::None;
+            state_ = State::Outside;
             if (IsWord(line, "{")) {
-                OpenBlock(header, at);
+                OpenBlock(at);
                 return;
             }
-            // A header word that opens no block is not a block; the line is read anew.
+            break; // a header word that opens no block is not a block; the line is read anew
+        case State::Outside:
+            break;
         }
+        OutsideLine(at, line);
+    }
+
+    // Throws when the lines end inside a block; the file name names the file.
+    void Finish(const std::string& fileName) const {
+        if (state_ == State::InBlock && kind_ != Block::Ignored) {
+            throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
+                                  BlockName(kind_));
+        }
+    }
+
+  private:
+    // Where the lines read so far leave the parser.
+    enum class State {
+        Outside,     // among the keys, in the Season block or outside it
+        AfterHeader, // a block's header word read, its "{" not yet
+        InBlock,     // inside the block of kind_
+    };
+
+    void OutsideLine(std::size_t at, std::string_view line) {
         if (IsWord(line, "SeasonScoringInfo")) {
             Header(Block::Scoring, source_.ScoringBlock, at);
         } else if (IsWord(line, "SceneOrder")) {
@@ -142,32 +164,24 @@ class SeasonParser {
         }
     }
 
-    // Throws when the lines end inside a block; the file name names the file.
-    void Finish(const std::string& fileName) const {
-        if (block_ == Block::Scoring || block_ == Block::Scenes) {
-            throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
-                                  BlockName(block_));
-        }
-    }
-
-  private:
     void Header(Block kind, SeasonBlockLines& lines, std::size_t at) {
+        state_ = State::AfterHeader;
         // A later block of a kind already read is kept as it is and read for nothing.
         if (lines.Present()) {
-            pending_ = Block::Ignored;
+            kind_ = Block::Ignored;
         } else {
-            pending_ = kind;
+            kind_ = kind;
             lines.Header = at;
         }
     }
 
-    void OpenBlock(Block kind, std::size_t at) {
-        block_ = kind;
+    void OpenBlock(std::size_t at) {
+        state_ = State::InBlock;
         ++depth_;
         blockDepth_ = depth_;
-        if (kind == Block::Scoring) {
+        if (kind_ == Block::Scoring) {
             source_.ScoringBlock.Open = at;
-        } else if (kind == Block::Scenes) {
+        } else if (kind_ == Block::Scenes) {
             source_.SceneBlock.Open = at;
         }
     }
@@ -176,28 +190,28 @@ class SeasonParser {
         if (IsWord(line, "}")) {
             --depth_;
             if (depth_ < blockDepth_) {
-                if (block_ == Block::Scoring) {
+                if (kind_ == Block::Scoring) {
                     source_.ScoringBlock.Close = at;
-                } else if (block_ == Block::Scenes) {
+                } else if (kind_ == Block::Scenes) {
                     source_.SceneBlock.Close = at;
                 }
-                block_ = Block::None;
+                state_ = State::Outside;
             }
             return;
         }
         if (IsWord(line, "{")) {
-            if (block_ != Block::Ignored) {
+            if (kind_ != Block::Ignored) {
                 // A further block opens inside this one: this one was never closed.
                 throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, std::string(),
-                                      BlockName(block_));
+                                      BlockName(kind_));
             }
             ++depth_;
             return;
         }
-        if (block_ == Block::Ignored || IsBlank(line) || IsComment(line)) {
+        if (kind_ == Block::Ignored || IsBlank(line) || IsComment(line)) {
             return;
         }
-        if (block_ == Block::Scenes) {
+        if (kind_ == Block::Scenes) {
             source_.SceneLines.push_back(at);
             source_.Scenes.push_back(std::string(line)); // exactly as written, blanks included
         } else if (std::optional<std::string> points = PlacePointsOf(line)) {
@@ -208,8 +222,8 @@ class SeasonParser {
 
     Season& season_;
     SeasonSource& source_;
-    Block block_ = Block::None;   // the block the lines are in
-    Block pending_ = Block::None; // a header seen, its "{" not yet
+    State state_ = State::Outside;
+    Block kind_ = Block::Ignored; // the block of the last header, while it is read
     int depth_ = 0;
     int blockDepth_ = 0;
 };
