@@ -330,16 +330,20 @@ int ScanOnce(const fs::path& root) {
     }
     std::size_t estimate =
         RecordsBytes(r->Mods, &Mod::File, &Mod::Name, &Mod::Filter, &Mod::LogoFile) +
-        RecordsBytes(r->Tracks, &Track::ShownName, &Track::Scene, &Track::TrackFile,
-                     &Track::Folder) +
+        r->Tracks.capacity() * sizeof(Track) +
         RecordsBytes(r->PaceCars, &PaceCar::File, &PaceCar::Name);
+    // A track keeps its texts one after the other in one string of their size.
     for (const Track& track : r->Tracks) {
-        const TrackFacts& f = track.Facts;
-        for (const std::string* fact :
-             {&f.TrackName, &f.GrandPrixName, &f.Location, &f.Length, &f.TrackType, &f.RaceLaps,
-              &f.RaceDate, &f.QualifyLaptime, &f.RaceLaptime}) {
-            estimate += StringHeap(*fact);
+        const TrackTexts t = track.Texts();
+        const TrackFacts& f = t.Facts;
+        std::size_t size = 0;
+        for (const std::string_view text :
+             {t.ShownName, t.EventName, t.VenueName, t.Scene, t.TrackFile, t.Folder, f.TrackName,
+              f.GrandPrixName, f.Location, f.Length, f.TrackType, f.RaceLaps, f.RaceDate,
+              f.QualifyLaptime, f.RaceLaptime}) {
+            size += text.size();
         }
+        estimate += size > 15 ? size + 1 : 0;
     }
     std::printf("peak resident size (ru_maxrss) before the scan: %ld KiB (%.1f MiB)\n", before,
                 before / 1024.0);

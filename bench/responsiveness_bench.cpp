@@ -6,8 +6,10 @@
 //   responsiveness_bench [--mods=N] [--tracks=N] [--venues=N] [--pacecars=N] [--reps=N]
 //                        [--only=NAME[,NAME...]] [--root=FOLDER] [--keep]
 //
-// NAME is one of floor, scan, startup, modchange, filter, details, selectall, save, reload,
-// pointsapply.
+// NAME is one of floor, scan, startup, process, modchange, filter, details, selectall, save,
+// reload, pointsapply. "process" times whole processes in turns: this program started afresh
+// until its main window is painted (--startup-once=PROGRAMFOLDER, the child it runs) and the
+// lean floor's own process (floor_ratios --floor-once, beside this program).
 // Without --root
 // an installation (by default 20,000 track folders and 1,000 mods) is generated into a fresh
 // temporary folder, removed at exit unless --keep is given. A program folder with settings.ini
@@ -43,6 +45,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +62,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef CALENDORA_LANGS_DIR
@@ -328,6 +332,83 @@ void MeasureStartup(const Folders& folders, const Options& o, ScriptedPrompter& 
     }
 }
 
+// A child process run to its end: its wall-clock time from the fork and the most memory it held.
+struct ChildRun {
+    double Ms = 0;
+    long MaxRssKiB = 0;
+};
+
+ChildRun RunChild(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto t0 = Clock::now();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    ChildRun run{MsSince(t0), usage.ru_maxrss};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the child " + args.front() + " failed");
+    }
+    return run;
+}
+
+// Whole processes in turns (the order alternates): this program's start-up to the painted main
+// window and the lean floor's process, each started afresh.
+void MeasureStartupProcess(const Folders& folders, const Options& o) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    const std::vector<std::string> startup{self.string(), "--startup-once=" + folders.AppDir()};
+    const std::vector<std::string> floor{(self.parent_path() / "floor_ratios").string(),
+                                         "--root=" + folders.Root().string(), "--floor-once"};
+    Figure total{"start-up process to the painted window", "", {}};
+    Figure lean{"lean floor process, in turns", "floor_ratios --floor-once", {}};
+    Figure ratio{"ratio start-up process / floor process", "ratio", {}};
+    long mostMemory = 0;
+    for (int rep = 0; rep < o.Reps; ++rep) {
+        const bool floorFirst = rep % 2 == 0;
+        const ChildRun first = RunChild(floorFirst ? floor : startup);
+        const ChildRun second = RunChild(floorFirst ? startup : floor);
+        const ChildRun& started = floorFirst ? second : first;
+        total.Ms.push_back(started.Ms);
+        lean.Ms.push_back((floorFirst ? first : second).Ms);
+        ratio.Ms.push_back(total.Ms.back() / lean.Ms.back());
+        mostMemory = std::max(mostMemory, started.MaxRssKiB);
+    }
+    Report(total);
+    Report(lean);
+    Report(ratio);
+    std::printf("most memory a start-up process held (ru_maxrss): %ld KiB\n", mostMemory);
+}
+
+// The child of MeasureStartupProcess: one start-up until the main window is painted, then the
+// process ends at once, as the figure ends there.
+int StartupOnce(int argc, char** argv, const std::string& appDir) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+    ScriptedPrompter prompts;
+    SetPrompts(&prompts);
+    Program program(appDir);
+    if (!program.Start()) {
+        return 1;
+    }
+    program.windows().Main->show();
+    ProcessEvents();
+    std::fflush(nullptr);
+    ::_exit(prompts.Shown.empty() ? 0 : 2);
+}
+
 void MeasureModChange(MainWindow& main, const Options& o) {
     Figure f{"mod change", "", {}};
     QComboBox& modList = *main.findChild<QComboBox*>("ModList");
@@ -535,6 +616,9 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    if (argc == 2 && std::string_view(argv[1]).starts_with("--startup-once=")) {
+        return StartupOnce(argc, argv, std::string(std::string_view(argv[1]).substr(15)));
+    }
     try {
         const Options options = ParseOptions(argc, argv);
         QApplication app(argc, argv);
@@ -577,6 +661,9 @@ int main(int argc, char** argv) {
         }
         if (options.Wants("startup")) {
             MeasureStartup(folders, options, prompts);
+        }
+        if (options.Wants("process")) {
+            MeasureStartupProcess(folders, options);
         }
 
         const bool interactive = options.Wants("modchange") || options.Wants("filter") ||

@@ -2,6 +2,6 @@
 
 #include "platform/codepage.h"
 
-Json JsonText(const std::string& ansi) {
+Json JsonText(std::string_view ansi) {
     return Utf8FromAnsi(ansi);
 }

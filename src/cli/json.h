@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The commands' --json output: one object per run, keys in the order they are set, UTF-8.
 using Json = nlohmann::ordered_json;
@@ -16,7 +17,7 @@ inline void PutJson(CliContext& context, const Json& value) {
 }
 
 // A text of the program's code page as a JSON string.
-Json JsonText(const std::string& ansi);
+Json JsonText(std::string_view ansi);
 
 // A number, or null when it is not known.
 template <typename T> Json JsonOrNull(const std::optional<T>& value) {

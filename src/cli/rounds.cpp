@@ -13,7 +13,7 @@ std::string SeasonFileWord(const CommandLine& line) {
 std::vector<std::string> CatalogueScenes(const std::vector<Track>& catalogue) {
     std::vector<std::string> scenes;
     for (const Track& track : catalogue) {
-        scenes.push_back(track.Scene);
+        scenes.emplace_back(track.Scene());
     }
     return scenes;
 }

@@ -13,22 +13,22 @@ int RunTracks(const CommandLine& line, CliContext& context) {
     for (const Track& track : tracks) {
         const CalendarTrack facts = CalendarTrackOf(track);
         if (json) {
-            list.push_back({{"name", JsonText(track.ShownName)},
+            list.push_back({{"name", JsonText(track.ShownName())},
                             {"eventName", facts.EventName},
                             {"venueName", facts.VenueName},
-                            {"scene", JsonText(track.Scene)},
-                            {"folder", JsonText(track.Folder)},
-                            {"file", JsonText(track.TrackFile)},
+                            {"scene", JsonText(track.Scene())},
+                            {"folder", JsonText(track.Folder())},
+                            {"file", JsonText(track.TrackFile())},
                             {"location", facts.Location},
-                            {"length", JsonText(track.Facts.Length)},
+                            {"length", JsonText(track.Facts().Length)},
                             {"lengthKm", JsonOrNull(facts.LengthKm)},
                             {"raceLaps", JsonOrNull(facts.RaceLaps)},
-                            {"trackType", JsonText(track.Facts.TrackType)}});
+                            {"trackType", JsonText(track.Facts().TrackType)}});
             continue;
         }
         context.Out +=
-            Utf8FromAnsi(track.ShownName) + "\t" + Utf8FromAnsi(track.Scene) + "\t" +
-            Utf8FromAnsi(track.Folder) + "\t" + facts.Location + "\t" +
+            Utf8FromAnsi(track.ShownName()) + "\t" + Utf8FromAnsi(track.Scene()) + "\t" +
+            Utf8FromAnsi(track.Folder()) + "\t" + facts.Location + "\t" +
             (facts.LengthKm ? LengthText(*facts.LengthKm) : std::string("-")) + "\t" +
             (facts.RaceLaps ? std::to_string(*facts.RaceLaps) + " laps" : std::string("-")) + "\n";
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -121,6 +122,12 @@ std::string ReadKeyValue(const std::string& path, std::string_view key, bool tri
 }
 
 std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
+    std::string value;
+    ParseKeyValue(line, trim, cut, value);
+    return value;
+}
+
+void ParseKeyValue(std::string_view line, bool trim, bool cut, std::string& value) {
     const auto equals = line.find('=');
     std::string_view raw = equals == std::string_view::npos ? line : line.substr(equals + 1);
 
@@ -132,7 +139,7 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
 
     // Each "OR:" becomes one blank. A blank cannot be part of a new "OR:", so one pass from the
     // left gives the same text as replacing the leftmost occurrence again and again.
-    std::string value;
+    value.clear();
     value.reserve(raw.size());
     for (std::size_t i = 0;;) {
         const auto orAt = raw.find("OR:", i);
@@ -152,7 +159,6 @@ std::string ParseKeyValue(std::string_view line, bool trim, bool cut) {
         const auto start = value.find_first_not_of(' ');
         value.erase(0, start == std::string::npos ? value.size() : start);
     }
-    return value;
 }
 
 std::string StripQuotes(std::string_view text) {
@@ -187,23 +193,38 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
         }
         stride_ = std::min(stride_, key.size() - 2);
     }
+    std::map<unsigned, Anchor> byHash;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         Key key{LowerAZ(keys[k]), RarestTriples(keys[k], stride_)};
         for (std::size_t i = 0; i < stride_; ++i) {
             const unsigned hash = TripleAt(key.Lowered.data() + key.Anchor + i);
-            if (anchorOf_[hash] == 0) {
-                anchors_.push_back(Anchor{});
-                anchorOf_[hash] = std::uint16_t(anchors_.size());
-            }
-            anchors_[anchorOf_[hash] - 1].Keys[i] |= std::uint64_t(1) << k;
+            byHash[hash].Keys[i] |= std::uint64_t(1) << k;
             hashes_[hash >> 6] |= std::uint64_t(1) << (hash & 63);
         }
         keys_.push_back(std::move(key));
     }
+    for (const auto& [hash, anchor] : byHash) {
+        anchors_.push_back(anchor);
+    }
+    std::uint16_t before = 0;
+    for (std::size_t word = 0; word < hashes_.size(); ++word) {
+        ranks_[word] = before;
+        before = std::uint16_t(before + std::popcount(hashes_[word]));
+    }
 }
 
 std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, bool cut) const {
-    std::vector<std::string> values(keys_.size());
+    std::vector<std::string> values;
+    ValuesInText(text, trim, cut, values);
+    return values;
+}
+
+void KeySet::ValuesInText(std::string_view text, bool trim, bool cut,
+                          std::vector<std::string>& values) const {
+    values.resize(keys_.size());
+    for (std::string& value : values) {
+        value.clear();
+    }
     // A NUL byte ends the text, as it ends the lines that LineReader gives.
     if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
         text = text.substr(0, std::size_t(static_cast<const char*>(nul) - text.data()));
@@ -217,10 +238,13 @@ std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, 
     const char* const start = text.data();
     for (std::size_t at = 0; at + 2 < text.size() && unfound != 0; at += stride_) {
         const unsigned hash = TripleAt(start + at);
-        if ((hashes_[hash >> 6] >> (hash & 63) & 1) == 0) {
+        const std::uint64_t word = hashes_[hash >> 6];
+        const std::uint64_t bit = std::uint64_t(1) << (hash & 63);
+        if ((word & bit) == 0) {
             continue;
         }
-        const Anchor* const anchor = &anchors_[anchorOf_[hash] - 1];
+        const Anchor* const anchor =
+            &anchors_[ranks_[hash >> 6] + std::size_t(std::popcount(word & (bit - 1)))];
         for (std::size_t i = 0; i < stride_; ++i) {
             for (std::uint64_t candidates = anchor->Keys[i] & unfound; candidates != 0;
                  candidates &= candidates - 1) {
@@ -241,11 +265,10 @@ std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, 
                 }
                 const std::string_view line = LineAround(text, at);
                 if (HasAssignmentOrComment(line)) {
-                    values[k] = ParseKeyValue(line, trim, cut);
+                    ParseKeyValue(line, trim, cut, values[k]);
                     unfound &= ~(std::uint64_t(1) << k);
                 }
             }
         }
     }
-    return values;
 }

@@ -30,6 +30,8 @@ std::string FindKeyValueInText(std::string_view text, std::string_view key, bool
 // Cuts the value out of one line: after the first "=", each "OR:" made one blank, a "//" comment
 // cut (and then trailing blanks when trim is set), leading blanks removed when trim is set.
 std::string ParseKeyValue(std::string_view line, bool trim, bool cut);
+// The same into value, whose storage is reused.
+void ParseKeyValue(std::string_view line, bool trim, bool cut, std::string& value);
 
 std::string StripQuotes(std::string_view text);  // every double quote removed
 std::string RemoveSpaces(std::string_view text); // every blank removed
@@ -46,6 +48,10 @@ class KeySet {
     explicit KeySet(std::vector<std::string_view> keys);
     // Element k is the value for the k-th key; empty when no line is accepted for it.
     std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
+    // The same into values (resized to the keys' count), whose strings keep their storage, so
+    // that a scan asking of thousands of texts allocates only where a value outgrows its string.
+    void ValuesInText(std::string_view text, bool trim, bool cut,
+                      std::vector<std::string>& values) const;
 
   private:
     struct Key {
@@ -59,9 +65,10 @@ class KeySet {
     };
     std::size_t stride_ = 2;
     std::vector<Key> keys_;
-    std::vector<Anchor> anchors_;
+    std::vector<Anchor> anchors_;              // in the order of their hashes
     std::array<std::uint64_t, 1024> hashes_{}; // a bit for each triple hash of anchors_
-    // For each hash, its place in anchors_ plus one, 0 for none: asked only where hashes_ has its
-    // bit, so the walk's own lookups stay in the small bit table.
-    std::vector<std::uint16_t> anchorOf_ = std::vector<std::uint16_t>(std::size_t(1) << 16);
+    // For each word of hashes_, the bits set in the words before it: a hash's place in anchors_
+    // is that count plus the bits below its own in its word, so the walk's lookups stay in
+    // these two small tables.
+    std::array<std::uint16_t, 1024> ranks_{};
 };

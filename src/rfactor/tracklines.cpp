@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-std::string ShownScene(const std::string& scene) {
+std::string ShownScene(std::string_view scene) {
     return std::string(TrimBlanks(scene));
 }
 
@@ -14,7 +14,7 @@ std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
     nameKeys.reserve(tracks.size());
     std::unordered_map<std::string, int> sameName;
     for (const Track& track : tracks) {
-        nameKeys.push_back(UpperLocale(track.ShownName));
+        nameKeys.push_back(UpperLocale(track.ShownName()));
         ++sameName[nameKeys.back()];
     }
     // Among twins, a scene that another twin has too does not tell them apart.
@@ -22,7 +22,7 @@ std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
     std::vector<std::string> sceneKeys(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (sameName[nameKeys[i]] > 1) {
-            sceneKeys[i] = nameKeys[i] + '\n' + UpperLocale(ShownScene(tracks[i].Scene));
+            sceneKeys[i] = nameKeys[i] + '\n' + UpperLocale(ShownScene(tracks[i].Scene()));
             ++sameScene[sceneKeys[i]];
         }
     }
@@ -31,15 +31,16 @@ std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Track& track = tracks[i];
         if (sameName[nameKeys[i]] < 2) {
-            lines.push_back(track.ShownName);
+            lines.emplace_back(track.ShownName());
         } else if (sameScene[sceneKeys[i]] < 2) {
-            lines.push_back(track.ShownName + " (" + ShownScene(track.Scene) + ")");
+            lines.push_back(std::string(track.ShownName()) + " (" + ShownScene(track.Scene()) +
+                            ")");
         } else {
-            std::string folder = track.Folder;
-            if (!folder.empty() && folder.back() == '\\') {
-                folder.pop_back();
+            std::string_view folder = track.Folder();
+            if (folder.ends_with('\\')) {
+                folder.remove_suffix(1);
             }
-            lines.push_back(track.ShownName + " (" + folder + ")");
+            lines.push_back(std::string(track.ShownName()) + " (" + std::string(folder) + ")");
         }
     }
     return lines;

@@ -3,6 +3,7 @@
 #include "rfactor/tracks.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text of each catalogue line, in catalogue order: the track's shown name, as it always was
@@ -13,4 +14,4 @@
 std::vector<std::string> TrackLines(const std::vector<Track>& tracks);
 
 // The scene without the blanks and tabs around it, as a line shows it.
-std::string ShownScene(const std::string& scene);
+std::string ShownScene(std::string_view scene);

@@ -9,9 +9,12 @@
 #include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
+#include <array>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 std::string LocationsFolder(const std::string& rfactorPath,
                             const LocationsProblemFn& onLocationsProblem) {
@@ -56,13 +59,12 @@ const KeySet& TrackKeys() {
 }
 
 // A fact as shown: without double quotes and without the blanks around it.
-std::string Fact(std::string&& value) {
+std::string_view Fact(std::string& value) {
     std::erase(value, '"');
     const auto end = value.find_last_not_of(' ');
     value.erase(end == std::string::npos ? 0 : end + 1);
     const auto start = value.find_first_not_of(' ');
-    value.erase(0, start == std::string::npos ? value.size() : start);
-    return std::move(value);
+    return std::string_view(value).substr(start == std::string::npos ? value.size() : start);
 }
 
 // The tracks as the scan reads them, in blocks of a fixed size, so that their number need not be
@@ -98,27 +100,64 @@ class TrackBlocks {
 
 } // namespace
 
-Track ReadTrack(std::string_view text, std::string trackFile, std::string folder) {
-    std::vector<std::string> values = TrackKeys().ValuesInText(text, true, true);
-    Track track;
-    track.EventName = std::move(values[EventNameKey]);
-    track.VenueName = std::move(values[VenueNameKey]);
-    track.ShownName.reserve(track.EventName.size() + 2 + track.VenueName.size());
-    track.ShownName.append(track.EventName).append(", ").append(track.VenueName);
-    track.Scene = FirstLine(text);
-    track.TrackFile = std::move(trackFile);
-    track.Folder = std::move(folder);
-    TrackFacts& facts = track.Facts;
-    facts.TrackName = Fact(std::move(values[TrackNameKey]));
-    facts.GrandPrixName = Fact(std::move(values[GrandPrixNameKey]));
-    facts.Location = Fact(std::move(values[LocationKey]));
-    facts.Length = Fact(std::move(values[LengthKey]));
-    facts.TrackType = Fact(std::move(values[TrackTypeKey]));
-    facts.RaceLaps = Fact(std::move(values[RaceLapsKey]));
-    facts.RaceDate = Fact(std::move(values[RaceDateKey]));
-    facts.QualifyLaptime = Fact(std::move(values[QualifyLaptimeKey]));
-    facts.RaceLaptime = Fact(std::move(values[RaceLaptimeKey]));
-    return track;
+Track::Track(const TrackTexts& t) {
+    const std::array<std::string_view, TextCount> texts{t.ShownName,        t.EventName,
+                                                        t.VenueName,        t.Scene,
+                                                        t.TrackFile,        t.Folder,
+                                                        t.Facts.TrackName,  t.Facts.GrandPrixName,
+                                                        t.Facts.Location,   t.Facts.Length,
+                                                        t.Facts.TrackType,  t.Facts.RaceLaps,
+                                                        t.Facts.RaceDate,   t.Facts.QualifyLaptime,
+                                                        t.Facts.RaceLaptime};
+    std::size_t size = 0;
+    for (const std::string_view text : texts) {
+        size += text.size();
+    }
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("Track: texts of more than 4 GiB");
+    }
+    texts_.reserve(size);
+    for (std::size_t i = 0; i < TextCount; ++i) {
+        texts_.append(texts[i]);
+        ends_[i] = std::uint32_t(texts_.size());
+    }
+}
+
+TrackFacts Track::Facts() const {
+    return TrackFacts{Text(TrackNameText), Text(GrandPrixNameText),  Text(LocationText),
+                      Text(LengthText),    Text(TrackTypeText),      Text(RaceLapsText),
+                      Text(RaceDateText),  Text(QualifyLaptimeText), Text(RaceLaptimeText)};
+}
+
+TrackTexts Track::Texts() const {
+    return TrackTexts{ShownName(), EventName(), VenueName(), Scene(),
+                      TrackFile(), Folder(),    Facts()};
+}
+
+Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder) {
+    // The values and the shown name are read into strings kept from track to track: the record
+    // itself is then the only storage a track takes.
+    thread_local std::vector<std::string> values;
+    thread_local std::string shownName;
+    TrackKeys().ValuesInText(text, true, true, values);
+    const std::string& event = values[EventNameKey];
+    const std::string& venue = values[VenueNameKey];
+    shownName.assign(event).append(", ").append(venue);
+    return Track(TrackTexts{.ShownName = shownName,
+                            .EventName = event,
+                            .VenueName = venue,
+                            .Scene = FirstLine(text),
+                            .TrackFile = trackFile,
+                            .Folder = folder,
+                            .Facts = {.TrackName = Fact(values[TrackNameKey]),
+                                      .GrandPrixName = Fact(values[GrandPrixNameKey]),
+                                      .Location = Fact(values[LocationKey]),
+                                      .Length = Fact(values[LengthKey]),
+                                      .TrackType = Fact(values[TrackTypeKey]),
+                                      .RaceLaps = Fact(values[RaceLapsKey]),
+                                      .RaceDate = Fact(values[RaceDateKey]),
+                                      .QualifyLaptime = Fact(values[QualifyLaptimeKey]),
+                                      .RaceLaptime = Fact(values[RaceLaptimeKey])}});
 }
 
 std::vector<Track> LoadTracks(const std::string& rfactorPath,
@@ -154,8 +193,9 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         // The walk gives every folder as the locations folder followed by the folders below it,
         // and passes over names that hold a separator.
         const std::size_t folderEnd = file.Path().rfind('\\') + 1;
-        std::string folder = file.Path().substr(locations.size(), folderEnd - locations.size());
-        tracks.Add(ReadTrack(text, file.Path(), std::move(folder)));
+        const std::string_view folder =
+            std::string_view(file.Path()).substr(locations.size(), folderEnd - locations.size());
+        tracks.Add(ReadTrack(text, file.Path(), folder));
     };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);

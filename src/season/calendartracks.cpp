@@ -24,14 +24,15 @@ std::optional<int> LapsOf(std::string_view text) {
 
 CalendarTrack CalendarTrackOf(const Track& track) {
     CalendarTrack shown;
-    shown.EventName = Utf8FromAnsi(track.EventName);
-    shown.VenueName = Utf8FromAnsi(track.VenueName);
-    shown.Location = Utf8FromAnsi(track.Facts.Location);
-    shown.Scene = Utf8FromAnsi(TrimBlanks(track.Scene));
-    if (const TrackLength length = ParseTrackLength(track.Facts.Length); length.Known) {
+    shown.EventName = Utf8FromAnsi(track.EventName());
+    shown.VenueName = Utf8FromAnsi(track.VenueName());
+    const TrackFacts facts = track.Facts();
+    shown.Location = Utf8FromAnsi(facts.Location);
+    shown.Scene = Utf8FromAnsi(TrimBlanks(track.Scene()));
+    if (const TrackLength length = ParseTrackLength(facts.Length); length.Known) {
         shown.LengthKm = length.Kilometres;
     }
-    shown.RaceLaps = LapsOf(track.Facts.RaceLaps);
+    shown.RaceLaps = LapsOf(facts.RaceLaps);
     return shown;
 }
 
@@ -41,7 +42,7 @@ std::vector<CalendarTrack> CalendarTracksOf(const std::vector<TrackIndex>& round
     for (const TrackIndex round : rounds) {
         if (round < catalogue.size()) {
             tracks.push_back(CalendarTrackOf(catalogue[round]));
-            tracks.back().PicturePng = TrackThumbnailPng(catalogue[round].TrackFile);
+            tracks.back().PicturePng = TrackThumbnailPng(std::string(catalogue[round].TrackFile()));
         }
     }
     return tracks;

@@ -63,7 +63,6 @@ class MainWindow : public QWidget {
     // LoadMods appended to ModList and AllowedModsDialog's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
-    void ShowNoMod();         // no mod chosen: no logo, classes, pace cars or points of any mod
     // AllTracks read by LoadTracks, TrackLines made from it and shown in TrackList.
     void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
     void RedrawPoints(); // PointsGrid and the hidden fields from Points
@@ -80,15 +79,11 @@ class MainWindow : public QWidget {
 
     // The texts of the language in use that are not in a control.
     void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
-    void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
-                     const std::string& longSeasonNameQuestion,
-                     const std::string& keepAsLongNameQuestion);
-    void SetTrackDetailTexts(const TrackDetailTexts& texts);
+    void SetMessages(const MessageTexts& messages);     // shown at once where the pane shows them
 
     // The details pane shown or hidden; store keeps the choice in settings.ini for the next
     // start. Hidden, the window is exactly as without it.
     void SetTrackDetailsShown(bool shown, bool store);
-    bool TrackDetailsShown() const { return detailsShown_; }
 
     // Handlers.
     void GoForward();
@@ -123,12 +118,6 @@ class MainWindow : public QWidget {
     // argument (arguments as QCoreApplication gives them). A file that is not a season file
     // changes nothing.
     void OpenSeasonFile(const std::string& path);
-    // Puts a season read from a file (its path, empty for one taken from a mod file) into the
-    // wizard, as the user would choose it, and says in one message what it names that is not
-    // installed.
-    void ApplyOpenedSeason(Season season, const std::string& path);
-    // One of a mod file's own seasons, chosen from a list when it has several.
-    void OpenModSeason(const std::string& path);
     void OpenSeason();
     void OpenSeasonArguments(const QStringList& arguments);
     // The season opened last, which "Save season" writes back with the user's changes; none
@@ -264,6 +253,13 @@ class MainWindow : public QWidget {
     // forward button's place on the last step (the keyboard moves along).
     void GoToStep(int step);
     void ShowStepPage();
+    void ShowNoMod(); // no mod chosen: no logo, classes, pace cars or points of any mod
+    // Puts a season read from a file (its path, empty for one taken from a mod file) into the
+    // wizard, as the user would choose it, and says in one message what it names that is not
+    // installed.
+    void ApplyOpenedSeason(Season season, const std::string& path);
+    // One of a mod file's own seasons, chosen from a list when it has several.
+    void OpenModSeason(const std::string& path);
     // Empties one part of the wizard that a mod change fills (after a step of it failed).
     void EmptyWizardPart(WizardPart part);
     // The chosen tracks as catalogue entries, for the season file.
@@ -309,7 +305,6 @@ class MainWindow : public QWidget {
     void ShowSeasonSummary(); // the chosen tracks' rounds and length, on their tab
     const Windows* windows_ = nullptr;
     bool detailsShown_ = false;
-    TrackDetailTexts detailTexts_;
     std::unique_ptr<TrackNameIndex> lineIndex_; // TrackLines to their catalogue positions
     TrackHistory trackChanges_;
 };

@@ -35,7 +35,6 @@ class OptionsDialog : public QDialog {
     // The language list: one line per language, in order; the line selected (-1: none).
     void ShowLanguages(const std::vector<LanguageEntry>& languages);
     void SelectLanguage(int line);
-    int SelectedLanguage() const;
     // Applies the selected language to every window; with none selected the texts stay.
     void ApplySelectedLanguage();
 
@@ -66,6 +65,7 @@ class OptionsDialog : public QDialog {
     QPushButton* OkButton = nullptr;     // OK
     QPushButton* CancelButton = nullptr; // Cancel
 
+    int SelectedLanguage() const; // the line selected, -1 for none
     void PlaceOnDesktop();
     void UpdateOkButton();
     void ShowHistory();

@@ -22,10 +22,6 @@ class RandomCountDialog : public QDialog {
     // Up to one count per catalogue track (at least 1: an empty catalogue takes no count anyway).
     void SetCatalogueSize(int tracks);
 
-    // The count the user asked for: the field's text as a whole number within its range, the
-    // minimum when the text is not a whole number.
-    int RequestedCount() const;
-
     // Handlers.
     void ApplyCount();
     void GoBack();
@@ -43,6 +39,9 @@ class RandomCountDialog : public QDialog {
     QPushButton* BackButton = nullptr;  // cancel
     QPushButton* ApplyButton = nullptr; // OK
 
+    // The count the user asked for: the field's text as a whole number within its range, the
+    // minimum when the text is not a whole number.
+    int RequestedCount() const;
     void ReturnToMainWindow(); // enables the main window, hides the dialog
     void FitCountField();
     void ShowLargestCount(); // the field's tooltip names the counts it takes

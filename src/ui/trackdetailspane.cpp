@@ -80,7 +80,7 @@ void TrackDetailsPane::PutInTabOrder(QWidget* before, QWidget* after) const {
     setTabOrder(folder, after);
 }
 
-void TrackDetailsPane::ShowValue(Fact fact, const std::string& text) {
+void TrackDetailsPane::ShowValue(Fact fact, std::string_view text) {
     QLabel* value = Values[fact];
     const QString whole = QStringFromAnsi(text);
     // A value wider than its place is cut with an ellipsis; the whole text is its tooltip.
@@ -112,28 +112,28 @@ void TrackDetailsPane::ShowTrack(const Track* track, const TrackDetailTexts& tex
     if (track == nullptr) {
         ShowPicture(nullptr);
         for (int fact = 0; fact < FactCount; ++fact) {
-            ShowValue(Fact(fact), std::string());
+            ShowValue(Fact(fact), std::string_view());
         }
         return;
     }
-    ShowPicture(pictures_.Picture(track->TrackFile).get());
-    const TrackFacts& facts = track->Facts;
+    ShowPicture(pictures_.Picture(std::string(track->TrackFile())).get());
+    const TrackFacts facts = track->Facts();
     const TrackLength length = ParseTrackLength(facts.Length);
     ShowValue(TrackNameFact, facts.TrackName);
     ShowValue(GrandPrixNameFact, facts.GrandPrixName);
     ShowValue(LocationFact, facts.Location);
     ShowValue(LengthFact, length.Known           ? LengthText(length.Kilometres, length.Miles, 3)
-                          : facts.Length.empty() ? texts.Unknown
-                                                 : facts.Length);
+                          : facts.Length.empty() ? std::string(texts.Unknown)
+                                                 : std::string(facts.Length));
     ShowValue(TrackTypeFact, facts.TrackType);
     ShowValue(RaceLapsFact, facts.RaceLaps);
     ShowValue(RaceDateFact, facts.RaceDate);
     ShowValue(QualifyLaptimeFact, facts.QualifyLaptime);
     ShowValue(RaceLaptimeFact, facts.RaceLaptime);
-    ShowValue(SceneFact, ShownScene(track->Scene));
-    std::string folder = track->Folder;
-    if (!folder.empty() && folder.back() == '\\') {
-        folder.pop_back();
+    ShowValue(SceneFact, ShownScene(track->Scene()));
+    std::string_view folder = track->Folder();
+    if (folder.ends_with('\\')) {
+        folder.remove_suffix(1);
     }
     ShowValue(FolderFact, folder);
 }

@@ -59,7 +59,7 @@ class TrackDetailsPane : public QGroupBox {
     std::array<QLabel*, FactCount> Captions{};
     std::array<QLabel*, FactCount> Values{};
 
-    void ShowValue(Fact fact, const std::string& text);
+    void ShowValue(Fact fact, std::string_view text);
     void ShowPicture(const TgaImage* picture);
 
     TrackPictureCache pictures_;

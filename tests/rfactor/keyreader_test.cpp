@@ -121,6 +121,19 @@ TEST(KeySet, EachKeyTakesItsOwnFirstLineEvenWhereOneLineMentionsSeveral) {
     EXPECT_EQ(raw[2], " 89.9 // best");
 }
 
+TEST(KeySet, ValuesReadIntoStringsOfAnEarlierTextAreThoseOfTheNewText) {
+    const KeySet keys({"RaceLaps", "Location", "Length"});
+    std::vector<std::string> values;
+    keys.ValuesInText("RaceLaps = 40\nLocation = Mills, somewhere far away\nLength = 5 km\n", true,
+                      true, values);
+    ASSERT_EQ(values, (std::vector<std::string>{"40", "Mills, somewhere far away", "5 km"}));
+    keys.ValuesInText("Location = Ely\n", true, true, values);
+    EXPECT_EQ(values, (std::vector<std::string>{"", "Ely", ""}));
+    std::string value = "an earlier, longer value";
+    ParseKeyValue("Key = short", true, true, value);
+    EXPECT_EQ(value, "short");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadKeyValueTest,
     ::testing::Values(

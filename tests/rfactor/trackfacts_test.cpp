@@ -45,7 +45,7 @@ class TrackFactsTest : public ::testing::TestWithParam<FactsCase> {};
 
 TEST_P(TrackFactsTest, ReadAsTheKeyReaderReadsThem) {
     const Track track = ReadTrack(GetParam().Text, "file", "folder\\");
-    EXPECT_EQ(track.Facts, GetParam().Expected);
+    EXPECT_EQ(track.Facts(), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadTrack, NamesSceneFileAndFolderBesideTheFacts) {
     const Track track = ReadTrack(kStockTrack, "C:\\rF\\L\\Mills\\MILLS_LONG.gdb", "Mills\\");
-    EXPECT_EQ(track.ShownName, "Mills Long, Mills Metropark");
-    EXPECT_EQ(track.Scene, "MILLS_LONG");
-    EXPECT_EQ(track.TrackFile, "C:\\rF\\L\\Mills\\MILLS_LONG.gdb");
-    EXPECT_EQ(track.Folder, "Mills\\");
+    EXPECT_EQ(track.ShownName(), "Mills Long, Mills Metropark");
+    EXPECT_EQ(track.Scene(), "MILLS_LONG");
+    EXPECT_EQ(track.TrackFile(), "C:\\rF\\L\\Mills\\MILLS_LONG.gdb");
+    EXPECT_EQ(track.Folder(), "Mills\\");
 }
 
 } // namespace

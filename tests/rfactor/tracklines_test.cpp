@@ -13,11 +13,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 Track TrackOf(std::string shownName, std::string scene, std::string folder) {
-    Track track;
-    track.ShownName = std::move(shownName);
-    track.Scene = std::move(scene);
-    track.Folder = std::move(folder);
-    return track;
+    return Track(TrackTexts{.ShownName = shownName, .Scene = scene, .Folder = folder});
 }
 
 struct LinesCase {

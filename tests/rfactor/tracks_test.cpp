@@ -153,12 +153,12 @@ TEST(LoadTracks, EachTrackKeepsItsFileFolderAndFacts) {
     const TrackScan c = LoadTracksOf(inst);
     ASSERT_EQ(c.Records.size(), 2u);
     const std::string locations = inst.RFactorPath() + "GameData\\Locations\\";
-    EXPECT_EQ(c.Records[0].TrackFile, locations + "Essington\\ESSINGTON.gdb");
-    EXPECT_EQ(c.Records[0].Folder, "Essington\\");
-    EXPECT_EQ(c.Records[1].TrackFile, locations + "Mills\\Mills_2007\\Long\\MILLS_LONG.gdb");
-    EXPECT_EQ(c.Records[1].Folder, "Mills\\Mills_2007\\Long\\");
-    EXPECT_EQ(c.Records[1].Facts.Location, "Mills, USA");
-    EXPECT_EQ(c.Records[1].Facts.Length, "5.1 km / 3.17 miles");
+    EXPECT_EQ(c.Records[0].TrackFile(), locations + "Essington\\ESSINGTON.gdb");
+    EXPECT_EQ(c.Records[0].Folder(), "Essington\\");
+    EXPECT_EQ(c.Records[1].TrackFile(), locations + "Mills\\Mills_2007\\Long\\MILLS_LONG.gdb");
+    EXPECT_EQ(c.Records[1].Folder(), "Mills\\Mills_2007\\Long\\");
+    EXPECT_EQ(c.Records[1].Facts().Location, "Mills, USA");
+    EXPECT_EQ(c.Records[1].Facts().Length, "5.1 km / 3.17 miles");
     EXPECT_EQ(Column(c.Records, &Track::Scene), (Strings{"Essington", "Mills_Long"}));
 }
 

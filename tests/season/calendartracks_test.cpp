@@ -10,16 +10,16 @@
 
 namespace {
 
-Track TrackWith(std::string length, std::string laps) {
-    Track track;
-    track.ShownName = "Mills Long Circuit, Mills Raceway";
-    track.EventName = "Mills Long Circuit";
-    track.VenueName = "Mills Raceway";
-    track.Scene = "Mills_Long  ";
-    track.Facts.Location = "Northfield";
-    track.Facts.Length = std::move(length);
-    track.Facts.RaceLaps = std::move(laps);
-    return track;
+TrackTexts TextsWith(std::string_view length, std::string_view laps) {
+    return TrackTexts{.ShownName = "Mills Long Circuit, Mills Raceway",
+                      .EventName = "Mills Long Circuit",
+                      .VenueName = "Mills Raceway",
+                      .Scene = "Mills_Long  ",
+                      .Facts = {.Location = "Northfield", .Length = length, .RaceLaps = laps}};
+}
+
+Track TrackWith(std::string_view length, std::string_view laps) {
+    return Track(TextsWith(length, laps));
 }
 
 struct FactCase {
@@ -51,10 +51,10 @@ TEST(CalendarTracks, TakeTheLengthAndTheLapsTheTrackFileGives) {
 
 TEST(CalendarTracks, GiveTheNamesInUtf8WithoutTheBlanksAroundTheScene) {
     const ScopedCodePage cyrillic(1251);
-    Track track = TrackWith("", "");
-    track.EventName = "\xCA\xEE\xEB\xFC\xF6\xEE";      // Кольцо in code page 1251
-    track.Facts.Location = "\xCC\xEE\xF1\xEA\xE2\xE0"; // Москва
-    const CalendarTrack shown = CalendarTrackOf(track);
+    TrackTexts texts = TextsWith("", "");
+    texts.EventName = "\xCA\xEE\xEB\xFC\xF6\xEE";      // Кольцо in code page 1251
+    texts.Facts.Location = "\xCC\xEE\xF1\xEA\xE2\xE0"; // Москва
+    const CalendarTrack shown = CalendarTrackOf(Track(texts));
     EXPECT_EQ(shown.EventName, "\xD0\x9A\xD0\xBE\xD0\xBB\xD1\x8C\xD1\x86\xD0\xBE");
     EXPECT_EQ(shown.VenueName, "Mills Raceway");
     EXPECT_EQ(shown.Location, "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");
@@ -66,10 +66,14 @@ TEST(CalendarTracks, TheRoundsCarryTheirThumbnails) {
     TempDir dir;
     dir.WriteFile("A/A.gdb", "A\r\n{\r\n}\r\n");
     dir.WriteFile("A/AThmb.tga", EncodeTga({"TrueColour32", 2, 32}, {1, 1, {0xFF0000FF}}));
-    std::vector<Track> catalogue(2, TrackWith("1 km", "5"));
-    catalogue[0].TrackFile = dir.ProgramPath() + "A\\A.gdb";
-    catalogue[1].TrackFile = dir.ProgramPath() + "B\\B.gdb";
-    catalogue[1].Scene = "B";
+    TrackTexts first = TextsWith("1 km", "5");
+    const std::string firstFile = dir.ProgramPath() + "A\\A.gdb";
+    first.TrackFile = firstFile;
+    TrackTexts second = first;
+    const std::string secondFile = dir.ProgramPath() + "B\\B.gdb";
+    second.TrackFile = secondFile;
+    second.Scene = "B";
+    const std::vector<Track> catalogue{Track(first), Track(second)};
     const std::vector<CalendarTrack> rounds = CalendarTracksOf({1, 0, 1, 7}, catalogue);
     ASSERT_EQ(rounds.size(), 3u); // a position outside the catalogue is no round
     EXPECT_EQ(rounds[0].Scene, "B");

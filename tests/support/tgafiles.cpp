@@ -67,6 +67,11 @@ std::vector<std::uint8_t> TestPicture::Bytes() const {
     return bytes;
 }
 
+TestPicture OneColour(int width, int height, std::uint32_t pixel) {
+    return {width, height,
+            std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), pixel)};
+}
+
 TestPicture AsStored(const TgaForm& form, const TestPicture& picture) {
     TestPicture stored = picture;
     const int bits = Indexed(form) ? form.MapEntryBits : form.PixelBits;
@@ -145,9 +150,8 @@ std::string EncodeTga(const TgaForm& form, const TestPicture& picture) {
         for (std::uint32_t p : order) {
             putPixel(out, p);
         }
-        return out;
     }
-    for (std::size_t at = 0; at < order.size();) {
+    for (std::size_t at = 0; form.ImageType >= 9 && at < order.size();) {
         std::size_t run = 1;
         while (at + run < order.size() && run < 128 && order[at + run] == order[at]) {
             ++run;
@@ -168,6 +172,10 @@ std::string EncodeTga(const TgaForm& form, const TestPicture& picture) {
             putPixel(out, order[at + k]);
         }
         at += raw;
+    }
+    if (form.Footer) {
+        out.append(8, '\0'); // no extension area, no developer directory
+        out += std::string("TRUEVISION-XFILE.\0", 18);
     }
     return out;
 }

@@ -23,9 +23,13 @@ struct TgaForm {
     int MapEntryBits = 0; // colour-mapped: 15, 16, 24 or 32 bits per entry
     bool TopOrigin = false;
     bool RightToLeft = false;
-    int MapFirst = 0; // the index of the first entry the colour map holds
-    int IdLength = 0; // bytes of image id after the header
+    int MapFirst = 0;    // the index of the first entry the colour map holds
+    int IdLength = 0;    // bytes of image id after the header
+    bool Footer = false; // the TGA 2.0 footer after the pixels, as newer files have
 };
+
+// A picture of one colour.
+TestPicture OneColour(int width, int height, std::uint32_t pixel);
 
 // The picture stored in that form: palette entries for each distinct colour, repeat packets for
 // runs and raw packets between them (each at most 128 pixels, runs may cross lines).

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>

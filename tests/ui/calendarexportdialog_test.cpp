@@ -188,6 +188,7 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -210,35 +211,44 @@ struct LanguageCase {
     const char* Menu;
 };
 
-TEST(CalendarExportLanguages, EveryLanguageGivesItsTextsWithMnemonicsOfTheirOwn) {
-    const LanguageCase cases[] = {
-        {"English by Vexo", "Export calendar", "Export calendar..."},
-        {"Deutsch by Vexo", "Kalender exportieren", "Kalender exportieren..."},
-    };
-    for (const LanguageCase& c : cases) {
-        SCOPED_TRACE(c.Language);
-        SampleRun run;
-        run.Start(c.Language);
-        const CalendarExportDialog& dialog = *run.program.windows().CalendarExport;
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Title));
-        EXPECT_EQ(Find<QAction>(run.Main(), "ExportCalendarAction")->text(),
-                  QString::fromUtf8(c.Menu));
-        std::set<int> keys;
-        int marked = 0;
-        for (const QString& caption : Captions(dialog)) {
-            const QKeySequence key = QKeySequence::mnemonic(caption);
-            if (key.isEmpty()) {
-                continue;
-            }
-            ++marked;
-            EXPECT_TRUE(keys.insert(key[0].toCombined()).second)
-                << caption.toStdString() << " repeats a mnemonic";
-        }
-        EXPECT_EQ(marked, 10); // all but the laps box and Close
-        // The labels lead to their fields.
-        EXPECT_EQ(dialog.ZoneLabel->buddy(), dialog.ZoneList);
-        EXPECT_EQ(dialog.FormatLabel->buddy(), dialog.FormatList);
-    }
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.Language;
 }
+
+class CalendarExportLanguages : public SampleTest,
+                                public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(CalendarExportLanguages, EveryLanguageGivesItsTextsWithMnemonicsOfTheirOwn) {
+    const LanguageCase& c = GetParam();
+    StartOverSample(c.Language);
+    const CalendarExportDialog& dialog = *windows().CalendarExport;
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Title));
+    EXPECT_EQ(Find<QAction>(Main(), "ExportCalendarAction")->text(), QString::fromUtf8(c.Menu));
+    std::set<int> keys;
+    int marked = 0;
+    for (const QString& caption : Captions(dialog)) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty()) {
+            continue;
+        }
+        ++marked;
+        EXPECT_TRUE(keys.insert(key[0].toCombined()).second)
+            << caption.toStdString() << " repeats a mnemonic";
+    }
+    EXPECT_EQ(marked, 10); // all but the laps box and Close
+    // The labels lead to their fields.
+    EXPECT_EQ(dialog.ZoneLabel->buddy(), dialog.ZoneList);
+    EXPECT_EQ(dialog.FormatLabel->buddy(), dialog.FormatList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalendarExportLanguages,
+                         ::testing::Values(LanguageCase{"English by Vexo", "Export calendar",
+                                                        "Export calendar..."},
+                                           LanguageCase{"Deutsch by Vexo", "Kalender exportieren",
+                                                        "Kalender exportieren..."}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.Language)
+                                 .substr(0, std::string(info.param.Language).find(' '));
+                         });
 
 } // namespace

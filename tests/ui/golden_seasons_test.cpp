@@ -1,6 +1,7 @@
 // The season files of the sample installation, byte for byte. Each case starts the program over a
 // copy of sample/ as it starts for a user, builds a season through the windows' own handlers,
-// saves it and compares the file written with the one kept in tests/data/seasons/.
+// saves it and compares the file written with the one kept in tests/data/seasons/; every file
+// kept there has its case.
 //
 // To write the files anew (after a change that means to change them), run the window tests with
 // CALENDORA_SEASONS_OUT naming a folder: every case also writes its file there.
@@ -9,12 +10,9 @@
 #include "samplerun.h"
 
 #include "platform/filesystem.h"
-#include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/pointseditor.h"
-#include "ui/program.h"
 #include "ui/qtext.h"
-#include "ui/seasonnamedialog.h"
 #include "ui/valuelisteditor.h"
 
 #include <QAction>
@@ -26,6 +24,7 @@
 #include <QTabBar>
 #include <QTableWidgetItem>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,12 +98,16 @@ struct SeasonCase {
     const char* Season;   // the name typed, and the kept file's name without ".aos"
     const char* Language; // as settings.ini names it
     const char* Mod;
-    std::function<void(SampleRun&)> Step1; // after the mod is chosen
-    std::function<void(SampleRun&)> Points;
-    std::function<void(SampleRun&)> Tracks;
+    std::function<void(SampleTest&)> Step1; // after the mod is chosen
+    std::function<void(SampleTest&)> Points;
+    std::function<void(SampleTest&)> Tracks;
 };
 
-void AllTracks(SampleRun& run) {
+void PrintTo(const SeasonCase& c, std::ostream* os) {
+    *os << c.Season;
+}
+
+void AllTracks(SampleTest& run) {
     Find<QAction>(run.Main(), "ChooseAllAction")->trigger();
 }
 
@@ -111,8 +115,8 @@ const char* const English = "English by Vexo";
 const char* const German = "Deutsch by Vexo";
 
 // Goes through the three steps of the main window and saves the season.
-void Build(SampleRun& run, const SeasonCase& c) {
-    run.Start(c.Language);
+void Build(SampleTest& run, const SeasonCase& c) {
+    run.StartOverSample(c.Language);
     run.ChooseMod(c.Mod);
     if (c.Step1) {
         c.Step1(run);
@@ -123,7 +127,7 @@ void Build(SampleRun& run, const SeasonCase& c) {
     }
     Find<QPushButton>(run.Main(), "ForwardButton")->click();
     c.Tracks(run);
-    run.Save(QString::fromLatin1(c.Season));
+    run.SaveSeason(QString::fromLatin1(c.Season));
 }
 
 const std::vector<SeasonCase>& Cases() {
@@ -137,7 +141,7 @@ const std::vector<SeasonCase>& Cases() {
          "GT Masters",
          {},
          {},
-         [](SampleRun& run) {
+         [](SampleTest& run) {
              run.ChooseTracks({"Seabright Street Race, Seabright Harbour Front",
                                "Mills Long Circuit, Mills Raceway",
                                "Lakeview 500, Lakeview Speedway",
@@ -158,7 +162,7 @@ const std::vector<SeasonCase>& Cases() {
          English,
          "Open Wheel 2000",
          {},
-         [](SampleRun& run) {
+         [](SampleTest& run) {
              run.prompts.FileAnswers = {
                  QStringFromAnsi(run.app.ProgramPath() + "points\\Top 10 (25-18-15).points")};
              Find<QPushButton>(run.Main(), "LoadPointsButton")->click();
@@ -168,8 +172,8 @@ const std::vector<SeasonCase>& Cases() {
          English,
          "Touring Cup",
          {},
-         [](SampleRun& run) {
-             PointsEditor& editor = *run.program.windows().PointsEdit;
+         [](SampleTest& run) {
+             PointsEditor& editor = *run.pointsEdit;
              ModalAnswer answer([&](QWidget*) {
                  ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
                  grid.item(0, 1)->setText(QStringLiteral("20"));
@@ -184,14 +188,14 @@ const std::vector<SeasonCase>& Cases() {
              Find<QPushButton>(run.Main(), "EditPointsButton")->click();
              EXPECT_TRUE(answer.Answered());
          },
-         [](SampleRun& run) {
+         [](SampleTest& run) {
              run.ChooseTracks(
                  {"Riverside Club Loop, Riverside Park", "Riverside Grand Prix, Riverside Park"});
          }},
         {"Other Pace Car",
          English,
          "All Tracks and Vehicles",
-         [](SampleRun& run) {
+         [](SampleTest& run) {
              // The line of the pace car whose file is Comet_Safety.veh.
              const std::vector<PaceCar>& cars = run.Main().View().State.PaceCars;
              const auto comet = std::find_if(cars.begin(), cars.end(), [](const PaceCar& car) {
@@ -203,14 +207,14 @@ const std::vector<SeasonCase>& Cases() {
              Find<QLineEdit>(run.Main(), "ClassesEdit")->setText(QStringLiteral("OR: GTM Touring"));
          },
          {},
-         [](SampleRun& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},
+         [](SampleTest& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},
         {"Deutsche Saison", German, "All Tracks and Vehicles", {}, {}, AllTracks},
         {"Deutsch GT",
          German,
          "GT Masters",
          {},
          {},
-         [](SampleRun& run) {
+         [](SampleTest& run) {
              run.ChooseTracks(
                  {"Kestrel Ring, Kestrel Motorpark", "Mills Short Circuit, Mills Raceway"});
          }},
@@ -218,31 +222,50 @@ const std::vector<SeasonCase>& Cases() {
     return cases;
 }
 
-TEST(SampleSeasons, SeasonFilesAreWrittenByteForByteAsKept) {
-    const char* const out = std::getenv("CALENDORA_SEASONS_OUT");
-    for (const SeasonCase& c : Cases()) {
-        SCOPED_TRACE(c.Season);
-        // Each case runs in its own program folder, installation and program.
-        SampleRun run;
-        Build(run, c);
-        const std::string file = std::string(c.Season) + ".aos";
-        const std::string written = run.install.ReadFile("rFm/" + file);
-        if (written.empty()) {
-            ADD_FAILURE() << "no season file was written";
-            continue;
+// The case's name in a test name: its letters and digits.
+std::string CaseName(const ::testing::TestParamInfo<SeasonCase>& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.Season)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
         }
-        EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
-        if (out != nullptr) {
-            WriteBytes(fs::path(out) / file, written);
-        }
-        const fs::path kept = FsPath(BesideTests("data/seasons/" + file));
-        if (!fs::exists(kept)) {
-            ADD_FAILURE() << NativeString(kept) << " is missing";
-            continue;
-        }
-        const std::string difference = Difference(ReadBytes(kept), written);
-        EXPECT_TRUE(difference.empty()) << file << ": " << difference;
     }
+    return name;
+}
+
+class SampleSeasonFile : public SampleTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(SampleSeasonFile, IsWrittenByteForByteAsKept) {
+    const SeasonCase& c = GetParam();
+    Build(*this, c);
+    const std::string file = std::string(c.Season) + ".aos";
+    const std::string written = install.Dir().ReadFile("rFm/" + file);
+    ASSERT_FALSE(written.empty()) << "no season file was written";
+    EXPECT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
+    if (const char* const out = std::getenv("CALENDORA_SEASONS_OUT")) {
+        WriteBytes(fs::path(out) / file, written);
+    }
+    const fs::path kept = FsPath(BesideTests("data/seasons/" + file));
+    ASSERT_TRUE(fs::exists(kept)) << NativeString(kept) << " is missing";
+    const std::string difference = Difference(ReadBytes(kept), written);
+    EXPECT_TRUE(difference.empty()) << file << ": " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSeasons, SampleSeasonFile, ::testing::ValuesIn(Cases()), CaseName);
+
+TEST(SampleSeasons, EveryKeptSeasonFileHasItsCase) {
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(FsPath(BesideTests("data/seasons")))) {
+        kept.push_back(NativeString(entry.path().filename()));
+    }
+    std::vector<std::string> built;
+    for (const SeasonCase& c : Cases()) {
+        built.push_back(std::string(c.Season) + ".aos");
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(kept, built);
 }
 
 } // namespace

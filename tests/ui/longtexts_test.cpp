@@ -40,7 +40,7 @@ TEST_F(LongTexts, ListsShowACutLineAndKeepTheWholeName) {
     EXPECT_EQ(AnsiFromQString(Find<QListWidget>(*main, "TrackList")->item(0)->text()),
               ShownText(kLongTrack));
     EXPECT_EQ(Find<QListWidget>(*main, "TrackList")->item(1)->text(), "Short, Venue");
-    EXPECT_TRUE(main->View().State.AllTracks[0].ShownName ==
+    EXPECT_TRUE(main->View().State.AllTracks[0].ShownName() ==
                 kLongTrack); // (no printing of megabytes)
 }
 

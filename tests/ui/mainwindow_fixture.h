@@ -15,37 +15,12 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
-
-// An uncompressed 32-bit TGA picture of one colour, as mod logos are stored; with the TGA 2.0
-// footer or, as older files are, without.
-inline std::string TgaPicture(int width, int height, std::uint32_t bgra = 0xFF3366CC,
-                              bool footer = true) {
-    std::string bytes(18, '\0');
-    bytes[2] = 2; // uncompressed true colour
-    bytes[12] = char(width & 0xFF);
-    bytes[13] = char(width >> 8);
-    bytes[14] = char(height & 0xFF);
-    bytes[15] = char(height >> 8);
-    bytes[16] = 32;   // bits per pixel
-    bytes[17] = 0x28; // top-left origin, 8 alpha bits
-    for (int i = 0; i < width * height; ++i) {
-        for (int b = 0; b < 4; ++b) {
-            bytes += char((bgra >> (8 * b)) & 0xFF);
-        }
-    }
-    if (footer) {
-        bytes.append(8, '\0');
-        bytes += std::string("TRUEVISION-XFILE.\0", 18);
-    }
-    return bytes;
-}
 
 // The main window over the installation, before start-up: the test loads the catalogues.
 class MainWindowTest : public WindowTest {
@@ -55,7 +30,7 @@ class MainWindowTest : public WindowTest {
         appDir = app.Path();
         appDir.back() = '\\';
         main->SetProgramFolder(appDir);
-        main->SetMessages({"Replace the season file?", "Replace the points file?"}, {}, "", "");
+        main->SetMessages(ReplaceQuestions("Replace the season file?", "Replace the points file?"));
         install.WriteConfigIni();
     }
 

@@ -1,6 +1,7 @@
 // Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
 // what it puts into the wizard, the messages for what is not installed, and the round trip.
 
+#include "keypress.h"
 #include "mainwindow_fixture.h"
 
 #include "app/showntext.h"
@@ -15,7 +16,6 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -23,12 +23,6 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QUrl>
-
-// Sends a key as the window system does, so that shortcuts are looked up (exported by QtGui).
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(),
-                                               bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -467,10 +461,7 @@ TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
 
     const auto ctrlO = [&] {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-        if (!qt_sendShortcutOverrideEvent(target, 0, Qt::Key_O, Qt::ControlModifier, "o")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, "o");
-            QApplication::sendEvent(target, &press);
-        }
+        PressKey(target, Qt::Key_O, Qt::ControlModifier, "o");
     };
     ctrlO(); // cancelled: nothing changes
     ASSERT_EQ(prompts.FileRequests.size(), 1u);

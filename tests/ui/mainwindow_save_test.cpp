@@ -10,7 +10,6 @@
 #include "ui/seasonnamedialog.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,8 +38,7 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
         Find<QLineEdit>(*seasonName, "NameEdit")->setText("Enter Cup");
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &enter);
+        PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), Qt::Key_Return);
     });
     Find<QPushButton>(*main, "SaveSeasonButton")->click();
     EXPECT_TRUE(answer.Answered());

@@ -52,52 +52,50 @@ const std::string handWritten =
     "  }\r\n"
     "}\r\n";
 
-class SeasonLines : public ::testing::Test {
+class SeasonLines : public SampleTest {
   protected:
-    void SetUp() override { run.Start("English by Vexo"); }
+    void SetUp() override { StartOverSample("English by Vexo"); }
 
-    std::string Path(const std::string& name) const {
-        return run.install.ProgramPath() + "rFm\\" + name;
+    std::string Path(const std::string& name) const { return install.ProgramPath("rFm/" + name); }
+    std::string Bytes(const std::string& name) const {
+        return install.Dir().ReadFile("rFm/" + name);
     }
-    std::string Bytes(const std::string& name) const { return run.install.ReadFile("rFm/" + name); }
-    std::vector<std::string> Chosen() { return run.Main().View().State.ChosenTracks; }
+    std::vector<std::string> Chosen() { return Main().View().State.ChosenTracks; }
 
     // Saves under the name the dialog offers, answering Yes to the replace question.
     QString SaveAsOffered() {
         QString offered;
-        SeasonNameDialog& dialog = *run.program.windows().SeasonName;
+        SeasonNameDialog& dialog = *seasonName;
         ModalAnswer answer([&](QWidget*) {
             offered = Find<QLineEdit>(dialog, "NameEdit")->text();
             Find<QPushButton>(dialog, "SaveButton")->click();
         });
-        run.prompts.YesNoAnswers = {true};
-        Find<QPushButton>(run.Main(), "SaveSeasonButton")->click();
+        prompts.YesNoAnswers = {true};
+        Find<QPushButton>(Main(), "SaveSeasonButton")->click();
         EXPECT_TRUE(answer.Answered());
         return offered;
     }
-
-    SampleRun run;
 };
 
 TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
-    run.install.WriteFile("rFm/Sunday.aos", handWritten);
-    run.Main().OpenSeasonFile(Path("Sunday.aos"));
-    EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
+    install.Dir().WriteFile("rFm/Sunday.aos", handWritten);
+    Main().OpenSeasonFile(Path("Sunday.aos"));
+    EXPECT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Mills Long Circuit, Mills Raceway",
                                                   "Hillcrest Modern, Hillcrest Circuit",
                                                   "Riverside Grand Prix, Riverside Park",
                                                   "Dunmore Hillclimb, Dunmore Estate",
                                                   "Dunmore Hillclimb, Dunmore Estate"}));
-    EXPECT_EQ(Find<QComboBox>(run.Main(), "ModList")->currentText(), "Open Wheel 2000");
+    EXPECT_EQ(Find<QComboBox>(Main(), "ModList")->currentText(), "Open Wheel 2000");
 
     // Saved unchanged: the file's own name is offered and only the program's line is new.
     EXPECT_EQ(SaveAsOffered(), "Sunday");
     EXPECT_EQ(Bytes("Sunday.aos"), ProgramFirstLine() + "\r\n" + handWritten);
 
     // One track more: only the scene order differs, each track in the installation's spelling.
-    run.ShowChosenTracks();
-    Find<QTabBar>(run.Main(), "TrackTabs")->setCurrentIndex(0);
-    run.ChooseTracks({"Kestrel Ring, Kestrel Motorpark"});
+    ShowChosenTracks();
+    Find<QTabBar>(Main(), "TrackTabs")->setCurrentIndex(0);
+    ChooseTracks({"Kestrel Ring, Kestrel Motorpark"});
     SaveAsOffered();
     std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
     const std::string scenes = "    MILLS_LONG  // opener\r\n"
@@ -118,9 +116,9 @@ TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
 }
 
 TEST_F(SeasonLines, OtherNamesRewriteOnlyTheSeasonLine) {
-    run.install.WriteFile("rFm/Sunday.aos", handWritten);
-    run.Main().OpenSeasonFile(Path("Sunday.aos"));
-    run.Save(QStringLiteral("Monday"));
+    install.Dir().WriteFile("rFm/Sunday.aos", handWritten);
+    Main().OpenSeasonFile(Path("Sunday.aos"));
+    SaveSeason(QStringLiteral("Monday"));
     std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
     const std::string line =
         "Season = Sunday2007  // can't be more than 19 characters (put full name below)";
@@ -131,13 +129,13 @@ TEST_F(SeasonLines, OtherNamesRewriteOnlyTheSeasonLine) {
 
 TEST_F(SeasonLines, AModFilesOwnSeasonOpensAndSavesAsANewSeasonFile) {
     const std::string modFile = Bytes("OW2000.rfm");
-    run.prompts.FileAnswers = {QStringFromAnsi(Path("OW2000.rfm"))};
-    run.Main().OpenSeason();
-    EXPECT_TRUE(run.prompts.Messages.empty()) << run.prompts.Messages[0].Text.toStdString();
+    prompts.FileAnswers = {QStringFromAnsi(Path("OW2000.rfm"))};
+    Main().OpenSeason();
+    EXPECT_TRUE(prompts.Messages.empty()) << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Mills Long Circuit, Mills Raceway",
                                                   "Hillcrest Modern, Hillcrest Circuit",
                                                   "Dunmore Hillclimb, Dunmore Estate"}));
-    EXPECT_EQ(Find<QComboBox>(run.Main(), "ModList")->currentText(), "Open Wheel 2000");
+    EXPECT_EQ(Find<QComboBox>(Main(), "ModList")->currentText(), "Open Wheel 2000");
 
     // Its own name is offered for a new file; the block's lines follow the program's and the
     // mod's line, with the mod's points (the block has none of its own) left as they are.
@@ -177,27 +175,27 @@ TEST_F(SeasonLines, AModFileWithSeveralSeasonsAsksWhichOne) {
                                "    lakeview_oval // the oval\r\n"
                                "  }\r\n"
                                "}\r\n";
-    run.install.WriteFile("rFm/OW2000.rfm", Bytes("OW2000.rfm") + blocks);
-    run.prompts.ItemAnswers = {2};
-    run.Main().OpenSeasonFile(Path("OW2000.rfm"));
-    ASSERT_EQ(run.prompts.Choices.size(), 1u);
-    EXPECT_EQ(run.prompts.Choices[0].Text, "Which season of \"OW2000.rfm\" is to be opened?");
-    EXPECT_EQ(run.prompts.Choices[0].Items,
+    install.Dir().WriteFile("rFm/OW2000.rfm", Bytes("OW2000.rfm") + blocks);
+    prompts.ItemAnswers = {2};
+    Main().OpenSeasonFile(Path("OW2000.rfm"));
+    ASSERT_EQ(prompts.Choices.size(), 1u);
+    EXPECT_EQ(prompts.Choices[0].Text, "Which season of \"OW2000.rfm\" is to be opened?");
+    EXPECT_EQ(prompts.Choices[0].Items,
               (QStringList{"Summer Cup", "Trainer1", "Lakeview2006 (Lakeview Festival 2006)"}));
     EXPECT_EQ(Chosen(), std::vector<std::string>{"Lakeview 500, Lakeview Speedway"});
 
     // Cancelled, the list changes nothing.
-    run.Main().OpenSeasonFile(Path("OW2000.rfm"));
-    EXPECT_EQ(run.prompts.Choices.size(), 2u);
+    Main().OpenSeasonFile(Path("OW2000.rfm"));
+    EXPECT_EQ(prompts.Choices.size(), 2u);
     EXPECT_EQ(Chosen(), std::vector<std::string>{"Lakeview 500, Lakeview Speedway"});
 }
 
 TEST_F(SeasonLines, AModFileWithoutASeasonSaysSo) {
-    run.install.WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\nSeason = Cut\r\n{\r\n}\r\n");
-    run.Main().OpenSeasonFile(Path("Plain.rfm"));
-    ASSERT_EQ(run.prompts.Messages.size(), 1u);
-    EXPECT_TRUE(run.prompts.Messages[0].Text.endsWith("Plain.rfm\" holds no whole season."))
-        << run.prompts.Messages[0].Text.toStdString();
+    install.Dir().WriteFile("rFm/Plain.rfm", "Mod Name = Plain\r\nSeason = Cut\r\n{\r\n}\r\n");
+    Main().OpenSeasonFile(Path("Plain.rfm"));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_TRUE(prompts.Messages[0].Text.endsWith("Plain.rfm\" holds no whole season."))
+        << prompts.Messages[0].Text.toStdString();
 }
 
 } // namespace

@@ -14,7 +14,15 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <cstdint>
+
 namespace {
+
+// Mod logos as they are stored: uncompressed 32-bit pictures, top line first, with the TGA 2.0
+// footer or, as older files are, without.
+const TgaForm kLogo{"TrueColour32TopLeft", 2, 32, 0, true, false, 0, 0, true};
+const TgaForm kOlderLogo{"TrueColour32TopLeft", 2, 32, 0, true};
+constexpr std::uint32_t kLogoColour = 0xFFCC6633; // red 0x33, green 0x66, blue 0xCC
 
 class Step1Test : public MainWindowTest {
   protected:
@@ -28,12 +36,13 @@ class Step1Test : public MainWindowTest {
                         .VehicleFilter = "F1",
                         .Scoring = {"FirstPlace = 10", "SecondPlace = 8", "ThirdPlace = 6 // six",
                                     "PolePosition = 1", "FastestLap = 2"}});
-        dir.WriteFile("rFm/F1.tga", TgaPicture(165, 165));
+        dir.WriteFile("rFm/F1.tga", EncodeTga(kLogo, OneColour(165, 165, kLogoColour)));
         install.AddMod("GT.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT", .SafetyCar = ""});
         install.AddMod("GT2.rfm", {.ModName = "GT Cars", .VehicleFilter = "GT2", .SafetyCar = ""});
         install.AddMod("Vintage.rfm",
                        {.ModName = "Vintage", .VehicleFilter = "OR: Old Timer", .SafetyCar = ""});
-        dir.WriteFile("rFm/Vintage_logo.tga", TgaPicture(100, 50, 0xFF00FF00, false));
+        dir.WriteFile("rFm/Vintage_logo.tga",
+                      EncodeTga(kOlderLogo, OneColour(100, 50, 0xFF00FF00)));
         install.AddVehicle("GameData/Vehicles/PaceCar/Alpha_PC/Alpha_PC.veh", "Alpha Pace Car");
         install.AddStockPaceCar(); // Hammer_PC, listed after Alpha_PC
     }
@@ -226,9 +235,9 @@ TEST_F(Step1Test, NothingHappensWithoutASelectedMod) {
 // previous mod's), and the rest of the mod change runs, so classes, ticks, pace cars and points
 // are the chosen mod's.
 TEST_F(Step1Test, ALogoThatCannotBeShownIsReportedAndTheRestOfTheModIsTaken) {
-    std::string cut = TgaPicture(165, 165);
+    std::string cut = EncodeTga(kLogo, OneColour(165, 165, kLogoColour));
     cut.resize(cut.size() / 2);
-    std::string huge = TgaPicture(1, 1);
+    std::string huge = EncodeTga(kLogo, OneColour(1, 1, kLogoColour));
     huge[12] = huge[13] = huge[14] = huge[15] = '\xFF';
     const struct {
         const char* Name;

@@ -1,5 +1,6 @@
 // The track page: the catalogue, the click rule, the tabs, the filter box and the popup menu.
 
+#include "keypress.h"
 #include "mainwindow_fixture.h"
 #include "mouseclick.h"
 
@@ -7,11 +8,9 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTabBar>
 
 namespace {
@@ -57,10 +56,7 @@ class TracksTest : public MainWindowTest {
     // A click by the user on a line.
     void ClickLine(int line) { MouseOnList(Qt::LeftButton, line); }
 
-    void PressKey(Qt::Key key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(Find<QListWidget>(*main, "TrackList"), &press);
-    }
+    void PressOnList(Qt::Key key) { PressKey(Find<QListWidget>(*main, "TrackList"), key); }
 
     struct MenuState {
         bool Add, Remove, Up, Down;
@@ -200,10 +196,10 @@ TEST_F(TracksTest, KeyboardSelectionRunsTheClickRule) {
     StartOnTrackPage();
     Choose({L});
     Find<QListWidget>(*main, "TrackList")->setFocus();
-    PressKey(Qt::Key_Down);
+    PressOnList(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 1);
     EXPECT_TRUE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
-    PressKey(Qt::Key_Down);
+    PressOnList(Qt::Key_Down);
     EXPECT_EQ(SelectedLine(), 2);
     EXPECT_FALSE(Find<QAction>(*main, "RemoveTrackAction")->isEnabled());
 }

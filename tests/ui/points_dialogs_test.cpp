@@ -1,6 +1,7 @@
 // The step-2 buttons of the main window with the points editor and the points-system name
 // dialog: loading, editing and saving points systems, answered through the real dialogs.
 
+#include "keypress.h"
 #include "refusednames.h"
 #include "windowtest.h"
 
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +36,7 @@ class PointsDialogs : public WindowTest {
         app.MakeFolder("points");
         main->SetProgramFolder(app.Path());
         main->SetDefaultPointsName("My pointsystem");
-        main->SetMessages({"Replace the season?", "Replace the points system?"}, {}, "", "");
+        main->SetMessages(ReplaceQuestions("Replace the season?", "Replace the points system?"));
     }
 
     void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {
@@ -96,8 +96,7 @@ TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
     Edit([&](PointsEditor& editor) {
         ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
         grid.setCurrentCell(1, 1);
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(&grid, &down);
+        PressKey(&grid, Qt::Key_Down);
         ASSERT_EQ(grid.RowCount(), 3);
         Find<QPushButton>(editor, "ApplyButton")->click();
     });
@@ -108,8 +107,7 @@ TEST_F(PointsDialogs, AnEmptyRowAddedWithDownAndConfirmedAtOnceIsDropped) {
     Edit([&](PointsEditor& editor) {
         ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
         grid.setCurrentCell(1, 1);
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(&grid, &down);
+        PressKey(&grid, Qt::Key_Down);
         grid.item(2, 0)->setText("3");
         Find<QPushButton>(editor, "ApplyButton")->click();
     });
@@ -146,8 +144,7 @@ TEST_F(PointsDialogs, EveryOtherWayOfClosingTheEditorLeavesTheTable) {
         {"close box", [](PointsEditor& editor) { editor.close(); }},
         {"Escape",
          [](PointsEditor& editor) {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(Find<QPushButton>(editor, "BackButton"), &escape);
+             PressKey(Find<QPushButton>(editor, "BackButton"), Qt::Key_Escape);
          }},
     };
     SetTable(rows, 1, 3);
@@ -258,8 +255,7 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
     Edit([](PointsEditor& editor) {
         ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
         auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
-            QKeyEvent event(QEvent::KeyPress, key, modifiers);
-            QApplication::sendEvent(&grid, &event);
+            PressKey(&grid, key, modifiers);
             QApplication::processEvents();
         };
         EXPECT_EQ(grid.currentRow(), 0) << "the cursor starts in the first row";
@@ -340,8 +336,7 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
         names.close();
     });
     Save([](PointsNameDialog& names) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(Find<QLineEdit>(names, "NameEdit"), &escape);
+        PressKey(Find<QLineEdit>(names, "NameEdit"), Qt::Key_Escape);
     });
     EXPECT_TRUE(PointsFolder().empty());
     EXPECT_TRUE(prompts.Messages.empty());
@@ -349,8 +344,7 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     // Enter in the name box saves: the save button is the dialog's default button.
     Save([](PointsNameDialog& names) {
         Find<QLineEdit>(names, "NameEdit")->setText("Enter");
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Find<QLineEdit>(names, "NameEdit"), &enter);
+        PressKey(Find<QLineEdit>(names, "NameEdit"), Qt::Key_Return);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 
@@ -358,8 +352,7 @@ TEST_F(PointsDialogs, TheNameBoxIsResetEveryTimeAndCancellingSavesNothing) {
     Save([](PointsNameDialog& names) {
         Find<QLineEdit>(names, "NameEdit")->setText("Cancelled");
         Find<QPushButton>(names, "AbortButton")->setFocus();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Find<QPushButton>(names, "AbortButton"), &enter);
+        PressKey(Find<QPushButton>(names, "AbortButton"), Qt::Key_Return);
     });
     EXPECT_EQ(PointsFolder(), std::vector<std::string>{"Enter.points"});
 }

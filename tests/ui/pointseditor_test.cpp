@@ -1,6 +1,7 @@
 // The points editor on its own: its layout, its popup menu and the keyboard rules of its
 // key/value grid, driven by key events sent to the grid.
 
+#include "keypress.h"
 #include "windowtest.h"
 
 #include "ui/valuelisteditor.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,10 +49,7 @@ class PointsEditorGrid : public WindowTest {
         return rows;
     }
     void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(target, &release);
+        PressKey(target, key, modifiers);
         // Rows left empty are dropped once the cursor move has finished.
         QApplication::processEvents();
     }
@@ -251,9 +248,8 @@ TEST_F(PointsEditorGrid, APointsCellOfALongTableIsTypedIntoWithoutTheGridScrolli
         // Typing starts the cell editor with the first key; no key is lost to a scroll.
         for (const char* digit : {"1", "0"}) {
             QWidget* target = grid.indexWidget(cell) ? grid.indexWidget(cell) : &grid;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier,
-                            QString::fromLatin1(digit));
-            QApplication::sendEvent(target, &press);
+            PressKey(target, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier,
+                     QString::fromLatin1(digit));
         }
         EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
         grid.CommitEdit();

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,10 +166,7 @@ TEST_F(RandomCountDialogTest, EveryWayOfClosingOtherThanOkCancels) {
     main->SetChosenTracks({"Alpha, One"});
     const std::vector<std::function<void()>> closers = {
         [this] { Find<QPushButton>(*randomCount, "BackButton")->click(); },
-        [this] {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(Find<QSpinBox>(*randomCount, "CountField"), &escape);
-        },
+        [this] { PressKey(Find<QSpinBox>(*randomCount, "CountField"), Qt::Key_Escape); },
         [this] { randomCount->close(); },
     };
     for (std::size_t i = 0; i < closers.size(); ++i) {

@@ -1,10 +1,10 @@
 // The season-name dialog: its layout, how it closes, and the key filter of its name box.
 
+#include "keypress.h"
 #include "windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +17,7 @@ class SeasonNameDialogTest : public WindowTest {
   protected:
     void Type(const QString& text) {
         for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &press);
+            PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), 0, Qt::NoModifier, QString(c));
         }
     }
 };
@@ -125,8 +124,8 @@ TEST_F(SeasonNameDialogTest, PastedTextIsFilteredAndTheCursorStaysAfterIt) {
     Find<QLineEdit>(*seasonName, "NameEdit")->setText("season");
     Find<QLineEdit>(*seasonName, "NameEdit")->setCursorPosition(6);
     QApplication::clipboard()->setText(" 2:1!");
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &paste);
+    PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), Qt::Key_V, Qt::ControlModifier,
+             QString(QChar(0x16)));
     EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "season 21");
     EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->cursorPosition(), 9);
 }
@@ -134,7 +133,7 @@ TEST_F(SeasonNameDialogTest, PastedTextIsFilteredAndTheCursorStaysAfterIt) {
 TEST_F(SeasonNameDialogTest, ControlKeysStillWork) {
     Find<QLineEdit>(*seasonName, "NameEdit")->setText("abc");
     Find<QLineEdit>(*seasonName, "NameEdit")->setCursorPosition(3);
-    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
-    QApplication::sendEvent(Find<QLineEdit>(*seasonName, "NameEdit"), &backspace);
+    PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), Qt::Key_Backspace, Qt::NoModifier,
+             QString(QChar(8)));
     EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "ab");
 }

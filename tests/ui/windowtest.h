@@ -6,6 +6,7 @@
 
 #include "fakeprompter.h"
 #include "findcontrol.h"
+#include "keypress.h"
 #include "modalanswer.h"
 #include "support/installation.h"
 #include "support/tempdir.h"
@@ -24,7 +25,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPalette>
@@ -47,6 +47,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{' << list.join(" | ").toStdString() << '}';
+}
+
+// The message texts of a test: the two replace questions as given, the questions on a long season
+// name empty, every other text its built-in English.
+inline MessageTexts ReplaceQuestions(const std::string& season, const std::string& points) {
+    MessageTexts messages;
+    messages.Save = {season, points, "", ""};
+    return messages;
 }
 
 // The program's own folder (AppDir) in a temporary folder and an installation next to it, with
@@ -263,11 +271,7 @@ inline void ExpectOnlyConfirmedBy(QDialog& dialog, QPushButton& confirm, QPushBu
     EXPECT_EQ(ExecAnswered(dialog, [&] { confirm.click(); }), QDialog::Accepted);
     EXPECT_EQ(ExecAnswered(dialog, [&] { cancel.click(); }), QDialog::Rejected);
     EXPECT_EQ(ExecAnswered(dialog, [&] { dialog.close(); }), QDialog::Rejected);
-    EXPECT_EQ(ExecAnswered(dialog,
-                           [&] {
-                               QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                               QApplication::sendEvent(&escapeTarget, &escape);
-                           }),
+    EXPECT_EQ(ExecAnswered(dialog, [&] { PressKey(&escapeTarget, Qt::Key_Escape); }),
               QDialog::Rejected);
 }
 
