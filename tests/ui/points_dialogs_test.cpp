@@ -273,7 +273,7 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
 }
 
 TEST_F(PointsDialogs, NameDialogLayout) {
-    ExpectDesignDialog(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
+    ExpectDesignWindow(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
     EXPECT_FALSE(pointsName->windowFlags() & Qt::WindowMinimizeButtonHint);
     ExpectDesignControls(*pointsName, {
                                           {"NameLabel", {0, 0, 387, 19}},
