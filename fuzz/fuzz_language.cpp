@@ -1,4 +1,4 @@
-// Language files: any text gives one text per key and exactly two messages.
+// Language files: any text gives one text per key, every text at most 2047 characters.
 #include "app/language.h"
 #include "support.h"
 
@@ -7,8 +7,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = WriteScratchFile(AsText(data, size));
     const LanguageTexts texts = ReadLanguageTexts(path);
-    if (texts.Texts.size() != LanguageKeyTable().size() || texts.Messages.size() != 2) {
+    if (texts.Texts.size() != LanguageKeyTable().size()) {
         std::abort();
+    }
+    const SaveQuestions& save = texts.Messages.Save;
+    for (const std::string* text : {&save.OverwriteSeason, &save.OverwritePoints,
+                                    &save.LongSeasonName, &save.KeepAsLongName}) {
+        if (text->size() > 2047) {
+            std::abort();
+        }
     }
     for (const auto& text : texts.Texts) {
         if (text.size() > 2047) {

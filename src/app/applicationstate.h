@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/language.h"
-#include "app/seasontexts.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
@@ -18,10 +17,7 @@ struct ApplicationState {
     std::string DefaultPointsName;
     std::vector<Mod> Mods;
     std::vector<PaceCar> PaceCars;
-    std::vector<std::string> Messages = std::vector<std::string>(MessageCount); // by MessagePlace
-    SeasonOpenTexts OpenTexts;          // the messages of opening a season file
-    std::string LongSeasonNameQuestion; // before a season is saved under more than 19 characters
-    std::string KeepAsLongNameQuestion; // then: the typed name as the long name?
+    MessageTexts Messages; // of the language in use
     std::vector<LanguageEntry> Languages;
     std::vector<Track> AllTracks;
     std::vector<std::string> TrackLines; // TrackLines(AllTracks): twins told apart

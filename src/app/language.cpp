@@ -4,9 +4,7 @@
 #include "platform/ini.h"
 #include "rfactor/listing.h"
 
-#include <algorithm>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -133,25 +131,66 @@ const std::vector<LanguageKey> keyTable = {
      K::Caption},
 };
 
-// The row whose text is the name offered when a points system is saved.
-std::size_t DefaultPointsNameRow() {
-    const auto row = std::find_if(keyTable.begin(), keyTable.end(), [](const LanguageKey& key) {
-        return key.Kind == K::State && std::string_view(key.Control) == "DefaultPointsName";
-    });
-    return std::size_t(row - keyTable.begin());
-}
+// One key of a section of messages and the member of that section's structure its text goes into.
+template <typename Texts> struct MessageKey {
+    const char* Key;
+    std::string Texts::*Text;
+};
 
-// Language files that lack a replace question (or a missing language file) ask it in English.
-const char* const DefaultOverwriteSeasonQuestion =
-    "A season file of this name exists already. Do you want to replace it?";
-const char* const DefaultOverwritePointsQuestion =
-    "A points system of this name exists already. Do you want to replace it?";
-// Language files written before the question existed lack it: they get this English text.
-const char* const DefaultLongSeasonNameQuestion =
-    "This season name is longer than 19 characters. rFactor may not run a season with a longer "
-    "name. Save it anyway?";
-const char* const DefaultKeepAsLongNameQuestion =
-    "Keep \"%1\" as the season's long name and save the season as \"%2\"?";
+const MessageKey<SaveQuestions> saveKeys[] = {
+    {"1", &SaveQuestions::OverwriteSeason},
+    {"2", &SaveQuestions::OverwritePoints},
+    {"3", &SaveQuestions::LongSeasonName},
+    {"4", &SaveQuestions::KeepAsLongName},
+};
+
+const MessageKey<TrackDetailTexts> detailKeys[] = {
+    {"unknown", &TrackDetailTexts::Unknown},
+    {"rounds", &TrackDetailTexts::Rounds},
+    {"unknownrounds", &TrackDetailTexts::UnknownRounds},
+};
+
+const MessageKey<SeasonOpenTexts> openKeys[] = {
+    {"notseason", &SeasonOpenTexts::NotSeasonFile},
+    {"notclosed", &SeasonOpenTexts::BlockNotClosed},
+    {"noscenes", &SeasonOpenTexts::NoSceneOrder},
+    {"toolarge", &SeasonOpenTexts::TooLarge},
+    {"utf16", &SeasonOpenTexts::Utf16},
+    {"nul", &SeasonOpenTexts::HoldsNul},
+    {"chooseseason", &SeasonOpenTexts::ChooseModSeason},
+    {"nomodseason", &SeasonOpenTexts::NoModSeason},
+    {"nomod", &SeasonOpenTexts::ModMissing},
+    {"nopacecar", &SeasonOpenTexts::PaceCarMissing},
+    {"notrack", &SeasonOpenTexts::TrackMissing},
+    {"notracks", &SeasonOpenTexts::TracksMissing},
+    {"gonetrack", &SeasonOpenTexts::TrackGone},
+    {"gonetracks", &SeasonOpenTexts::TracksGone},
+    {"filter", &SeasonOpenTexts::FileFilter},
+};
+
+// The texts of one language file; without a file every key reads as missing.
+class LanguageReader {
+  public:
+    explicit LanguageReader(const std::string& path) {
+        if (!path.empty()) {
+            file_.emplace(path);
+        }
+    }
+    std::string Refused() const { return file_ ? file_->Refused() : std::string(); }
+    std::string Read(const char* section, const char* key, const std::string& builtIn) const {
+        return file_ ? file_->ReadString(section, key, builtIn) : builtIn;
+    }
+    // Each key of the section into its member, whose value so far is the built-in text.
+    template <typename Texts, std::size_t N>
+    void ReadSection(const char* section, const MessageKey<Texts> (&keys)[N], Texts& texts) const {
+        for (const MessageKey<Texts>& key : keys) {
+            texts.*key.Text = Read(section, key.Key, texts.*key.Text);
+        }
+    }
+
+  private:
+    std::optional<IniFile> file_;
+};
 
 } // namespace
 
@@ -160,7 +199,7 @@ const std::vector<LanguageKey>& LanguageKeyTable() {
 }
 
 std::string ReadLanguageName(const std::string& path) {
-    return IniReadString(path, "main", "name", "No Name");
+    return LanguageReader(path).Read("main", "name", "No Name");
 }
 
 std::vector<LanguageEntry> ListLanguages(const std::string& appDir) {
@@ -174,33 +213,16 @@ std::vector<LanguageEntry> ListLanguages(const std::string& appDir) {
 }
 
 LanguageTexts ReadLanguageTexts(const std::string& path) {
-    // Without a file every key reads as missing.
-    std::optional<IniFile> file;
-    if (!path.empty()) {
-        file.emplace(path);
-    }
-    auto read = [&](const char* section, const char* key, const char* defaultValue) {
-        return file ? file->ReadString(section, key, defaultValue) : std::string(defaultValue);
-    };
-
+    const LanguageReader file(path);
     LanguageTexts texts;
-    if (file) {
-        texts.Refused = file->Refused();
-    }
+    texts.Refused = file.Refused();
     texts.Texts.reserve(keyTable.size());
     for (const LanguageKey& row : keyTable) {
-        texts.Texts.push_back(read(row.Section, row.Key, row.Default));
+        texts.Texts.push_back(file.Read(row.Section, row.Key, row.Default));
     }
-    texts.DefaultPointsName = texts.Texts.at(DefaultPointsNameRow());
-    texts.Messages.resize(MessageCount);
-    texts.Messages[OverwriteSeasonMessage] = read("msg", "1", DefaultOverwriteSeasonQuestion);
-    texts.Messages[OverwritePointsMessage] = read("msg", "2", DefaultOverwritePointsQuestion);
-    texts.LongSeasonNameQuestion = read("msg", "3", DefaultLongSeasonNameQuestion);
-    texts.KeepAsLongNameQuestion = read("msg", "4", DefaultKeepAsLongNameQuestion);
-    const TrackDetailTexts builtIn;
-    texts.Details.Unknown = read("details", "unknown", builtIn.Unknown.c_str());
-    texts.Details.Rounds = read("details", "rounds", builtIn.Rounds.c_str());
-    texts.Details.UnknownRounds = read("details", "unknownrounds", builtIn.UnknownRounds.c_str());
-    texts.QtLocale = read("main", "locale", "");
+    file.ReadSection("msg", saveKeys, texts.Messages.Save);
+    file.ReadSection("details", detailKeys, texts.Messages.Details);
+    file.ReadSection("open", openKeys, texts.Messages.Open);
+    texts.QtLocale = file.Read("main", "locale", "");
     return texts;
 }

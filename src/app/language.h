@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,10 +28,6 @@ const std::vector<LanguageKey>& LanguageKeyTable();
 // The value of "name" in section "main", "No Name" when missing.
 std::string ReadLanguageName(const std::string& path);
 
-// The places of the questions in Messages (here and in ApplicationState): keys 1 and 2 of
-// section msg.
-enum MessagePlace : std::size_t { OverwriteSeasonMessage, OverwritePointsMessage, MessageCount };
-
 struct LanguageEntry {
     std::string FileName; // full path of the language file
     std::string Name;     // its display name ("No Name" when the file names none)
@@ -42,25 +37,75 @@ struct LanguageEntry {
 // folder lists them; a file that cannot be read is named "No Name".
 std::vector<LanguageEntry> ListLanguages(const std::string& appDir);
 
-// The words of the track details and of what the chosen tracks add up to (section "details").
+// The texts the program says in boxes, panes and file dialogs rather than in a control of the key
+// table, one structure a section of the language file; each member's initialiser is its built-in
+// English, which a file that lacks the key (or no file) gives. "%1" and "%2" stand for the names
+// a message is about.
+
+// Section "msg": the questions asked when a season or a points system is saved.
+struct SaveQuestions {
+    // Keys 1 and 2: before a season file or a points file of the name is replaced.
+    std::string OverwriteSeason =
+        "A season file of this name exists already. Do you want to replace it?";
+    std::string OverwritePoints =
+        "A points system of this name exists already. Do you want to replace it?";
+    // Key 3: before a season is saved under a name the game may not take.
+    std::string LongSeasonName = "This season name is longer than 19 characters. rFactor may not "
+                                 "run a season with a longer name. Save it anyway?";
+    // Key 4: after No to that question, whether the typed name ("%1") is to be the long name and
+    // its first 19 characters ("%2") the name.
+    std::string KeepAsLongName =
+        "Keep \"%1\" as the season's long name and save the season as \"%2\"?";
+    bool operator==(const SaveQuestions&) const = default;
+};
+
+// Section "details": the words of the track details and of what the chosen tracks add up to.
 struct TrackDetailTexts {
     std::string Unknown = "unknown";          // a length the track file does not give
     std::string Rounds = "%1 rounds: %2";     // %1 the rounds, %2 their length
     std::string UnknownRounds = "%1 unknown"; // %1 the rounds of unknown length
+    bool operator==(const TrackDetailTexts&) const = default;
 };
 
-// Everything ApplyLanguage sets, read from one language file (an empty path or a missing file
-// gives every built-in default). Texts[i] belongs to LanguageKeyTable()[i].
-struct LanguageTexts {
-    std::vector<std::string> Texts;
-    std::string DefaultPointsName;
-    std::vector<std::string> Messages; // MessageCount texts, placed by MessagePlace
-    // Key 3 of section msg: asked before a season is saved under a name the game may not take.
-    std::string LongSeasonNameQuestion;
-    // Key 4: after No to that question, whether the typed name ("%1") is to be the long name and
-    // its first 19 characters ("%2") the name.
-    std::string KeepAsLongNameQuestion;
+// Section "open": the texts shown when a season file is opened.
+struct SeasonOpenTexts {
+    std::string NotSeasonFile = "\"%1\" is not a season file.";
+    std::string BlockNotClosed =
+        "The season file \"%1\" is cut short: its block \"%2\" is not closed.";
+    std::string NoSceneOrder =
+        "The season file \"%1\" is cut short: it has no block \"SceneOrder\".";
+    std::string TooLarge = "\"%1\" is not a season file: it is larger than %2.";
+    std::string Utf16 =
+        "\"%1\" is not a season file: it is UTF-16 text, and seasons are 8-bit text.";
+    std::string HoldsNul = "The season file \"%1\" is damaged: line %2 holds a NUL byte.";
+    std::string ChooseModSeason = "Which season of \"%1\" is to be opened?";
+    std::string NoModSeason = "The mod file \"%1\" holds no whole season.";
+    std::string ModMissing = "The mod \"%1\" of this season is not installed. The current mod "
+                             "stays chosen with its own classes.";
+    std::string PaceCarMissing = "The pace car \"%1\" of this season is not installed. The "
+                                 "mod's own pace car stays chosen.";
+    std::string TrackMissing = "1 track of this season is not installed: %2";
+    std::string TracksMissing = "%1 tracks of this season are not installed: %2";
+    // After the options dialog's OK with the same folder: chosen tracks no longer installed.
+    std::string TrackGone = "1 chosen track is no longer installed and was taken out: %2";
+    std::string TracksGone = "%1 chosen tracks are no longer installed and were taken out: %2";
+    std::string FileFilter = "Season files";
+    bool operator==(const SeasonOpenTexts&) const = default;
+};
+
+// Every message text of the language file, by section.
+struct MessageTexts {
+    SaveQuestions Save;
     TrackDetailTexts Details;
+    SeasonOpenTexts Open;
+    bool operator==(const MessageTexts&) const = default;
+};
+
+// Everything ApplyLanguage sets, read from one language file in one reading (an empty path or a
+// missing file gives every built-in default).
+struct LanguageTexts {
+    std::vector<std::string> Texts; // Texts[i] belongs to LanguageKeyTable()[i]
+    MessageTexts Messages;
     // Key "locale" of section main: the language of Qt's own texts (its file dialogs, the
     // buttons of its boxes, key names in menus), such as "de"; empty for Qt's English.
     std::string QtLocale;

@@ -1,5 +1,5 @@
 // new: a season file written as the wizard writes it, from a list of scenes.
-#include "app/seasontexts.h"
+#include "app/language.h"
 #include "cli/commands.h"
 #include "cli/installation.h"
 #include "cli/rounds.h"

@@ -1,7 +1,6 @@
 #include "ui/languageapply.h"
 
 #include "app/language.h"
-#include "app/seasontexts.h"
 #include "platform/errors.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/calendarexportdialog.h"
@@ -95,6 +94,17 @@ bool SetColumnTitle(QObject* target, int column, const QString& text) {
     return true;
 }
 
+// Puts the text in with the setter when the target is a W; false when it is not.
+template <typename W>
+bool SetOn(QObject* target, void (W::*set)(const QString&), const QString& text) {
+    auto* widget = qobject_cast<W*>(target);
+    if (!widget) {
+        return false;
+    }
+    (widget->*set)(text);
+    return true;
+}
+
 // Puts one text into its target; false when the target is missing or of another kind.
 bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string& value) {
     if (row.Kind == TextKind::State) {
@@ -130,22 +140,10 @@ bool ApplyRow(const Windows& windows, const LanguageKey& row, const std::string&
     }
     case TextKind::ColumnTitle:
         return SetColumnTitle(target, row.Column, text);
-    case TextKind::ToolTip: {
-        auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget) {
-            return false;
-        }
-        widget->setToolTip(text);
-        return true;
-    }
-    case TextKind::EditText: {
-        auto* edit = qobject_cast<QLineEdit*>(target);
-        if (!edit) {
-            return false;
-        }
-        edit->setText(text);
-        return true;
-    }
+    case TextKind::ToolTip:
+        return SetOn(target, &QWidget::setToolTip, text);
+    case TextKind::EditText:
+        return SetOn(target, &QLineEdit::setText, text);
     case TextKind::WindowTitle:
     case TextKind::State:
         break;
@@ -181,9 +179,7 @@ void ApplyLanguage(const Windows& windows, const std::string& languageFile) {
         (void)applied;
     }
     if (windows.Main) {
-        windows.Main->SetMessages(texts.Messages, ReadSeasonOpenTexts(languageFile),
-                                  texts.LongSeasonNameQuestion, texts.KeepAsLongNameQuestion);
-        windows.Main->SetTrackDetailTexts(texts.Details);
+        windows.Main->SetMessages(texts.Messages);
         UseQtTranslation(texts.QtLocale, windows.Main->ProgramFolder());
     }
     // A file refused for its size left every text at its default; the caller's guard says why.

@@ -140,14 +140,10 @@ void MainWindow::SetDefaultPointsName(const std::string& name) {
     State.DefaultPointsName = name;
 }
 
-void MainWindow::SetMessages(const std::vector<std::string>& messages,
-                             const SeasonOpenTexts& openTexts,
-                             const std::string& longSeasonNameQuestion,
-                             const std::string& keepAsLongNameQuestion) {
+void MainWindow::SetMessages(const MessageTexts& messages) {
     State.Messages = messages;
-    State.OpenTexts = openTexts;
-    State.LongSeasonNameQuestion = longSeasonNameQuestion;
-    State.KeepAsLongNameQuestion = keepAsLongNameQuestion;
+    TrackDetails->ShowTrack(TrackDetails->ShownTrack(), State.Messages.Details);
+    ShowSeasonSummary();
 }
 
 void MainWindow::ShowStepPage() {

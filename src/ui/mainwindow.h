@@ -79,10 +79,7 @@ class MainWindow : public QWidget {
 
     // The texts of the language in use that are not in a control.
     void SetDefaultPointsName(const std::string& name); // offered by "Save pointsystem"
-    void SetMessages(const std::vector<std::string>& messages, const SeasonOpenTexts& openTexts,
-                     const std::string& longSeasonNameQuestion,
-                     const std::string& keepAsLongNameQuestion);
-    void SetTrackDetailTexts(const TrackDetailTexts& texts);
+    void SetMessages(const MessageTexts& messages);     // shown at once where the pane shows them
 
     // The details pane shown or hidden; store keeps the choice in settings.ini for the next
     // start. Hidden, the window is exactly as without it.
@@ -308,7 +305,6 @@ class MainWindow : public QWidget {
     void ShowSeasonSummary(); // the chosen tracks' rounds and length, on their tab
     const Windows* windows_ = nullptr;
     bool detailsShown_ = false;
-    TrackDetailTexts detailTexts_;
     std::unique_ptr<TrackNameIndex> lineIndex_; // TrackLines to their catalogue positions
     TrackHistory trackChanges_;
 };

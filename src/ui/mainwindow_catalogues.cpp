@@ -2,9 +2,9 @@
 // OK: the mods, the mod chosen with its whole mod change, then the tracks.
 #include "ui/mainwindow.h"
 
-#include "app/seasontexts.h"
 #include "app/showntext.h"
 #include "platform/compare.h"
+#include "platform/fillin.h"
 #include "rfactor/column.h"
 #include "season/seasonmatch.h"
 #include "season/seasonrules.h"
@@ -115,7 +115,7 @@ void MainWindow::SayTracksGone(const ::TrackList& gone) const {
             names += (names.empty() ? "" : ", ") + track;
         }
     }
-    const SeasonOpenTexts& texts = State.OpenTexts;
+    const SeasonOpenTexts& texts = State.Messages.Open;
     ShowNotice(QStringFromAnsi(FillIn(gone.size() == 1 ? texts.TrackGone : texts.TracksGone,
                                       std::to_string(gone.size()), ShownText(names))));
 }

@@ -54,12 +54,6 @@ void MainWindow::SetUpTrackDetails() {
     TrackDetails->PutInTabOrder(TrackList, BackButton);
 }
 
-void MainWindow::SetTrackDetailTexts(const TrackDetailTexts& texts) {
-    detailTexts_ = texts;
-    TrackDetails->ShowTrack(TrackDetails->ShownTrack(), detailTexts_);
-    ShowSeasonSummary();
-}
-
 void MainWindow::ToggleTrackDetails() {
     const bool shown = !detailsShown_;
     const bool keyboardInPane = TrackDetails->isAncestorOf(focusWidget());
@@ -109,10 +103,11 @@ void MainWindow::ShowSeasonSummary() {
                       : ParseTrackLength(State.AllTracks.at(std::size_t(index)).Facts().Length));
     }
     const RoundsLength total = AddUpRounds(rounds);
-    std::string text = FillIn(detailTexts_.Rounds, std::to_string(total.Rounds),
+    std::string text = FillIn(State.Messages.Details.Rounds, std::to_string(total.Rounds),
                               LengthText(total.Kilometres, total.Miles, 1));
     if (total.Unknown > 0) {
-        text += " (" + FillIn(detailTexts_.UnknownRounds, std::to_string(total.Unknown)) + ")";
+        text += " (" + FillIn(State.Messages.Details.UnknownRounds, std::to_string(total.Unknown)) +
+                ")";
     }
     const QString whole = QStringFromAnsi(text);
     const QString shown =

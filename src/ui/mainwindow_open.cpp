@@ -2,10 +2,10 @@
 // in that order, as the user would choose them, and the wizard shows the chosen tracks.
 #include "ui/mainwindow.h"
 
-#include "app/seasontexts.h"
 #include "app/showntext.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "platform/fillin.h"
 #include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "season/seasonmatch.h"
@@ -107,7 +107,7 @@ void MainWindow::SetUpSeasonOpening() {
 void MainWindow::OpenSeason() {
     if (const std::optional<std::string> file = OpenFileOrSay(
             {.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\"),
-             .FilterLabel = QStringFromAnsi(State.OpenTexts.FileFilter),
+             .FilterLabel = QStringFromAnsi(State.Messages.Open.FileFilter),
              .FilterPattern = QStringLiteral(u"*.aos *.rfm"), // a mod file opens one of its seasons
              .MustExist = true,
              .Title = QStringLiteral(u"Choose a season file")},
@@ -176,14 +176,14 @@ void MainWindow::OpenSeasonFile(const std::string& path) {
     try {
         season = ReadSeasonFile(path);
     } catch (const SeasonFileError& error) {
-        ShowError(QStringFromAnsi(SeasonFileErrorText(error, State.OpenTexts)));
+        ShowError(QStringFromAnsi(SeasonFileErrorText(error, State.Messages.Open)));
         return;
     }
     ApplyOpenedSeason(std::move(season), path);
 }
 
 void MainWindow::OpenModSeason(const std::string& path) {
-    const SeasonOpenTexts& texts = State.OpenTexts;
+    const SeasonOpenTexts& texts = State.Messages.Open;
     std::vector<Season> seasons;
     try {
         seasons = ReadModSeasons(path);
@@ -220,7 +220,7 @@ void MainWindow::OpenModSeason(const std::string& path) {
 }
 
 void MainWindow::ApplyOpenedSeason(Season season, const std::string& path) {
-    const SeasonOpenTexts& texts = State.OpenTexts;
+    const SeasonOpenTexts& texts = State.Messages.Open;
 
     // 1. The mod, with the whole mod change; a mod that is not installed keeps the current one
     // with its own classes.

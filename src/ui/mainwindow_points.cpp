@@ -131,7 +131,6 @@ void MainWindow::SavePoints() {
             dialog.MarkRefusedName(); // the name comes back for mending
         }
     }
-    SavePointsFile(State.AppDir, *name + ".points", Points, [this] {
-        return Ask(QStringFromAnsi(State.Messages.at(OverwritePointsMessage)));
-    });
+    SavePointsFile(State.AppDir, *name + ".points", Points,
+                   [this] { return Ask(QStringFromAnsi(State.Messages.Save.OverwritePoints)); });
 }

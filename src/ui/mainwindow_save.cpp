@@ -57,11 +57,11 @@ void MainWindow::SaveSeason() {
         // typed text can become the long name under a shortened name; No to both shows the
         // dialog again with the name as typed.
         if (!IsShortNameTooLong(names.Short) ||
-            Ask(QStringFromAnsi(State.LongSeasonNameQuestion))) {
+            Ask(QStringFromAnsi(State.Messages.Save.LongSeasonName))) {
             break;
         }
         const SeasonNames kept = KeepTypedAsLongName(names.Short);
-        if (Ask(QStringFromAnsi(FillIn(State.KeepAsLongNameQuestion, kept.Long, kept.Short)),
+        if (Ask(QStringFromAnsi(FillIn(State.Messages.Save.KeepAsLongName, kept.Long, kept.Short)),
                 Prompter::Icon::Information)) {
             typed = TypedFileName(QStringFromAnsi(kept.Short));
             if (!typed) {
@@ -91,8 +91,7 @@ void MainWindow::SaveSeason() {
     bool replaceRefused = false;
     WriteSeasonFile(State.RFactorPath, names.Short + ".aos", season,
                     Column(State.AllTracks, &Track::Scene), [&] {
-                        replaceRefused =
-                            !Ask(QStringFromAnsi(State.Messages.at(OverwriteSeasonMessage)));
+                        replaceRefused = !Ask(QStringFromAnsi(State.Messages.Save.OverwriteSeason));
                         return !replaceRefused;
                     });
     if (!replaceRefused) {

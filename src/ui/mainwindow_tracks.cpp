@@ -86,7 +86,8 @@ void MainWindow::BuildTracksPage() {
 }
 
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
-    TrackDetails->ShowTrack(nullptr, detailTexts_); // it shows a track of the catalogue that goes
+    TrackDetails->ShowTrack(nullptr,
+                            State.Messages.Details); // it shows a track of the catalogue that goes
     lineIndex_.reset();
     State.AllTracks.clear();
     State.TrackLines.clear();
@@ -326,7 +327,7 @@ void MainWindow::RecordTrackChange(const ::TrackList& before) {
 
 void MainWindow::ShowSelectedTrackDetails() {
     if (detailsShown_) {
-        TrackDetails->ShowTrack(TrackOfLine(SelectedLine(TrackList)), detailTexts_);
+        TrackDetails->ShowTrack(TrackOfLine(SelectedLine(TrackList)), State.Messages.Details);
     }
 }
 

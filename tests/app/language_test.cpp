@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,26 @@ const std::vector<LanguageKey>& Table() {
 // Row numbers as the key table counts them, from 1.
 const LanguageKey& Row(int number) {
     return Table().at(std::size_t(number) - 1);
+}
+
+// The two replace questions, in the order of their keys.
+std::vector<std::string> ReplaceQuestions(const LanguageTexts& texts) {
+    return {texts.Messages.Save.OverwriteSeason, texts.Messages.Save.OverwritePoints};
+}
+
+// The text of the row that sets the name offered when a points system is saved.
+const std::string& DefaultPointsName(const LanguageTexts& texts) {
+    for (std::size_t i = 0; i < Table().size(); ++i) {
+        if (Table()[i].Kind == TextKind::State) {
+            return texts.Texts.at(i);
+        }
+    }
+    throw std::logic_error("no row for the default points name");
+}
+
+// A language file the build copies beside the test programs.
+std::string Shipped(const char* file) {
+    return ExecutableFolder() + "langs/" + file;
 }
 
 std::vector<std::string> Defaults() {
@@ -149,8 +170,9 @@ TEST(ReadLanguageName, NoNameWhenMissing) {
 
 void ExpectDefaults(const LanguageTexts& texts) {
     EXPECT_EQ(texts.Texts, Defaults());
-    EXPECT_EQ(texts.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
+    EXPECT_EQ(DefaultPointsName(texts), "My pointsystem");
+    EXPECT_EQ(ReplaceQuestions(texts),
+              (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
 TEST(ReadLanguageTexts, NoFileGivesEveryDefault) {
@@ -185,7 +207,7 @@ TEST(ReadLanguageTexts, DefaultPointsNameComesFromItsKey) {
     TempDir dir;
     dir.WriteFile("langs/de.txt", "[save]\r\ndefault2a=Mein Punktesystem\r\n");
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
-    EXPECT_EQ(texts.DefaultPointsName, "Mein Punktesystem");
+    EXPECT_EQ(DefaultPointsName(texts), "Mein Punktesystem");
     EXPECT_EQ(texts.Texts[38], "Mein Punktesystem");
     EXPECT_EQ(texts.Texts[43], "Mein Punktesystem");
 }
@@ -195,27 +217,27 @@ TEST(ReadLanguageTexts, FirstMessageAloneLeavesTheSecondAtItsDefault) {
     dir.WriteFile("langs/de.txt", "[msg]\r\n1=Saison \xFC"
                                   "berschreiben?\r\n");
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/de.txt");
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{"Saison \xFC"
-                                                        "berschreiben?",
-                                                        kPointsQuestion}));
+    EXPECT_EQ(ReplaceQuestions(texts), (std::vector<std::string>{"Saison \xFC"
+                                                                 "berschreiben?",
+                                                                 kPointsQuestion}));
     EXPECT_EQ(texts.Texts, Defaults());
 }
 
 TEST(ReadLanguageTexts, TheLongSeasonNameQuestionIsKeyThreeWithAnEnglishDefault) {
     TempDir dir;
     dir.WriteFile("langs/de.txt", "[msg]\r\n3=L\xE4nger als 19 Zeichen?\r\n");
-    EXPECT_EQ(ReadLanguageTexts(dir / "langs/de.txt").LongSeasonNameQuestion,
+    EXPECT_EQ(ReadLanguageTexts(dir / "langs/de.txt").Messages.Save.LongSeasonName,
               "L\xE4nger als 19 Zeichen?");
     // Files written before the question existed ask it in plain English.
-    const std::string builtIn = ReadLanguageTexts("").LongSeasonNameQuestion;
+    const std::string builtIn = ReadLanguageTexts("").Messages.Save.LongSeasonName;
     EXPECT_NE(builtIn.find("longer than 19 characters"), std::string::npos) << builtIn;
     EXPECT_NE(builtIn.find("Save it anyway?"), std::string::npos) << builtIn;
     // The shipped files (the build copies them beside the test programs) ask it themselves.
     for (const char* shipped : {"English.txt", "Deutsch.txt"}) {
-        const std::string path = ExecutableFolder() + "langs/" + shipped;
+        const std::string path = Shipped(shipped);
         const std::string question = IniReadString(path, "msg", "3", "");
         EXPECT_NE(question.find("19"), std::string::npos) << shipped << ": " << question;
-        EXPECT_EQ(ReadLanguageTexts(path).LongSeasonNameQuestion, question);
+        EXPECT_EQ(ReadLanguageTexts(path).Messages.Save.LongSeasonName, question);
     }
 }
 
@@ -225,7 +247,7 @@ TEST(ReadLanguageTexts, EmptyValueGivesAnEmptyText) {
     const LanguageTexts texts = ReadLanguageTexts(dir / "langs/e.txt");
     EXPECT_EQ(texts.Texts[5], "");
     EXPECT_EQ(texts.Texts[6], Row(7).Default);
-    EXPECT_EQ(texts.Messages, (std::vector<std::string>{kSeasonQuestion, ""}));
+    EXPECT_EQ(ReplaceQuestions(texts), (std::vector<std::string>{kSeasonQuestion, ""}));
 }
 
 TEST(ReadLanguageTexts, LongValueIsCutAt2047Characters) {
@@ -248,6 +270,83 @@ TEST(ReadLanguageTexts, TextsAreTakenAsTheyStand) {
     EXPECT_EQ(texts.Texts[29], "<< Zur\xFC"
                                "ck");
     EXPECT_EQ(texts.Texts[50], "<< Back"); // points/back is another key
+}
+
+// --- the message texts ----------------------------------------------------------------------
+
+TEST(ReadLanguageTexts, OpenTextsComeFromTheLanguageFileWithEnglishForWhatIsMissing) {
+    TempDir dir;
+    dir.WriteFile("Test.txt", "[open]\r\nnomod=Mod %1 fehlt\r\nfilter = Saisons \r\n");
+    const SeasonOpenTexts texts = ReadLanguageTexts(dir / "Test.txt").Messages.Open;
+    const SeasonOpenTexts english;
+    EXPECT_EQ(texts.ModMissing, "Mod %1 fehlt");
+    EXPECT_EQ(texts.FileFilter, "Saisons");
+    EXPECT_EQ(texts.TracksMissing, english.TracksMissing);
+    EXPECT_EQ(english.TracksMissing, "%1 tracks of this season are not installed: %2");
+    EXPECT_EQ(ReadLanguageTexts("").Messages.Open.NotSeasonFile, english.NotSeasonFile);
+}
+
+TEST(ReadLanguageTexts, EveryShippedLanguageFileHasEveryOpenText) {
+    const SeasonOpenTexts english;
+    for (const char* file : {"English.txt", "Deutsch.txt"}) {
+        const SeasonOpenTexts texts = ReadLanguageTexts(Shipped(file)).Messages.Open;
+        EXPECT_FALSE(texts.TracksMissing.empty()) << file;
+        EXPECT_NE(texts.TracksMissing.find("%2"), std::string::npos) << file;
+        EXPECT_NE(texts.ModMissing.find("%1"), std::string::npos) << file;
+        EXPECT_NE(texts.PaceCarMissing.find("%1"), std::string::npos) << file;
+        EXPECT_NE(texts.BlockNotClosed.find("%2"), std::string::npos) << file;
+        for (const std::string* text : {&texts.TooLarge, &texts.HoldsNul}) {
+            EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
+            EXPECT_NE(text->find("%2"), std::string::npos) << file << ": " << *text;
+        }
+        for (const std::string* text :
+             {&texts.NoSceneOrder, &texts.Utf16, &texts.ChooseModSeason, &texts.NoModSeason}) {
+            EXPECT_NE(text->find("%1"), std::string::npos) << file << ": " << *text;
+        }
+    }
+    const SeasonOpenTexts shipped = ReadLanguageTexts(Shipped("English.txt")).Messages.Open;
+    EXPECT_EQ(shipped.TracksMissing, english.TracksMissing);
+    EXPECT_EQ(shipped.ModMissing, english.ModMissing);
+    EXPECT_EQ(shipped.FileFilter, english.FileFilter);
+    EXPECT_EQ(shipped.NoSceneOrder, english.NoSceneOrder);
+    EXPECT_EQ(shipped.TooLarge, english.TooLarge);
+    EXPECT_EQ(shipped.Utf16, english.Utf16);
+    EXPECT_EQ(shipped.HoldsNul, english.HoldsNul);
+    EXPECT_EQ(shipped.ChooseModSeason, english.ChooseModSeason);
+    EXPECT_EQ(shipped.NoModSeason, english.NoModSeason);
+}
+
+// Each message key of each section goes into its own text, in the order the structures hold them.
+TEST(ReadLanguageTexts, EveryMessageKeyFillsItsText) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
+        {"msg", {"1", "2", "3", "4"}},
+        {"details", {"unknown", "rounds", "unknownrounds"}},
+        {"open",
+         {"notseason", "notclosed", "noscenes", "toolarge", "utf16", "nul", "chooseseason",
+          "nomodseason", "nomod", "nopacecar", "notrack", "notracks", "gonetrack", "gonetracks",
+          "filter"}},
+    };
+    std::string file;
+    for (const auto& [section, keys] : sections) {
+        file += "[" + section + "]\r\n";
+        for (const std::string& key : keys) {
+            file += key + "=" + section + " " + key + "\r\n";
+        }
+    }
+    TempDir dir;
+    dir.WriteFile("langs/all.txt", file);
+    const MessageTexts read = ReadLanguageTexts(dir / "langs/all.txt").Messages;
+    const SaveQuestions save = {"msg 1", "msg 2", "msg 3", "msg 4"};
+    EXPECT_EQ(read.Save, save);
+    const TrackDetailTexts details = {"details unknown", "details rounds", "details unknownrounds"};
+    EXPECT_EQ(read.Details, details);
+    const SeasonOpenTexts open = {"open notseason",    "open notclosed",   "open noscenes",
+                                  "open toolarge",     "open utf16",       "open nul",
+                                  "open chooseseason", "open nomodseason", "open nomod",
+                                  "open nopacecar",    "open notrack",     "open notracks",
+                                  "open gonetrack",    "open gonetracks",  "open filter"};
+    EXPECT_EQ(read.Open, open);
+    EXPECT_NE(read, MessageTexts());
 }
 
 } // namespace

@@ -244,7 +244,6 @@ TEST(LanguageFault, BinaryLanguageFileGivesNoNameAndTheBuiltInTexts) {
     const LanguageTexts texts = ReadLanguageTexts(path);
     EXPECT_EQ(texts.Texts, builtIn.Texts);
     EXPECT_EQ(texts.Messages, builtIn.Messages);
-    EXPECT_EQ(texts.DefaultPointsName, builtIn.DefaultPointsName);
 }
 
 TEST(LanguageFault, ValueOf2MiBIsCutTo2047Characters) {

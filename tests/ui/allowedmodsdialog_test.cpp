@@ -20,7 +20,7 @@ class AllowedModsDialogTest : public WindowTest {};
 } // namespace
 
 TEST_F(AllowedModsDialogTest, DialogHasItsDesignLayoutAndTexts) {
-    ExpectDesignDialog(*allowedMods, "AllowedModsDialog",
+    ExpectDesignWindow(*allowedMods, "AllowedModsDialog",
                        QString::fromUtf8("Erlaubte Fahrzeuge auswählen"), QSize(425, 184));
     EXPECT_TRUE(allowedMods->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(allowedMods->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -178,6 +178,12 @@ std::string EnglishValue(const LanguageKey& row) {
     return std::string("English ") + row.Section + "." + row.Key;
 }
 
+// The two replace questions the main window asks, in the order of their keys.
+std::vector<std::string> ReplaceQuestionsAsked(const MainWindow& main) {
+    const SaveQuestions& save = main.View().State.Messages.Save;
+    return {save.OverwriteSeason, save.OverwritePoints};
+}
+
 // English lacks one key, [main] quit.
 bool MissingInEnglish(const LanguageKey& row) {
     return std::string(row.Section) == "main" && std::string(row.Key) == "quit";
@@ -198,7 +204,8 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     ExpectEveryText(windows(), BuiltIn);
     const ApplicationState& state = main->View().State;
     EXPECT_EQ(state.DefaultPointsName, "My pointsystem");
-    EXPECT_EQ(state.Messages, (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
+    EXPECT_EQ(ReplaceQuestionsAsked(*main),
+              (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION));
     EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
@@ -234,7 +241,7 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentText(),
               QStringLiteral("Only a name"));
     ExpectEveryText(windows(), BuiltIn);
-    EXPECT_EQ(main->View().State.Messages,
+    EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
 }
 
@@ -272,7 +279,7 @@ TEST_F(Languages, TheMessagesComeFromSectionMsg) {
         run.WriteSettings(run.RFactorPath(), "L");
         Program program(run.AppDir());
         ASSERT_TRUE(program.Start());
-        EXPECT_EQ(program.windows().Main->View().State.Messages, c.Messages);
+        EXPECT_EQ(ReplaceQuestionsAsked(*program.windows().Main), c.Messages);
     }
 }
 
@@ -319,7 +326,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
                                      "Replace season?", "Replace points?"));
     Start("Deutsch by Vexo");
     ExpectEveryText(windows(), GermanValue);
-    EXPECT_EQ(main->View().State.Messages,
+    EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{"Saison ersetzen?", "Punkte ersetzen?"}));
     // Lists and selections are not touched by a change of language.
     const int setupLanguage = Find<QComboBox>(*options, "LanguageList")->currentIndex();
@@ -336,7 +343,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
     EXPECT_EQ(Find<QPushButton>(*main, "QuitButton")->text(), QStringLiteral("Quit"));
-    EXPECT_EQ(main->View().State.Messages,
+    EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 1);
 }

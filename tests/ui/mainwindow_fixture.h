@@ -30,7 +30,7 @@ class MainWindowTest : public WindowTest {
         appDir = app.Path();
         appDir.back() = '\\';
         main->SetProgramFolder(appDir);
-        main->SetMessages({"Replace the season file?", "Replace the points file?"}, {}, "", "");
+        main->SetMessages(ReplaceQuestions("Replace the season file?", "Replace the points file?"));
         install.WriteConfigIni();
     }
 

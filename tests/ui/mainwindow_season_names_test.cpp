@@ -30,9 +30,10 @@ class SeasonNames : public MainWindowTest {
         LoadCatalogues();
         ChooseMod(0);
         main->SetChosenTracks({"Mills Long, Mills Raceway"});
-        main->SetMessages(main->View().State.Messages, main->View().State.OpenTexts,
-                          "Longer than 19: save anyway?",
-                          "Keep %1 as the long name and save as %2?");
+        MessageTexts messages = main->View().State.Messages;
+        messages.Save.LongSeasonName = "Longer than 19: save anyway?";
+        messages.Save.KeepAsLongName = "Keep %1 as the long name and save as %2?";
+        main->SetMessages(messages);
     }
 
     // Clicks the save button and confirms the name dialog with the name. When the dialog shows

@@ -27,59 +27,39 @@
 
 namespace {
 
-struct Placement {
-    const char* Name;
-    const char* Parent;
-    QRect Geometry;
+// The design table's places, each in its parent.
+const DesignControl kPlacements[] = {
+    {"ModPage", {0, 0, 537, 201}},
+    {"PointsPage", {0, 0, 537, 201}},
+    {"TracksPage", {0, 0, 537, 201}},
+    {"BackButton", {8, 215, 153, 26}},
+    {"ForwardButton", {376, 215, 153, 26}},
+    {"SaveSeasonButton", {167, 215, 362, 26}},
+    {"ButtonSeparator", {0, 254, 537, 3}},
+    {"OptionsButton", {8, 263, 153, 34}},
+    {"ReadmeButton", {8, 303, 153, 25}},
+    {"QuitButton", {8, 334, 153, 25}},
+    {"Banner", {176, 271, 361, 84}},
+    {"ModList", {8, 24, 346, 27}, "ModPage"},
+    {"ClassesBox", {8, 64, 345, 65}, "ModPage"},
+    {"ClassesEdit", {8, 24, 298, 24}, "ClassesBox"},
+    {"AddModClassesButton", {312, 25, 25, 25}, "ClassesBox"},
+    {"ModLogoFrame", {360, 22, 169, 169}, "ModPage"},
+    {"ModLogo", {0, 0, 165, 165}, "ModLogoFrame", true},
+    {"PaceCarBox", {8, 136, 345, 57}, "ModPage"},
+    {"PaceCarList", {8, 24, 329, 24}, "PaceCarBox"},
+    {"PointsGrid", {16, 24, 193, 163}, "PointsPage"},
+    {"LoadPointsButton", {224, 103, 301, 23}, "PointsPage"},
+    {"EditPointsButton", {224, 132, 301, 23}, "PointsPage"},
+    {"SavePointsButton", {224, 161, 301, 23}, "PointsPage"},
+    {"PolePointsField", {215, 29, 40, 29}, "PointsPage"},
+    {"FastestLapPointsField", {215, 64, 40, 29}, "PointsPage"},
+    {"TrackTabs", {3, 18, 311, 27}, "TracksPage"},
+    {"TrackFilterEdit", {320, 27, 214, 24}, "TracksPage"},
+    {"TrackListFrame", {8, 51, 526, 147}, "TracksPage"},
+    {"TrackList", {16, 57, 509, 114}, "TracksPage"},
+    {"TrackMenuHint", {8, 126, 509, 18}, "TrackListFrame"},
 };
-
-const Placement kPlacements[] = {
-    {"ModPage", "MainWindow", {0, 0, 537, 201}},
-    {"PointsPage", "MainWindow", {0, 0, 537, 201}},
-    {"TracksPage", "MainWindow", {0, 0, 537, 201}},
-    {"BackButton", "MainWindow", {8, 215, 153, 26}},
-    {"ForwardButton", "MainWindow", {376, 215, 153, 26}},
-    {"SaveSeasonButton", "MainWindow", {167, 215, 362, 26}},
-    {"ButtonSeparator", "MainWindow", {0, 254, 537, 3}},
-    {"OptionsButton", "MainWindow", {8, 263, 153, 34}},
-    {"ReadmeButton", "MainWindow", {8, 303, 153, 25}},
-    {"QuitButton", "MainWindow", {8, 334, 153, 25}},
-    {"Banner", "MainWindow", {176, 271, 361, 84}},
-    {"ModList", "ModPage", {8, 24, 346, 27}},
-    {"ClassesBox", "ModPage", {8, 64, 345, 65}},
-    {"ClassesEdit", "ClassesBox", {8, 24, 298, 24}},
-    {"AddModClassesButton", "ClassesBox", {312, 25, 25, 25}},
-    {"ModLogoFrame", "ModPage", {360, 22, 169, 169}},
-    {"ModLogo", "ModLogoFrame", {0, 0, 165, 165}},
-    {"PaceCarBox", "ModPage", {8, 136, 345, 57}},
-    {"PaceCarList", "PaceCarBox", {8, 24, 329, 24}},
-    {"PointsGrid", "PointsPage", {16, 24, 193, 163}},
-    {"LoadPointsButton", "PointsPage", {224, 103, 301, 23}},
-    {"EditPointsButton", "PointsPage", {224, 132, 301, 23}},
-    {"SavePointsButton", "PointsPage", {224, 161, 301, 23}},
-    {"PolePointsField", "PointsPage", {215, 29, 40, 29}},
-    {"FastestLapPointsField", "PointsPage", {215, 64, 40, 29}},
-    {"TrackTabs", "TracksPage", {3, 18, 311, 27}},
-    {"TrackFilterEdit", "TracksPage", {320, 27, 214, 24}},
-    {"TrackListFrame", "TracksPage", {8, 51, 526, 147}},
-    {"TrackList", "TracksPage", {16, 57, 509, 114}},
-    {"TrackMenuHint", "TrackListFrame", {8, 126, 509, 18}},
-};
-
-// Every control of kPlacements in its parent at its place.
-void ExpectDesignPlaces(const QWidget& window) {
-    for (const Placement& p : kPlacements) {
-        SCOPED_TRACE(p.Name);
-        auto* widget = window.findChild<QWidget*>(p.Name);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_NE(widget->parentWidget(), nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), p.Parent);
-        // The design's places lie inside a framed parent's frame.
-        const auto* frame = qobject_cast<const QFrame*>(widget->parentWidget());
-        const QPoint inside = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
-        EXPECT_EQ(widget->geometry().translated(-inside), p.Geometry);
-    }
-}
 
 struct Caption {
     const char* Name;
@@ -123,21 +103,18 @@ QString CaptionOf(QWidget* widget) {
 } // namespace
 
 TEST_F(MainWindowTest, WindowHasItsTitleSizeAndFrame) {
-    EXPECT_EQ(main->objectName(), "MainWindow");
-    EXPECT_EQ(main->windowTitle(), "Vexo's Calendora - Version " CALENDORA_VERSION);
-    EXPECT_EQ(main->size(), QSize(537, 360));
-    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    ExpectDesignWindow(*main, "MainWindow", "Vexo's Calendora - Version " CALENDORA_VERSION,
+                       QSize(537, 360));
     const Qt::WindowFlags flags = main->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(main->autoFillBackground());
 }
 
 TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceInItsParent) {
-    ExpectDesignPlaces(*main);
+    ExpectDesignControls(*main, kPlacements);
     // The two hidden labels have only a place; their size follows the caption.
     EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->pos(), QPoint(261, 32));
     EXPECT_EQ(Find<QLabel>(*main, "FastestLapPointsLabel")->pos(), QPoint(261, 67));
@@ -156,7 +133,7 @@ TEST_F(MainWindowTest, TheBareWindowKeepsItsControlsWhereTheyAreAfterTheDetails)
     EXPECT_FALSE(Find<TrackDetailsPane>(*main, "TrackDetails")->isVisible());
     EXPECT_EQ(main->size(), QSize(537, 360));
     EXPECT_EQ(main->minimumSize(), main->maximumSize());
-    ExpectDesignPlaces(*main);
+    ExpectDesignControls(*main, kPlacements);
 }
 
 TEST_F(MainWindowTest, DesignCaptionsAreInPlaceAndFitTheirControls) {

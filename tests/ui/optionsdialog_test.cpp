@@ -561,8 +561,7 @@ TEST_F(OptionsDialogTest, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
 }
 
 TEST_F(OptionsDialogTest, TheDialogHasItsDesignLayout) {
-    EXPECT_EQ(options->objectName(), QStringLiteral("OptionsDialog"));
-    EXPECT_EQ(options->size(), QSize(313, 160));
+    ExpectDesignWindow(*options, "OptionsDialog", QStringLiteral("Options..."), QSize(313, 160));
     EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isDefault());
     EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
     EXPECT_TRUE(Find<QComboBox>(*options, "FolderEdit")->isEditable());

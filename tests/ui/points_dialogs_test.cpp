@@ -36,7 +36,7 @@ class PointsDialogs : public WindowTest {
         app.MakeFolder("points");
         main->SetProgramFolder(app.Path());
         main->SetDefaultPointsName("My pointsystem");
-        main->SetMessages({"Replace the season?", "Replace the points system?"}, {}, "", "");
+        main->SetMessages(ReplaceQuestions("Replace the season?", "Replace the points system?"));
     }
 
     void SetTable(const Rows& rows, int pole = 0, int fastestLap = 0) {
@@ -273,7 +273,7 @@ TEST_F(PointsDialogs, TheKeyboardEditsOfTheGridReachTheTable) {
 }
 
 TEST_F(PointsDialogs, NameDialogLayout) {
-    ExpectDesignDialog(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
+    ExpectDesignWindow(*pointsName, "PointsNameDialog", "Punktesystem speichern", QSize(387, 83));
     EXPECT_FALSE(pointsName->windowFlags() & Qt::WindowMinimizeButtonHint);
     ExpectDesignControls(*pointsName, {
                                           {"NameLabel", {0, 0, 387, 19}},

@@ -76,13 +76,18 @@ class PointsEditorGrid : public WindowTest {
 };
 
 TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
-    ExpectDesignDialog(editor, "PointsEditor", QString::fromUtf8("Punktesystem editieren..."),
+    ExpectDesignWindow(editor, "PointsEditor", QString::fromUtf8("Punktesystem editieren..."),
                        QSize(273, 273));
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(grid.geometry(), QRect(0, 0, 273, 228));
+    ExpectDesignControls(editor, {
+                                     {"PointsGrid", {0, 0, 273, 228}},
+                                     {"PointsMenuHint", {0, 229, 273, 13}},
+                                     {"BackButton", {0, 248, 113, 25}},
+                                     {"ApplyButton", {130, 248, 143, 25}},
+                                 });
     EXPECT_EQ(grid.font().family(), "Tahoma");
     EXPECT_EQ(grid.font().pixelSize(),
               DrawnPixelSize(13, TahomaInstalled())); // designed at 13, as in every window
@@ -92,16 +97,13 @@ TEST_F(PointsEditorGrid, LayoutCaptionsAndHiddenFields) {
     EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Platz");
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Punkte");
 
-    EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->geometry(), QRect(0, 229, 273, 13));
     EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->text(),
               QString::fromUtf8("(rechtsklick für mehr Optionen)"));
     EXPECT_TRUE(Find<QLabel>(editor, "PointsMenuHint")->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(Find<QLabel>(editor, "PointsMenuHint")->font().pixelSize(),
               DrawnPixelSize(11, TahomaInstalled())); // designed at 11
 
-    EXPECT_EQ(Find<QPushButton>(editor, "BackButton")->geometry(), QRect(0, 248, 113, 25));
     EXPECT_EQ(Find<QPushButton>(editor, "BackButton")->text(), QString::fromUtf8("<< Zurück"));
-    EXPECT_EQ(Find<QPushButton>(editor, "ApplyButton")->geometry(), QRect(130, 248, 143, 25));
     EXPECT_EQ(Find<QPushButton>(editor, "ApplyButton")->text(), QString::fromUtf8("Übernehmen >>"));
 
     for (QSpinBox* field : {Find<QSpinBox>(editor, "PolePointsField"),

@@ -47,21 +47,22 @@ class RandomCountDialogTest : public MainWindowTest {
 } // namespace
 
 TEST_F(RandomCountDialogTest, DialogHasItsDesignLayoutAndTexts) {
-    EXPECT_EQ(randomCount->objectName(), "RandomCountDialog");
-    EXPECT_EQ(randomCount->size(), QSize(449, 75));
-    EXPECT_EQ(randomCount->minimumSize(), randomCount->maximumSize());
+    // The caption is never shown (no title bar); it is kept as the window's title.
+    ExpectDesignWindow(*randomCount, "RandomCountDialog",
+                       QString::fromUtf8("Strecken zufällig auswählen"), QSize(449, 75));
     EXPECT_TRUE(randomCount->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(randomCount->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->geometry(), QRect(0, 0, 449, 75));
+    ExpectDesignControls(*randomCount, {
+                                           {"CountPanel", {0, 0, 449, 75}},
+                                           {"CountLabel", {8, 13, 373, 19}, "CountPanel"},
+                                           {"CountField", {387, 10, 52, 29}, "CountPanel"},
+                                           {"BackButton", {16, 40, 129, 25}, "CountPanel"},
+                                           {"ApplyButton", {304, 40, 135, 25}, "CountPanel"},
+                                       });
     // A white panel with a flat frame: one plain line.
     EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->frameShape(), QFrame::Box);
     EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->frameShadow(), QFrame::Plain);
     EXPECT_EQ(Find<QFrame>(*randomCount, "CountPanel")->lineWidth(), 1);
-    EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->geometry(), QRect(8, 13, 373, 19));
     EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->geometry(), QRect(387, 10, 52, 29));
-    EXPECT_EQ(Find<QPushButton>(*randomCount, "BackButton")->geometry(), QRect(16, 40, 129, 25));
-    EXPECT_EQ(Find<QPushButton>(*randomCount, "ApplyButton")->geometry(), QRect(304, 40, 135, 25));
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->minimum(), 1);
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 125);
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->value(), 1);

@@ -26,7 +26,7 @@ class SeasonNameDialogTest : public WindowTest {
 
 TEST_F(SeasonNameDialogTest, DialogHasItsDesignLayoutAndTexts) {
     // The design's dialog with the long name's label and box between the name and the buttons.
-    ExpectDesignDialog(*seasonName, "SeasonNameDialog", QString::fromUtf8("Namen wählen"),
+    ExpectDesignWindow(*seasonName, "SeasonNameDialog", QString::fromUtf8("Namen wählen"),
                        QSize(392, 141));
     EXPECT_EQ(seasonName->parentWidget(), main);
     ExpectDesignControls(*seasonName, {

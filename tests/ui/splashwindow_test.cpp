@@ -70,8 +70,13 @@ TEST(SplashWindow, ShowNowPutsTheWindowOnTheScreenBeforeReturning) {
 // A frameless splash that takes neither keys nor clicks, its line in the design's small font.
 TEST(SplashWindow, IsASplashWithTheDesignFont) {
     const SplashWindow splash;
-    EXPECT_EQ(splash.objectName(), "SplashWindow");
-    EXPECT_EQ(splash.size(), QSize(523, 106));
+    ExpectDesignWindow(splash, "SplashWindow", QString(), QSize(523, 106));
+    ExpectDesignControls(splash, {
+                                     {"LeftPicture", {0, 0, 128, 106}},
+                                     {"RightPicture", {395, 0, 128, 106}},
+                                     {"Logo", {55, 8, 380, 96}},
+                                     {"ProgressLabel", {128, 92, 267, 14}},
+                                 });
     for (const Qt::WindowType flag :
          {Qt::SplashScreen, Qt::FramelessWindowHint, Qt::WindowDoesNotAcceptFocus,
           Qt::WindowTransparentForInput}) {

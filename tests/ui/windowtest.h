@@ -25,6 +25,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QObject>
 #include <QPalette>
@@ -39,6 +40,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 
 // Readable failure messages for Qt texts.
@@ -47,6 +49,17 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{' << list.join(" | ").toStdString() << '}';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+
+// The message texts of a test: the two replace questions as given, the questions on a long season
+// name empty, every other text its built-in English.
+inline MessageTexts ReplaceQuestions(const std::string& season, const std::string& points) {
+    MessageTexts messages;
+    messages.Save = {season, points, "", ""};
+    return messages;
 }
 
 // The program's own folder (AppDir) in a temporary folder and an installation next to it, with
@@ -225,29 +238,47 @@ class WindowTest : public ::testing::Test, protected ProgramFolders {
     std::unique_ptr<Program> program_;
 };
 
-// A dialog as the design draws it: its object name, caption and fixed size on a white ground.
-inline void ExpectDesignDialog(const QWidget& dialog, const char* name, const QString& title,
+// A window as its design table draws it: its object name, caption and fixed client size on a
+// white ground.
+inline void ExpectDesignWindow(const QWidget& window, const char* name, const QString& title,
                                QSize size) {
-    EXPECT_EQ(dialog.objectName(), name);
-    EXPECT_EQ(dialog.windowTitle(), title);
-    EXPECT_EQ(dialog.size(), size);
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window.objectName(), name);
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-// A control in its design place, found in its window by its object name.
+// A control in its design place: found in its window by its object name, a child of the parent
+// named (of the window itself when none is), placed in the parent or, as a picture in a bevelled
+// panel is, inside the parent's frame.
 struct DesignControl {
     const char* Name;
     QRect Geometry;
+    const char* Parent = nullptr;
+    bool InsideFrame = false;
 };
-inline void ExpectDesignControls(const QWidget& window,
-                                 std::initializer_list<DesignControl> controls) {
+inline void ExpectDesignControls(const QWidget& window, std::span<const DesignControl> controls) {
     for (const DesignControl& c : controls) {
         SCOPED_TRACE(c.Name);
         const QWidget* control = window.findChild<QWidget*>(c.Name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), c.Geometry);
+        const QWidget* parent = control->parentWidget();
+        ASSERT_NE(parent, nullptr);
+        if (c.Parent != nullptr) {
+            EXPECT_EQ(parent->objectName(), c.Parent);
+        } else {
+            EXPECT_EQ(parent, &window);
+        }
+        const auto* frame = qobject_cast<const QFrame*>(parent);
+        ASSERT_TRUE(frame != nullptr || !c.InsideFrame) << "the parent has no frame";
+        const QPoint inside = c.InsideFrame ? frame->contentsRect().topLeft() : QPoint();
+        EXPECT_EQ(control->geometry().translated(-inside), c.Geometry);
     }
+}
+inline void ExpectDesignControls(const QWidget& window,
+                                 std::initializer_list<DesignControl> controls) {
+    ExpectDesignControls(window, std::span<const DesignControl>(controls.begin(), controls.size()));
 }
 
 // Runs the dialog modally with the answer given from inside its event loop; its result.
