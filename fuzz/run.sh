@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given number of seconds (default 20).
-# Usage: fuzz/run.sh [seconds] [target ...]
+# Usage: fuzz/run.sh [seconds] [target ...]   (CALENDORA_PARALLEL=N: at most N build jobs)
 # A crash leaves its input as fuzz/findings/<target>/crash-* and makes the script fail.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 seconds=${1:-20}
 shift || true
 
-build=build-fuzz
+build="build-fuzz"
 # Targets that take a file write it to a scratch file; on a memory file system that costs no disk
 # flushes.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCALENDORA_BUILD_FUZZ=ON -DCALENDORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel >/dev/null
+    -DCALENDORA_BUILD_FUZZ=ON -DCALENDORA_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$build" --parallel "${CALENDORA_PARALLEL:-$(nproc)}" >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -12,8 +12,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
-# shellcheck source=windows-toolchain.sh
-source "$root/scripts/windows-toolchain.sh"
+# shellcheck source=windows-common.sh
+source "$root/scripts/windows-common.sh"
 
 exec 3>&1 1>&2
 
@@ -21,11 +21,9 @@ qt_version=6.4.2
 # The Debian release whose qt6-base source and host tools are this version.
 debian_suite=bookworm
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev xz-utils \
-    perl python3
+"$root/scripts/install-deps.sh" "${windows_packages[@]}"
 
-host_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
-    /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6ConfigVersionImpl.cmake)
+host_version=$(qt_version_of /usr/lib/x86_64-linux-gnu/cmake/Qt6)
 if [ "$host_version" != "$qt_version" ]; then
     echo "The host Qt is ${host_version:-missing}; building Qt $qt_version for Windows needs the" \
          "host tools of the same version (Debian $debian_suite)." >&2
@@ -89,8 +87,9 @@ echo "== fetching Debian's qt6-base source"
 apt-get "${apt_options[@]}" -q update
 mkdir -p "$work/src"
 (cd "$work/src" && apt-get "${apt_options[@]}" -q source --download-only qt6-base)
-dsc=$(ls "$work"/src/qt6-base_"$qt_version"+*.dsc 2>/dev/null | tail -1 || true)
-if [ -z "$dsc" ]; then
+dscs=("$work"/src/qt6-base_"$qt_version"+*.dsc)
+dsc=${dscs[-1]}
+if [ ! -f "$dsc" ]; then
     echo "No qt6-base $qt_version source was found for Debian $debian_suite." >&2
     exit 1
 fi
@@ -124,7 +123,7 @@ source_version=${source_version#qt6-base_}
 } >"$prefix/source.txt"
 python3 "$root/scripts/list-qt-parts.py" "$work/qtbase" "$work/build" "$prefix/parts.txt"
 mkdir -p "$prefix/build-script"
-cp "$root/scripts/build-qt-windows.sh" "$root/scripts/list-qt-parts.py" "$root/scripts/windows-toolchain.sh" \
+cp "$root/scripts/build-qt-windows.sh" "$root/scripts/list-qt-parts.py" "$root/scripts/windows-common.sh" \
     "$root/cmake/toolchain-mingw64.cmake" "$prefix/build-script/"
 {
     echo "cmake -S qtbase-$qt_version -B build -G Ninja \\"

@@ -11,12 +11,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
-# shellcheck source=windows-toolchain.sh
-source "$root/scripts/windows-toolchain.sh"
+# shellcheck source=windows-common.sh
+source "$root/scripts/windows-common.sh"
 
 exec 3>&1 1>&2
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix zip qt6-translations-l10n nlohmann-json3-dev
+"$root/scripts/install-deps.sh" "${windows_packages[@]}" zip
 qt=$("$root/scripts/build-qt-windows.sh" --parallel "$jobs" | tail -1)
 for made in source.txt parts.txt build-script/options.txt; do
     if [ ! -f "$qt/$made" ]; then
@@ -49,8 +49,8 @@ cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
 # Qt's own texts (file dialogs, key names) in every language Debian translates them into.
 cp /usr/share/qt6/translations/qtbase_*.qm "$out/translations/"
-for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    cp "$(realpath "$("$mingw-g++-posix" -print-file-name="$dll")")" "$out/"
+for dll in "${mingw_runtime_dlls[@]}"; do
+    cp "$(mingw_runtime_file "$dll")" "$out/"
 done
 find "$out" -name '*.exe' -o -name '*.dll' | while read -r binary; do
     "$mingw-strip" --strip-unneeded "$binary"
@@ -81,14 +81,15 @@ fi
 crlf() { sed 's/\r$//; s/$/\r/'; }
 crlf <"$root/LICENSE" >"$out/LICENSE.txt"
 
-qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+qt_version=$(qt_version_of "$qt/lib/cmake/Qt6")
 qt_source=$(sed -n 1p "$qt/source.txt")
 qt_source_address=$(sed -n 2p "$qt/source.txt")
 translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
 gcc_version=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)
 gcc_version=${gcc_version%%-*}
 for script in "$qt"/build-script/*; do
-    crlf <"$script" >"$out/qt-build/$(basename "$script")"
+    copy=$out/qt-build/$(basename "$script")
+    crlf <"$script" >"$copy"
 done
 {
     sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the program.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 scripts/install-deps.sh
 scripts/build.sh
 exec build/program/calendora

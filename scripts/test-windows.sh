@@ -5,22 +5,23 @@
 # below /tmp. The window tests run on Qt's offscreen platform, so no display is needed.
 # Usage: scripts/test-windows.sh [--parallel N]   (default: every core)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$(pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 
 # shellcheck source=parallel-option.sh
 source "$root/scripts/parallel-option.sh"
-# shellcheck source=windows-toolchain.sh
-source "$root/scripts/windows-toolchain.sh"
+# shellcheck source=windows-common.sh
+source "$root/scripts/windows-common.sh"
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-dejavu-core
+scripts/install-deps.sh "${windows_packages[@]}"
 
 echo "== Qt for Windows"
 qt=$(scripts/build-qt-windows.sh --parallel "$jobs" | tail -n 1)
 
 echo "== tests for Windows (build-windows/)"
 configure_for_windows build-windows "$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCALENDORA_BUILD_TESTS=ON -DCALENDORA_BUILD_BENCH=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
+    -DCALENDORA_BUILD_TESTS=ON -DCALENDORA_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" >/dev/null
 cmake --build build-windows --parallel "$jobs"
 
 # A Windows path of a folder on this machine (Wine's drive Z: is the root).
@@ -30,23 +31,16 @@ windows_path() {
     echo "Z:${path//\//\\}"
 }
 
-# A prefix of its own, made fresh: nothing of an earlier run or of the user's ~/.wine counts.
-WINEPREFIX=$(mktemp -d /tmp/calendora-wine.XXXXXX)
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install prompts: the tests need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine picks the code page from the locale; the tests expect code page 1252.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
+wine_folder=$(mktemp -d /tmp/calendora-wine.XXXXXX)
 cleanup() {
-    wineserver -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    stop_wine
+    rm -rf "$wine_folder"
 }
 trap cleanup EXIT
-wineserver -k 2>/dev/null || true
-wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log"; rm -f "$WINEPREFIX.log"; exit 1; }
-rm -f "$WINEPREFIX.log"
-wineserver -w
+start_wine_prefix "$wine_folder/prefix"
 # The window tests measure their captions with the fallback font and its sizes, as on Linux:
 # DejaVu Sans, from the system's fonts (Wine's own Tahoma has other widths than Windows' one).
 # The offscreen platform reads the folder that CALENDORA_TEST_FONTDIR names; Wine passes no QT_
@@ -59,9 +53,11 @@ wineserver -p
 wine cmd /c exit >/dev/null 2>&1 || true
 
 # The DLLs the test programs load: Qt's and the MinGW runtime; Qt's plugins from its prefix.
-runtime=$(dirname "$("$mingw-g++-posix" -print-file-name=libstdc++-6.dll)")
-threads=$(dirname "$("$mingw-g++-posix" -print-file-name=libwinpthread-1.dll)")
-WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+WINEPATH=$(windows_path "$qt/bin")
+for dll in "${mingw_runtime_dlls[@]}"; do
+    folder=$(windows_path "$(dirname "$(mingw_runtime_file "$dll")")")
+    [[ ";$WINEPATH;" == *";$folder;"* ]] || WINEPATH+=";$folder"
+done
 export WINEPATH
 # Qt finds its plugins in its own prefix, and the window tests choose the offscreen platform
 # themselves.

@@ -56,17 +56,18 @@ struct SeasonSource {
 };
 
 // The season being built or opened: the one value that the reader returns, the wizard edits and
-// the writer takes.
+// the writer takes. Every member starts empty, so a season built in code names only the values it
+// has.
 struct Season {
-    std::string Mod;           // the mod's name, as the RFM line names it
-    std::string ShortName;     // Season: what the game keys the season by (19 characters)
-    std::string LongName;      // FullSeasonName: what the game shows
-    std::string VehicleFilter; // the allowed classes
-    std::string PaceCar;       // SafetyCar: the pace car's vehicle file name; empty for none
-    PointsTable Points;        // the place rows are written; pole and fastest-lap points are not
-    std::vector<TrackIndex> Tracks;
+    std::string Mod{};           // the mod's name, as the RFM line names it
+    std::string ShortName{};     // Season: what the game keys the season by (19 characters)
+    std::string LongName{};      // FullSeasonName: what the game shows
+    std::string VehicleFilter{}; // the allowed classes
+    std::string PaceCar{};       // SafetyCar: the pace car's vehicle file name; empty for none
+    PointsTable Points{};        // the place rows are written; pole and fastest-lap points are not
+    std::vector<TrackIndex> Tracks{};
     // Empty for a new season; for an opened one, what its file held.
-    SeasonSource Source;
+    SeasonSource Source{};
 
     bool IsOpened() const { return !Source.Lines.empty(); }
 };

@@ -78,7 +78,8 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheFirstAndEnds) {
     SingleInstance first(Mailbox());
     ASSERT_TRUE(first.BecomeFirst());
     const QStringList arguments = {QStringLiteral("calendora"),
-                                   QString::fromUtf8("/home/u/Saison \xC3\xBC" "ber.aos")};
+                                   QString::fromUtf8("/home/u/Saison \xC3\xBC"
+                                                     "ber.aos")};
     std::atomic<bool> done = false;
     bool handed = false;
     std::thread later([&] {

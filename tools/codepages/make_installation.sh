@@ -6,7 +6,8 @@
 # The names inside the files are the code page's bytes (as a Windows editor writes them); the
 # folder names on the disk are UTF-8, as Linux keeps them. Prints the installation's folder.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
 target=${1:?target folder}
 codepage=${2:?code page: 1251 or 1252}
 
@@ -60,7 +61,8 @@ touch "$install/rFactor.exe"
 
 # Replaces text in every mod, track and vehicle file, the new text in the code page's bytes.
 # Perl is used for its byte-exact replacement; the texts are given to it through the
-# environment so that no character needs quoting.
+# environment so that no character needs quoting (the $ in Perl's code is Perl's own).
+# shellcheck disable=SC2016
 replace() {
     local from=$1 to
     to=$(printf '%s' "$2" | iconv -f UTF-8 -t "CP$codepage")
@@ -73,6 +75,7 @@ done
 # A scene name is the first line of its track file.
 for ((i = 0; i < ${#scenes[@]}; i += 2)); do
     to=$(printf '%s' "${scenes[i + 1]}" | iconv -f UTF-8 -t "CP$codepage")
+    # shellcheck disable=SC2016 # Perl's own variables
     find "$install" -type f -iname '*.gdb' -print0 |
         FROM="${scenes[i]}" TO="$to" xargs -0 perl -pi -e 's/\A\Q$ENV{FROM}\E(?=\r?$)/$ENV{TO}/ if $. == 1; close ARGV if eof'
 done

@@ -15,8 +15,10 @@
 #   (default zip: the one scripts/package-windows.sh makes); X display: $CALENDORA_DISPLAY or :11
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../../scripts/windows-common.sh
+source "$root/scripts/windows-common.sh"
 
-"$root/scripts/install-deps.sh" wine wine64 fonts-dejavu-core xvfb openbox xdotool x11-utils \
+"$root/scripts/install-deps.sh" "${windows_packages[@]}" xvfb openbox xdotool x11-utils \
     imagemagick unzip
 zip=${1:-$("$root/scripts/package-windows.sh" | tail -1)}
 shots=${2:-$root/build-windows/wine-run}
@@ -26,10 +28,9 @@ shots=$(cd "$shots" && pwd)
 
 tmp=$(mktemp -d /tmp/calendora-wine.XXXXXX)
 export DISPLAY=${CALENDORA_DISPLAY:-:11}
-export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    stop_wine
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$tmp"
 }
@@ -41,9 +42,8 @@ sleep 2
 openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 
-echo "== preparing a Wine prefix in $WINEPREFIX"
-wineboot --init >"$tmp/wineboot.log" 2>&1
-wineserver -w
+echo "== preparing a Wine prefix in $tmp/prefix"
+start_wine_prefix "$tmp/prefix"
 # Wine's own Tahoma draws damaged letters at the program's sizes ("Steo 1 ot 3"): the prefix gets
 # no Tahoma, but Debian's DejaVu Sans, which the program and Wine's dialogs then draw with, as the
 # program does on Linux.
@@ -124,7 +124,7 @@ echo "== 3. ReadMe through the shell"
 click "$main" 84 315 # ReadMe
 window 'readme.htm - Notepad' >/dev/null
 shot wine-readme.png
-wineserver -k
+stop_wine
 
 echo "== the same season with the Linux build"
 cp -r "$root/build/program" "$tmp/linux-program"
