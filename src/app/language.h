@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors.h"
+
 #include <string>
 #include <vector>
 
@@ -69,15 +71,14 @@ struct TrackDetailTexts {
 
 // Section "open": the texts shown when a season file is opened.
 struct SeasonOpenTexts {
-    std::string NotSeasonFile = "\"%1\" is not a season file.";
-    std::string BlockNotClosed =
-        "The season file \"%1\" is cut short: its block \"%2\" is not closed.";
-    std::string NoSceneOrder =
-        "The season file \"%1\" is cut short: it has no block \"SceneOrder\".";
-    std::string TooLarge = "\"%1\" is not a season file: it is larger than %2.";
-    std::string Utf16 =
-        "\"%1\" is not a season file: it is UTF-16 text, and seasons are 8-bit text.";
-    std::string HoldsNul = "The season file \"%1\" is damaged: line %2 holds a NUL byte.";
+    using Why = SeasonFileError::Reason;
+    // Why a file is no season file (SeasonFileError).
+    std::string NotSeasonFile{SeasonFileError::EnglishText(Why::NotSeasonFile)};
+    std::string BlockNotClosed{SeasonFileError::EnglishText(Why::BlockNotClosed)};
+    std::string NoSceneOrder{SeasonFileError::EnglishText(Why::NoSceneOrder)};
+    std::string TooLarge{SeasonFileError::EnglishText(Why::TooLarge)};
+    std::string Utf16{SeasonFileError::EnglishText(Why::Utf16)};
+    std::string HoldsNul{SeasonFileError::EnglishText(Why::HoldsNul)};
     std::string ChooseModSeason = "Which season of \"%1\" is to be opened?";
     std::string NoModSeason = "The mod file \"%1\" holds no whole season.";
     std::string ModMissing = "The mod \"%1\" of this season is not installed. The current mod "

@@ -7,11 +7,12 @@
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 #include "points/pointsfiles.h"
+#include "rfactor/mods.h"
 #include "season/seasonfile.h"
 #include "season/seasonmatch.h"
 #include "season/seasonrules.h"
-#include "season/seasontext.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ int RunNew(const CommandLine& line, CliContext& context) {
     season.Tracks = match.Tracks;
 
     const std::string file = name + ".aos";
-    const std::string path = rfactor + "rfm\\" + file;
+    const std::string path = ModFilePath(rfactor, file);
     if (FileExists(path)) {
         throw UsageError("The season file \"" + Utf8FromAnsi(NativePath(path)) +
                          "\" exists; it is not replaced");

@@ -1,7 +1,7 @@
 #include "cli/rounds.h"
 
+#include "platform/trim.h"
 #include "season/seasonmatch.h"
-#include "season/seasontext.h"
 
 std::string SeasonFileWord(const CommandLine& line) {
     if (line.Words.size() != 1) {

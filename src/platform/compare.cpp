@@ -8,6 +8,12 @@ std::string LowerAZ(std::string_view text) {
     return out;
 }
 
+bool EqualsIgnoreCaseAZ(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAZChar(x) == LowerAZChar(y);
+           });
+}
+
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part) {
     if (part.empty()) {
         return true;
@@ -46,10 +52,8 @@ bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b) {
 }
 
 int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view text) {
-    const auto found = std::find_if(list.begin(), list.end(), [text](const std::string& entry) {
-        return EqualsIgnoreCaseLocale(entry, text);
-    });
-    return found == list.end() ? -1 : int(found - list.begin());
+    return FindIgnoreCaseLocale(
+        list, text, [](const std::string& entry) -> const std::string& { return entry; });
 }
 
 std::string UpperLocale(std::string_view text) {

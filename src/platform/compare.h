@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ inline char LowerAZChar(char c) {
 }
 std::string LowerAZ(std::string_view text);
 
-// Substring test that ignores the case of the letters A-Z only.
+// Equality and substring test that ignore the case of the letters A-Z only: the rule of keys.
+bool EqualsIgnoreCaseAZ(std::string_view a, std::string_view b);
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part);
 
 // Equality ignoring letter case as the user's locale sees it, for text in the code page: besides
@@ -23,6 +25,16 @@ bool EqualsIgnoreCaseLocale(std::string_view a, std::string_view b);
 
 // The position of the first entry that EqualsIgnoreCaseLocale the text; -1 when none does.
 int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view text);
+// The same for a part of each entry (key(entry): its file name, the entry without blanks, ...).
+template <typename KeyFn>
+int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view text, KeyFn key) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (EqualsIgnoreCaseLocale(key(list[i]), text)) {
+            return int(i);
+        }
+    }
+    return -1;
+}
 
 // The form under which EqualsIgnoreCaseLocale compares: two texts are equal ignoring case
 // exactly when their forms are equal, so the form can key a hash table.

@@ -32,6 +32,9 @@ constexpr std::uint32_t faAnyFile = 63;
 std::string FolderPart(const std::string& path);
 // Everything after the last "\", "/" or ":"; the whole text when there is none.
 std::string FileNamePart(const std::string& path);
+// The folder part of a native path: everything up to and including its last separator ("/" on
+// POSIX systems; on Windows those of FolderPart); empty when there is none.
+std::string NativeFolderPart(const std::string& native);
 
 // The native path that the program path names: separators made native, doubled separators
 // folded, each missing component matched without regard to case (the first match in folder

@@ -313,8 +313,13 @@ std::string ExecutableNativeFolder() {
         exe = cwd ? std::string(cwd) + "/" : std::string("./");
         std::free(cwd);
     }
-    const auto slash = exe.find_last_of('/');
-    return slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
+    const std::string folder = NativeFolderPart(exe);
+    return folder.empty() ? "./" : folder;
+}
+
+std::string NativeFolderPart(const std::string& native) {
+    const auto slash = native.find_last_of('/');
+    return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
 }
 
 std::size_t LongestNativePath() {

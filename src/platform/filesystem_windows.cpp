@@ -226,11 +226,12 @@ std::string ExecutableNativeFolder() {
         }
         exe.resize(exe.size() * 2); // the name was cut: try a larger buffer
     }
-    const auto slash = exe.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) {
-        return ".\\";
-    }
-    return Utf8FromWide(std::wstring_view(exe).substr(0, slash + 1));
+    const std::string folder = NativeFolderPart(Utf8FromWide(exe));
+    return folder.empty() ? ".\\" : folder;
+}
+
+std::string NativeFolderPart(const std::string& native) {
+    return FolderPart(native);
 }
 
 std::size_t LongestNativePath() {

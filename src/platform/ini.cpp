@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 
 #include <optional>
 
@@ -11,24 +12,10 @@ namespace {
 
 constexpr std::size_t kMaxValueLength = 2047;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // The section name when the line is a section line ("[name]", blanks allowed around it and the
 // name); nullopt otherwise. A line without the closing bracket names the rest of the line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed.front() != '[') {
         return std::nullopt;
     }
@@ -37,7 +24,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     if (close != std::string_view::npos) {
         inner = inner.substr(0, close);
     }
-    return Trim(inner);
+    return TrimBlanks(inner);
 }
 
 struct KeyLine {
@@ -51,7 +38,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+    return KeyLine{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
 }
 
 std::string CleanValue(std::string_view value) {
@@ -90,7 +77,7 @@ std::optional<SectionRange> FindSection(const std::vector<std::string>& lines,
 
 std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionRange range,
                                    const std::string& key) {
-    const std::string_view wanted = Trim(key);
+    const std::string_view wanted = TrimBlanks(key);
     for (std::size_t i = range.Header + 1; i < range.End; ++i) {
         const auto keyLine = ParseKeyLine(lines[i]);
         if (keyLine && EqualsIgnoreCaseLocale(keyLine->Key, wanted)) {
@@ -117,7 +104,7 @@ IniFile::IniFile(const std::string& path) {
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    const auto range = FindSection(lines_, std::string(Trim(section)));
+    const auto range = FindSection(lines_, std::string(TrimBlanks(section)));
     if (!range) {
         return defaultValue;
     }
@@ -149,11 +136,11 @@ void IniWriteStrings(const std::string& path, const std::string& section,
     }
     std::vector<std::string>& lines = file.Lines;
     for (const IniValue& value : values) {
-        const std::string keyName(Trim(value.Key));
-        const std::string newLine = keyName + "=" + std::string(Trim(value.Value));
-        const auto range = FindSection(lines, std::string(Trim(section)));
+        const std::string keyName(TrimBlanks(value.Key));
+        const std::string newLine = keyName + "=" + std::string(TrimBlanks(value.Value));
+        const auto range = FindSection(lines, std::string(TrimBlanks(section)));
         if (!range) {
-            lines.push_back("[" + std::string(Trim(section)) + "]");
+            lines.push_back("[" + std::string(TrimBlanks(section)) + "]");
             lines.push_back(newLine);
         } else if (const auto index = FindKey(lines, *range, keyName)) {
             lines[*index] = newLine;
@@ -161,7 +148,7 @@ void IniWriteStrings(const std::string& path, const std::string& section,
             // After the section's last line that is not blank, so that blank lines between
             // sections stay between them.
             std::size_t insertAt = range->End;
-            while (insertAt > range->Header + 1 && Trim(lines[insertAt - 1]).empty()) {
+            while (insertAt > range->Header + 1 && TrimBlanks(lines[insertAt - 1]).empty()) {
                 --insertAt;
             }
             lines.insert(lines.begin() + std::ptrdiff_t(insertAt), newLine);

@@ -1,13 +1,16 @@
 #pragma once
 
 // Inside the platform layer only: what textfile_posix.cpp and textfile_windows.cpp give
-// textfile.cpp, and the errors they raise, worded alike on every system.
+// textfile.cpp and atomicwrite.cpp, and the errors they raise, worded alike on every system.
+
+#include "platform/textfile.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
 #endif
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +48,74 @@ std::optional<unsigned long> TempFileOwner(std::string_view name);
 // on where the process cannot be seen (another machine on a shared folder, another process
 // namespace) is never disturbed.
 inline constexpr long long StaleTempSeconds = 3600;
+
+// The identifier of the program's own process, as the system counts it.
+unsigned long ThisProcessId();
+
+// The file that an atomic write to a path replaces, and what is known of it.
+struct WriteTarget {
+    std::string Native; // the file itself: the linked file where a link leads inside the folder
+    std::string Folder; // its folder, ending with a separator; empty for the working folder
+    bool Exists = false;
+    // What the new file takes over from the old one: the POSIX mode, the Windows marks.
+    unsigned long Keeps = 0;
+};
+
+// The target of a write to the path. Throws FileCreateError where nothing may be written: the
+// path names no file, a folder or a read-only file, or a link that leads out of its folder.
+WriteTarget ResolveWriteTarget(const std::string& path);
+
+// Removes the temporary files that atomic writes into the folder (native, ending with a
+// separator or empty) left behind when their process was killed: plain files of the program's
+// own pattern, owned by this user, older than any save takes (StaleTempSeconds) and whose process
+// no longer runs. Any other file is left alone.
+void RemoveStaleTempFiles(const std::string& folder);
+
+// How creating a new file went: Made, or refused because a file of that name exists (Taken) or
+// for another Reason.
+struct Creation {
+    bool Made = false;
+    bool Taken = false;
+    std::string Reason;
+};
+
+// How renaming a file into place went: done when Reason is empty; Exists when a file of the
+// target's name was in the way.
+struct Renaming {
+    std::string Reason;
+    bool Exists = false;
+};
+
+// The temporary file that an atomic write fills beside its target: closed, and removed unless
+// it was renamed into place, on every way out. The steps give the system's reason when they fail.
+class TempFile {
+  public:
+    TempFile() = default;
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    // Creates the file at the native path, where no file of that name may exist yet, with what
+    // the target keeps.
+    Creation Create(const std::string& native, const WriteTarget& target);
+    std::string Write(std::string_view bytes);
+    // Asks the system to put what was written on the disk.
+    std::string Sync();
+    std::string Close();
+    // Renames the closed file onto the target, never over an existing file with
+    // ExistingFile::Keep, and returns once the rename itself is on the disk.
+    Renaming RenameOnto(const WriteTarget& target, ExistingFile existing);
+
+  private:
+    std::string native_;
+    std::intptr_t handle_ = -1; // the descriptor or the handle; -1 is none on both systems
+    bool made_ = false;
+    bool placed_ = false;
+};
+
+// The native path of a program folder, ending with a separator unless it is the working folder.
+std::string NativeFolderPath(const std::string& folder);
+// Creates a new file at the native path and removes it again, to learn whether one can be made.
+Creation CreateProbe(const std::string& native);
 
 } // namespace textfile_detail

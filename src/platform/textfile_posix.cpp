@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -22,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,37 +35,6 @@ std::string Reason(int error) {
 }
 
 using textfile_detail::ThrowCreate;
-
-// target is the file being replaced, for the fault hook; an injected fault writes about half of
-// the bytes before it fails, as a disk that fills up on the way.
-bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
-    const int fault = InjectedFault(FileOperation::Write, target);
-    const std::size_t end = fault != 0 ? bytes.size() / 2 : bytes.size();
-    std::size_t done = 0;
-    while (done < end) {
-        const ssize_t written = write(fd, bytes.data() + done, end - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += std::size_t(written);
-    }
-    if (fault != 0) {
-        errno = fault;
-        return false;
-    }
-    return true;
-}
-
-int SyncFile(int fd, const std::string& target) {
-    if (const int fault = InjectedFault(FileOperation::Sync, target)) {
-        errno = fault;
-        return -1;
-    }
-    return fsync(fd);
-}
 
 // Renames from to target only when no entry of that name exists (else EEXIST), in one step on
 // the disk: renameat2 where the file system offers it, else a hard link, which is never made over
@@ -97,44 +64,9 @@ int RenameNoReplace(const std::string& from, const std::string& target) {
     return rename(from.c_str(), target.c_str());
 }
 
-int RenameFile(const std::string& from, const std::string& target, ExistingFile existing) {
-    if (const int fault = InjectedFault(FileOperation::Rename, target)) {
-        errno = fault;
-        return -1;
-    }
-    return existing == ExistingFile::Replace ? rename(from.c_str(), target.c_str())
-                                             : RenameNoReplace(from, target);
-}
+} // namespace
 
-// Removes the temporary file on every way out unless it was renamed into place.
-class TempFile {
-  public:
-    explicit TempFile(std::string path) : path_(std::move(path)) {}
-    ~TempFile() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        if (!committed_) {
-            unlink(path_.c_str());
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    int& Fd() { return fd_; }
-    const std::string& Path() const { return path_; }
-    void Committed() { committed_ = true; }
-
-  private:
-    std::string path_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
-
-// Removes the temporary files that atomic writes into the folder left behind when their process
-// was killed: plain files of the program's own pattern, owned by this user, older than any save
-// takes (StaleTempSeconds) and whose process no longer runs. Any other file is left alone.
-void RemoveStaleTempFiles(const std::string& folder) {
+void textfile_detail::RemoveStaleTempFiles(const std::string& folder) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return;
@@ -158,19 +90,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
     closedir(dir);
 }
 
-// The file that a write to the path replaces, and what is known of it.
-struct WriteTarget {
-    std::string Native; // the file itself: the linked file where a link leads inside the folder
-    std::string Folder; // its folder, ending with "/"; empty for the working folder
-    bool Exists = false;
-    mode_t Mode = 0666;
-};
-
-// The folder part of a native path, ending with "/"; empty when it has none.
-std::string NativeFolderOf(const std::string& native) {
-    const auto slash = native.find_last_of('/');
-    return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-}
+namespace {
 
 // The real path (links followed) of a native path; empty when it cannot be found.
 std::string RealPath(const std::string& native) {
@@ -190,7 +110,7 @@ std::string LinkedFileInside(const std::string& path, const std::string& native)
     if (linked.empty()) {
         return native;
     }
-    std::string inside = RealPath(NativeFolderOf(native));
+    std::string inside = RealPath(NativeFolderPart(native));
     if (!inside.empty() && inside.back() != '/') {
         inside += '/';
     }
@@ -201,8 +121,11 @@ std::string LinkedFileInside(const std::string& path, const std::string& native)
     return linked;
 }
 
-WriteTarget ResolveWriteTarget(const std::string& path) {
+} // namespace
+
+textfile_detail::WriteTarget textfile_detail::ResolveWriteTarget(const std::string& path) {
     WriteTarget target;
+    target.Keeps = 0666;
     target.Native = NativePath(path);
     if (target.Native.empty() || target.Native.back() == '/') {
         ThrowCreate(path, "the path names no file");
@@ -218,14 +141,12 @@ WriteTarget ResolveWriteTarget(const std::string& path) {
         if ((st.st_mode & S_IWUSR) == 0) {
             ThrowCreate(path, "the file is read-only");
         }
-        target.Mode = st.st_mode & 07777;
+        target.Keeps = st.st_mode & 07777;
         target.Exists = true;
     }
-    target.Folder = NativeFolderOf(target.Native);
+    target.Folder = NativeFolderPart(target.Native);
     return target;
 }
-
-} // namespace
 
 bool textfile_detail::NothingAt(const std::string& path) {
     const std::string native = NativePath(path);
@@ -312,94 +233,102 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
     return true;
 }
 
-void CheckFileWritable(const std::string& path) {
-    ResolveWriteTarget(path);
+unsigned long textfile_detail::ThisProcessId() {
+    return static_cast<unsigned long>(getpid());
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFile existing) {
-    const WriteTarget resolved = ResolveWriteTarget(path);
-    const std::string& target = resolved.Native;
-    const std::string& folder = resolved.Folder;
-    if (existing == ExistingFile::Keep && resolved.Exists) {
-        return false;
-    }
+namespace {
 
-    RemoveStaleTempFiles(folder);
-    static std::atomic<unsigned> counter = 0; // writes may run in several threads
-    std::unique_ptr<TempFile> temp;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::make_unique<TempFile>(
-            folder +
-            textfile_detail::TempFileName(static_cast<unsigned long>(getpid()), ++counter));
-        if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
-            errno = fault;
-        } else {
-            candidate->Fd() = open(candidate->Path().c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, resolved.Mode);
+int Descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+} // namespace
+
+textfile_detail::TempFile::~TempFile() {
+    if (handle_ >= 0) {
+        close(Descriptor(handle_));
+    }
+    if (made_ && !placed_) {
+        unlink(native_.c_str());
+    }
+}
+
+textfile_detail::Creation textfile_detail::TempFile::Create(const std::string& native,
+                                                            const WriteTarget& target) {
+    const int fd =
+        open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(target.Keeps));
+    if (fd < 0) {
+        return {false, errno == EEXIST, Reason(errno)};
+    }
+    native_ = native;
+    handle_ = fd;
+    made_ = true;
+    if (target.Exists) {
+        fchmod(fd, mode_t(target.Keeps)); // the mode as it is, not as the umask leaves it
+    }
+    return {true, false, {}};
+}
+
+std::string textfile_detail::TempFile::Write(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            write(Descriptor(handle_), bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Reason(errno);
         }
-        if (candidate->Fd() >= 0) {
-            temp = std::move(candidate);
-            break;
-        }
-        candidate->Committed(); // nothing was created, nothing to remove
-        if (errno != EEXIST) {
-            ThrowCreate(path, Reason(errno));
-        }
+        done += std::size_t(written);
     }
-    if (!temp) {
-        ThrowCreate(path, "no temporary file could be created");
+    return {};
+}
+
+std::string textfile_detail::TempFile::Sync() {
+    return fsync(Descriptor(handle_)) == 0 ? std::string() : Reason(errno);
+}
+
+std::string textfile_detail::TempFile::Close() {
+    const int fd = Descriptor(handle_);
+    handle_ = -1;
+    return close(fd) == 0 ? std::string() : Reason(errno);
+}
+
+textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarget& target,
+                                                                ExistingFile existing) {
+    const int renamed = existing == ExistingFile::Replace
+                            ? rename(native_.c_str(), target.Native.c_str())
+                            : RenameNoReplace(native_, target.Native);
+    if (renamed != 0) {
+        return {Reason(errno), errno == EEXIST};
     }
-    if (resolved.Exists) {
-        fchmod(temp->Fd(), resolved.Mode);
-    }
-    if (!WriteAll(temp->Fd(), bytes, target) || SyncFile(temp->Fd(), target) != 0) {
-        ThrowCreate(path, Reason(errno));
-    }
-    const int fd = temp->Fd();
-    temp->Fd() = -1;
-    if (close(fd) != 0) {
-        ThrowCreate(path, Reason(errno));
-    }
-    if (RenameFile(temp->Path(), target, existing) != 0) {
-        if (existing == ExistingFile::Keep && errno == EEXIST) {
-            return false; // another program made the file meanwhile; the temporary file goes
-        }
-        ThrowCreate(path, Reason(errno));
-    }
-    temp->Committed();
+    placed_ = true;
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int dirFd =
-        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = open(target.Folder.empty() ? "." : target.Folder.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);
     }
-    return true;
+    return {};
 }
 
-bool FolderIsWritable(const std::string& folder) {
+std::string textfile_detail::NativeFolderPath(const std::string& folder) {
     std::string native = NativePath(folder);
     if (!native.empty() && native.back() != '/') {
         native += '/';
     }
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = native + ".calendora-probe." + std::to_string(getpid()) + "-" +
-                                  std::to_string(++counter) + ".tmp";
-        int fd = -1;
-        if (const int fault = InjectedFault(FileOperation::CreateTemp, probe)) {
-            errno = fault;
-        } else {
-            fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        }
-        if (fd >= 0) {
-            close(fd);
-            unlink(probe.c_str());
-            return true;
-        }
-        if (errno != EEXIST) {
-            return false;
-        }
+    return native;
+}
+
+textfile_detail::Creation textfile_detail::CreateProbe(const std::string& native) {
+    const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {false, errno == EEXIST, Reason(errno)};
     }
-    return false;
+    close(fd);
+    unlink(native.c_str());
+    return {true, false, {}};
 }

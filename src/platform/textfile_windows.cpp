@@ -10,11 +10,9 @@
 #include "platform/windowsapi.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,30 +76,6 @@ std::optional<std::wstring> FinalPath(const std::wstring& path) {
     }
 }
 
-// target is the file being replaced, for the fault hook; an injected fault writes about half of
-// the bytes before it fails, as a disk that fills up on the way. Empty on success, else why not.
-std::string WriteAll(HANDLE file, std::string_view bytes, const std::string& target) {
-    const int fault = InjectedFault(FileOperation::Write, target);
-    const std::size_t end = fault != 0 ? bytes.size() / 2 : bytes.size();
-    std::size_t done = 0;
-    while (done < end) {
-        const DWORD chunk = DWORD(std::min<std::size_t>(end - done, std::size_t(1) << 30));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) {
-            return LastErrorText();
-        }
-        done += written;
-    }
-    return fault != 0 ? FaultText(fault) : std::string();
-}
-
-std::string SyncFile(HANDLE file, const std::string& target) {
-    if (const int fault = InjectedFault(FileOperation::Sync, target)) {
-        return FaultText(fault);
-    }
-    return FlushFileBuffers(file) ? std::string() : LastErrorText();
-}
-
 // Whether a failed replace may be another program holding the file for a moment.
 bool HeldForAMoment(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
@@ -111,38 +85,6 @@ bool HeldForAMoment(DWORD error) {
 // How long a replace that another program's hold refuses is tried again, in all: a virus
 // scanner or an indexer lets go within a moment; the old file stays whole meanwhile.
 constexpr DWORD kHeldRetryMilliseconds = 2000;
-
-// The outcome of RenameFile: empty when done; Exists when ExistingFile::Keep met a file.
-struct RenameOutcome {
-    std::string Reason;
-    bool Exists = false;
-};
-
-RenameOutcome RenameFile(const std::wstring& from, const std::wstring& to,
-                         const std::string& target, ExistingFile existing) {
-    // MOVEFILE_WRITE_THROUGH returns only when the rename itself is on the disk; without
-    // MOVEFILE_REPLACE_EXISTING the move fails where a file of that name exists.
-    const DWORD flags = MOVEFILE_WRITE_THROUGH |
-                        (existing == ExistingFile::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
-    DWORD waited = 0;
-    for (DWORD pause = 10;; pause = std::min<DWORD>(pause * 2, 250)) {
-        if (const int fault = InjectedFault(FileOperation::Rename, target)) {
-            return {FaultText(fault)};
-        }
-        if (MoveFileExW(from.c_str(), to.c_str(), flags)) {
-            return {};
-        }
-        const DWORD error = GetLastError();
-        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
-            return {WindowsErrorText(error), existing == ExistingFile::Keep};
-        }
-        if (!HeldForAMoment(error) || waited >= kHeldRetryMilliseconds) {
-            return {WindowsErrorText(error)};
-        }
-        Sleep(pause);
-        waited += pause;
-    }
-}
 
 // Whether the file (a system path) belongs to the user the program runs as.
 bool OwnedByThisUser(const std::wstring& file) {
@@ -198,10 +140,9 @@ bool OlderThanAnySave(const FILETIME& written) {
                std::uint64_t(textfile_detail::StaleTempSeconds) * kTicksPerSecond;
 }
 
-// Removes the temporary files that atomic writes into the folder left behind when their process
-// was killed: plain files of the program's own pattern, owned by this user, older than any save
-// takes (StaleTempSeconds) and whose process no longer runs. Any other file is left alone.
-void RemoveStaleTempFiles(const std::string& folder) {
+} // namespace
+
+void textfile_detail::RemoveStaleTempFiles(const std::string& folder) {
     WIN32_FIND_DATAW found{};
     const HANDLE find = FindFirstFileW(SystemPath(folder + ".calendora.*.tmp").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) {
@@ -224,33 +165,6 @@ void RemoveStaleTempFiles(const std::string& folder) {
     } while (FindNextFileW(find, &found));
     FindClose(find);
 }
-
-// Closes and removes the temporary file on every way out unless it was renamed into place.
-class TempFile {
-  public:
-    explicit TempFile(std::wstring path) : path_(std::move(path)) {}
-    ~TempFile() {
-        if (file_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(file_);
-        }
-        if (!committed_) {
-            DeleteFileW(path_.c_str());
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    HANDLE& File() { return file_; }
-    const std::wstring& Path() const { return path_; }
-    void Committed() { committed_ = true; }
-
-  private:
-    std::wstring path_;
-    HANDLE file_ = INVALID_HANDLE_VALUE;
-    bool committed_ = false;
-};
-
-} // namespace
 
 bool textfile_detail::NothingAt(const std::string& path) {
     const std::string native = NativePath(path);
@@ -321,20 +235,6 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
 
 namespace {
 
-// The file that a write to the path replaces, and what is known of it.
-struct WriteTarget {
-    std::string Native;  // the file itself: the linked file where a link leads inside the folder
-    std::wstring System; // the same as the system calls take it
-    std::string Folder;  // its folder, ending with a separator; empty for the working folder
-    bool Exists = false;
-    DWORD Marks = FILE_ATTRIBUTE_NORMAL; // the old file's marks, which the new one keeps
-};
-
-std::string NativeFolderOf(const std::string& native) {
-    const auto cut = native.find_last_of("\\:");
-    return cut == std::string::npos ? std::string() : native.substr(0, cut + 1);
-}
-
 // A final path as a user writes it, without the "\\?\" that marks its long form.
 std::wstring WithoutLongForm(const std::wstring& final) {
     return final.starts_with(L"\\\\?\\") && !final.starts_with(L"\\\\?\\UNC\\") ? final.substr(4)
@@ -352,29 +252,32 @@ bool LiesInside(const std::wstring& final, std::wstring folder) {
                                 TRUE) == CSTR_EQUAL;
 }
 
-WriteTarget ResolveWriteTarget(const std::string& path) {
+} // namespace
+
+textfile_detail::WriteTarget textfile_detail::ResolveWriteTarget(const std::string& path) {
     WriteTarget target;
+    target.Keeps = FILE_ATTRIBUTE_NORMAL;
     target.Native = NativePath(path);
     if (target.Native.empty() || target.Native.back() == '\\') {
         ThrowCreate(path, "the path names no file");
     }
-    target.System = SystemPath(target.Native);
-    DWORD attr = GetFileAttributesW(target.System.c_str());
+    std::wstring system = SystemPath(target.Native);
+    DWORD attr = GetFileAttributesW(system.c_str());
     // A link to a file inside the folder is written through, so the link stays; one that leads
     // elsewhere is refused; one that leads nowhere is itself what is replaced.
     if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         (attr & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        if (std::optional<std::wstring> real = FinalPath(target.System)) {
-            const std::optional<std::wstring> folder = FinalPath(
-                SystemPath(NativeFolderOf(target.Native).empty() ? std::string(".")
-                                                                 : NativeFolderOf(target.Native)));
+        if (std::optional<std::wstring> real = FinalPath(system)) {
+            const std::string nativeFolder = NativeFolderPart(target.Native);
+            const std::optional<std::wstring> folder =
+                FinalPath(SystemPath(nativeFolder.empty() ? std::string(".") : nativeFolder));
             if (!folder || !LiesInside(*real, *folder)) {
                 ThrowCreate(path, "it is a link to \"" + Utf8FromWide(WithoutLongForm(*real)) +
                                       "\", outside its folder; nothing is written through it");
             }
-            target.System = std::move(*real);
-            target.Native = Utf8FromWide(target.System);
-            attr = GetFileAttributesW(target.System.c_str());
+            system = std::move(*real);
+            target.Native = Utf8FromWide(system);
+            attr = GetFileAttributesW(system.c_str());
         }
     }
     if (attr != INVALID_FILE_ATTRIBUTES) {
@@ -386,107 +289,119 @@ WriteTarget ResolveWriteTarget(const std::string& path) {
         }
         const DWORD marks = attr & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-        target.Marks = marks != 0 ? marks : FILE_ATTRIBUTE_NORMAL;
+        target.Keeps = marks != 0 ? marks : FILE_ATTRIBUTE_NORMAL;
         target.Exists = true;
     }
-    target.Folder = NativeFolderOf(target.Native);
+    target.Folder = NativeFolderPart(target.Native);
     return target;
+}
+
+unsigned long textfile_detail::ThisProcessId() {
+    return GetCurrentProcessId();
+}
+
+namespace {
+
+HANDLE HandleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Whether a failed creation met a file of that name.
+bool NameTaken(DWORD error) {
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
 } // namespace
 
-void CheckFileWritable(const std::string& path) {
-    ResolveWriteTarget(path);
+textfile_detail::TempFile::~TempFile() {
+    if (HandleOf(handle_) != INVALID_HANDLE_VALUE) {
+        CloseHandle(HandleOf(handle_));
+    }
+    if (made_ && !placed_) {
+        DeleteFileW(SystemPath(native_).c_str());
+    }
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFile existing) {
-    const WriteTarget resolved = ResolveWriteTarget(path);
-    const std::string& target = resolved.Native;
-    const std::string& folder = resolved.Folder;
-    if (existing == ExistingFile::Keep && resolved.Exists) {
-        return false;
+textfile_detail::Creation textfile_detail::TempFile::Create(const std::string& native,
+                                                            const WriteTarget& target) {
+    const HANDLE file = CreateFileW(SystemPath(native).c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_NEW, DWORD(target.Keeps), nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return {false, NameTaken(error), WindowsErrorText(error)};
     }
-
-    RemoveStaleTempFiles(folder);
-    static std::atomic<unsigned> counter = 0; // writes may run in several threads
-    std::unique_ptr<TempFile> temp;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::make_unique<TempFile>(
-            SystemPath(folder + textfile_detail::TempFileName(GetCurrentProcessId(), ++counter)));
-        std::string reason;
-        bool taken = false; // a file of that name exists: try the next name
-        if (const int fault = InjectedFault(FileOperation::CreateTemp, target)) {
-            reason = FaultText(fault);
-            taken = fault == EEXIST;
-        } else {
-            candidate->File() = CreateFileW(candidate->Path().c_str(), GENERIC_WRITE, 0, nullptr,
-                                            CREATE_NEW, resolved.Marks, nullptr);
-            if (candidate->File() != INVALID_HANDLE_VALUE) {
-                temp = std::move(candidate);
-                break;
-            }
-            const DWORD error = GetLastError();
-            reason = WindowsErrorText(error);
-            taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-        }
-        candidate->Committed(); // nothing was created, nothing to remove
-        if (!taken) {
-            ThrowCreate(path, reason);
-        }
-    }
-    if (!temp) {
-        ThrowCreate(path, "no temporary file could be created");
-    }
-    std::string reason = WriteAll(temp->File(), bytes, target);
-    if (reason.empty()) {
-        reason = SyncFile(temp->File(), target);
-    }
-    if (!reason.empty()) {
-        ThrowCreate(path, reason);
-    }
-    const HANDLE file = temp->File();
-    temp->File() = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(file)) {
-        ThrowCreate(path, LastErrorText());
-    }
-    const RenameOutcome renamed = RenameFile(temp->Path(), resolved.System, target, existing);
-    if (renamed.Exists) {
-        return false; // another program made the file meanwhile; the temporary file goes
-    }
-    if (!renamed.Reason.empty()) {
-        ThrowCreate(path, renamed.Reason);
-    }
-    temp->Committed();
-    return true;
+    native_ = native;
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    made_ = true;
+    return {true, false, {}};
 }
 
-bool FolderIsWritable(const std::string& folder) {
+std::string textfile_detail::TempFile::Write(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - done, std::size_t(1) << 30));
+        DWORD written = 0;
+        if (!WriteFile(HandleOf(handle_), bytes.data() + done, chunk, &written, nullptr)) {
+            return LastErrorText();
+        }
+        done += written;
+    }
+    return {};
+}
+
+std::string textfile_detail::TempFile::Sync() {
+    return FlushFileBuffers(HandleOf(handle_)) ? std::string() : LastErrorText();
+}
+
+std::string textfile_detail::TempFile::Close() {
+    const HANDLE file = HandleOf(handle_);
+    handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+    return CloseHandle(file) ? std::string() : LastErrorText();
+}
+
+textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarget& target,
+                                                                ExistingFile existing) {
+    // MOVEFILE_WRITE_THROUGH returns only when the rename itself is on the disk; without
+    // MOVEFILE_REPLACE_EXISTING the move fails where a file of that name exists.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH |
+                        (existing == ExistingFile::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    const std::wstring from = SystemPath(native_);
+    const std::wstring to = SystemPath(target.Native);
+    DWORD waited = 0;
+    for (DWORD pause = 10;; pause = std::min<DWORD>(pause * 2, 250)) {
+        if (MoveFileExW(from.c_str(), to.c_str(), flags)) {
+            placed_ = true;
+            return {};
+        }
+        const DWORD error = GetLastError();
+        if (NameTaken(error)) {
+            return {WindowsErrorText(error), true};
+        }
+        if (!HeldForAMoment(error) || waited >= kHeldRetryMilliseconds) {
+            return {WindowsErrorText(error)};
+        }
+        Sleep(pause);
+        waited += pause;
+    }
+}
+
+std::string textfile_detail::NativeFolderPath(const std::string& folder) {
     std::string native = NativePath(folder);
     if (!native.empty() && native.back() != '\\' && native.back() != ':') {
         native += '\\';
     }
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = native + ".calendora-probe." +
-                                  std::to_string(GetCurrentProcessId()) + "-" +
-                                  std::to_string(++counter) + ".tmp";
-        DWORD error = 0;
-        if (const int fault = InjectedFault(FileOperation::CreateTemp, probe)) {
-            error = fault == EEXIST ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED;
-        } else {
-            // Removed by the system when the handle closes.
-            const HANDLE file =
-                CreateFileW(SystemPath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-            if (file != INVALID_HANDLE_VALUE) {
-                CloseHandle(file);
-                return true;
-            }
-            error = GetLastError();
-        }
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-            return false;
-        }
+    return native;
+}
+
+textfile_detail::Creation textfile_detail::CreateProbe(const std::string& native) {
+    // Removed by the system when the handle closes.
+    const HANDLE file =
+        CreateFileW(SystemPath(native).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return {false, NameTaken(error), WindowsErrorText(error)};
     }
-    return false;
+    CloseHandle(file);
+    return {true, false, {}};
 }

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 
 #include <algorithm>
 #include <bit>
@@ -132,14 +133,9 @@ void ParseKeyValue(std::string_view line, bool trim, bool cut, std::string& valu
 
     // The comment is cut before "OR:" is replaced: neither can make or break the other, and the
     // value is then stored in no more room than it keeps (the catalogue holds thousands).
-    bool commentCut = false;
-    if (cut) {
-        const auto comment = raw.find("//");
-        if (comment != std::string_view::npos) {
-            raw = raw.substr(0, comment);
-            commentCut = true;
-        }
-    }
+    const std::string_view kept = cut ? BeforeComment(raw) : raw;
+    const bool commentCut = kept.size() != raw.size();
+    raw = kept;
 
     // Each "OR:" becomes one blank. A blank cannot be part of a new "OR:", so one pass from the
     // left gives the same text as replacing the leftmost occurrence again and again.

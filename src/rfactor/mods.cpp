@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string ModFolder(const std::string& rfactorPath) {
-    return rfactorPath + "rfm\\";
-}
-
 // The file name with the text from its last "." replaced by the new ending.
 std::string ReplaceExtension(const std::string& fileName, const std::string& ending) {
     const auto dot = fileName.rfind('.');
@@ -72,6 +68,10 @@ std::string ReadModName(const std::string& path) {
     std::string text;
     ReadWholeFileWithin(path, MaxDefinitionFileBytes, text);
     return ModNameInText(text, path);
+}
+
+std::string ModFolder(const std::string& rfactorPath) {
+    return rfactorPath + "rfm\\";
 }
 
 std::string ModFilePath(const std::string& rfactorPath, const std::string& modFile) {

@@ -43,6 +43,8 @@ std::vector<Mod> LoadMods(const std::string& rfactorPath, const ReadProblemFn& o
 // The display name of a mod file; throws ReadError when the file cannot be read or names no mod.
 std::string ReadModName(const std::string& path);
 
+// The mod folder of an installation, where the mod and season files are: RFactorPath + "rfm\".
+std::string ModFolder(const std::string& rfactorPath);
 // RFactorPath + "rfm\" + modFile.
 std::string ModFilePath(const std::string& rfactorPath, const std::string& modFile);
 

@@ -47,7 +47,7 @@ std::vector<PaceCar> CollectPaceCars(const std::string& folder) {
             }
         }
         const std::string fileName = FileNamePart(vehicleFile);
-        const char* key = LowerAZ(fileName) == "sb2795.veh" ? "Team" : "FullTeamName";
+        const char* key = EqualsIgnoreCaseAZ(fileName, "sb2795.veh") ? "Team" : "FullTeamName";
         std::string teamName = StripQuotes(ReadKeyValue(vehicleFile, key, true, true));
         if (fileName == "MMG_PC.veh") {
             vehicleFile = FolderPart(vehicleFile) + "CLK_63_AMG.veh";

@@ -1,15 +1,12 @@
 #include "rfactor/tracklines.h"
 
 #include "platform/compare.h"
+#include "platform/trim.h"
 
 #include <unordered_map>
 
 std::string ShownScene(std::string_view scene) {
-    const auto start = scene.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        return std::string();
-    }
-    return std::string(scene.substr(start, scene.find_last_not_of(" \t") - start + 1));
+    return std::string(TrimBlanks(scene));
 }
 
 std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {

@@ -25,7 +25,7 @@ std::string LocationsFolder(const std::string& rfactorPath,
         return EnsureTrailingBackslash(value);
     }
     // The stock value is relative to the rFactor folder, which the program need not run in.
-    if (LowerAZ(value) == "gamedata\\locations\\") {
+    if (EqualsIgnoreCaseAZ(value, "gamedata\\locations\\")) {
         return defaultFolder;
     }
     if (onLocationsProblem) {

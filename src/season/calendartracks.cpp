@@ -1,9 +1,9 @@
 #include "season/calendartracks.h"
 
 #include "platform/codepage.h"
+#include "platform/trim.h"
 #include "rfactor/tracklength.h"
 #include "rfactor/trackpicture.h"
-#include "season/seasontext.h"
 
 #include <charconv>
 

@@ -1,5 +1,6 @@
 #include "season/seasonfile.h"
 
+#include "rfactor/mods.h"
 #include "season/seasonreader.h"
 #include "season/seasontext.h"
 
@@ -234,6 +235,6 @@ void WriteSeasonFile(const std::string& rfactorPath, const std::string& fileName
                      const ConfirmOverwriteFn& confirmOverwrite) {
     // The separator before "rfm" is written even when the folder ends with one; the doubled
     // separator names the same folder.
-    SaveTextInFolder(rfactorPath + "\\rfm\\", fileName, ".aos",
+    SaveTextInFolder(ModFolder(rfactorPath + "\\"), fileName, ".aos",
                      SeasonFileText(season, catalogueScenes), confirmOverwrite);
 }

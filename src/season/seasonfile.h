@@ -21,7 +21,8 @@ std::vector<std::string> SeasonFileLines(const Season& season,
 // spelling); a line the writer always writes and the file lacks is put where the writer puts it.
 std::string SeasonFileText(const Season& season, const std::vector<std::string>& catalogueScenes);
 
-// Writes rfactorPath + "\rfm\" + fileName atomically, asking first when the file exists.
+// Writes fileName into the installation's mod folder (ModFolder; rfactorPath may lack its closing
+// separator) atomically, asking first when the file exists.
 void WriteSeasonFile(const std::string& rfactorPath, const std::string& fileName,
                      const Season& season, const std::vector<std::string>& catalogueScenes,
                      const ConfirmOverwriteFn& confirmOverwrite);

@@ -2,7 +2,7 @@
 
 #include "platform/compare.h"
 #include "platform/filesystem.h"
-#include "season/seasontext.h"
+#include "platform/trim.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -62,22 +62,12 @@ int FindNameIgnoringCase(const std::vector<std::string>& names, const std::strin
     if (const int exact = FindIgnoreCaseLocale(names, name); exact >= 0) {
         return exact;
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoreCaseLocale(TrimBlanks(names[i]), TrimBlanks(name))) {
-            return int(i);
-        }
-    }
-    return -1;
+    return FindIgnoreCaseLocale(names, TrimBlanks(name), TrimBlanks);
 }
 
 int FindByFileName(const std::vector<std::string>& paths, const std::string& fileName) {
     if (fileName.empty()) {
         return -1;
     }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (EqualsIgnoreCaseLocale(FileNamePart(paths[i]), fileName)) {
-            return int(i);
-        }
-    }
-    return -1;
+    return FindIgnoreCaseLocale(paths, fileName, FileNamePart);
 }

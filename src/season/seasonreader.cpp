@@ -3,6 +3,7 @@
 #include "platform/compare.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "platform/trim.h"
 #include "rfactor/keyreader.h"
 #include "season/seasontext.h"
 #include "version.h"
@@ -13,7 +14,7 @@
 namespace {
 
 bool IsWord(std::string_view line, std::string_view word) {
-    return LowerAZ(TrimBlanks(CutComment(line))) == LowerAZ(word);
+    return EqualsIgnoreCaseAZ(TrimBlanks(CutComment(line)), word);
 }
 
 // The text after the line's first "=" when the text before it is the key (ignoring the case of
@@ -21,7 +22,7 @@ bool IsWord(std::string_view line, std::string_view word) {
 std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos ||
-        LowerAZ(TrimBlanks(line.substr(0, equals))) != LowerAZ(key)) {
+        !EqualsIgnoreCaseAZ(TrimBlanks(line.substr(0, equals)), key)) {
         return std::nullopt;
     }
     return line.substr(equals + 1);
@@ -43,7 +44,8 @@ bool IsBlank(std::string_view line) {
     return TrimBlanks(line).empty();
 }
 
-enum class Block { None, Scoring, Scenes, Ignored };
+// The kind of block a header opens; a second block of a kind is Ignored.
+enum class Block { Scoring, Scenes, Ignored };
 
 const char* BlockName(Block block) {
     return block == Block::Scoring ? "SeasonScoringInfo" : "SceneOrder";
@@ -105,22 +107,43 @@ class SeasonParser {
             source_.ProgramLine = 0;
             return;
         }
-        if (block_ != Block::None) {
+        switch (state_) {
+        case State::InBlock:
             InBlock(at, line);
             return;
-        }
-        if (pending_ != Block::None) {
+        case State::AfterHeader:
             if (IsBlank(line) || IsComment(line)) {
                 return;
             }
-            const Block header = pending_;
-            pending_ = Block::None;
+            state_ = State::Outside;
             if (IsWord(line, "{")) {
-                OpenBlock(header, at);
+                OpenBlock(at);
                 return;
             }
-            // A header word that opens no block is not a block; the line is read anew.
+            break; // a header word that opens no block is not a block; the line is read anew
+        case State::Outside:
+            break;
         }
+        OutsideLine(at, line);
+    }
+
+    // Throws when the lines end inside a block; the file name names the file.
+    void Finish(const std::string& fileName) const {
+        if (state_ == State::InBlock && kind_ != Block::Ignored) {
+            throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
+                                  BlockName(kind_));
+        }
+    }
+
+  private:
+    // Where the lines read so far leave the parser.
+    enum class State {
+        Outside,     // among the keys, in the Season block or outside it
+        AfterHeader, // a block's header word read, its "{" not yet
+        InBlock,     // inside the block of kind_
+    };
+
+    void OutsideLine(std::size_t at, std::string_view line) {
         if (IsWord(line, "SeasonScoringInfo")) {
             Header(Block::Scoring, source_.ScoringBlock, at);
         } else if (IsWord(line, "SceneOrder")) {
@@ -141,32 +164,24 @@ class SeasonParser {
         }
     }
 
-    // Throws when the lines end inside a block; the file name names the file.
-    void Finish(const std::string& fileName) const {
-        if (block_ == Block::Scoring || block_ == Block::Scenes) {
-            throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, fileName,
-                                  BlockName(block_));
-        }
-    }
-
-  private:
     void Header(Block kind, SeasonBlockLines& lines, std::size_t at) {
+        state_ = State::AfterHeader;
         // A later block of a kind already read is kept as it is and read for nothing.
         if (lines.Present()) {
-            pending_ = Block::Ignored;
+            kind_ = Block::Ignored;
         } else {
-            pending_ = kind;
+            kind_ = kind;
             lines.Header = at;
         }
     }
 
-    void OpenBlock(Block kind, std::size_t at) {
-        block_ = kind;
+    void OpenBlock(std::size_t at) {
+        state_ = State::InBlock;
         ++depth_;
         blockDepth_ = depth_;
-        if (kind == Block::Scoring) {
+        if (kind_ == Block::Scoring) {
             source_.ScoringBlock.Open = at;
-        } else if (kind == Block::Scenes) {
+        } else if (kind_ == Block::Scenes) {
             source_.SceneBlock.Open = at;
         }
     }
@@ -175,28 +190,28 @@ class SeasonParser {
         if (IsWord(line, "}")) {
             --depth_;
             if (depth_ < blockDepth_) {
-                if (block_ == Block::Scoring) {
+                if (kind_ == Block::Scoring) {
                     source_.ScoringBlock.Close = at;
-                } else if (block_ == Block::Scenes) {
+                } else if (kind_ == Block::Scenes) {
                     source_.SceneBlock.Close = at;
                 }
-                block_ = Block::None;
+                state_ = State::Outside;
             }
             return;
         }
         if (IsWord(line, "{")) {
-            if (block_ != Block::Ignored) {
+            if (kind_ != Block::Ignored) {
                 // A further block opens inside this one: this one was never closed.
                 throw SeasonFileError(SeasonFileError::Reason::BlockNotClosed, std::string(),
-                                      BlockName(block_));
+                                      BlockName(kind_));
             }
             ++depth_;
             return;
         }
-        if (block_ == Block::Ignored || IsBlank(line) || IsComment(line)) {
+        if (kind_ == Block::Ignored || IsBlank(line) || IsComment(line)) {
             return;
         }
-        if (block_ == Block::Scenes) {
+        if (kind_ == Block::Scenes) {
             source_.SceneLines.push_back(at);
             source_.Scenes.push_back(std::string(line)); // exactly as written, blanks included
         } else if (std::optional<std::string> points = PlacePointsOf(line)) {
@@ -207,8 +222,8 @@ class SeasonParser {
 
     Season& season_;
     SeasonSource& source_;
-    Block block_ = Block::None;   // the block the lines are in
-    Block pending_ = Block::None; // a header seen, its "{" not yet
+    State state_ = State::Outside;
+    Block kind_ = Block::Ignored; // the block of the last header, while it is read
     int depth_ = 0;
     int blockDepth_ = 0;
 };
@@ -227,29 +242,6 @@ void CheckSeasonBytes(std::string_view text, const std::string& fileName) {
 }
 
 } // namespace
-
-SeasonFileError::SeasonFileError(Reason reason, std::string file, std::string detail)
-    : Error([&] {
-          const std::string named = "\"" + ShownPath(file) + "\"";
-          switch (reason) {
-          case Reason::TooLarge:
-              return named + " is not a season file: it is larger than " + detail;
-          case Reason::Utf16:
-              return named + " is not a season file: it is UTF-16 text, and seasons are 8-bit text";
-          case Reason::HoldsNul:
-              return "The season file " + named + " is damaged: line " + detail +
-                     " holds a NUL byte";
-          case Reason::BlockNotClosed:
-              return "The season file " + named + " is cut short: its block \"" + detail +
-                     "\" is not closed";
-          case Reason::NoSceneOrder:
-              return "The season file " + named + " is cut short: it has no block \"SceneOrder\"";
-          case Reason::NotSeasonFile:
-              break;
-          }
-          return named + " is not a season file";
-      }()),
-      reason_(reason), file_(std::move(file)), detail_(std::move(detail)) {}
 
 std::string ProgramFirstLine() {
     return std::string(ProgramMark()) + CALENDORA_VERSION;

@@ -8,29 +8,6 @@
 #include <string_view>
 #include <vector>
 
-// A file that cannot be opened as a season, and why. Nothing has been changed when it is thrown.
-class SeasonFileError : public Error {
-  public:
-    enum class Reason {
-        NotSeasonFile,  // no RFM or no Season line
-        TooLarge,       // larger than the file limit; Detail is the limit ("4 MiB")
-        Utf16,          // UTF-16 text; seasons are 8-bit text
-        HoldsNul,       // a NUL byte; Detail is its line number
-        BlockNotClosed, // the Season, SeasonScoringInfo or SceneOrder block without its "}"
-        NoSceneOrder    // cut before its SceneOrder block
-    };
-    SeasonFileError(Reason reason, std::string file, std::string detail = std::string());
-    Reason Why() const { return reason_; }
-    const std::string& File() const { return file_; }
-    // The unclosed block's name, the limit or the line, as the reason says.
-    const std::string& Detail() const { return detail_; }
-
-  private:
-    Reason reason_;
-    std::string file_;
-    std::string detail_;
-};
-
 // The first line the program writes into each season file, with its version.
 std::string ProgramFirstLine();
 

@@ -1,8 +1,9 @@
 #include "season/seasonrules.h"
 
 #include "platform/compare.h"
+#include "platform/filesystem.h"
 #include "platform/fillin.h"
-#include "season/seasontext.h"
+#include "platform/trim.h"
 
 bool IsShortNameTooLong(std::string_view shortName) {
     return shortName.size() > LongestShortName;
@@ -12,9 +13,8 @@ SeasonNames KeepTypedAsLongName(const std::string& typed) {
     if (!IsShortNameTooLong(typed)) {
         return {typed, typed};
     }
-    const std::string_view cut = std::string_view(typed).substr(0, LongestShortName);
-    const auto end = cut.find_last_not_of(" \t");
-    return {std::string(cut.substr(0, end == std::string_view::npos ? 0 : end + 1)), typed};
+    return {std::string(TrimBlanksAtEnd(std::string_view(typed).substr(0, LongestShortName))),
+            typed};
 }
 
 bool IsDroppedNameChar(char32_t c) {
@@ -41,9 +41,9 @@ std::string FileNameToOffer(const std::string& openedFile, const std::string& sh
     if (openedFile.empty()) {
         return shortName;
     }
-    const auto slash = openedFile.find_last_of("\\/:");
-    std::string name = openedFile.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (name.size() >= 4 && LowerAZ(std::string_view(name).substr(name.size() - 4)) == ".aos") {
+    std::string name = FileNamePart(openedFile);
+    if (name.size() >= 4 &&
+        EqualsIgnoreCaseAZ(std::string_view(name).substr(name.size() - 4), ".aos")) {
         name.resize(name.size() - 4);
     }
     return name;

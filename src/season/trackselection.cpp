@@ -8,7 +8,7 @@
 namespace {
 
 bool ShowsEverything(std::string_view filterText) {
-    return filterText.empty() || filterText == "*" || LowerAZ(filterText) == "filter";
+    return filterText.empty() || filterText == "*" || EqualsIgnoreCaseAZ(filterText, "filter");
 }
 
 } // namespace

@@ -26,6 +26,22 @@ class CalendarExportDialog : public QDialog {
   public:
     explicit CalendarExportDialog(QWidget* parent);
 
+    // The rounds to lay out (texts UTF-8) and the season's names; the next showing starts with
+    // them. The zone list starts at the system's zone.
+    void SetSeason(std::string seasonName, std::string modName, std::vector<CalendarTrack> tracks);
+
+    // The options as the controls give them, and the calendar they lay out; nothing (and the
+    // reason in the preview) when the zone is not known.
+    std::optional<Calendar> ChosenCalendar() const;
+
+    // Handlers.
+    void ShowPreview();
+    void CopyCalendar();
+    void SaveCalendar();
+    void SavePicture();
+
+  private:
+    // The controls, by their object names.
     QLabel* FirstRoundLabel = nullptr;
     QDateTimeEdit* FirstRoundEdit = nullptr;
     QLabel* ZoneLabel = nullptr;
@@ -45,23 +61,8 @@ class CalendarExportDialog : public QDialog {
     QPushButton* PictureButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    // The rounds to lay out (texts UTF-8) and the season's names; the next showing starts with
-    // them. The zone list starts at the system's zone.
-    void SetSeason(std::string seasonName, std::string modName, std::vector<CalendarTrack> tracks);
-
-    // The options as the controls give them, and the calendar they lay out; nothing (and the
-    // reason in the preview) when the zone is not known.
     CalendarOptions ChosenOptions() const;
-    std::optional<Calendar> ChosenCalendar() const;
     CalendarFormat ChosenFormat() const;
-
-    // Handlers.
-    void ShowPreview();
-    void CopyCalendar();
-    void SaveCalendar();
-    void SavePicture();
-
-  private:
     std::string seasonName_;
     std::string modName_;
     std::vector<CalendarTrack> tracks_;

@@ -34,8 +34,7 @@ void SayRFactorFolderRefused(const QString& shownFolder) {
 }
 
 QString Shown(const std::string& nativeFolder) {
-    return QDir::toNativeSeparators(
-        QString::fromUtf8(nativeFolder.data(), qsizetype(nativeFolder.size())));
+    return QDir::toNativeSeparators(QStringFromNative(nativeFolder));
 }
 
 } // namespace
@@ -44,7 +43,7 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
         ShowError(QStringLiteral(
-                      "Calendora cannot work from the folder \"%1\": move it to a folder whose "
+                      u"Calendora cannot work from the folder \"%1\": move it to a folder whose "
                       "name uses only %2.%3")
                       .arg(Shown(nativeFolder), AllowedCharacters(), OtherCodePageWayOut()));
     }
@@ -52,11 +51,8 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
 }
 
 std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
-    const QByteArray native = QDir::toNativeSeparators(chosenFile).toUtf8();
-    const std::string file(native.constData(), std::size_t(native.size()));
-    const auto slash = file.find_last_of("\\/:");
     const std::string nativeFolder =
-        slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+        FolderPart(NativeFromQString(QDir::toNativeSeparators(chosenFile)));
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
         SayRFactorFolderRefused(Shown(nativeFolder));
@@ -66,9 +62,7 @@ std::optional<std::string> ChosenFolderOrSay(const QString& chosenFile) {
 
 std::optional<std::string> ChosenFileOrSay(const QString& chosenFile, const QString& what) {
     const QString shown = QDir::toNativeSeparators(chosenFile);
-    const QByteArray native = shown.toUtf8();
-    std::optional<std::string> file =
-        ProgramPathOf(std::string_view(native.constData(), std::size_t(native.size())));
+    std::optional<std::string> file = ProgramPathOf(NativeFromQString(shown));
     if (!file) {
         ShowError(ErrorReportText(
             QStringLiteral(u"The %1 \"%2\" cannot be opened: its name and its folder's must use "

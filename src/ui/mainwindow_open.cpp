@@ -106,7 +106,7 @@ void MainWindow::SetUpSeasonOpening() {
 
 void MainWindow::OpenSeason() {
     if (const std::optional<std::string> file = OpenFileOrSay(
-            {.StartFolder = QStringFromAnsi(State.RFactorPath + "rfm\\"),
+            {.StartFolder = QStringFromAnsi(ModFolder(State.RFactorPath)),
              .FilterLabel = QStringFromAnsi(State.Messages.Open.FileFilter),
              .FilterPattern = QStringLiteral(u"*.aos *.rfm"), // a mod file opens one of its seasons
              .MustExist = true,

@@ -4,8 +4,16 @@
 #include "platform/systemcodepage.h"
 
 QString QStringFromAnsi(std::string_view text) {
-    const std::string utf8 = Utf8FromAnsi(text);
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    return QStringFromNative(Utf8FromAnsi(text));
+}
+
+QString QStringFromNative(std::string_view native) {
+    return QString::fromUtf8(native.data(), qsizetype(native.size()));
+}
+
+std::string NativeFromQString(const QString& native) {
+    const QByteArray utf8 = native.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
 }
 
 QStringList Unexpressible(const QString& text) {

@@ -102,8 +102,7 @@ void PrepareOpenDialog(QFileDialog& dialog, const Prompter::OpenFileRequest& req
         dialog.setWindowTitle(request.Title);
     }
     if (!request.StartFolder.isEmpty()) {
-        dialog.setDirectory(
-            QString::fromStdString(NativePath(AnsiFromQString(request.StartFolder))));
+        dialog.setDirectory(QStringFromNative(NativePath(AnsiFromQString(request.StartFolder))));
     }
 }
 
@@ -160,5 +159,5 @@ bool QtPrompter::ShellOpen(const QString& target, const QString& /*workingFolder
         return QDesktopServices::openUrl(url);
     }
     return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(NativePath(AnsiFromQString(target)))));
+        QUrl::fromLocalFile(QStringFromNative(NativePath(AnsiFromQString(target)))));
 }

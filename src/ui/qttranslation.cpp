@@ -1,6 +1,7 @@
 #include "ui/qttranslation.h"
 
 #include "platform/filesystem.h"
+#include "ui/qtext.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -30,7 +31,7 @@ void UseQtTranslation(const std::string& locale, const std::string& appDir) {
     }
     const QLocale language(QString::fromStdString(locale));
     const QString folders[] = {
-        QString::fromStdString(NativePath(appDir + "translations\\")),
+        QStringFromNative(NativePath(appDir + "translations\\")),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),
     };
     for (const QString& folder : folders) {

@@ -43,6 +43,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContainsTest,
                                            ContainsCase{"\xC4rger", "\xE4rger", false},
                                            ContainsCase{"x\xC4rger", "\xC4R", true}));
 
+TEST(Compare, EqualsIgnoreCaseAZFoldsOnlyAsciiCapitals) {
+    EXPECT_TRUE(EqualsIgnoreCaseAZ("SceneOrder", "sceneorder"));
+    EXPECT_TRUE(EqualsIgnoreCaseAZ("", ""));
+    EXPECT_FALSE(EqualsIgnoreCaseAZ("Season", "Seasons"));
+    EXPECT_FALSE(EqualsIgnoreCaseAZ("\xC4rger", "\xE4rger")); // A-umlaut and a-umlaut
+    EXPECT_FALSE(EqualsIgnoreCaseAZ("[", "{"));               // beside the letters, 32 apart
+}
+
 struct UpperCase {
     unsigned char Lower;
     unsigned char Upper;
@@ -142,5 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{{"Alpha", "Alpha "}, "Alpha ", 1}, // blanks count
                       FindCase{{"Alpha"}, "Alph", -1}, FindCase{{}, "", -1},
                       FindCase{{"a", ""}, "", 1}));
+
+TEST(FindLocale, APartOfEachEntryCanBeCompared) {
+    const std::vector<std::string> paths{"rfm\\Open.rfm", "RFM\\cup.RFM", "cup.rfm"};
+    const auto fileName = [](const std::string& path) { return path.substr(path.find('\\') + 1); };
+    EXPECT_EQ(FindIgnoreCaseLocale(paths, "CUP.rfm", fileName), 1);
+    EXPECT_EQ(FindIgnoreCaseLocale(paths, "rfm", fileName), -1);
+    EXPECT_EQ(FindIgnoreCaseLocale(paths, "CUP.rfm"), 2);
+}
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -29,27 +30,29 @@ class CalendarExportTest : public MainWindowTest {
         tracks[1] = {
             "Kestrel \"Ring\", North", "Kestrel Park", "", "KestrelRing", std::nullopt, 12, {}};
         dialog.SetSeason("Winter Cup", "GT Masters", tracks);
-        dialog.FirstRoundEdit->setDateTime(QDateTime(QDate(2027, 3, 21), QTime(19, 0)));
-        dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Berlin"));
-        dialog.EveryField->setValue(7);
+        Find<QDateTimeEdit>(dialog, "FirstRoundEdit")
+            ->setDateTime(QDateTime(QDate(2027, 3, 21), QTime(19, 0)));
+        Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Berlin"));
+        Find<QSpinBox>(dialog, "EveryField")->setValue(7);
     }
 
     void ChooseFormat(CalendarFormat format) {
         const auto& formats = CalendarFormats();
-        dialog.FormatList->setCurrentIndex(
-            int(std::find(formats.begin(), formats.end(), format) - formats.begin()));
+        Find<QComboBox>(dialog, "FormatList")
+            ->setCurrentIndex(
+                int(std::find(formats.begin(), formats.end(), format) - formats.begin()));
     }
 
-    QString PreviewText() const { return dialog.Preview->toPlainText(); }
+    QString PreviewText() const { return Find<QPlainTextEdit>(dialog, "Preview")->toPlainText(); }
 
     CalendarExportDialog& dialog;
 };
 
 TEST_F(CalendarExportTest, OffersEveryFormatInItsOrder) {
-    ASSERT_EQ(dialog.FormatList->count(), int(CalendarFormats().size()));
-    EXPECT_EQ(dialog.FormatList->itemText(4), QStringLiteral("iCalendar"));
-    EXPECT_EQ(dialog.EveryField->value(), 7);
-    EXPECT_TRUE(dialog.TrackLapsButton->isChecked());
+    ASSERT_EQ(Find<QComboBox>(dialog, "FormatList")->count(), int(CalendarFormats().size()));
+    EXPECT_EQ(Find<QComboBox>(dialog, "FormatList")->itemText(4), QStringLiteral("iCalendar"));
+    EXPECT_EQ(Find<QSpinBox>(dialog, "EveryField")->value(), 7);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "TrackLapsButton")->isChecked());
 }
 
 TEST_F(CalendarExportTest, PreviewFollowsTheDateTheZoneAndTheFormat) {
@@ -61,11 +64,11 @@ TEST_F(CalendarExportTest, PreviewFollowsTheDateTheZoneAndTheFormat) {
                                                       "2027-03-28T17:00:00Z")))
         << PreviewText().toStdString();
 
-    dialog.ZoneList->setCurrentText(QStringLiteral("America/New_York"));
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("America/New_York"));
     EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-21T23:00:00Z")))
         << PreviewText().toStdString();
 
-    dialog.EveryField->setValue(14);
+    Find<QSpinBox>(dialog, "EveryField")->setValue(14);
     EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-04-04,19:00")))
         << PreviewText().toStdString();
 
@@ -78,41 +81,41 @@ TEST_F(CalendarExportTest, PreviewFollowsTheDateTheZoneAndTheFormat) {
 TEST_F(CalendarExportTest, LapsFollowTheRule) {
     ShowWinterCup();
     ChooseFormat(CalendarFormat::Csv);
-    EXPECT_FALSE(dialog.DistanceField->isEnabled());
+    EXPECT_FALSE(Find<QDoubleSpinBox>(dialog, "DistanceField")->isEnabled());
     EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,20,Mills_Long")))
         << PreviewText().toStdString();
 
-    dialog.DistanceButton->setChecked(true);
-    EXPECT_TRUE(dialog.DistanceField->isEnabled());
-    dialog.DistanceField->setValue(100);
+    Find<QRadioButton>(dialog, "DistanceButton")->setChecked(true);
+    EXPECT_TRUE(Find<QDoubleSpinBox>(dialog, "DistanceField")->isEnabled());
+    Find<QDoubleSpinBox>(dialog, "DistanceField")->setValue(100);
     EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,24,Mills_Long")))
         << PreviewText().toStdString();
     // A track of unknown length gets no laps for a distance.
     EXPECT_TRUE(PreviewText().contains(QStringLiteral(",,,KestrelRing")))
         << PreviewText().toStdString();
 
-    dialog.NoLapsButton->setChecked(true);
+    Find<QRadioButton>(dialog, "NoLapsButton")->setChecked(true);
     EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,,Mills_Long")))
         << PreviewText().toStdString();
 }
 
 TEST_F(CalendarExportTest, AnUnknownZoneIsSaidAndNothingCanBeExported) {
     ShowWinterCup();
-    dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Atlantis"));
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Atlantis"));
     EXPECT_EQ(PreviewText(), QStringLiteral("Unknown time zone \"Europe/Atlantis\""));
-    EXPECT_FALSE(dialog.CopyButton->isEnabled());
-    EXPECT_FALSE(dialog.SaveButton->isEnabled());
-    EXPECT_FALSE(dialog.PictureButton->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "CopyButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "SaveButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "PictureButton")->isEnabled());
 
-    dialog.ZoneList->setCurrentText(QStringLiteral("Europe/Berlin"));
-    EXPECT_TRUE(dialog.SaveButton->isEnabled());
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Berlin"));
+    EXPECT_TRUE(Find<QPushButton>(dialog, "SaveButton")->isEnabled());
 }
 
 TEST_F(CalendarExportTest, CopyPutsTheCalendarOnTheClipboard) {
     ShowWinterCup();
     ChooseFormat(CalendarFormat::Markdown);
     QGuiApplication::clipboard()->clear();
-    dialog.CopyButton->click();
+    Find<QPushButton>(dialog, "CopyButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), PreviewText());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("# Winter Cup")));
 }
@@ -121,14 +124,14 @@ TEST_F(CalendarExportTest, SaveAsWritesTheFormatToTheFileChosen) {
     ShowWinterCup();
     ChooseFormat(CalendarFormat::BBCode);
     prompts.FileAnswers = {QString::fromStdString(app / "cup.txt")};
-    dialog.SaveButton->click();
+    Find<QPushButton>(dialog, "SaveButton")->click();
     ASSERT_EQ(prompts.SaveRequests.size(), 1u);
     EXPECT_EQ(prompts.SaveRequests[0].FilterPattern, QStringLiteral("*.bbcode.txt"));
     EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.bbcode.txt"));
     EXPECT_EQ(QString::fromStdString(app.ReadFile("cup.txt")), PreviewText());
 
     // Cancelled: nothing is written.
-    dialog.SaveButton->click();
+    Find<QPushButton>(dialog, "SaveButton")->click();
     EXPECT_EQ(prompts.SaveRequests.size(), 2u);
     EXPECT_FALSE(app.Exists("Winter Cup.bbcode.txt"));
 }
@@ -136,7 +139,7 @@ TEST_F(CalendarExportTest, SaveAsWritesTheFormatToTheFileChosen) {
 TEST_F(CalendarExportTest, SavesTheTableAsAPicture) {
     ShowWinterCup();
     prompts.FileAnswers = {QString::fromStdString(app / "cup.png")};
-    dialog.PictureButton->click();
+    Find<QPushButton>(dialog, "PictureButton")->click();
     ASSERT_EQ(prompts.SaveRequests.size(), 1u);
     EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.png"));
     QImage picture;
@@ -162,7 +165,7 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
     ModalAnswer answer([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
         preview = PreviewText();
-        dialog.CloseButton->click();
+        Find<QPushButton>(dialog, "CloseButton")->click();
     });
     PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(answer.Answered());
@@ -173,7 +176,7 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
 
     ModalAnswer fromMenu([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
-        dialog.CloseButton->click();
+        Find<QPushButton>(dialog, "CloseButton")->click();
     });
     Find<QAction>(*main, "ExportCalendarAction")->trigger();
     EXPECT_TRUE(fromMenu.Answered());
@@ -237,8 +240,8 @@ TEST_P(CalendarExportLanguages, EveryLanguageGivesItsTextsWithMnemonicsOfTheirOw
     }
     EXPECT_EQ(marked, 10); // all but the laps box and Close
     // The labels lead to their fields.
-    EXPECT_EQ(dialog.ZoneLabel->buddy(), dialog.ZoneList);
-    EXPECT_EQ(dialog.FormatLabel->buddy(), dialog.FormatList);
+    EXPECT_EQ(Find<QLabel>(dialog, "ZoneLabel")->buddy(), Find<QComboBox>(dialog, "ZoneList"));
+    EXPECT_EQ(Find<QLabel>(dialog, "FormatLabel")->buddy(), Find<QComboBox>(dialog, "FormatList"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarExportLanguages,
