@@ -43,7 +43,7 @@ std::optional<std::string> ProgramFolderOrSay(const std::string& nativeFolder) {
     std::optional<std::string> folder = ProgramPathOf(nativeFolder);
     if (!folder) {
         ShowError(QStringLiteral(
-                      "Calendora cannot work from the folder \"%1\": move it to a folder whose "
+                      u"Calendora cannot work from the folder \"%1\": move it to a folder whose "
                       "name uses only %2.%3")
                       .arg(Shown(nativeFolder), AllowedCharacters(), OtherCodePageWayOut()));
     }

@@ -96,7 +96,7 @@ void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
         State.RFactorPath,
         [] {
             ShowError(QStringLiteral(
-                          "Failed to locate locations path from config.ini. Using default one."),
+                          u"Failed to locate locations path from config.ini. Using default one."),
                       QStringLiteral(u"Fehler"));
         },
         ShowReadProblem, onProgress);

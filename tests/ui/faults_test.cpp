@@ -6,7 +6,6 @@
 
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
-#include "season/seasonfile.h"
 #include "support/faulthook.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
@@ -91,15 +90,8 @@ TEST_P(SeasonSaveFault, ErrorNamesTheSeasonFileTheOldOneStaysAndTheNextSaveWorks
     SaveSeason("Summer Cup");
     EXPECT_EQ(prompts.Messages.size(), 3u);
     EXPECT_TRUE(prompts.Messages[2].Question);
-    Season saved{.Mod = "Formula One",
-                 .ShortName = "Summer Cup",
-                 .LongName = "Summer Cup",
-                 .VehicleFilter = "F1",
-                 .PaceCar = "Hammer_PC.veh",
-                 .Tracks = {0, 1}};
-    saved.Points.Rows = {{"1", "10"}, {"2", "8"}};
     EXPECT_EQ(install.Dir().ReadFile("rFm/Summer Cup.aos"),
-              SeasonFileText(saved, {"KestrelRing", "Mills_Long"}));
+              SetUpSeasonFile("Summer Cup", {{"1", "10"}, {"2", "8"}}));
     EXPECT_EQ(Names(install.Dir() / "rFm"), (Strings{"F1.rfm", "Summer Cup.aos"}));
 }
 

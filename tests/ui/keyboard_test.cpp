@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -248,10 +247,8 @@ TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheTrackMenuAtTheSelectedLine) {
         [this] { PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_F10, Qt::ShiftModifier); },
         [this] {
             // What the window system sends for the Menu key on some desktops.
-            QContextMenuEvent menu(
-                QContextMenuEvent::Keyboard, QPoint(1, 1),
-                Find<QListWidget>(*main, "TrackList")->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(Find<QListWidget>(*main, "TrackList"), &menu);
+            AskForMenu(*Find<QListWidget>(*main, "TrackList"), QPoint(1, 1),
+                       QContextMenuEvent::Keyboard);
         },
     };
     for (std::size_t i = 0; i < openers.size(); ++i) {
@@ -381,10 +378,7 @@ TEST_F(KeyboardTest, WhileTheCountDialogIsUpTheMainWindowTakesNoInput) {
     EXPECT_TRUE(prompts.ShellOpens.empty());
 
     // The track list's menu.
-    QContextMenuEvent menu(
-        QContextMenuEvent::Mouse, QPoint(3, 3),
-        Find<QListWidget>(*main, "TrackList")->viewport()->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(Find<QListWidget>(*main, "TrackList")->viewport(), &menu);
+    AskForMenu(*Find<QListWidget>(*main, "TrackList")->viewport(), QPoint(3, 3));
     EXPECT_FALSE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
 
     // Activating the main window hands the keyboard back to the dialog, where Escape cancels.

@@ -5,6 +5,7 @@
 
 #include "windowtest.h"
 
+#include "season/seasonfile.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
 
@@ -57,6 +58,19 @@ class MainWindowTest : public WindowTest {
         main->SetChosenTracks(chosenTracks);
         main->GoForward();
         main->GoForward();
+    }
+
+    // What saving the season of SetUpSeason under the name writes, with the place points given
+    // (the pole's are never written) and both tracks chosen, Kestrel Ring first.
+    static std::string SetUpSeasonFile(const std::string& name, std::vector<PointsRow> places) {
+        Season season{.Mod = "Formula One",
+                      .ShortName = name,
+                      .LongName = name,
+                      .VehicleFilter = "F1",
+                      .PaceCar = "Hammer_PC.veh",
+                      .Tracks = {0, 1}};
+        season.Points.Rows = std::move(places);
+        return SeasonFileText(season, {"KestrelRing", "Mills_Long"});
     }
 
     // Selects a mod line and runs the mod change, as a choice in the list does.

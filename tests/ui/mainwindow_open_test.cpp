@@ -1,6 +1,7 @@
 // Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
 // what it puts into the wizard, the messages for what is not installed, and the round trip.
 
+#include "dragdrop.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
 
@@ -11,9 +12,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDragLeaveEvent>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -392,21 +390,14 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnTheWindowOpens) {
     data.setUrls(
         {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm")),
          QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/Cup.aos"))});
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main, &drop);
+    EXPECT_TRUE(DragAndDrop(*main, QPoint(100, 100), data).Entered);
     ExpectTheBuiltSeason();
 
     // A drag without a season file is refused.
     QMimeData other;
     other.setUrls(
         {QUrl::fromLocalFile(QString::fromStdString(install.Dir().Path() + "rFm/F1.rfm"))});
-    QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &other, Qt::LeftButton,
-                            Qt::NoModifier);
-    QApplication::sendEvent(main, &refused);
-    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_FALSE(DragEnters(*main, QPoint(100, 100), other));
 }
 
 TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
@@ -429,11 +420,7 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
         QMimeData data;
         data.setUrls({cup});
         data.setText(cup.toString());
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &drop);
+        EXPECT_TRUE(DragAndDrop(*box, QPoint(5, 5), data).Entered);
         ExpectTheBuiltSeason();
         if (onFilter) {
             EXPECT_EQ(box->text(), before);
@@ -442,13 +429,10 @@ TEST_F(OpenSeasonTest, ASeasonFileDroppedOnATextBoxOpensAndLeavesTheText) {
     // Text that is no season file is still dropped into the box as text.
     QMimeData words;
     words.setText("GT3");
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Find<QLineEdit>(*main, "ClassesEdit"), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    // The drag leaves again, as every drag ends: the toolkit holds the box as the drag's target
-    // until then, and a later drag event in this process would reach it after it is gone.
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(Find<QLineEdit>(*main, "ClassesEdit"), &leave);
+    EXPECT_TRUE(DragEnters(*Find<QLineEdit>(*main, "ClassesEdit"), QPoint(5, 5), words));
+    // The drag leaves again: a later drag event in this process would reach the box as the
+    // drag's target after it is gone.
+    DragLeaves(*Find<QLineEdit>(*main, "ClassesEdit"));
 }
 
 TEST_F(OpenSeasonTest, CtrlOAsksForASeasonFileInTheModFolder) {
@@ -505,14 +489,9 @@ class TrackDragTest : public OpenSeasonTest {
         const QPoint at = Find<QListWidget>(*main, "TrackList")
                               ->visualItemRect(Find<QListWidget>(*main, "TrackList")->item(to))
                               .center();
-        QWidget* viewport = Find<QListWidget>(*main, "TrackList")->viewport();
-        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
-        return drop.dropAction();
+        return DragAndDrop(*Find<QListWidget>(*main, "TrackList")->viewport(), at, *data,
+                           Qt::MoveAction)
+            .Action;
     }
 };
 

@@ -79,15 +79,8 @@ TEST_F(SaveTest, SeasonFileHoldsTheExpectedLinesInTheModFolder) {
     EXPECT_EQ(SaveSeason("Summer Cup"), "rFactor Season");
     // The mod, the names, the classes, the pace car's file, the place points (not the pole's)
     // and the chosen tracks' scenes in the order chosen.
-    Season expected{.Mod = "Formula One",
-                    .ShortName = "Summer Cup",
-                    .LongName = "Summer Cup",
-                    .VehicleFilter = "F1",
-                    .PaceCar = "Hammer_PC.veh",
-                    .Tracks = {0, 1}};
-    expected.Points.Rows = {{"1", "10"}, {"2", "8"}, {"3", "6"}};
     EXPECT_EQ(SeasonFile("Summer Cup.aos"),
-              SeasonFileText(expected, {"KestrelRing", "Mills_Long"}));
+              SetUpSeasonFile("Summer Cup", {{"1", "10"}, {"2", "8"}, {"3", "6"}}));
     // The path says "rfm"; the installation's folder is "rFm" and no second folder appears.
     EXPECT_EQ(FindEntries(install.Dir().Path(), "rfm", faDirectory).size(), 1u);
     EXPECT_TRUE(prompts.Messages.empty());

@@ -1,6 +1,7 @@
 // The track list from the keyboard as a user meets it: filter, Tab and Enter choose the line
 // found; Delete twice removes two neighbours; and undo and redo of every kind of change.
 
+#include "dragdrop.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
 
@@ -70,14 +71,7 @@ class TrackListKeys : public MainWindowTest {
         ASSERT_EQ(from.size(), 1);
         std::unique_ptr<QMimeData> data(List()->model()->mimeData(from));
         const QPointF at = List()->visualRect(List()->model()->index(to, 0)).center();
-        QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(List()->viewport(), &enter);
-        QDragMoveEvent move(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(List()->viewport(), &move);
-        QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(List()->viewport(), &drop);
+        DragAndDrop(*List()->viewport(), at.toPoint(), *data, Qt::MoveAction);
     }
 
     std::vector<std::string> Chosen() const { return main->View().State.ChosenTracks; }

@@ -7,7 +7,6 @@
 #include "rfactor/column.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,17 +210,12 @@ TEST_F(TracksTest, RightClickOpensTheMenuWithoutChangingTheSelection) {
     MouseOnList(Qt::RightButton, 2);
     EXPECT_EQ(SelectedLine(), 1);
 
-    QWidget* viewport = Find<QListWidget>(*main, "TrackList")->viewport();
-    QContextMenuEvent onList(QContextMenuEvent::Mouse, LinePoint(2),
-                             viewport->mapToGlobal(LinePoint(2)));
-    QApplication::sendEvent(viewport, &onList);
+    AskForMenu(*Find<QListWidget>(*main, "TrackList")->viewport(), LinePoint(2));
     EXPECT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
     EXPECT_EQ(SelectedLine(), 1);
     Find<QMenu>(*main, "TrackListMenu")->hide();
 
-    QContextMenuEvent onHint(QContextMenuEvent::Mouse, QPoint(5, 5),
-                             Find<QLabel>(*main, "TrackMenuHint")->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(Find<QLabel>(*main, "TrackMenuHint"), &onHint);
+    AskForMenu(*Find<QLabel>(*main, "TrackMenuHint"), QPoint(5, 5));
     EXPECT_TRUE(Find<QMenu>(*main, "TrackListMenu")->isVisible());
     Find<QMenu>(*main, "TrackListMenu")->hide();
     EXPECT_EQ(SelectedLine(), 1);

@@ -2,6 +2,7 @@
 // key/value grid, driven by key events sent to the grid.
 
 #include "keypress.h"
+#include "mouseclick.h"
 #include "windowtest.h"
 
 #include "ui/valuelisteditor.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,9 +136,7 @@ TEST_F(PointsEditorGrid, RightClickOnTheGridOrTheHintOpensThePopupMenu) {
                             static_cast<QWidget*>(Find<QLabel>(editor, "PointsMenuHint"))}) {
         Find<QMenu>(editor, "PointsGridMenu")->hide();
         ASSERT_FALSE(Find<QMenu>(editor, "PointsGridMenu")->isVisible());
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                target->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(target, &click);
+        AskForMenu(*target, QPoint(5, 5));
         EXPECT_TRUE(Find<QMenu>(editor, "PointsGridMenu")->isVisible())
             << target->objectName().toStdString();
     }
