@@ -8,11 +8,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/syscall.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -92,6 +96,40 @@ void AddEntry(fs_detail::Listing& listing, int folderFd, const struct stat* fold
     } else {
         ExamineEntry(folderFd, native.data(), hidden, item);
     }
+}
+
+// Whether the first page of the open file is in memory (cachestat, Linux 6.5 and later; the
+// headers may predate it); false where the system cannot say. Reads nothing, so a device is
+// asked without harm.
+bool FirstPageInMemory(int fd) {
+#ifdef __linux__
+    constexpr long kCachestat = 451; // the same number on every architecture
+    struct Range {
+        std::uint64_t Offset;
+        std::uint64_t Length;
+    } range{0, 4096};
+    struct Pages {
+        std::uint64_t Cached, Dirty, Writeback, Evicted, RecentlyEvicted;
+    } pages{};
+    return syscall(kCachestat, fd, &range, &pages, 0) == 0 && pages.Cached > 0;
+#else
+    (void)fd;
+    return false;
+#endif
+}
+
+// Whether the files a scan opens lately were in memory already: a hint to read ahead costs a
+// system call per file, wasted where the files are in memory (as on every start after the
+// first). Every 16th file opened (the one given) is asked about, and the answer holds for the
+// 15 after it.
+bool RecentFilesInMemory(int fd) {
+    constexpr unsigned kAskEvery = 16;
+    thread_local unsigned opened = 0;
+    thread_local bool inMemory = false;
+    if (opened++ % kAskEvery == 0) {
+        inMemory = FirstPageInMemory(fd);
+    }
+    return inMemory;
 }
 
 } // namespace
@@ -219,7 +257,7 @@ int OpenAndStartReading(int folderHandle, std::string_view name, const std::stri
     const int fd = folderHandle >= 0 ? openat(folderHandle, std::string(name).c_str(),
                                               textfile_detail::kOpenForRead)
                                      : open(nativePath.c_str(), textfile_detail::kOpenForRead);
-    if (fd >= 0) {
+    if (fd >= 0 && !RecentFilesInMemory(fd)) {
         // A FIFO refuses the hint (ESPIPE), and a device has no pages to read ahead.
         posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
     }

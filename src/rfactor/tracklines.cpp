@@ -10,19 +10,26 @@ std::string ShownScene(std::string_view scene) {
 }
 
 std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
+    // The counts are keyed by views into nameKeys and sceneKeys, which stay put once filled.
     std::vector<std::string> nameKeys;
     nameKeys.reserve(tracks.size());
-    std::unordered_map<std::string, int> sameName;
     for (const Track& track : tracks) {
         nameKeys.push_back(UpperLocale(track.ShownName()));
-        ++sameName[nameKeys.back()];
+    }
+    std::unordered_map<std::string_view, int> sameName(tracks.size());
+    for (const std::string& key : nameKeys) {
+        ++sameName[key];
     }
     // Among twins, a scene that another twin has too does not tell them apart.
-    std::unordered_map<std::string, int> sameScene;
     std::vector<std::string> sceneKeys(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (sameName[nameKeys[i]] > 1) {
             sceneKeys[i] = nameKeys[i] + '\n' + UpperLocale(ShownScene(tracks[i].Scene()));
+        }
+    }
+    std::unordered_map<std::string_view, int> sameScene;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (!sceneKeys[i].empty()) {
             ++sameScene[sceneKeys[i]];
         }
     }
