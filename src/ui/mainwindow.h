@@ -42,6 +42,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
