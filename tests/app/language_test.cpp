@@ -45,7 +45,7 @@ const std::string& DefaultPointsName(const LanguageTexts& texts) {
 
 // A language file the build copies beside the test programs.
 std::string Shipped(const char* file) {
-    return ExecutableFolder() + "langs/" + file;
+    return ExecutableFolderPath().value() + "langs/" + file;
 }
 
 std::vector<std::string> Defaults() {

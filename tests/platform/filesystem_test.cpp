@@ -429,8 +429,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,
                                            NameCase{"\\", false}, NameCase{".", false},
                                            NameCase{"..", false}));
 
-TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
-    const std::string folder = ExecutableFolder();
+TEST(ExecutableFolderPath, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = ExecutableFolderPath().value_or(std::string());
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), std::filesystem::path::preferred_separator);
     EXPECT_TRUE(fs::equivalent(folder.substr(0, folder.size() - 1),

@@ -8,6 +8,7 @@
 
 #include "platform/filesystem.h"
 #include "printing.h"
+#include "support/faulthook.h"
 
 #include <cerrno>
 #include <cstring>
