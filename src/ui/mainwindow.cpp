@@ -61,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     BuildPointsPage();
     BuildTracksPage();
     BuildTrackMenu();
-    HookTrackList();
+    HookTrackPage();
     SetTabOrder();
     SetUpSeasonOpening();
     SetUpTrackDetails();

@@ -236,13 +236,14 @@ class MainWindow : public QWidget {
     QLabel* SeasonSummary = nullptr;
 
     // The constructor's parts: the window's frame (the step pages, the buttons, the banner), each
-    // step's page in its own file, the track list's menu and the hooks on its events.
+    // step's page in its own file, the track list's menu, and the hooks on the events of the
+    // track page's list, its menu hint and its filter box.
     void BuildFrame();
     void BuildModPage();
     void BuildPointsPage();
     void BuildTracksPage();
     void BuildTrackMenu();
-    void HookTrackList();
+    void HookTrackPage();
     void SetTabOrder();
     // The command's keys wherever the keyboard is on the track page.
     void KeysOnTrackPage(QAction* action, const QList<QKeySequence>& keys);
