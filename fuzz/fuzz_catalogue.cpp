@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -130,9 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const Track& track : LoadTracks(
              rfactorPath, [] {}, [](const std::string&) {})) {
-        const std::string fileFolder = track.TrackFile.substr(0, track.TrackFile.rfind('\\') + 1);
-        if (firstLines.count(track.Scene) == 0 || track.Folder.empty() ||
-            !fileFolder.ends_with(track.Folder)) {
+        const std::string_view file = track.TrackFile();
+        const std::string_view fileFolder = file.substr(0, file.rfind('\\') + 1);
+        if (firstLines.count(std::string(track.Scene())) == 0 || track.Folder().empty() ||
+            !fileFolder.ends_with(track.Folder())) {
             std::abort();
         }
     }

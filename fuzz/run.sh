@@ -14,7 +14,11 @@ build="build-fuzz"
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCALENDORA_BUILD_FUZZ=ON -DCALENDORA_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build" --parallel "${CALENDORA_PARALLEL:-$(nproc)}" >/dev/null
+# The build's output is shown only when it fails.
+if ! cmake --build "$build" --parallel "${CALENDORA_PARALLEL:-$(nproc)}" >"$build/build.log" 2>&1; then
+    cat "$build/build.log"
+    exit 1
+fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

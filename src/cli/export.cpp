@@ -56,11 +56,20 @@ CalendarOptions ExportOptions(const CommandLine& line) {
     return options;
 }
 
+// "text, bbcode, ...": the names of the formats in the order they are offered.
+std::string FormatNames() {
+    std::string names;
+    for (const CalendarFormat format : CalendarFormats()) {
+        names += (names.empty() ? "" : ", ") + std::string(FormatName(format));
+    }
+    return names;
+}
+
 CalendarFormat ExportFormat(const CommandLine& line) {
     const std::optional<std::string> name = line.Value("format");
     const std::optional<CalendarFormat> format = name ? FormatNamed(*name) : std::nullopt;
     if (!format) {
-        throw UsageError("The option --format takes one of text, bbcode, markdown, csv, ics, html" +
+        throw UsageError("The option --format takes one of " + FormatNames() +
                          (name ? ", not \"" + *name + "\"" : std::string()));
     }
     return *format;

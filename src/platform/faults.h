@@ -5,8 +5,9 @@
 
 // For tests only: makes chosen file operations fail with a chosen errno, for the faults that
 // cannot be made on demand (a full disk, an I/O error, a folder that root may still write). The
-// program itself never sets a hook; with none set, each operation pays one check of an empty
-// std::function. Not thread-safe: set and clear the hook while no file work runs.
+// program itself never sets a hook (the tests set it through support/faulthook.h); with none
+// set, each operation pays one check of an empty std::function. Not thread-safe: set and clear
+// the hook while no file work runs.
 
 // The operations that ask the hook, and the native path each one passes:
 // - OpenForRead, Read: ReadWholeFile, the file being read (Read is asked before every read call,
@@ -22,25 +23,6 @@ enum class FileOperation { OpenForRead, Read, CreateTemp, Write, Sync, Rename, L
 
 // Returns 0 to let the operation proceed, else the errno it fails with.
 using FaultHook = std::function<int(FileOperation, const std::string& nativePath)>;
-
-// Replaces the hook; an empty one lets every operation proceed.
-void SetFaultHook(FaultHook hook);
-
-// Sets a hook for its lifetime and puts the previous one back afterwards.
-class ScopedFaultHook {
-  public:
-    explicit ScopedFaultHook(FaultHook hook);
-    ~ScopedFaultHook();
-    ScopedFaultHook(const ScopedFaultHook&) = delete;
-    ScopedFaultHook& operator=(const ScopedFaultHook&) = delete;
-
-  private:
-    FaultHook previous_;
-};
-
-// A hook that fails the one operation with the error for every native path containing pathPart
-// (every path when it is empty) and lets everything else proceed.
-FaultHook FailOperation(FileOperation operation, int error, std::string pathPart = {});
 
 namespace faults_detail {
 extern FaultHook hook;

@@ -306,11 +306,6 @@ std::optional<std::string> ExecutableFolderPath() {
     return ProgramPathOf(ExecutableNativeFolder());
 }
 
-std::string ExecutableFolder() {
-    const std::string native = ExecutableNativeFolder();
-    return ProgramPathOf(native).value_or(AnsiFromUtf8(native));
-}
-
 std::string FolderPart(const std::string& path) {
     const auto pos = path.find_last_of("\\/:");
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);

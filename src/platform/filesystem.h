@@ -171,7 +171,3 @@ std::size_t LongestNativePath();
 
 // The same folder as a program path, or nullopt when no program path can name it.
 std::optional<std::string> ExecutableFolderPath();
-
-// The folder of the running executable as a program path; characters that no program path can
-// hold become '?'. ExecutableFolderPath tells when that happens.
-std::string ExecutableFolder();

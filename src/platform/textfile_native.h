@@ -1,7 +1,7 @@
 #pragma once
 
 // Inside the platform layer only: what textfile_posix.cpp and textfile_windows.cpp give
-// textfile.cpp and atomicwrite.cpp, and the errors they raise, worded alike on every system.
+// textfile.cpp, and the errors they raise, worded alike on every system.
 
 #include "platform/textfile.h"
 

@@ -1,4 +1,4 @@
-// Reading and atomic writing of whole files on POSIX systems.
+// The POSIX calls behind reading whole files and writing them atomically (textfile_native.h).
 
 #include "platform/textfile.h"
 

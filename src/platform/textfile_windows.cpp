@@ -1,5 +1,6 @@
-// Reading and atomic writing of whole files on Windows. Native paths (UTF-8, see filesystem.h)
-// are converted to UTF-16 for each call; errors carry the system's own text.
+// The Windows calls behind reading whole files and writing them atomically (textfile_native.h).
+// Native paths (UTF-8, see filesystem.h) are converted to UTF-16 for each call; errors carry the
+// system's own text.
 
 #include "platform/textfile.h"
 

@@ -19,8 +19,8 @@ inline constexpr std::size_t MaxDefinitionFileBytes = std::size_t(8) << 20;
 // file exists but cannot be read (a pipe, a device or a file over MaxDefinitionFileBytes too).
 std::string ReadKeyValue(const std::string& path, std::string_view key, bool trim, bool cut);
 
-// The same rule applied to lines already read, so a scan can read a file once and ask several
-// questions of it.
+// For the tests and the fuzzer only: the same rule applied to lines already split, one line at a
+// time, the plain form that the readers of whole texts are checked against.
 std::string FindKeyValue(const std::vector<std::string>& lines, std::string_view key, bool trim,
                          bool cut);
 // The same rule applied to a whole text (lines as textfile.h splits them); only the lines up to

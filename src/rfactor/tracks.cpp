@@ -6,7 +6,6 @@
 #include "platform/ini.h"
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
-#include "rfactor/listing.h"
 #include "rfactor/scanprogress.h"
 
 #include <array>
@@ -247,16 +246,4 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         onReadProblem(*readProblem);
     }
     return tracks.Take();
-}
-
-std::string FindFirstGdb(const std::string& folder) {
-    std::vector<std::string> files;
-    ListFiles(folder, "*.gdb", files, true);
-    return files.empty() ? std::string() : std::move(files.front());
-}
-
-std::string ReadFirstLine(const std::string& path) {
-    std::string text;
-    ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
-    return std::string(FirstLine(text));
 }

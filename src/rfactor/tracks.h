@@ -109,9 +109,3 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
 
 // The track that a track file's text describes: its names, scene and facts, read in one pass.
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder);
-
-// The first "*.gdb" of the folder (ending in "\"), full path; empty when there is none.
-std::string FindFirstGdb(const std::string& folder);
-
-// The first line of the file; empty when the file does not exist or has no line.
-std::string ReadFirstLine(const std::string& path);

@@ -97,10 +97,6 @@ UtcParts UtcPartsOf(std::int64_t utcSeconds) {
 
 } // namespace
 
-LocalTime UtcTimeOf(std::int64_t utcSeconds) {
-    return UtcPartsOf(utcSeconds).Time;
-}
-
 std::string UtcIsoText(std::int64_t utcSeconds) {
     const UtcParts utc = UtcPartsOf(utcSeconds);
     return DateText(utc.Time) + "T" + TimeText(utc.Time) + Printed(":%02dZ", utc.Second, 0);

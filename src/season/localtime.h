@@ -29,8 +29,6 @@ std::optional<LocalTime> ParseLocalTime(std::string_view text);
 std::string DateText(const LocalTime& time);
 std::string TimeText(const LocalTime& time);
 
-// Seconds since 1970-01-01 00:00 UTC, as a wall-clock time in UTC.
-LocalTime UtcTimeOf(std::int64_t utcSeconds);
 // The UTC time as "2027-03-21T18:00:00Z" and in the basic form "20270321T180000Z".
 std::string UtcIsoText(std::int64_t utcSeconds);
 std::string UtcBasicText(std::int64_t utcSeconds);

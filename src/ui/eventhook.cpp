@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,19 @@ void HookInputWhileEnabled(QWidget* control, std::function<bool(QEvent& event)> 
     HookEvents(control, [control, hook = std::move(hook)](QObject& /*watched*/, QEvent& event) {
         return control->isEnabled() && hook(event);
     });
+}
+
+void UnhookEvents(QObject* root) {
+    // EventHook has no meta-object of its own, so the hooks are told apart by their C++ type.
+    std::vector<EventHook*> hooks;
+    for (QObject* child : root->findChildren<QObject*>()) {
+        if (auto* hook = dynamic_cast<EventHook*>(child)) {
+            hooks.push_back(hook);
+        }
+    }
+    for (EventHook* hook : hooks) {
+        delete hook;
+    }
 }
 
 bool IsLeftRelease(const QEvent& event) {

@@ -18,5 +18,9 @@ void HookEvents(QObject* watched, EventHookFn hook);
 // control drops it, so the hook acts only while the control is enabled.
 void HookInputWhileEnabled(QWidget* control, std::function<bool(QEvent& event)> hook);
 
+// Ends every hook on the object and on the objects below it. A window whose hooks call it does
+// so in its destructor, before its controls receive the events of its closing.
+void UnhookEvents(QObject* root);
+
 // A release of the left mouse button.
 bool IsLeftRelease(const QEvent& event);

@@ -46,6 +46,12 @@ struct BusyCursor {
 
 } // namespace
 
+// Closing the window hides its controls and so sends them events: the hooks, which call this
+// window, end before that.
+MainWindow::~MainWindow() {
+    UnhookEvents(this);
+}
+
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, WindowKind::Main, "MainWindow",
                 QStringLiteral(u"Vexo's Calendora - Version " CALENDORA_VERSION), 537, 360);
@@ -55,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     BuildPointsPage();
     BuildTracksPage();
     BuildTrackMenu();
-    HookTrackList();
+    HookTrackPage();
     SetTabOrder();
     SetUpSeasonOpening();
     SetUpTrackDetails();

@@ -42,6 +42,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
     void SetWindows(const Windows* windows) { windows_ = windows; }
 
     // Reading the catalogues at start-up and again after the options dialog's OK.
@@ -235,13 +236,14 @@ class MainWindow : public QWidget {
     QLabel* SeasonSummary = nullptr;
 
     // The constructor's parts: the window's frame (the step pages, the buttons, the banner), each
-    // step's page in its own file, the track list's menu and the hooks on its events.
+    // step's page in its own file, the track list's menu, and the hooks on the events of the
+    // track page's list, its menu hint and its filter box.
     void BuildFrame();
     void BuildModPage();
     void BuildPointsPage();
     void BuildTracksPage();
     void BuildTrackMenu();
-    void HookTrackList();
+    void HookTrackPage();
     void SetTabOrder();
     // The command's keys wherever the keyboard is on the track page.
     void KeysOnTrackPage(QAction* action, const QList<QKeySequence>& keys);

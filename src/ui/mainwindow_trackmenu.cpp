@@ -119,7 +119,7 @@ void MainWindow::KeysOnTrackPage(QAction* action, const QList<QKeySequence>& key
     TracksPage->addAction(action);
 }
 
-void MainWindow::HookTrackList() {
+void MainWindow::HookTrackPage() {
     // The hooks see input before a disabled control drops it: while the window is disabled (the
     // count dialog is up) none of them acts.
     HookInputWhileEnabled(TrackList, [this](QEvent& event) {

@@ -45,7 +45,7 @@ const std::string& DefaultPointsName(const LanguageTexts& texts) {
 
 // A language file the build copies beside the test programs.
 std::string Shipped(const char* file) {
-    return ExecutableFolder() + "langs/" + file;
+    return ExecutableFolderPath().value() + "langs/" + file;
 }
 
 std::vector<std::string> Defaults() {
@@ -58,22 +58,17 @@ std::vector<std::string> Defaults() {
 
 // --- the key table ---------------------------------------------------------------------------
 
-TEST(LanguageKeyTable, HasTheNinetyEightRows) {
-    // 59, 14 of the calendar export, 9 of this version's own, the season's long name, 14 of the
-    // track details and the season name's note on characters left out.
-    ASSERT_EQ(Table().size(), 98u);
-    const LanguageKey& longName = Table()[82];
-    EXPECT_STREQ(longName.Section, "save");
-    EXPECT_STREQ(longName.Key, "longname");
-    EXPECT_STREQ(longName.Control, "LongNameLabel");
-    const LanguageKey& folder = Table()[96];
-    EXPECT_STREQ(folder.Section, "details");
-    EXPECT_STREQ(folder.Key, "folder");
-    EXPECT_STREQ(folder.Control, "FolderLabel");
-    const LanguageKey& leftOut = Table().back();
-    EXPECT_STREQ(leftOut.Section, "save");
-    EXPECT_STREQ(leftOut.Key, "leftout");
-    EXPECT_STREQ(leftOut.Control, "LeftOutNote");
+// Every row is a text the shipped language files give: the English file's and the German one's
+// name every key of the table.
+TEST(LanguageKeyTable, EveryShippedLanguageFileSetsEveryRow) {
+    const std::string missing = "\x01 not in the file";
+    for (const char* file : {"English.txt", "Deutsch.txt"}) {
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            const LanguageKey& row = Table()[i];
+            EXPECT_NE(IniReadString(Shipped(file), row.Section, row.Key, missing), missing)
+                << file << ": row " << i + 1 << ", [" << row.Section << "] " << row.Key;
+        }
+    }
 }
 
 TEST(LanguageKeyTable, SampleRowsMatch) {
@@ -111,7 +106,14 @@ TEST(LanguageKeyTable, SampleRowsMatch) {
          TextKind::ColumnTitle},
         {59, "points", "del", "Delete last line", "PointsEditor", "DeleteLastLineAction", -1,
          TextKind::Caption},
+        {83, "save", "longname", "&Long name (shown in the game):", "SeasonNameDialog",
+         "LongNameLabel", -1, TextKind::Caption},
+        {97, "details", "folder", "Folder:", "MainWindow", "FolderLabel", -1, TextKind::Caption},
+        {98, "save", "leftout", "Left out, a season name cannot hold them: %1", "SeasonNameDialog",
+         "LeftOutNote", -1, TextKind::Caption},
     };
+    // The last row is the last of the table.
+    EXPECT_EQ(Table().size(), std::size_t(rows.back().number));
     for (const Expected& e : rows) {
         const LanguageKey& row = Row(e.number);
         EXPECT_STREQ(row.Section, e.section) << e.number;

@@ -2,8 +2,8 @@
 #include "app/settings.h"
 
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/ini.h"
+#include "support/faulthook.h"
 
 #include "platform/filesystem.h"
 #include "support/faultsupport.h"

@@ -16,32 +16,16 @@ TEST(Compare, LowerAZLowersOnlyAsciiCapitals) {
     EXPECT_EQ(LowerAZ(""), "");
 }
 
-struct ContainsCase {
-    const char* Text;
-    const char* Part;
-    bool Expected;
-};
-
-void PrintTo(const ContainsCase& c, std::ostream* os) {
-    *os << Shown(c.Text) + " in " + Shown(c.Part);
+TEST(Compare, ContainsIgnoreCaseAZFindsPartIgnoringAsciiCase) {
+    EXPECT_TRUE(ContainsIgnoreCaseAZ("FullTeamName = A", "team"));
+    EXPECT_TRUE(ContainsIgnoreCaseAZ("MOD NAME = X", "Mod Name"));
+    EXPECT_FALSE(ContainsIgnoreCaseAZ("abc", "abcd"));
+    EXPECT_TRUE(ContainsIgnoreCaseAZ("abc", ""));
+    EXPECT_FALSE(ContainsIgnoreCaseAZ("", "a"));
+    // Only A-Z are folded: A-umlaut does not meet a-umlaut.
+    EXPECT_FALSE(ContainsIgnoreCaseAZ("\xC4rger", "\xE4rger"));
+    EXPECT_TRUE(ContainsIgnoreCaseAZ("x\xC4rger", "\xC4R"));
 }
-
-class ContainsTest : public ::testing::TestWithParam<ContainsCase> {};
-
-TEST_P(ContainsTest, FindsPartIgnoringAsciiCase) {
-    EXPECT_EQ(ContainsIgnoreCaseAZ(GetParam().Text, GetParam().Part), GetParam().Expected)
-        << GetParam().Text << " / " << GetParam().Part;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ContainsTest,
-                         ::testing::Values(ContainsCase{"FullTeamName = A", "team", true},
-                                           ContainsCase{"MOD NAME = X", "Mod Name", true},
-                                           ContainsCase{"abc", "abcd", false},
-                                           ContainsCase{"abc", "", true},
-                                           ContainsCase{"", "a", false},
-                                           // Only A-Z are folded: A-umlaut does not meet a-umlaut.
-                                           ContainsCase{"\xC4rger", "\xE4rger", false},
-                                           ContainsCase{"x\xC4rger", "\xC4R", true}));
 
 TEST(Compare, EqualsIgnoreCaseAZFoldsOnlyAsciiCapitals) {
     EXPECT_TRUE(EqualsIgnoreCaseAZ("SceneOrder", "sceneorder"));
@@ -126,30 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualsCase{"\xDF", "SS", false}, // sharp s has no capital
                       EqualsCase{"English", "English by Vexo", false}));
 
-struct FindCase {
-    std::vector<std::string> List;
-    const char* Text;
-    int Expected;
-};
-
-void PrintTo(const FindCase& c, std::ostream* os) {
-    *os << Shown(c.Text);
+TEST(FindLocale, GivesTheFirstEntryEqualIgnoringCase) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"Alpha", "beta", "BETA"}, "Beta"), 1);
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"Alpha", "beta"}, "ALPHA"), 0);
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"M\xFChle", "x"}, "M\xDCHLE"), 0); // Muehle with umlaut
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"Alpha", "Alpha "}, "Alpha "), 1); // blanks count
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"Alpha"}, "Alph"), -1);
+    EXPECT_EQ(FindIgnoreCaseLocale(List{}, ""), -1);
+    EXPECT_EQ(FindIgnoreCaseLocale(List{"a", ""}, ""), 1);
 }
-
-class FindLocaleTest : public ::testing::TestWithParam<FindCase> {};
-
-TEST_P(FindLocaleTest, GivesTheFirstEntryEqualIgnoringCase) {
-    EXPECT_EQ(FindIgnoreCaseLocale(GetParam().List, GetParam().Text), GetParam().Expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindLocaleTest,
-    ::testing::Values(FindCase{{"Alpha", "beta", "BETA"}, "Beta", 1},
-                      FindCase{{"Alpha", "beta"}, "ALPHA", 0},
-                      FindCase{{"M\xFChle", "x"}, "M\xDCHLE", 0}, // Muehle with umlaut
-                      FindCase{{"Alpha", "Alpha "}, "Alpha ", 1}, // blanks count
-                      FindCase{{"Alpha"}, "Alph", -1}, FindCase{{}, "", -1},
-                      FindCase{{"a", ""}, "", 1}));
 
 TEST(FindLocale, APartOfEachEntryCanBeCompared) {
     const std::vector<std::string> paths{"rfm\\Open.rfm", "RFM\\cup.RFM", "cup.rfm"};

@@ -1,5 +1,5 @@
-#include "platform/faults.h"
 #include "platform/filesystem.h"
+#include "support/faulthook.h"
 
 #include "support/systemfixtures.h"
 #include "support/tempdir.h"

@@ -193,37 +193,29 @@ TEST_F(FileSystemTest, ExistsFollowsLinks) {
     EXPECT_FALSE(DirectoryExists(""));
 }
 
-struct MaskCase {
-    const char* Name;
-    const char* Mask;
-    bool Expected;
-};
-
-void PrintTo(const MaskCase& c, std::ostream* os) {
-    *os << Shown(c.Name) + " mask " + Shown(c.Mask);
+TEST(MatchesMask, MatchesLikeTheWindowsFind) {
+    EXPECT_TRUE(MatchesMask("All.rfm", "*.rfm"));
+    EXPECT_TRUE(MatchesMask("ALL.RFM", "*.rfm"));
+    EXPECT_TRUE(MatchesMask("all.rfm", "*.RFM"));
+    EXPECT_FALSE(MatchesMask("all.rfmx", "*.rfm"));
+    EXPECT_FALSE(MatchesMask("x.veh.bak", "*.veh"));
+    EXPECT_FALSE(MatchesMask("rfm", "*.rfm"));
+    EXPECT_TRUE(MatchesMask(".rfm", "*.rfm"));
+    EXPECT_TRUE(MatchesMask("noext", "*.*"));
+    EXPECT_TRUE(MatchesMask(".", "*.*"));
+    EXPECT_TRUE(MatchesMask("abc", "*"));
+    EXPECT_TRUE(MatchesMask("", "*"));
+    EXPECT_TRUE(MatchesMask("abc", "a?c"));
+    EXPECT_FALSE(MatchesMask("ac", "a?c"));
+    EXPECT_FALSE(MatchesMask("abbc", "a?c"));
+    EXPECT_TRUE(MatchesMask("rFactor.exe", "rfactor.EXE"));
+    EXPECT_FALSE(MatchesMask("rFactor.exe", "rFactor.ex"));
+    EXPECT_TRUE(MatchesMask("abcabd", "*abd"));
+    EXPECT_TRUE(MatchesMask("aXbXc", "*X*c"));
+    EXPECT_FALSE(MatchesMask("aXbXd", "*X*c"));
+    EXPECT_TRUE(MatchesMask("M\xFChle.gdb", "M\xDC*"));
+    EXPECT_FALSE(MatchesMask("x", ""));
 }
-
-class MaskTest : public ::testing::TestWithParam<MaskCase> {};
-
-TEST_P(MaskTest, MatchesLikeTheWindowsFind) {
-    EXPECT_EQ(MatchesMask(GetParam().Name, GetParam().Mask), GetParam().Expected)
-        << GetParam().Name << " ~ " << GetParam().Mask;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MaskTest,
-    ::testing::Values(MaskCase{"All.rfm", "*.rfm", true}, MaskCase{"ALL.RFM", "*.rfm", true},
-                      MaskCase{"all.rfm", "*.RFM", true}, MaskCase{"all.rfmx", "*.rfm", false},
-                      MaskCase{"x.veh.bak", "*.veh", false}, MaskCase{"rfm", "*.rfm", false},
-                      MaskCase{".rfm", "*.rfm", true}, MaskCase{"noext", "*.*", true},
-                      MaskCase{".", "*.*", true}, MaskCase{"abc", "*", true},
-                      MaskCase{"", "*", true}, MaskCase{"abc", "a?c", true},
-                      MaskCase{"ac", "a?c", false}, MaskCase{"abbc", "a?c", false},
-                      MaskCase{"rFactor.exe", "rfactor.EXE", true},
-                      MaskCase{"rFactor.exe", "rFactor.ex", false},
-                      MaskCase{"abcabd", "*abd", true}, MaskCase{"aXbXc", "*X*c", true},
-                      MaskCase{"aXbXd", "*X*c", false}, MaskCase{"M\xFChle.gdb", "M\xDC*", true},
-                      MaskCase{"x", "", false}));
 
 std::vector<std::string> NamesOf(const std::vector<FindEntry>& entries) {
     std::vector<std::string> names;
@@ -437,8 +429,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainFileNameTest,
                                            NameCase{"\\", false}, NameCase{".", false},
                                            NameCase{"..", false}));
 
-TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
-    const std::string folder = ExecutableFolder();
+TEST(ExecutableFolderPath, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = ExecutableFolderPath().value_or(std::string());
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), std::filesystem::path::preferred_separator);
     EXPECT_TRUE(fs::equivalent(folder.substr(0, folder.size() - 1),

@@ -1,7 +1,7 @@
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "support/faulthook.h"
 
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"

@@ -2,9 +2,9 @@
 // a file that nobody agreed to replace, and nothing asked that could not be carried out.
 
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "support/faulthook.h"
 
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"

@@ -8,6 +8,7 @@
 
 #include "platform/filesystem.h"
 #include "printing.h"
+#include "support/faulthook.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,40 +25,25 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct SplitCase {
-    const char* Name;
-    std::string Text;
-    Lines Expected;
-};
-
-void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << std::string(c.Name);
-}
-
-class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(SplitLinesTest, SplitsAtEveryKindOfLineEnd) {
-    EXPECT_EQ(SplitLines(GetParam().Text), GetParam().Expected);
-}
-
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitLinesTest,
-    ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OneLineNoEnd", "abc", {"abc"}},
-                      SplitCase{"OneLineWithEnd", "abc\r\n", {"abc"}},
-                      SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                      SplitCase{"Lf", "a\nb", {"a", "b"}}, SplitCase{"LoneCr", "a\rb", {"a", "b"}},
-                      SplitCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-                      SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-                      SplitCase{"LfCr", "a\n\rb", {"a", "", "b"}},
-                      SplitCase{"OnlyLineEnd", "\n", {""}},
-                      SplitCase{"BlankLines", "\r\n\r\nx", {"", "", "x"}},
-                      SplitCase{"KeepsBlanksAndTabs", " \tk = v \t\r\n", {" \tk = v \t"}},
-                      SplitCase{"NulEndsText", "a\nb\0c\nd"s, {"a", "b"}},
-                      SplitCase{"NulAtStart", "\0abc"s, {}},
-                      SplitCase{"HighBytes", "\xC4\x80\xFF\n", {"\xC4\x80\xFF"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+TEST(SplitLines, SplitsAtEveryKindOfLineEnd) {
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("abc"), Lines{"abc"});
+    EXPECT_EQ(SplitLines("abc\r\n"), Lines{"abc"});
+    EXPECT_EQ(SplitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\nb"), (Lines{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\rb"), (Lines{"a", "b"})); // a lone CR
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\r\nb"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(SplitLines("\n"), Lines{""});
+    EXPECT_EQ(SplitLines("\r\n\r\nx"), (Lines{"", "", "x"}));
+    EXPECT_EQ(SplitLines(" \tk = v \t\r\n"), Lines{" \tk = v \t"}); // blanks and tabs stay
+    EXPECT_EQ(SplitLines("a\nb\0c\nd"s), (Lines{"a", "b"}));        // a NUL ends the text
+    EXPECT_EQ(SplitLines("\0abc"s), Lines{});
+    EXPECT_EQ(SplitLines("\xC4\x80\xFF\n"), Lines{"\xC4\x80\xFF"});
+}
 
 TEST(JoinLines, EndsEveryLineWithCrLf) {
     EXPECT_EQ(JoinLines({}), "");
@@ -265,26 +251,18 @@ TEST(ReadWholeFileUpTo, ReadsAFileOfAtMostTheLimitAndRefusesALargerOneEmpty) {
                      "\"" + ShownPath(dir / "missing.bin") + "\"");
 }
 
-namespace {
-
-struct ByteLimitCase {
-    std::size_t Bytes;
-    const char* Text;
-};
-
-class ByteLimitTextTest : public ::testing::TestWithParam<ByteLimitCase> {};
-
-TEST_P(ByteLimitTextTest, NamesTheLargestWholeUnit) {
-    EXPECT_EQ(ByteLimitText(GetParam().Bytes), GetParam().Text);
+TEST(ByteLimitText, NamesTheLargestWholeUnit) {
+    EXPECT_EQ(ByteLimitText(1), "1 byte");
+    EXPECT_EQ(ByteLimitText(100), "100 bytes");
+    EXPECT_EQ(ByteLimitText(1024), "1 KiB");
+    EXPECT_EQ(ByteLimitText(1536), "1536 bytes");
+    EXPECT_EQ(ByteLimitText(64 * 1024), "64 KiB");
+    EXPECT_EQ(ByteLimitText(1024 * 1024), "1 MiB");
+    EXPECT_EQ(ByteLimitText(3 * 1024 * 1024 / 2), "1536 KiB");
+    EXPECT_EQ(ByteLimitText(std::size_t(8) << 20), "8 MiB");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ByteLimitTextTest,
-    ::testing::Values(ByteLimitCase{1, "1 byte"}, ByteLimitCase{100, "100 bytes"},
-                      ByteLimitCase{1024, "1 KiB"}, ByteLimitCase{1536, "1536 bytes"},
-                      ByteLimitCase{64 * 1024, "64 KiB"}, ByteLimitCase{1024 * 1024, "1 MiB"},
-                      ByteLimitCase{3 * 1024 * 1024 / 2, "1536 KiB"},
-                      ByteLimitCase{std::size_t(8) << 20, "8 MiB"}));
+namespace {
 
 // Counts the reads of file contents while it lives.
 class CountedReads {

@@ -1,9 +1,9 @@
 // The probe that tells whether a new file can be created in a folder: its answer, and that it
 // leaves nothing behind.
 
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "support/faulthook.h"
 
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"

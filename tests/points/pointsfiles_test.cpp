@@ -16,25 +16,21 @@ namespace {
 
 // --- ParseWholeNumber ------------------------------------------------------------------------
 
-struct ValidNumber {
-    const char* text;
-    long long value;
-};
-
-class ParseWholeNumberValid : public ::testing::TestWithParam<ValidNumber> {};
-
-TEST_P(ParseWholeNumberValid, Converts) {
-    EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value);
+TEST(ParseWholeNumber, Converts) {
+    EXPECT_EQ(ParseWholeNumber("0"), 0);
+    EXPECT_EQ(ParseWholeNumber("42"), 42);
+    EXPECT_EQ(ParseWholeNumber("007"), 7);
+    EXPECT_EQ(ParseWholeNumber("   7"), 7);
+    EXPECT_EQ(ParseWholeNumber("-3"), -3);
+    EXPECT_EQ(ParseWholeNumber("+5"), 5);
+    EXPECT_EQ(ParseWholeNumber("  -12"), -12);
+    EXPECT_EQ(ParseWholeNumber("-0"), 0);
+    EXPECT_EQ(ParseWholeNumber("+0"), 0);
+    EXPECT_EQ(ParseWholeNumber("  +08"), 8);
+    EXPECT_EQ(ParseWholeNumber("-007"), -7);
+    EXPECT_EQ(ParseWholeNumber("9223372036854775807"), 9223372036854775807LL);
+    EXPECT_EQ(ParseWholeNumber("-9223372036854775808"), -9223372036854775807LL - 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseWholeNumberValid,
-    ::testing::Values(ValidNumber{"0", 0}, ValidNumber{"42", 42}, ValidNumber{"007", 7},
-                      ValidNumber{"   7", 7}, ValidNumber{"-3", -3}, ValidNumber{"+5", 5},
-                      ValidNumber{"  -12", -12}, ValidNumber{"-0", 0}, ValidNumber{"+0", 0},
-                      ValidNumber{"  +08", 8}, ValidNumber{"-007", -7},
-                      ValidNumber{"9223372036854775807", 9223372036854775807LL},
-                      ValidNumber{"-9223372036854775808", -9223372036854775807LL - 1}));
 
 class ParseWholeNumberInvalid : public ::testing::TestWithParam<const char*> {};
 

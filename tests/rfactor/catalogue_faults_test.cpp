@@ -1,12 +1,12 @@
 #include "platform/compare.h"
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/listing.h"
 #include "rfactor/mods.h"
 #include "rfactor/pacecars.h"
 #include "rfactor/tracks.h"
+#include "support/faulthook.h"
 
 #include "support/catalogscans.h"
 #include "support/faultsupport.h"

@@ -3,7 +3,7 @@
 #include "rfactor/logo.h"
 
 #include "platform/errors.h"
-#include "platform/faults.h"
+#include "support/faulthook.h"
 #include "support/tempdir.h"
 #include "support/tgafiles.h"
 #include "support/thrown.h"

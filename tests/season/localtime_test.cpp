@@ -44,7 +44,8 @@ TEST(LocalTime, WritesDatesTimesAndUtcStamps) {
     // 28 March 2027 17:00:09 UTC.
     EXPECT_EQ(UtcIsoText(1806253209), "2027-03-28T17:00:09Z");
     EXPECT_EQ(UtcBasicText(1806253209), "20270328T170009Z");
-    EXPECT_EQ(UtcTimeOf(1806253209), (LocalTime{2027, 3, 28, 17, 0}));
+    EXPECT_EQ(ParseLocalTime(UtcIsoText(1806253209).substr(0, 16)),
+              (LocalTime{2027, 3, 28, 17, 0}));
     EXPECT_EQ(UtcBasicText(0), "19700101T000000Z");
 }
 

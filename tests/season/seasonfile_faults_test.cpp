@@ -1,7 +1,7 @@
 #include "platform/errors.h"
-#include "platform/faults.h"
 #include "platform/textfile.h"
 #include "season/seasonfile.h"
+#include "support/faulthook.h"
 
 #include "platform/filesystem.h"
 #include "support/faultsupport.h"

@@ -198,29 +198,27 @@ TEST(ChooseRandomTracks, NothingToDrawOrNothingAsked) {
 const TrackList tracks = {"Mills, Long",     "Mills Short", "*Joker",  "\xC4lmhult",
                           "\xE4lmhult Park", "Toban?",      "Speedway"};
 
-struct FilterCase {
-    const char* text;
-    TrackList expected;
-};
-
-class Filter : public ::testing::TestWithParam<FilterCase> {};
-
-TEST_P(Filter, Selects) {
-    EXPECT_EQ(FilterTracks(tracks, GetParam().text), GetParam().expected);
+TEST(FilterTracks, Selects) {
+    EXPECT_EQ(FilterTracks(tracks, ""), tracks);
+    EXPECT_EQ(FilterTracks(tracks, "*"), tracks);
+    EXPECT_EQ(FilterTracks(tracks, "Filter"), tracks);
+    EXPECT_EQ(FilterTracks(tracks, "FILTER"), tracks);
+    EXPECT_EQ(FilterTracks(tracks, "fIlTeR"), tracks);
+    EXPECT_EQ(FilterTracks(tracks, "mill"), (TrackList{"Mills, Long", "Mills Short"}));
+    EXPECT_EQ(FilterTracks(tracks, "MILLS,"), (TrackList{"Mills, Long"}));
+    EXPECT_EQ(FilterTracks(tracks, "s S"), (TrackList{"Mills Short"}));
+    EXPECT_EQ(FilterTracks(tracks, " "),
+              (TrackList{"Mills, Long", "Mills Short", "\xE4lmhult Park"}));
+    EXPECT_EQ(FilterTracks(tracks, "\xC4LM"), (TrackList{"\xC4lmhult"}));
+    EXPECT_EQ(FilterTracks(tracks, "\xE4lm"), (TrackList{"\xE4lmhult Park"}));
+    EXPECT_EQ(FilterTracks(tracks, "*j"), (TrackList{"*Joker"}));
+    EXPECT_EQ(FilterTracks(tracks, " *"), (TrackList{}));
+    EXPECT_EQ(FilterTracks(tracks, "**"), (TrackList{}));
+    EXPECT_EQ(FilterTracks(tracks, "?"), (TrackList{"Toban?"}));
+    EXPECT_EQ(FilterTracks(tracks, "Mills, Long!"), (TrackList{}));
+    EXPECT_EQ(FilterTracks(tracks, " filter"), (TrackList{}));
+    EXPECT_EQ(FilterTracks(tracks, "speedway"), (TrackList{"Speedway"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Filter,
-    ::testing::Values(FilterCase{"", tracks}, FilterCase{"*", tracks}, FilterCase{"Filter", tracks},
-                      FilterCase{"FILTER", tracks}, FilterCase{"fIlTeR", tracks},
-                      FilterCase{"mill", {"Mills, Long", "Mills Short"}},
-                      FilterCase{"MILLS,", {"Mills, Long"}}, FilterCase{"s S", {"Mills Short"}},
-                      FilterCase{" ", {"Mills, Long", "Mills Short", "\xE4lmhult Park"}},
-                      FilterCase{"\xC4LM", {"\xC4lmhult"}},
-                      FilterCase{"\xE4lm", {"\xE4lmhult Park"}}, FilterCase{"*j", {"*Joker"}},
-                      FilterCase{" *", {}}, FilterCase{"**", {}}, FilterCase{"?", {"Toban?"}},
-                      FilterCase{"Mills, Long!", {}}, FilterCase{" filter", {}},
-                      FilterCase{"speedway", {"Speedway"}}));
 
 TEST(FilterTracks, EmptySourceGivesEmptyResult) {
     EXPECT_TRUE(FilterTracks({}, "mill").empty());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/textfile.h"
 #include "rfactor/column.h"
+#include "rfactor/keyreader.h"
+#include "rfactor/listing.h"
 #include "rfactor/mods.h"
 #include "rfactor/tracks.h"
 #include "support/installation.h"
@@ -49,6 +52,21 @@ inline TrackScan LoadTracksAt(const std::string& rfactorPath) {
 
 inline TrackScan LoadTracksOf(const Installation& inst) {
     return LoadTracksAt(inst.RFactorPath());
+}
+
+// The track scan's rules for one folder, done the plain way, for checks of the scan: the first
+// "*.gdb" of the folder (ending in "\"), full path, empty when there is none; and the first line
+// of a file, empty when the file does not exist or has no line.
+inline std::string FindFirstGdb(const std::string& folder) {
+    std::vector<std::string> files;
+    ListFiles(folder, "*.gdb", files, true);
+    return files.empty() ? std::string() : std::move(files.front());
+}
+
+inline std::string ReadFirstLine(const std::string& path) {
+    std::string text;
+    ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
+    return std::string(FirstLine(text));
 }
 
 // A mod file that names the mod and nothing else of note.

@@ -4,9 +4,9 @@
 
 #include "mainwindow_fixture.h"
 
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
+#include "support/faulthook.h"
 #include "support/faultsupport.h"
 #include "support/systemfixtures.h"
 #include "ui/optionsdialog.h"

@@ -1,9 +1,9 @@
 // Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
 // what it puts into the wizard, the messages for what is not installed, and the round trip.
 
-#include "dragdrop.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
+#include "mouseclick.h"
 
 #include "app/showntext.h"
 #include "platform/filesystem.h"

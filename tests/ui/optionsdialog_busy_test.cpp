@@ -4,7 +4,7 @@
 
 #include "windowtest.h"
 
-#include "platform/faults.h"
+#include "support/faulthook.h"
 #include "ui/allowedmodsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"

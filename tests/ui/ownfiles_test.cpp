@@ -5,9 +5,9 @@
 #include "windowtest.h"
 
 #include "platform/codepage.h"
-#include "platform/faults.h"
 #include "platform/textencoding.h"
 #include "support/codepagescope.h"
+#include "support/faulthook.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"

@@ -3,11 +3,11 @@
 
 #include "windowtest.h"
 
-#include "platform/faults.h"
 #include "platform/filesystem.h"
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/mods.h"
+#include "support/faulthook.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/program.h"
