@@ -1,7 +1,7 @@
 #pragma once
 
-// Mouse buttons pressed and released on a widget, the context menu asked for and drags carried
-// onto it, as the window system delivers them.
+// Mouse buttons pressed and released on a widget, its wheel turned, the context menu asked for
+// and drags carried onto it, as the window system delivers them.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointF>
+#include <QWheelEvent>
 #include <QWidget>
 
 // The press or the release of a mouse button at a point of the widget.
@@ -27,6 +28,13 @@ inline void SendMouseButton(QWidget& widget, QEvent::Type type, QPointF at,
 inline void Click(QWidget& widget, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
     SendMouseButton(widget, QEvent::MouseButtonPress, at, button);
     SendMouseButton(widget, QEvent::MouseButtonRelease, at, button);
+}
+
+// The wheel turned one notch towards the user over a point of the widget.
+inline void TurnWheelDown(QWidget& widget, QPointF at) {
+    QWheelEvent event(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
 }
 
 // The context menu asked for at a point of the widget: by the right mouse button or, as some
