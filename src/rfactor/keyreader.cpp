@@ -76,6 +76,15 @@ std::size_t RarestTriples(std::string_view key, std::size_t count) {
     return best;
 }
 
+// The bits set in a word, counted in registers: the builds target every x86-64 processor, on
+// which std::popcount becomes a call into the compiler's support library.
+unsigned BitsSet(std::uint64_t word) {
+    word -= (word >> 1) & 0x5555555555555555u;
+    word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return unsigned((word * 0x0101010101010101u) >> 56);
+}
+
 // The line of the text that holds position at: lines end at CR LF, LF or a lone CR.
 // Walked by hand: find_first_of and find_last_of look up each character in the set of two.
 std::string_view LineAround(std::string_view text, std::size_t at) {
@@ -209,7 +218,7 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
     std::uint16_t before = 0;
     for (std::size_t word = 0; word < hashes_.size(); ++word) {
         ranks_[word] = before;
-        before = std::uint16_t(before + std::popcount(hashes_[word]));
+        before = std::uint16_t(before + BitsSet(hashes_[word]));
     }
 }
 
@@ -244,7 +253,7 @@ void KeySet::ValuesInText(std::string_view text, bool trim, bool cut,
             continue;
         }
         const Anchor* const anchor =
-            &anchors_[ranks_[hash >> 6] + std::size_t(std::popcount(word & (bit - 1)))];
+            &anchors_[ranks_[hash >> 6] + std::size_t(BitsSet(word & (bit - 1)))];
         for (std::size_t i = 0; i < stride_; ++i) {
             for (std::uint64_t candidates = anchor->Keys[i] & unfound; candidates != 0;
                  candidates &= candidates - 1) {

@@ -7,11 +7,11 @@
 #include "platform/textfile.h"
 #include "rfactor/keyreader.h"
 #include "rfactor/scanprogress.h"
+#include "rfactor/trackreader.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -66,37 +66,6 @@ std::string_view Fact(std::string& value) {
     const auto start = value.find_first_not_of(' ');
     return std::string_view(value).substr(start == std::string::npos ? value.size() : start);
 }
-
-// The tracks as the scan reads them, in blocks of a fixed size, so that their number need not be
-// known: a growing vector holds its old and its new storage at once each time it grows (twice
-// the tracks read so far). Take hands them on in one vector of their size.
-class TrackBlocks {
-  public:
-    void Add(Track&& track) {
-        if (blocks_.empty() || blocks_.back().size() == kBlockSize) {
-            blocks_.emplace_back().reserve(kBlockSize);
-        }
-        blocks_.back().push_back(std::move(track));
-        ++size_;
-    }
-    std::size_t Size() const { return size_; }
-    std::vector<Track> Take() {
-        std::vector<Track> tracks;
-        tracks.reserve(size_);
-        for (std::vector<Track>& block : blocks_) {
-            std::move(block.begin(), block.end(), std::back_inserter(tracks));
-            std::vector<Track>().swap(block); // each block given back once moved
-        }
-        blocks_.clear();
-        size_ = 0;
-        return tracks;
-    }
-
-  private:
-    static constexpr std::size_t kBlockSize = 1024;
-    std::vector<std::vector<Track>> blocks_;
-    std::size_t size_ = 0;
-};
 
 } // namespace
 
@@ -173,10 +142,13 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                               const LocationsProblemFn& onLocationsProblem,
                               const ReadProblemFn& onReadProblem,
                               const ScanProgressFn& onProgress) {
-    TrackBlocks tracks;
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
+    // The keys of each text are read on a thread beside the walk; the walk itself, the reads,
+    // the progress and the read problems stay on the caller's thread.
+    TrackReader tracks;
+    std::size_t readCount = 0; // the track files read
     // Both phases in one walk: the walk finds the track file of each folder and opens it, and
     // the system starts reading it while the walk goes on; a file is read once kInFlight more
     // have been found, or when the walk has ended. No listing stays, so a locations folder that
@@ -204,7 +176,8 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         const std::size_t folderEnd = file.Path().rfind('\\') + 1;
         const std::string_view folder =
             std::string_view(file.Path()).substr(locations.size(), folderEnd - locations.size());
-        tracks.Add(ReadTrack(text, file.Path(), folder));
+        tracks.Add(text, file.Path(), folder);
+        ++readCount;
     };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
@@ -242,18 +215,18 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
 
     // The second phase's progress: the files read during the walk, then the rest.
     ProgressReport read(onProgress, ScanStage::TracksRead, found);
-    for (std::size_t i = 0; i < tracks.Size(); ++i) {
+    for (std::size_t i = 0; i < readCount; ++i) {
         read.Count();
     }
     while (!opened.empty()) {
-        const std::size_t before = tracks.Size();
+        const std::size_t before = readCount;
         readFirstOpened();
-        if (tracks.Size() > before) {
+        if (readCount > before) {
             read.Count();
         }
     }
     if (readProblem && onReadProblem) {
         onReadProblem(*readProblem);
     }
-    return tracks.Take();
+    return tracks.Finish();
 }

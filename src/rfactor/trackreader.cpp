@@ -1,0 +1,132 @@
+#include "rfactor/trackreader.h"
+
+#include <iterator>
+#include <utility>
+
+void TrackBlocks::Add(Track&& track) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockSize) {
+        blocks_.emplace_back().reserve(kBlockSize);
+    }
+    blocks_.back().push_back(std::move(track));
+    ++size_;
+}
+
+std::vector<Track> TrackBlocks::Take() {
+    std::vector<Track> tracks;
+    tracks.reserve(size_);
+    for (std::vector<Track>& block : blocks_) {
+        std::move(block.begin(), block.end(), std::back_inserter(tracks));
+        std::vector<Track>().swap(block); // each block given back once moved
+    }
+    blocks_.clear();
+    size_ = 0;
+    return tracks;
+}
+
+TrackReader::TrackReader() : thread_([this] { ReadAll(); }) {}
+
+TrackReader::~TrackReader() {
+    Stop();
+}
+
+void TrackReader::Add(std::string_view text, std::string_view trackFile, std::string_view folder) {
+    std::string& bytes = filling_.Bytes;
+    bytes.append(text);
+    const std::size_t textEnd = bytes.size();
+    bytes.append(trackFile);
+    const std::size_t fileEnd = bytes.size();
+    bytes.append(folder);
+    filling_.Sources.push_back({textEnd, fileEnd, bytes.size()});
+    if (filling_.Sources.size() == kBatchTexts) {
+        Send();
+    }
+}
+
+std::vector<Track> TrackReader::Finish() {
+    Send();
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+    return tracks_.Take();
+}
+
+void TrackReader::Send() {
+    if (filling_.Sources.empty()) {
+        return;
+    }
+    Batch next;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queued_.size() < kQueued || failure_; });
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+        queued_.push_back(std::move(filling_));
+        if (!free_.empty()) {
+            next = std::move(free_.back());
+            free_.pop_back();
+        }
+    }
+    changed_.notify_all();
+    filling_ = std::move(next);
+}
+
+void TrackReader::ReadAll() {
+    Batch batch;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (!batch.Sources.empty()) {
+                batch.Bytes.clear();
+                batch.Sources.clear();
+                free_.push_back(std::move(batch));
+            }
+            changed_.wait(lock, [this] { return stopped_ || closed_ || !queued_.empty(); });
+            if (stopped_ || queued_.empty()) {
+                return;
+            }
+            batch = std::move(queued_.front());
+            queued_.pop_front();
+        }
+        changed_.notify_all(); // room in the queue
+        try {
+            Read(batch);
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex_);
+                failure_ = std::current_exception();
+            }
+            changed_.notify_all();
+            return;
+        }
+    }
+}
+
+void TrackReader::Read(const Batch& batch) {
+    const std::string_view bytes = batch.Bytes;
+    std::size_t begin = 0;
+    for (const Batch::Ends& ends : batch.Sources) {
+        tracks_.Add(ReadTrack(bytes.substr(begin, ends.Text - begin),
+                              bytes.substr(ends.Text, ends.TrackFile - ends.Text),
+                              bytes.substr(ends.TrackFile, ends.Folder - ends.TrackFile)));
+        begin = ends.Folder;
+    }
+}
+
+void TrackReader::Stop() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}

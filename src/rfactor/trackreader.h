@@ -1,0 +1,81 @@
+#pragma once
+
+#include "rfactor/tracks.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+// The tracks as a scan reads them, in blocks of a fixed size, so that their number need not be
+// known: a growing vector holds its old and its new storage at once each time it grows (twice
+// the tracks read so far). Take hands them on in one vector of their size.
+class TrackBlocks {
+  public:
+    void Add(Track&& track);
+    std::vector<Track> Take();
+
+  private:
+    static constexpr std::size_t kBlockSize = 1024;
+    std::vector<std::vector<Track>> blocks_;
+    std::size_t size_ = 0;
+};
+
+// Reads the tracks of track file texts on a thread of its own, beside the walk that finds and
+// reads the files: the texts are handed on in batches through a small bounded queue, and the
+// tracks come back in the order the texts were handed on. Only ReadTrack runs on the thread; it
+// calls nothing of the caller's.
+class TrackReader {
+  public:
+    TrackReader();
+    // Stops the thread, dropping what it has not read (a scan left by an exception).
+    ~TrackReader();
+    TrackReader(const TrackReader&) = delete;
+    TrackReader& operator=(const TrackReader&) = delete;
+
+    // Hands on a track file's text with the file's path and its folder (all copied): the track
+    // is ReadTrack(text, trackFile, folder). Waits while the queue is full. Rethrows what
+    // ReadTrack threw on the thread for a text handed on before.
+    void Add(std::string_view text, std::string_view trackFile, std::string_view folder);
+    // Waits until every text handed on is read and ends the thread: the tracks in the order
+    // handed on. Rethrows what ReadTrack threw. Called once.
+    std::vector<Track> Finish();
+
+  private:
+    // Texts handed on together: the bytes of each text, file and folder one after the other,
+    // and where each ends.
+    struct Batch {
+        struct Ends {
+            std::size_t Text;
+            std::size_t TrackFile;
+            std::size_t Folder;
+        };
+        std::string Bytes;
+        std::vector<Ends> Sources;
+    };
+    static constexpr std::size_t kBatchTexts = 32;
+    static constexpr std::size_t kQueued = 4; // batches handed on and not yet taken by the thread
+
+    void Send();    // the batch being filled into the queue
+    void ReadAll(); // the thread: reads the batches as they come, until the queue is closed
+    void Read(const Batch& batch);
+    void Stop();
+
+    Batch filling_;      // the walk's
+    TrackBlocks tracks_; // the thread's, until it has ended
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch> queued_;
+    std::vector<Batch> free_; // read, their storage kept for the next
+    bool closed_ = false;     // no more batches come
+    bool stopped_ = false;    // what is not read is dropped
+    std::exception_ptr failure_;
+
+    std::thread thread_; // last: started once the members above exist
+};

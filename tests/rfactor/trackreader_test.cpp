@@ -1,0 +1,81 @@
+#include "rfactor/trackreader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A track file of its own for each number: its names, scene and a fact tell which it is.
+std::string TrackText(std::size_t n) {
+    const std::string id = std::to_string(n);
+    return "SCENE_" + id + "\r\n{\r\n  EventName = Event " + id + "\r\n  VenueName = Venue " + id +
+           "\r\n  Length = " + id + " km\r\n}\r\n";
+}
+
+std::string TrackFile(std::size_t n) {
+    return "C:\\rF\\L\\V" + std::to_string(n) + "\\T.gdb";
+}
+
+std::string Folder(std::size_t n) {
+    return "V" + std::to_string(n) + "\\";
+}
+
+// What the reader gives for n texts handed on, against ReadTrack of each in turn: counts from
+// none to several full queues, so that batches are filled in part, whole, and reused.
+class TrackReaderOrder : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(TrackReaderOrder, GivesTheTracksOfTheTextsInTheOrderHandedOn) {
+    const std::size_t count = GetParam();
+    TrackReader reader;
+    std::vector<Track> expected;
+    for (std::size_t n = 0; n < count; ++n) {
+        reader.Add(TrackText(n), TrackFile(n), Folder(n));
+        expected.push_back(ReadTrack(TrackText(n), TrackFile(n), Folder(n)));
+    }
+    const std::vector<Track> tracks = reader.Finish();
+    ASSERT_EQ(tracks.size(), count);
+    for (std::size_t n = 0; n < count; ++n) {
+        EXPECT_EQ(tracks[n], expected[n]) << "track " << n;
+        EXPECT_EQ(tracks[n].Scene(), "SCENE_" + std::to_string(n)) << "track " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TrackReaderOrder,
+                         ::testing::Values(0, 1, 31, 32, 33, 200, 1025, 3000));
+
+// Texts, paths and folders of unequal sizes (the empty one included) keep their own bounds.
+TEST(TrackReader, KeepsEachTextsBoundsWithinABatch) {
+    const std::vector<std::string> texts{"", "A\n", TrackText(7), std::string(70000, 'x') + "\n"};
+    TrackReader reader;
+    for (const std::string& text : texts) {
+        reader.Add(text, text.empty() ? "" : TrackFile(text.size()), "");
+    }
+    const std::vector<Track> tracks = reader.Finish();
+    ASSERT_EQ(tracks.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string file = texts[i].empty() ? "" : TrackFile(texts[i].size());
+        EXPECT_EQ(tracks[i], ReadTrack(texts[i], file, "")) << "text " << i;
+    }
+}
+
+// A scan left early (by an exception of a callback) drops the reader unfinished, with the queue
+// full or with nothing handed on: the thread ends (a fault here shows as a test that never ends,
+// or under the thread sanitizer as a race), and a reader made after it reads as before.
+TEST(TrackReader, EndsWhenDroppedUnfinished) {
+    for (const std::size_t count : {std::size_t(0), std::size_t(500)}) {
+        TrackReader reader;
+        for (std::size_t n = 0; n < count; ++n) {
+            reader.Add(TrackText(n), TrackFile(n), Folder(n));
+        }
+    }
+    TrackReader after;
+    after.Add(TrackText(1), TrackFile(1), Folder(1));
+    const std::vector<Track> tracks = after.Finish();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].EventName(), "Event 1");
+}
+
+} // namespace
