@@ -53,6 +53,7 @@ std::vector<Track> TrackReader::Finish() {
     if (failure_) {
         std::rethrow_exception(failure_);
     }
+    Gather(read_);
     return tracks_.Take();
 }
 
@@ -60,7 +61,8 @@ void TrackReader::Send() {
     if (filling_.Sources.empty()) {
         return;
     }
-    Batch next;
+    filling_.Tracks.reserve(filling_.Sources.size());
+    std::deque<Batch> read;
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return queued_.size() < kQueued || failure_; });
@@ -68,25 +70,35 @@ void TrackReader::Send() {
             std::rethrow_exception(failure_);
         }
         queued_.push_back(std::move(filling_));
-        if (!free_.empty()) {
-            next = std::move(free_.back());
-            free_.pop_back();
-        }
+        read.swap(read_);
     }
     changed_.notify_all();
-    filling_ = std::move(next);
+    Gather(read);
+    filling_ = Batch();
+    if (!spare_.empty()) {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
+}
+
+void TrackReader::Gather(std::deque<Batch>& read) {
+    for (Batch& batch : read) {
+        for (Track& track : batch.Tracks) {
+            tracks_.Add(std::move(track));
+        }
+        batch.Bytes.clear();
+        batch.Sources.clear();
+        batch.Tracks.clear();
+        spare_.push_back(std::move(batch));
+    }
+    read.clear();
 }
 
 void TrackReader::ReadAll() {
-    Batch batch;
     for (;;) {
+        Batch batch;
         {
             std::unique_lock lock(mutex_);
-            if (!batch.Sources.empty()) {
-                batch.Bytes.clear();
-                batch.Sources.clear();
-                free_.push_back(std::move(batch));
-            }
             changed_.wait(lock, [this] { return stopped_ || closed_ || !queued_.empty(); });
             if (stopped_ || queued_.empty()) {
                 return;
@@ -96,7 +108,15 @@ void TrackReader::ReadAll() {
         }
         changed_.notify_all(); // room in the queue
         try {
-            Read(batch);
+            const std::string_view bytes = batch.Bytes;
+            std::size_t begin = 0;
+            for (const Batch::Ends& ends : batch.Sources) {
+                batch.Tracks.push_back(
+                    ReadTrack(bytes.substr(begin, ends.Text - begin),
+                              bytes.substr(ends.Text, ends.TrackFile - ends.Text),
+                              bytes.substr(ends.TrackFile, ends.Folder - ends.TrackFile)));
+                begin = ends.Folder;
+            }
         } catch (...) {
             {
                 const std::lock_guard lock(mutex_);
@@ -105,17 +125,10 @@ void TrackReader::ReadAll() {
             changed_.notify_all();
             return;
         }
-    }
-}
-
-void TrackReader::Read(const Batch& batch) {
-    const std::string_view bytes = batch.Bytes;
-    std::size_t begin = 0;
-    for (const Batch::Ends& ends : batch.Sources) {
-        tracks_.Add(ReadTrack(bytes.substr(begin, ends.Text - begin),
-                              bytes.substr(ends.Text, ends.TrackFile - ends.Text),
-                              bytes.substr(ends.TrackFile, ends.Folder - ends.TrackFile)));
-        begin = ends.Folder;
+        {
+            const std::lock_guard lock(mutex_);
+            read_.push_back(std::move(batch));
+        }
     }
 }
 

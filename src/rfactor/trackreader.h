@@ -48,7 +48,8 @@ class TrackReader {
 
   private:
     // Texts handed on together: the bytes of each text, file and folder one after the other,
-    // and where each ends.
+    // and where each ends; the thread adds their tracks, into room the caller made, so that
+    // the thread allocates nothing but the tracks' own texts.
     struct Batch {
         struct Ends {
             std::size_t Text;
@@ -57,24 +58,27 @@ class TrackReader {
         };
         std::string Bytes;
         std::vector<Ends> Sources;
+        std::vector<Track> Tracks;
     };
     static constexpr std::size_t kBatchTexts = 32;
     static constexpr std::size_t kQueued = 4; // batches handed on and not yet taken by the thread
 
-    void Send();    // the batch being filled into the queue
+    void Send();                          // the batch being filled into the queue
+    void Gather(std::deque<Batch>& read); // their tracks into tracks_, their storage kept
     void ReadAll(); // the thread: reads the batches as they come, until the queue is closed
-    void Read(const Batch& batch);
     void Stop();
 
-    Batch filling_;      // the walk's
-    TrackBlocks tracks_; // the thread's, until it has ended
+    // The caller's.
+    Batch filling_;
+    std::vector<Batch> spare_;
+    TrackBlocks tracks_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Batch> queued_;
-    std::vector<Batch> free_; // read, their storage kept for the next
-    bool closed_ = false;     // no more batches come
-    bool stopped_ = false;    // what is not read is dropped
+    std::deque<Batch> queued_; // for the thread, in the order handed on
+    std::deque<Batch> read_;   // read by the thread, in the same order
+    bool closed_ = false;      // no more batches come
+    bool stopped_ = false;     // what is not read is dropped
     std::exception_ptr failure_;
 
     std::thread thread_; // last: started once the members above exist
