@@ -267,7 +267,8 @@ TEST_F(OpenSeasonTest, EachReasonForRefusingAFileHasItsOwnText) {
         {"Plain.aos", "just text\r\n", "\" is not a season file."},
         {"Large.aos", head + std::string(5 * 1024 * 1024, ' '), "is larger than 4 MiB"},
         {"Wide.aos", std::string("\xFF\xFER\0F\0M\0", 8), "it is UTF-16 text"},
-        {"Nul.aos", head + std::string(1, '\0') + "}\r\n", "line 4 holds a NUL byte"},
+        // Not "Nul.aos": Windows takes NUL with any extension for its null device.
+        {"NulByte.aos", head + std::string(1, '\0') + "}\r\n", "line 4 holds a NUL byte"},
         {"Cut.aos", head + "SceneOrder\r\n{\r\nMills_Long\r\n", "is not closed"},
         {"NoScenes.aos", head + "}\r\n", "it has no block \"SceneOrder\""},
     };
