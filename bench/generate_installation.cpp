@@ -1,5 +1,7 @@
 #include "generate_installation.h"
 
+#include "support/tgafiles.h"
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -163,27 +166,19 @@ class Writer {
 };
 
 // A 165 x 165 logo as a run-length encoded 32-bit TGA (top line first), in bands of one colour
-// each, the colour chosen by shade: about 1.7 KiB, a whole picture that the logo reader decodes.
+// each, the colour chosen by shade: about 1.1 KiB, a whole picture that the logo reader decodes.
 std::string LogoTga(int shade) {
     constexpr int kSide = 165;
-    std::string tga("\0\0\x0A\0\0\0\0\0\0\0\0\0", 12);
-    for (const int value : {kSide, kSide}) {
-        tga += char(value & 0xFF);
-        tga += char(value >> 8);
-    }
-    tga += '\x20'; // 32 bits per pixel
-    tga += '\x28'; // 8 bits of alpha, top line first
+    TestPicture picture{kSide, kSide, {}};
     for (int line = 0; line < kSide; ++line) {
         const int band = line / 15;
-        const char pixel[4] = {char(shade * 37 + band * 20), char(shade * 11 + band * 9),
-                               char(200 - band * 15), '\xFF'};
-        // One repeat packet holds at most 128 pixels: two per line.
-        for (const int run : {128, kSide - 128}) {
-            tga += char(0x80 | (run - 1));
-            tga.append(pixel, sizeof pixel);
-        }
+        const std::uint32_t blue = std::uint8_t(shade * 37 + band * 20);
+        const std::uint32_t green = std::uint8_t(shade * 11 + band * 9);
+        const std::uint32_t red = std::uint8_t(200 - band * 15);
+        picture.Pixels.insert(picture.Pixels.end(), kSide,
+                              red | green << 8 | blue << 16 | std::uint32_t(0xFF) << 24);
     }
-    return tga;
+    return EncodeTga({"RunLength32TopLeft", 10, 32, 0, true}, picture);
 }
 
 constexpr std::string_view kJpegStart = "\xFF\xD8\xFF\xE0";

@@ -8,6 +8,7 @@
 #include "rfactor/keyreader.h"
 #include "rfactor/scanprogress.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <iterator>
@@ -142,21 +143,30 @@ Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_v
     const std::string& event = values[EventNameKey];
     const std::string& venue = values[VenueNameKey];
     shownName.assign(event).append(", ").append(venue);
-    return Track(TrackTexts{.ShownName = shownName,
-                            .EventName = event,
-                            .VenueName = venue,
-                            .Scene = FirstLine(text),
-                            .TrackFile = trackFile,
-                            .Folder = folder,
-                            .Facts = {.TrackName = Fact(values[TrackNameKey]),
-                                      .GrandPrixName = Fact(values[GrandPrixNameKey]),
-                                      .Location = Fact(values[LocationKey]),
-                                      .Length = Fact(values[LengthKey]),
-                                      .TrackType = Fact(values[TrackTypeKey]),
-                                      .RaceLaps = Fact(values[RaceLapsKey]),
-                                      .RaceDate = Fact(values[RaceDateKey]),
-                                      .QualifyLaptime = Fact(values[QualifyLaptimeKey]),
-                                      .RaceLaptime = Fact(values[RaceLaptimeKey])}});
+    Track track(TrackTexts{.ShownName = shownName,
+                           .EventName = event,
+                           .VenueName = venue,
+                           .Scene = FirstLine(text),
+                           .TrackFile = trackFile,
+                           .Folder = folder,
+                           .Facts = {.TrackName = Fact(values[TrackNameKey]),
+                                     .GrandPrixName = Fact(values[GrandPrixNameKey]),
+                                     .Location = Fact(values[LocationKey]),
+                                     .Length = Fact(values[LengthKey]),
+                                     .TrackType = Fact(values[TrackTypeKey]),
+                                     .RaceLaps = Fact(values[RaceLapsKey]),
+                                     .RaceDate = Fact(values[RaceDateKey]),
+                                     .QualifyLaptime = Fact(values[QualifyLaptimeKey]),
+                                     .RaceLaptime = Fact(values[RaceLaptimeKey])}});
+    // A value of an odd file may be megabytes long; such room is not kept for the next track.
+    const auto giveBackLargeRoom = [](std::string& kept) {
+        if (kept.capacity() > 65536) {
+            std::string().swap(kept);
+        }
+    };
+    giveBackLargeRoom(shownName);
+    std::for_each(values.begin(), values.end(), giveBackLargeRoom);
+    return track;
 }
 
 std::vector<Track> LoadTracks(const std::string& rfactorPath,

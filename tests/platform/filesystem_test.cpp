@@ -17,32 +17,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PartCase {
-    const char* Path;
-    const char* Folder;
-    const char* Name;
-};
-
-void PrintTo(const PartCase& c, std::ostream* os) {
-    *os << Shown(c.Path);
+TEST(PathParts, SplitAtTheLastSeparator) {
+    EXPECT_EQ(FolderPart("C:\\rFactor\\rFactor.exe"), "C:\\rFactor\\");
+    EXPECT_EQ(FileNamePart("C:\\rFactor\\rFactor.exe"), "rFactor.exe");
+    EXPECT_EQ(FolderPart("C:\\rFactor"), "C:\\");
+    EXPECT_EQ(FileNamePart("C:\\rFactor"), "rFactor");
+    EXPECT_EQ(FolderPart("C:\\rFactor\\"), "C:\\rFactor\\");
+    EXPECT_EQ(FileNamePart("C:\\rFactor\\"), "");
+    EXPECT_EQ(FolderPart("C:x.veh"), "C:");
+    EXPECT_EQ(FileNamePart("C:x.veh"), "x.veh");
+    EXPECT_EQ(FolderPart("Hammer_PC.veh"), "");
+    EXPECT_EQ(FileNamePart("Hammer_PC.veh"), "Hammer_PC.veh");
+    EXPECT_EQ(FolderPart("/home/u/rFactor"), "/home/u/");
+    EXPECT_EQ(FileNamePart("/home/u/rFactor"), "rFactor");
+    EXPECT_EQ(FolderPart("a\\b/c:d"), "a\\b/c:");
+    EXPECT_EQ(FileNamePart("a\\b/c:d"), "d");
+    EXPECT_EQ(FolderPart(""), "");
+    EXPECT_EQ(FileNamePart(""), "");
 }
-
-class PathPartsTest : public ::testing::TestWithParam<PartCase> {};
-
-TEST_P(PathPartsTest, SplitsAtTheLastSeparator) {
-    EXPECT_EQ(FolderPart(GetParam().Path), GetParam().Folder) << GetParam().Path;
-    EXPECT_EQ(FileNamePart(GetParam().Path), GetParam().Name) << GetParam().Path;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PathPartsTest,
-    ::testing::Values(PartCase{"C:\\rFactor\\rFactor.exe", "C:\\rFactor\\", "rFactor.exe"},
-                      PartCase{"C:\\rFactor", "C:\\", "rFactor"},
-                      PartCase{"C:\\rFactor\\", "C:\\rFactor\\", ""},
-                      PartCase{"C:x.veh", "C:", "x.veh"},
-                      PartCase{"Hammer_PC.veh", "", "Hammer_PC.veh"},
-                      PartCase{"/home/u/rFactor", "/home/u/", "rFactor"},
-                      PartCase{"a\\b/c:d", "a\\b/c:", "d"}, PartCase{"", "", ""}));
 
 // A folder tree with the mixed case of a real installation.
 class FileSystemTest : public ::testing::Test {

@@ -11,61 +11,47 @@
 
 namespace {
 
-struct ParseCase {
-    std::string Line;
-    bool Trim;
-    bool Cut;
-    std::string Expected;
-};
-
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << "'" << c.Line << "' trim " << c.Trim << " cut " << c.Cut;
+// ParseKeyValue(line, trim, cut): the value after the first "=".
+TEST(ParseKeyValue, CutsTheValueOutOfTheLine) {
+    // Trailing blanks go only together with a comment.
+    EXPECT_EQ(ParseKeyValue("Mod Name = My Mod   ", true, true), "My Mod   ");
+    EXPECT_EQ(ParseKeyValue("Mod Name = My Mod   // note", true, true), "My Mod");
+    // Each "OR:" becomes one blank beside the blanks that were there.
+    EXPECT_EQ(ParseKeyValue("Vehicle Filter = OR: F1 OR: GT", true, true), "F1   GT");
+    EXPECT_EQ(ParseKeyValue("Vehicle Filter = F1 OR: GT // all", true, true), "F1   GT");
+    EXPECT_EQ(ParseKeyValue("Key = A OR: B // C OR: D", true, true), "A   B");
+    EXPECT_EQ(ParseKeyValue("Vehicle Filter = OR: Rhez ZR Howston Hammer ", true, true),
+              "Rhez ZR Howston Hammer ");
+    EXPECT_EQ(ParseKeyValue("Key = or: x Or: y", true, true), "or: x Or: y");
+    EXPECT_EQ(ParseKeyValue("Key = OROR::", true, true), "OR :");
+    EXPECT_EQ(ParseKeyValue("Key=OR:", true, true), "");
+    // Empty values.
+    EXPECT_EQ(ParseKeyValue("Key = // comment", true, true), "");
+    EXPECT_EQ(ParseKeyValue("Key =// comment", true, true), "");
+    EXPECT_EQ(ParseKeyValue("Key =", true, true), "");
+    EXPECT_EQ(ParseKeyValue("Key =   ", true, true), "");
+    // Only the first "=" separates.
+    EXPECT_EQ(ParseKeyValue("Key = a = b", true, true), "a = b");
+    // Only the blank is a blank: tabs stay.
+    EXPECT_EQ(ParseKeyValue("Key =\tvalue", true, true), "\tvalue");
+    EXPECT_EQ(ParseKeyValue("Key = \tvalue", true, true), "\tvalue");
+    EXPECT_EQ(ParseKeyValue("Key = A \t// c", true, true), "A \t");
+    // Quotes are kept.
+    EXPECT_EQ(ParseKeyValue("FullTeamName=\"Hammer Pace Car\"", true, true), "\"Hammer Pace Car\"");
+    // A line without "=" is its own value.
+    EXPECT_EQ(ParseKeyValue("FullTeamName // x", true, true), "FullTeamName");
+    EXPECT_EQ(ParseKeyValue("  // Mod Name follows", true, true), "");
+    EXPECT_EQ(ParseKeyValue("no equals here", false, false), "no equals here");
+    // "//" in the key part does not cut the value, and a comment marker only cuts after "=".
+    EXPECT_EQ(ParseKeyValue("  //VehiclesDir=GAMEDATA\\VEHICLES\\", true, true),
+              "GAMEDATA\\VEHICLES\\");
+    EXPECT_EQ(ParseKeyValue("Key = http://x", true, true), "http:");
+    // The flags on their own.
+    EXPECT_EQ(ParseKeyValue("Key =  A  // c", false, false), "  A  // c");
+    EXPECT_EQ(ParseKeyValue("Key =  A  // c", false, true), "  A  ");
+    EXPECT_EQ(ParseKeyValue("Key =  A  // c", true, false), "A  // c");
+    EXPECT_EQ(ParseKeyValue("Key =  A OR: B", false, false), "  A   B");
 }
-
-class ParseKeyValueTest : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(ParseKeyValueTest, CutsTheValueOutOfTheLine) {
-    const ParseCase& c = GetParam();
-    EXPECT_EQ(ParseKeyValue(c.Line, c.Trim, c.Cut), c.Expected) << "line '" << c.Line << "'";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ParseKeyValueTest,
-    ::testing::Values(
-        // Trailing blanks go only together with a comment.
-        ParseCase{"Mod Name = My Mod   ", true, true, "My Mod   "},
-        ParseCase{"Mod Name = My Mod   // note", true, true, "My Mod"},
-        // Each "OR:" becomes one blank beside the blanks that were there.
-        ParseCase{"Vehicle Filter = OR: F1 OR: GT", true, true, "F1   GT"},
-        ParseCase{"Vehicle Filter = F1 OR: GT // all", true, true, "F1   GT"},
-        ParseCase{"Key = A OR: B // C OR: D", true, true, "A   B"},
-        ParseCase{"Vehicle Filter = OR: Rhez ZR Howston Hammer ", true, true,
-                  "Rhez ZR Howston Hammer "},
-        ParseCase{"Key = or: x Or: y", true, true, "or: x Or: y"},
-        ParseCase{"Key = OROR::", true, true, "OR :"}, ParseCase{"Key=OR:", true, true, ""},
-        // Empty values.
-        ParseCase{"Key = // comment", true, true, ""}, ParseCase{"Key =// comment", true, true, ""},
-        ParseCase{"Key =", true, true, ""}, ParseCase{"Key =   ", true, true, ""},
-        // Only the first "=" separates.
-        ParseCase{"Key = a = b", true, true, "a = b"},
-        // Only the blank is a blank: tabs stay.
-        ParseCase{"Key =\tvalue", true, true, "\tvalue"},
-        ParseCase{"Key = \tvalue", true, true, "\tvalue"},
-        ParseCase{"Key = A \t// c", true, true, "A \t"},
-        // Quotes are kept.
-        ParseCase{"FullTeamName=\"Hammer Pace Car\"", true, true, "\"Hammer Pace Car\""},
-        // A line without "=" is its own value.
-        ParseCase{"FullTeamName // x", true, true, "FullTeamName"},
-        ParseCase{"  // Mod Name follows", true, true, ""},
-        ParseCase{"no equals here", false, false, "no equals here"},
-        // "//" in the key part does not cut the value, and a comment marker only cuts after "=".
-        ParseCase{"  //VehiclesDir=GAMEDATA\\VEHICLES\\", true, true, "GAMEDATA\\VEHICLES\\"},
-        ParseCase{"Key = http://x", true, true, "http:"},
-        // The flags on their own.
-        ParseCase{"Key =  A  // c", false, false, "  A  // c"},
-        ParseCase{"Key =  A  // c", false, true, "  A  "},
-        ParseCase{"Key =  A  // c", true, false, "A  // c"},
-        ParseCase{"Key =  A OR: B", false, false, "  A   B"}));
 
 struct FileCase {
     std::string Name;

@@ -83,4 +83,17 @@ TEST(ReadTrack, NamesSceneFileAndFolderBesideTheFacts) {
     EXPECT_EQ(track.Folder(), "Mills\\");
 }
 
+TEST(ReadTrack, ATrackAfterOneWithAHugeValueIsReadWhole) {
+    const std::string huge(200000, 'x');
+    const Track first =
+        ReadTrack("S\nEventName = " + huge + "\nLocation = " + huge + "\n", "file", "folder\\");
+    // (compared without printing 200,000 characters)
+    EXPECT_TRUE(first.EventName() == huge);
+    EXPECT_TRUE(first.Facts().Location == huge);
+    const Track second = ReadTrack(kStockTrack, "file", "folder\\");
+    EXPECT_EQ(second.ShownName(), "Mills Long, Mills Metropark");
+    EXPECT_EQ(second.Facts().Location, "Mills, USA");
+    EXPECT_TRUE(first.EventName() == huge); // the first record keeps its own texts
+}
+
 } // namespace

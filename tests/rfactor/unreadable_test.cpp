@@ -45,7 +45,8 @@ TEST_P(UnreadableFileRead, ThrowsReadError) {
     if (ReadableAnyway(path)) {
         GTEST_SKIP() << kReadableAnyway;
     }
-    EXPECT_THROW_MSG(GetParam().Read(inst, path), ReadError, "\"" + ShownPath(path) + "\"");
+    // The file named as the reader spells its path (the pace car's folders as the mod names them).
+    EXPECT_THROW_MSG(GetParam().Read(inst, path), ReadError, FileNamePart(path) + "\": ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

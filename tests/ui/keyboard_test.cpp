@@ -14,7 +14,6 @@
 #include "ui/qtprompter.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,7 +26,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QWheelEvent>
 
 namespace {
 
@@ -428,19 +426,14 @@ TEST_F(KeyboardTest, PanelsDrawAFlatFrame) {
 TEST_F(KeyboardTest, TheWheelChangesAComboBoxOnlyWhenItHasTheFocus) {
     Find<QLineEdit>(*main, "ClassesEdit")->setText(" typed by hand");
     Find<QLineEdit>(*main, "ClassesEdit")->setFocus();
-    const auto wheel = [](QWidget* target) {
-        QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(target, &event);
-    };
-    wheel(Find<QComboBox>(*main, "ModList"));
+    TurnWheelDown(*Find<QComboBox>(*main, "ModList"), QPointF(5, 5));
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
     EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), " typed by hand");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(*main, "ClassesEdit"))
         << "the wheel gives no focus";
 
     Find<QComboBox>(*main, "ModList")->setFocus();
-    wheel(Find<QComboBox>(*main, "ModList"));
+    TurnWheelDown(*Find<QComboBox>(*main, "ModList"), QPointF(5, 5));
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 1);
     for (QComboBox* box :
          {Find<QComboBox>(*main, "ModList"), Find<QComboBox>(*main, "PaceCarList")}) {

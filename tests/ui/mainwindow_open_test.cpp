@@ -1,9 +1,9 @@
 // Opening a saved season: from the program's argument, a file dropped on the window and Ctrl+O;
 // what it puts into the wizard, the messages for what is not installed, and the round trip.
 
-#include "dragdrop.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
+#include "mouseclick.h"
 
 #include "app/showntext.h"
 #include "platform/filesystem.h"
@@ -267,8 +267,7 @@ TEST_F(OpenSeasonTest, EachReasonForRefusingAFileHasItsOwnText) {
         {"Plain.aos", "just text\r\n", "\" is not a season file."},
         {"Large.aos", head + std::string(5 * 1024 * 1024, ' '), "is larger than 4 MiB"},
         {"Wide.aos", std::string("\xFF\xFER\0F\0M\0", 8), "it is UTF-16 text"},
-        // Not "Nul.aos": Windows takes NUL with any extension for its null device.
-        {"NulByte.aos", head + std::string(1, '\0') + "}\r\n", "line 4 holds a NUL byte"},
+        {"HoldsNul.aos", head + std::string(1, '\0') + "}\r\n", "line 4 holds a NUL byte"},
         {"Cut.aos", head + "SceneOrder\r\n{\r\nMills_Long\r\n", "is not closed"},
         {"NoScenes.aos", head + "}\r\n", "it has no block \"SceneOrder\""},
     };

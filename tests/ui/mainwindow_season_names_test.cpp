@@ -42,6 +42,16 @@ class SeasonNames : public MainWindowTest {
     // when it does not.
     QString SaveAs(const QString& name) { return SaveSeasonRefused(name).Text; }
 
+    // The season file saved under the short name holds the two name lines, one after the other
+    // at the start of the season's block.
+    void ExpectNameLines(const std::string& shortName, const std::string& longName) const {
+        const std::string text = install.Dir().ReadFile("rFm/" + shortName + ".aos");
+        EXPECT_NE(text.find("\r\nSeason = " + shortName + "\r\n{\r\nFullSeasonName = " + longName +
+                            "\r\n"),
+                  std::string::npos)
+            << text;
+    }
+
     std::vector<std::string> ModFolder() const {
         std::vector<std::string> names;
         for (const FindEntry& entry : FindEntries(install.RFactorPath() + "rfm\\", "*.*", 0)) {
@@ -183,21 +193,13 @@ TEST_F(SeasonNames, ALongerNameIsAskedAboutAndNoShowsTheDialogAgainWithTheName) 
     prompts.YesNoAnswers = {true};
     EXPECT_EQ(SaveAs(twenty), QString());
     EXPECT_EQ(prompts.Messages.size(), 1u);
-    const std::string text = install.Dir().ReadFile("rFm/Twenty characters 20.aos");
-    EXPECT_NE(text.find("\r\nSeason = Twenty characters 20\r\n{\r\n"
-                        "FullSeasonName = Twenty characters 20\r\n"),
-              std::string::npos)
-        << text;
+    ExpectNameLines("Twenty characters 20", "Twenty characters 20");
 }
 
 TEST_F(SeasonNames, ALongerNameCanBecomeTheLongNameOfAShortenedOne) {
     prompts.YesNoAnswers = {false, true};
     EXPECT_EQ(SaveAs("Lienz Festival 2006 Winter Cup"), QString());
-    const std::string text = install.Dir().ReadFile("rFm/Lienz Festival 2006.aos");
-    EXPECT_NE(text.find("\r\nSeason = Lienz Festival 2006\r\n{\r\n"
-                        "FullSeasonName = Lienz Festival 2006 Winter Cup\r\n"),
-              std::string::npos)
-        << text;
+    ExpectNameLines("Lienz Festival 2006", "Lienz Festival 2006 Winter Cup");
 }
 
 TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
@@ -214,10 +216,7 @@ TEST_F(SeasonNames, TheLongNameFollowsTheNameUntilOneIsTyped) {
     });
     Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
-    const std::string text = install.Dir().ReadFile("rFm/Cup 2007.aos");
-    EXPECT_NE(text.find("\r\nSeason = Cup 2007\r\n{\r\nFullSeasonName = The Open Wheel Cup\r\n"),
-              std::string::npos)
-        << text;
+    ExpectNameLines("Cup 2007", "The Open Wheel Cup");
     // The next season starts again with both names the usual one.
     ModalAnswer again([&](QDialog&) {
         EXPECT_EQ(Find<QLineEdit>(*seasonName, "NameEdit")->text(), "rFactor Season");

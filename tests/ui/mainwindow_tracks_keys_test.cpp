@@ -1,9 +1,9 @@
 // The track list from the keyboard as a user meets it: filter, Tab and Enter choose the line
 // found; Delete twice removes two neighbours; and undo and redo of every kind of change.
 
-#include "dragdrop.h"
 #include "keypress.h"
 #include "mainwindow_fixture.h"
+#include "mouseclick.h"
 
 #include "platform/random.h"
 #include "ui/randomcountdialog.h"
