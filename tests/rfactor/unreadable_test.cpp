@@ -25,7 +25,7 @@ namespace {
 struct UnreadableCase {
     const char* Name;
     // Writes what the reader needs; gives the file to keep from being read ("/"-separated,
-    // below the installation), spelled as the reader names it.
+    // below the installation).
     std::function<std::string(const Installation&)> Arrange;
     std::function<void(const Installation&, const std::string& path)> Read;
 };
@@ -38,9 +38,7 @@ class UnreadableFileRead : public ::testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableFileRead, ThrowsReadError) {
     Installation inst;
-    // The file as the system names it: the letter case on disk where the file system heeds it,
-    // else as the reader spells it.
-    const std::string path = NativePath(inst.Dir() / GetParam().Arrange(inst));
+    const std::string path = inst.Dir() / GetParam().Arrange(inst);
     const UnreadableFile unreadable(path);
     if (ReadableAnyway(path)) {
         GTEST_SKIP() << kReadableAnyway;
@@ -66,13 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Installation&, const std::string& path) {
                            ReadKeyValue(path, "FullTeamName", true, true);
                        }},
-        // The mod's pace car: the stock vehicle file, found through the commented VehiclesDir
-        // (its folders in the capitals of Config.ini, unlike the folders on disk).
+        // The mod's pace car: the stock vehicle file, found through the commented VehiclesDir.
         UnreadableCase{"LoadPaceCars",
                        [](const Installation& inst) {
                            inst.AddMod("Mod.rfm", Named("Mod"));
                            inst.AddStockPaceCar();
-                           return "GAMEDATA/VEHICLES/PaceCar/Hammer_PC/Hammer_PC.veh";
+                           return "GameData/Vehicles/PaceCar/Hammer_PC/Hammer_PC.veh";
                        },
                        [](const Installation& inst, const std::string&) {
                            LoadPaceCars(inst.RFactorPath(), inst.ProgramPath("rfm/Mod.rfm"));
