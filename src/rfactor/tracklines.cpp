@@ -1,30 +1,56 @@
 #include "rfactor/tracklines.h"
 
+#include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/trim.h"
 
+#include <cstddef>
 #include <unordered_map>
+
+namespace {
+
+// A hash of the form under which EqualsIgnoreCaseLocale compares, without making it.
+struct UpperLocaleHash {
+    std::size_t operator()(std::string_view text) const {
+        std::size_t hash = 14695981039346656037u;
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(UpperAnsi(c))) * 1099511628211u;
+        }
+        return hash;
+    }
+};
+
+struct EqualsIgnoreCaseLocaleFn {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return EqualsIgnoreCaseLocale(a, b);
+    }
+};
+
+} // namespace
 
 std::string ShownScene(std::string_view scene) {
     return std::string(TrimBlanks(scene));
 }
 
 std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
-    // The counts are keyed by views into nameKeys and sceneKeys, which stay put once filled.
-    std::vector<std::string> nameKeys;
-    nameKeys.reserve(tracks.size());
+    // The shown names counted ignoring case, each track keeping where its name's count is (a
+    // map's values stay put), so that the map is searched once per track; the scene counts are
+    // keyed by views into sceneKeys, which stay put once filled.
+    std::unordered_map<std::string_view, int, UpperLocaleHash, EqualsIgnoreCaseLocaleFn> nameCounts(
+        tracks.size());
+    std::vector<const int*> sameName;
+    sameName.reserve(tracks.size());
     for (const Track& track : tracks) {
-        nameKeys.push_back(UpperLocale(track.ShownName()));
-    }
-    std::unordered_map<std::string_view, int> sameName(tracks.size());
-    for (const std::string& key : nameKeys) {
-        ++sameName[key];
+        int& count = nameCounts[track.ShownName()];
+        ++count;
+        sameName.push_back(&count);
     }
     // Among twins, a scene that another twin has too does not tell them apart.
     std::vector<std::string> sceneKeys(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (sameName[nameKeys[i]] > 1) {
-            sceneKeys[i] = nameKeys[i] + '\n' + UpperLocale(ShownScene(tracks[i].Scene()));
+        if (*sameName[i] > 1) {
+            sceneKeys[i] = UpperLocale(tracks[i].ShownName()) + '\n' +
+                           UpperLocale(ShownScene(tracks[i].Scene()));
         }
     }
     std::unordered_map<std::string_view, int> sameScene;
@@ -37,7 +63,7 @@ std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
     lines.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Track& track = tracks[i];
-        if (sameName[nameKeys[i]] < 2) {
+        if (*sameName[i] < 2) {
             lines.emplace_back(track.ShownName());
         } else if (sameScene[sceneKeys[i]] < 2) {
             lines.push_back(std::string(track.ShownName()) + " (" + ShownScene(track.Scene()) +
