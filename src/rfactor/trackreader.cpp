@@ -29,15 +29,18 @@ TrackReader::~TrackReader() {
     Stop();
 }
 
-void TrackReader::Add(std::string_view text, std::string_view trackFile, std::string_view folder) {
-    std::string& bytes = filling_.Bytes;
-    bytes.append(text);
-    const std::size_t textEnd = bytes.size();
-    bytes.append(trackFile);
-    const std::size_t fileEnd = bytes.size();
-    bytes.append(folder);
-    filling_.Sources.push_back({textEnd, fileEnd, bytes.size()});
-    if (filling_.Sources.size() == kBatchTexts) {
+std::string& TrackReader::Text() {
+    if (filling_.Sources.size() == filling_.Count) {
+        filling_.Sources.emplace_back();
+    }
+    return filling_.Sources[filling_.Count].Text;
+}
+
+void TrackReader::Add(std::string_view trackFile, std::string_view folder) {
+    Source& source = filling_.Sources[filling_.Count++];
+    source.TrackFile.assign(trackFile);
+    source.Folder.assign(folder);
+    if (filling_.Count == kBatchTexts) {
         Send();
     }
 }
@@ -58,10 +61,10 @@ std::vector<Track> TrackReader::Finish() {
 }
 
 void TrackReader::Send() {
-    if (filling_.Sources.empty()) {
+    if (filling_.Count == 0) {
         return;
     }
-    filling_.Tracks.reserve(filling_.Sources.size());
+    filling_.Tracks.reserve(filling_.Count);
     std::deque<Batch> read;
     {
         std::unique_lock lock(mutex_);
@@ -86,9 +89,14 @@ void TrackReader::Gather(std::deque<Batch>& read) {
         for (Track& track : batch.Tracks) {
             tracks_.Add(std::move(track));
         }
-        batch.Bytes.clear();
-        batch.Sources.clear();
+        batch.Count = 0;
         batch.Tracks.clear();
+        // A text of an odd file may be megabytes long; such room is not kept for the next.
+        for (Source& source : batch.Sources) {
+            if (source.Text.capacity() > 65536) {
+                std::string().swap(source.Text);
+            }
+        }
         spare_.push_back(std::move(batch));
     }
     read.clear();
@@ -108,14 +116,9 @@ void TrackReader::ReadAll() {
         }
         changed_.notify_all(); // room in the queue
         try {
-            const std::string_view bytes = batch.Bytes;
-            std::size_t begin = 0;
-            for (const Batch::Ends& ends : batch.Sources) {
-                batch.Tracks.push_back(
-                    ReadTrack(bytes.substr(begin, ends.Text - begin),
-                              bytes.substr(ends.Text, ends.TrackFile - ends.Text),
-                              bytes.substr(ends.TrackFile, ends.Folder - ends.TrackFile)));
-                begin = ends.Folder;
+            for (std::size_t i = 0; i < batch.Count; ++i) {
+                const Source& source = batch.Sources[i];
+                batch.Tracks.push_back(ReadTrack(source.Text, source.TrackFile, source.Folder));
             }
         } catch (...) {
             {

@@ -38,26 +38,27 @@ class TrackReader {
     TrackReader(const TrackReader&) = delete;
     TrackReader& operator=(const TrackReader&) = delete;
 
-    // Hands on a track file's text with the file's path and its folder (all copied): the track
+    // The room to read the next track file's text into; the same until Add hands it on.
+    std::string& Text();
+    // Hands on the text read into Text() with the file's path and its folder (copied): the track
     // is ReadTrack(text, trackFile, folder). Waits while the queue is full. Rethrows what
     // ReadTrack threw on the thread for a text handed on before.
-    void Add(std::string_view text, std::string_view trackFile, std::string_view folder);
+    void Add(std::string_view trackFile, std::string_view folder);
     // Waits until every text handed on is read and ends the thread: the tracks in the order
     // handed on. Rethrows what ReadTrack threw. Called once.
     std::vector<Track> Finish();
 
   private:
-    // Texts handed on together: the bytes of each text, file and folder one after the other,
-    // and where each ends; the thread adds their tracks, into room the caller made, so that
-    // the thread allocates nothing but the tracks' own texts.
+    // Texts handed on together, in strings kept from batch to batch; the thread adds their
+    // tracks, into room the caller made, so that it allocates nothing but the tracks' texts.
+    struct Source {
+        std::string Text;
+        std::string TrackFile;
+        std::string Folder;
+    };
     struct Batch {
-        struct Ends {
-            std::size_t Text;
-            std::size_t TrackFile;
-            std::size_t Folder;
-        };
-        std::string Bytes;
-        std::vector<Ends> Sources;
+        std::vector<Source> Sources; // the first Count are handed on
+        std::size_t Count = 0;
         std::vector<Track> Tracks;
     };
     static constexpr std::size_t kBatchTexts = 32;

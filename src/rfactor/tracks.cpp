@@ -158,7 +158,6 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
     std::deque<FoundFile> opened;
     std::size_t found = 0;
     std::optional<std::string> readProblem; // the track file whose read ended the second phase
-    std::string text;                       // one buffer for every track file
     const auto readFirstOpened = [&] {
         const FoundFile file = std::move(opened.front());
         opened.pop_front();
@@ -166,7 +165,7 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
             return;
         }
         try {
-            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, text);
+            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, tracks.Text());
         } catch (const Error&) {
             readProblem = file.Path();
             return;
@@ -176,7 +175,7 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         const std::size_t folderEnd = file.Path().rfind('\\') + 1;
         const std::string_view folder =
             std::string_view(file.Path()).substr(locations.size(), folderEnd - locations.size());
-        tracks.Add(text, file.Path(), folder);
+        tracks.Add(file.Path(), folder);
         ++readCount;
     };
     {

@@ -23,6 +23,13 @@ std::string Folder(std::size_t n) {
     return "V" + std::to_string(n) + "\\";
 }
 
+// As the scan hands a text on: read into the reader's room, then added.
+void HandOn(TrackReader& reader, const std::string& text, const std::string& trackFile,
+            const std::string& folder) {
+    reader.Text() = text;
+    reader.Add(trackFile, folder);
+}
+
 // What the reader gives for n texts handed on, against ReadTrack of each in turn: counts from
 // none to several full queues, so that batches are filled in part, whole, and reused.
 class TrackReaderOrder : public ::testing::TestWithParam<std::size_t> {};
@@ -32,7 +39,7 @@ TEST_P(TrackReaderOrder, GivesTheTracksOfTheTextsInTheOrderHandedOn) {
     TrackReader reader;
     std::vector<Track> expected;
     for (std::size_t n = 0; n < count; ++n) {
-        reader.Add(TrackText(n), TrackFile(n), Folder(n));
+        HandOn(reader, TrackText(n), TrackFile(n), Folder(n));
         expected.push_back(ReadTrack(TrackText(n), TrackFile(n), Folder(n)));
     }
     const std::vector<Track> tracks = reader.Finish();
@@ -51,7 +58,7 @@ TEST(TrackReader, KeepsEachTextsBoundsWithinABatch) {
     const std::vector<std::string> texts{"", "A\n", TrackText(7), std::string(70000, 'x') + "\n"};
     TrackReader reader;
     for (const std::string& text : texts) {
-        reader.Add(text, text.empty() ? "" : TrackFile(text.size()), "");
+        HandOn(reader, text, text.empty() ? "" : TrackFile(text.size()), "");
     }
     const std::vector<Track> tracks = reader.Finish();
     ASSERT_EQ(tracks.size(), texts.size());
@@ -61,6 +68,19 @@ TEST(TrackReader, KeepsEachTextsBoundsWithinABatch) {
     }
 }
 
+// A read that failed leaves its bytes in the room without handing them on: the next text read
+// into it replaces them, and only what was added becomes a track.
+TEST(TrackReader, HandsOnOnlyWhatWasAdded) {
+    TrackReader reader;
+    HandOn(reader, TrackText(1), TrackFile(1), Folder(1));
+    reader.Text() = TrackText(2) + std::string(100000, 'x'); // a read cut short
+    HandOn(reader, TrackText(3), TrackFile(3), Folder(3));
+    const std::vector<Track> tracks = reader.Finish();
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0], ReadTrack(TrackText(1), TrackFile(1), Folder(1)));
+    EXPECT_EQ(tracks[1], ReadTrack(TrackText(3), TrackFile(3), Folder(3)));
+}
+
 // A scan left early (by an exception of a callback) drops the reader unfinished, with the queue
 // full or with nothing handed on: the thread ends (a fault here shows as a test that never ends,
 // or under the thread sanitizer as a race), and a reader made after it reads as before.
@@ -68,11 +88,11 @@ TEST(TrackReader, EndsWhenDroppedUnfinished) {
     for (const std::size_t count : {std::size_t(0), std::size_t(500)}) {
         TrackReader reader;
         for (std::size_t n = 0; n < count; ++n) {
-            reader.Add(TrackText(n), TrackFile(n), Folder(n));
+            HandOn(reader, TrackText(n), TrackFile(n), Folder(n));
         }
     }
     TrackReader after;
-    after.Add(TrackText(1), TrackFile(1), Folder(1));
+    HandOn(after, TrackText(1), TrackFile(1), Folder(1));
     const std::vector<Track> tracks = after.Finish();
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].EventName(), "Event 1");
