@@ -103,6 +103,7 @@ void TrackReader::Gather(std::deque<Batch>& read) {
 }
 
 void TrackReader::ReadAll() {
+    TrackScratch scratch; // not thread_local: the MinGW runtime's end of a thread frees it twice
     for (;;) {
         Batch batch;
         {
@@ -118,7 +119,8 @@ void TrackReader::ReadAll() {
         try {
             for (std::size_t i = 0; i < batch.Count; ++i) {
                 const Source& source = batch.Sources[i];
-                batch.Tracks.push_back(ReadTrack(source.Text, source.TrackFile, source.Folder));
+                batch.Tracks.push_back(
+                    ReadTrack(source.Text, source.TrackFile, source.Folder, scratch));
             }
         } catch (...) {
             {

@@ -104,10 +104,14 @@ TrackTexts Track::Texts() const {
 }
 
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder) {
-    // The values and the shown name are read into strings kept from track to track: the record
-    // itself is then the only storage a track takes.
-    thread_local std::vector<std::string> values;
-    thread_local std::string shownName;
+    TrackScratch scratch;
+    return ReadTrack(text, trackFile, folder, scratch);
+}
+
+Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder,
+                TrackScratch& scratch) {
+    std::vector<std::string>& values = scratch.Values;
+    std::string& shownName = scratch.ShownName;
     TrackKeys().ValuesInText(text, true, true, values);
     const std::string& event = values[EventNameKey];
     const std::string& venue = values[VenueNameKey];

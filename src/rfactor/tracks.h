@@ -107,5 +107,15 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                               const ReadProblemFn& onReadProblem,
                               const ScanProgressFn& onProgress = {});
 
+// The strings ReadTrack reads a track file's values into: a scan keeps them from track to track,
+// so that the record is the only storage a track takes.
+struct TrackScratch {
+    std::vector<std::string> Values;
+    std::string ShownName;
+};
+
 // The track that a track file's text describes: its names, scene and facts, read in one pass.
+Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder,
+                TrackScratch& scratch);
+// The same with strings of its own.
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder);

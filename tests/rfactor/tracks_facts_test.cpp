@@ -85,12 +85,13 @@ TEST(ReadTrack, NamesSceneFileAndFolderBesideTheFacts) {
 
 TEST(ReadTrack, ATrackAfterOneWithAHugeValueIsReadWhole) {
     const std::string huge(200000, 'x');
-    const Track first =
-        ReadTrack("S\nEventName = " + huge + "\nLocation = " + huge + "\n", "file", "folder\\");
+    TrackScratch scratch; // kept from the first track to the second, as a scan keeps it
+    const Track first = ReadTrack("S\nEventName = " + huge + "\nLocation = " + huge + "\n", "file",
+                                  "folder\\", scratch);
     // (compared without printing 200,000 characters)
     EXPECT_TRUE(first.EventName() == huge);
     EXPECT_TRUE(first.Facts().Location == huge);
-    const Track second = ReadTrack(kStockTrack, "file", "folder\\");
+    const Track second = ReadTrack(kStockTrack, "file", "folder\\", scratch);
     EXPECT_EQ(second.ShownName(), "Mills Long, Mills Metropark");
     EXPECT_EQ(second.Facts().Location, "Mills, USA");
     EXPECT_TRUE(first.EventName() == huge); // the first record keeps its own texts
