@@ -206,7 +206,7 @@ void MainWindow::OpenModSeason(const std::string& path) {
         }
         const std::optional<int> line = Prompts().ChooseItem(
             QStringFromAnsi(FillIn(texts.ChooseModSeason, ShownText(FileNamePart(path)))),
-            QString::fromLatin1(AppTitle), names);
+            QLatin1String(AppTitle), names);
         if (!line || *line < 0 || std::size_t(*line) >= seasons.size()) {
             return;
         }
