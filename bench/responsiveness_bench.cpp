@@ -390,7 +390,7 @@ void MeasureStartupProcess(const Folders& folders, const Options& o) {
 // process ends at once, as the figure ends there.
 int StartupOnce(int argc, char** argv, const std::string& appDir) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+    QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
     ScriptedPrompter prompts;
     SetPrompts(&prompts);
     Program program(appDir);
@@ -437,7 +437,7 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
     QLineEdit& filterEdit = *main.findChild<QLineEdit*>("TrackFilterEdit");
     PaintCounter paints(trackList.viewport());
-    const QString word = QStringLiteral("grand");
+    const QString word = QStringLiteral(u"grand");
     const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_A, Qt::Key_N, Qt::Key_D};
     int fewest = trackList.count();
     for (int rep = 0; rep < o.Reps; ++rep) {
@@ -465,7 +465,7 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     Report(narrowing);
     Report(widening);
     Report(whole);
-    filterEdit.setText(QStringLiteral("Filter"));
+    filterEdit.setText(QStringLiteral(u"Filter"));
     ProcessEvents();
 }
 
@@ -616,7 +616,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+        QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
         ScriptedPrompter prompts;
         SetPrompts(&prompts);
 

@@ -1,12 +1,13 @@
 // Hooks on the events of an object: what a hook takes the object never sees, later hooks see an
-// event first, a hook lives as long as its object, and an input hook rests while its control is
-// disabled.
+// event first, a hook lives as long as its object, an input hook rests while its control is
+// disabled, and UnhookEvents ends the hooks below an object and nothing else.
 #include "mouseclick.h"
 
 #include "ui/eventhook.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +81,36 @@ TEST(HookInputWhileEnabled, RestsWhileTheControlIsDisabled) {
     Click(label, {1, 1}, Qt::RightButton); // only the left button's release counts
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(label.Releases, 1); // the right button's release reached the label
+}
+
+TEST(UnhookEvents, EndsTheHooksBelowTheObjectAndLeavesItsOtherChildrenAndOtherHooks) {
+    QWidget window;
+    auto* inside = new CountingLabel;
+    inside->setParent(&window);
+    CountingLabel outside;
+    std::string seen;
+    const auto note = [&seen](const char* who) {
+        return [&seen, who](QEvent& event) {
+            if (IsLeftRelease(event)) {
+                seen += who;
+            }
+            return false;
+        };
+    };
+    HookInputWhileEnabled(inside, note("inside "));
+    HookInputWhileEnabled(&outside, note("outside "));
+    Click(*inside, {1, 1});
+    Click(outside, {1, 1});
+    EXPECT_EQ(seen, "inside outside ");
+
+    UnhookEvents(&window);
+    Click(*inside, {1, 1});
+    Click(outside, {1, 1});
+    EXPECT_EQ(seen, "inside outside outside ");
+    // The label itself stays, and still gets its events.
+    EXPECT_EQ(inside->parent(), &window);
+    EXPECT_TRUE(inside->children().isEmpty());
+    EXPECT_EQ(inside->Releases, 2);
 }
 
 } // namespace
