@@ -175,9 +175,7 @@ void Report(const Figure& f) {
 // Command line, the installation and the program folder
 
 struct Options {
-    InstallationOptions Installation;
-    std::optional<fs::path> Root;
-    bool Keep = false;
+    InstallationChoice Installation;
     int Reps = 7;
     std::set<std::string> Only;
     bool Wants(const char* name) const { return Only.empty() || Only.count(name) > 0; }
@@ -185,18 +183,14 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
-    o.Installation.TrackCount = 20000;
-    o.Installation.ModCount = 1000;
+    o.Installation.Generate.TrackCount = 20000;
+    o.Installation.Generate.ModCount = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInstallationOption(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
+        if (TakeInstallationChoice(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
             continue;
         }
-        if (arg == "--keep") {
-            o.Keep = true;
-        } else if (arg.rfind("--root=", 0) == 0) {
-            o.Root = fs::path(arg.substr(7));
-        } else if (arg.rfind("--only=", 0) == 0) {
+        if (arg.rfind("--only=", 0) == 0) {
             std::string list = arg.substr(7);
             std::size_t start = 0;
             while (start <= list.size()) {
@@ -229,13 +223,13 @@ class Folders {
             throw std::runtime_error("cannot create a temporary folder");
         }
         temp_ = fs::path(pattern);
-        keep_ = o.Keep;
-        if (o.Root) {
-            root_ = *o.Root;
+        keep_ = o.Installation.Keep;
+        if (o.Installation.Root) {
+            root_ = *o.Installation.Root;
         } else {
             root_ = temp_ / "rFactor";
             const auto start = Clock::now();
-            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation);
+            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation.Generate);
             ::sync(); // no write-back of the fresh files while we measure
             std::fprintf(stderr,
                          "generated %s in %.1f s: %d mods, %d track folders under %d venues, "

@@ -78,20 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault,
 
 // --- Loading ---
 
-struct ReadFault {
-    const char* Name;
-    FileOperation Operation;
-    int Errno;
-};
-
-const ReadFault kReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
-                                 {"ReadIoError", FileOperation::Read, EIO}};
-
-std::string ReadFaultName(const ::testing::TestParamInfo<ReadFault>& info) {
-    return info.param.Name;
-}
-
-class LoadPointsFault : public ::testing::TestWithParam<ReadFault> {};
+class LoadPointsFault : public ::testing::TestWithParam<FileReadFault> {};
 
 TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     TempDir dir;
@@ -132,7 +119,8 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 2, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kReadFaults), ReadFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kFileReadFaults),
+                         FileReadFaultName);
 
 // --- Large and binary files ---
 
