@@ -67,13 +67,7 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     EXPECT_EQ(Names(dir / "points"), Strings{"F1.points"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault,
-                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
-                                           SaveFault{FileOperation::CreateTemp, EROFS, false},
-                                           SaveFault{FileOperation::Write, ENOSPC, true},
-                                           SaveFault{FileOperation::Write, ENOSPC, false},
-                                           SaveFault{FileOperation::Sync, EIO, true},
-                                           SaveFault{FileOperation::Rename, EACCES, true}),
+INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault, ::testing::ValuesIn(kFileSaveFaults),
                          SaveFaultName);
 
 // --- Loading ---

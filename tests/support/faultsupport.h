@@ -23,6 +23,14 @@ struct SaveFault {
     bool OldFile;
 };
 
+// The faults a file saved through the text file layer is tested with: each step of the save
+// failing over an old file, and the first two where there is none.
+inline const SaveFault kFileSaveFaults[] = {
+    {FileOperation::CreateTemp, EACCES, true}, {FileOperation::CreateTemp, EROFS, false},
+    {FileOperation::Write, ENOSPC, true},      {FileOperation::Write, ENOSPC, false},
+    {FileOperation::Sync, EIO, true},          {FileOperation::Sync, ENOSPC, true},
+    {FileOperation::Rename, EACCES, true}};
+
 // "CreateTemp_EACCES_OverOldFile": the fault's test name and printed form.
 std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info);
 void PrintTo(const SaveFault& fault, std::ostream* os);
