@@ -54,9 +54,7 @@ namespace fs = std::filesystem;
 // Command line and the installation
 
 struct Options {
-    InstallationOptions Installation;
-    std::optional<fs::path> Root; // use this installation instead of generating one
-    bool Keep = false;
+    InstallationChoice Installation;
     bool PeakMemory = false;
     std::optional<fs::path> ScanOnce; // internal: the child of --peak-memory
 };
@@ -67,15 +65,11 @@ Options ParseOptions(int& argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInstallationOption(arg, o.Installation)) {
+        if (TakeInstallationChoice(arg, o.Installation)) {
             continue;
         }
-        if (arg == "--keep") {
-            o.Keep = true;
-        } else if (arg == "--peak-memory") {
+        if (arg == "--peak-memory") {
             o.PeakMemory = true;
-        } else if (arg.rfind("--root=", 0) == 0) {
-            o.Root = fs::path(arg.substr(7));
         } else if (arg.rfind("--scan-once=", 0) == 0) {
             o.ScanOnce = fs::path(arg.substr(12));
         } else {
@@ -382,7 +376,7 @@ int main(int argc, char** argv) {
         return ScanOnce(*options.ScanOnce);
     }
     try {
-        BenchInstallation installation(options.Root, options.Keep, options.Installation);
+        BenchInstallation installation(options.Installation);
         if (options.PeakMemory) {
             return PeakMemory(installation);
         }
@@ -398,7 +392,7 @@ int main(int argc, char** argv) {
                          floor.Folders, floor.Files, floor.Bytes / 1048576.0);
             ScanResult r;
             StartupScan(data.RFactorPath, r);
-            if (!CheckScan(r, options.Root ? nullptr : &options.Installation)) {
+            if (!CheckScan(r, options.Installation.Generated())) {
                 return 1;
             }
             data.FilterNames = FilterNames(TrackLines(r.Tracks));

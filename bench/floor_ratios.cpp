@@ -38,9 +38,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    InstallationOptions Installation;
-    std::optional<fs::path> Root;
-    bool Keep = false;
+    InstallationChoice Installation;
     bool Cold = false;
     bool FloorOnce = false;
     int Reps = 7;
@@ -50,17 +48,13 @@ Options ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInstallationOption(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
+        if (TakeInstallationChoice(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
             continue;
         }
-        if (arg == "--keep") {
-            o.Keep = true;
-        } else if (arg == "--cold") {
+        if (arg == "--cold") {
             o.Cold = true;
         } else if (arg == "--floor-once") {
             o.FloorOnce = true;
-        } else if (arg.rfind("--root=", 0) == 0) {
-            o.Root = fs::path(arg.substr(7));
         } else {
             throw std::runtime_error("unknown argument " + arg);
         }
@@ -126,7 +120,7 @@ std::string AnchorCommand(const fs::path& root) {
 }
 
 int Run(const Options& o) {
-    BenchInstallation installation(o.Root, o.Keep, o.Installation);
+    BenchInstallation installation(o.Installation);
     const fs::path& root = installation.Root();
     const leanfloor::FloorCounts floor = leanfloor::LeanFloor(root);
     if (o.FloorOnce) {
@@ -136,7 +130,7 @@ int Run(const Options& o) {
     }
     ScanResult first;
     StartupScan(installation.RFactorPath(), first);
-    if (!CheckScan(first, o.Root ? nullptr : &o.Installation)) {
+    if (!CheckScan(first, o.Installation.Generated())) {
         return 1;
     }
     // Both read the same files: every mod file, track file and pace car file.

@@ -672,26 +672,34 @@ bool TakeIntOption(const std::string& arg, std::string_view name, int& value) {
     return true;
 }
 
-bool TakeInstallationOption(const std::string& arg, InstallationOptions& options) {
-    return TakeIntOption(arg, "--mods", options.ModCount) ||
-           TakeIntOption(arg, "--tracks", options.TrackCount) ||
-           TakeIntOption(arg, "--venues", options.VenueCount) ||
-           TakeIntOption(arg, "--pacecars", options.PaceCarCount);
+bool TakeInstallationChoice(const std::string& arg, InstallationChoice& choice) {
+    if (arg == "--keep") {
+        choice.Keep = true;
+        return true;
+    }
+    if (arg.rfind("--root=", 0) == 0) {
+        choice.Root = fs::path(arg.substr(7));
+        return true;
+    }
+    InstallationOptions& g = choice.Generate;
+    return TakeIntOption(arg, "--mods", g.ModCount) ||
+           TakeIntOption(arg, "--tracks", g.TrackCount) ||
+           TakeIntOption(arg, "--venues", g.VenueCount) ||
+           TakeIntOption(arg, "--pacecars", g.PaceCarCount);
 }
 
-BenchInstallation::BenchInstallation(const std::optional<fs::path>& root, bool keep,
-                                     const InstallationOptions& options) {
-    if (root) {
-        root_ = *root;
+BenchInstallation::BenchInstallation(const InstallationChoice& choice) {
+    if (choice.Root) {
+        root_ = *choice.Root;
         return;
     }
     std::random_device random;
     temp_ = fs::temp_directory_path() / ("calendora-bench-" + std::to_string(random()));
     fs::create_directories(*temp_);
-    keep_ = keep;
+    keep_ = choice.Keep;
     root_ = *temp_ / "rFactor";
     const auto start = std::chrono::steady_clock::now();
-    const GeneratedInstallation g = GenerateInstallation(root_, options);
+    const GeneratedInstallation g = GenerateInstallation(root_, choice.Generate);
 #ifndef _WIN32
     ::sync(); // no write-back of the fresh files while we measure
 #endif

@@ -41,16 +41,25 @@ GeneratedInstallation GenerateInstallation(const std::filesystem::path& root,
 
 // Reads "<name>=<number>" (name such as "--reps") into value; false when the argument is another.
 bool TakeIntOption(const std::string& arg, std::string_view name, int& value);
-// Reads one of "--mods=", "--tracks=", "--venues=" and "--pacecars=" with its number into the
-// options; false when the argument is none of them.
-bool TakeInstallationOption(const std::string& arg, InstallationOptions& options);
+// Where a benchmark's installation comes from: the folder of one generated before (--root=FOLDER),
+// or one generated with the options into a fresh temporary folder, kept after the run with --keep.
+struct InstallationChoice {
+    InstallationOptions Generate;
+    std::optional<std::filesystem::path> Root;
+    bool Keep = false;
 
-// The installation of a benchmark run: the one named by root, or one generated with the options
-// into a fresh temporary folder, which goes with this object unless keep is set.
+    // The options the installation is generated with; null when it is the one at Root.
+    const InstallationOptions* Generated() const { return Root ? nullptr : &Generate; }
+};
+// Reads "--root=FOLDER", "--keep" or one of "--mods=", "--tracks=", "--venues=" and "--pacecars="
+// with its number into the choice; false when the argument is none of them.
+bool TakeInstallationChoice(const std::string& arg, InstallationChoice& choice);
+
+// The installation of a benchmark run as chosen; a generated one goes with this object unless
+// it is to be kept.
 class BenchInstallation {
   public:
-    BenchInstallation(const std::optional<std::filesystem::path>& root, bool keep,
-                      const InstallationOptions& options);
+    explicit BenchInstallation(const InstallationChoice& choice);
     ~BenchInstallation();
     BenchInstallation(const BenchInstallation&) = delete;
     BenchInstallation& operator=(const BenchInstallation&) = delete;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace leanfloor {
 
@@ -41,13 +42,41 @@ template <typename Char> bool HasExtension(const Char* name, const Char* lowerEx
     return true;
 }
 
-// Takes the bytes read into the counts.
-inline void CountBytes(const char* data, std::size_t size, FloorCounts& counts) {
-    for (std::size_t i = 0; i < size; ++i) {
-        counts.Sum += static_cast<unsigned char>(data[i]);
+// The folders the scan reads below the installation ('/' between names), the extension of the
+// files read there (lower case) and whether their subfolders are listed too.
+struct FloorPart {
+    const char* Folder;
+    const char* Extension;
+    bool Recursive;
+};
+inline constexpr FloorPart FloorParts[] = {{"rFm", ".rfm", false},
+                                           {"GameData/Locations", ".gdb", true},
+                                           {"GameData/Vehicles/PaceCar", ".veh", true}};
+
+// What both systems' floors do alike: count the folders listed and read each file through one
+// reused buffer into the counts.
+class FloorTally {
+  public:
+    explicit FloorTally(FloorCounts& counts) : counts_(counts) {}
+
+    void CountFolder() { ++counts_.Folders; }
+
+    // Reads one open file to its end: readChunk(buffer, size) gives the number of bytes it read
+    // into the buffer, 0 at the end or on a fault.
+    template <typename ReadChunk> void CountFile(ReadChunk readChunk) {
+        while (const std::size_t got = readChunk(buffer_.data(), buffer_.size())) {
+            for (std::size_t i = 0; i < got; ++i) {
+                counts_.Sum += static_cast<unsigned char>(buffer_[i]);
+            }
+            counts_.Bytes += got;
+        }
+        ++counts_.Files;
     }
-    counts.Bytes += size;
-}
+
+  private:
+    FloorCounts& counts_;
+    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+};
 
 // root is the installation folder (rFm, GameData\Locations, GameData\Vehicles\PaceCar below it).
 FloorCounts LeanFloor(const std::filesystem::path& root);

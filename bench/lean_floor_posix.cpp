@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <vector>
 
 namespace leanfloor {
 namespace {
 
 class Floor {
   public:
-    explicit Floor(FloorCounts& counts) : counts_(counts) {}
+    explicit Floor(FloorCounts& counts) : tally_(counts) {}
 
     // Lists the folder open as folderFd (and takes it over); reads the files with the extension,
     // and with recursive set lists every subfolder the same way.
@@ -22,7 +21,7 @@ class Floor {
             close(folderFd);
             return;
         }
-        ++counts_.Folders;
+        tally_.CountFolder();
         while (const dirent* entry = readdir(folder)) {
             const char* name = entry->d_name;
             if (entry->d_type == DT_DIR) {
@@ -46,35 +45,26 @@ class Floor {
         if (fd < 0) {
             return;
         }
-        ssize_t got = 0;
-        while ((got = read(fd, buffer_.data(), buffer_.size())) > 0) {
-            CountBytes(buffer_.data(), std::size_t(got), counts_);
-        }
+        tally_.CountFile([fd](char* data, std::size_t size) {
+            const ssize_t got = read(fd, data, size);
+            return got > 0 ? std::size_t(got) : std::size_t(0);
+        });
         close(fd);
-        ++counts_.Files;
     }
 
-    FloorCounts& counts_;
-    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+    FloorTally tally_;
 };
 
 } // namespace
 
 FloorCounts LeanFloor(const std::filesystem::path& root) {
     FloorCounts counts;
-    Floor floor(counts);
     const int rootFd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) {
         return counts;
     }
-    const struct {
-        const char* Folder;
-        const char* Extension;
-        bool Recursive;
-    } parts[] = {{"rFm", ".rfm", false},
-                 {"GameData/Locations", ".gdb", true},
-                 {"GameData/Vehicles/PaceCar", ".veh", true}};
-    for (const auto& part : parts) {
+    Floor floor(counts);
+    for (const FloorPart& part : FloorParts) {
         const int fd = openat(rootFd, part.Folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
             floor.Walk(fd, part.Extension, part.Recursive);

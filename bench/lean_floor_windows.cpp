@@ -2,16 +2,17 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
-#include <vector>
 
 namespace leanfloor {
 namespace {
 
 class Floor {
   public:
-    explicit Floor(FloorCounts& counts) : counts_(counts) {}
+    explicit Floor(FloorCounts& counts) : tally_(counts) {}
 
     // Lists the folder (no closing separator); reads the files with the extension, and with
     // recursive set lists every subfolder the same way.
@@ -23,7 +24,7 @@ class Floor {
         if (find == INVALID_HANDLE_VALUE) {
             return;
         }
-        ++counts_.Folders;
+        tally_.CountFolder();
         do {
             const wchar_t* name = found.cFileName;
             if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -44,17 +45,21 @@ class Floor {
         if (file == INVALID_HANDLE_VALUE) {
             return;
         }
-        DWORD got = 0;
-        while (ReadFile(file, buffer_.data(), DWORD(buffer_.size()), &got, nullptr) && got > 0) {
-            CountBytes(buffer_.data(), std::size_t(got), counts_);
-        }
+        tally_.CountFile([file](char* data, std::size_t size) {
+            DWORD got = 0;
+            return ReadFile(file, data, DWORD(size), &got, nullptr) ? std::size_t(got)
+                                                                    : std::size_t(0);
+        });
         CloseHandle(file);
-        ++counts_.Files;
     }
 
-    FloorCounts& counts_;
-    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+    FloorTally tally_;
 };
+
+// The ASCII text as wide characters.
+std::wstring Widened(const char* ascii) {
+    return std::wstring(ascii, ascii + std::strlen(ascii));
+}
 
 } // namespace
 
@@ -62,9 +67,11 @@ FloorCounts LeanFloor(const std::filesystem::path& root) {
     FloorCounts counts;
     Floor floor(counts);
     const std::wstring base = root.wstring();
-    floor.Walk(base + L"\\rFm", L".rfm", false);
-    floor.Walk(base + L"\\GameData\\Locations", L".gdb", true);
-    floor.Walk(base + L"\\GameData\\Vehicles\\PaceCar", L".veh", true);
+    for (const FloorPart& part : FloorParts) {
+        std::wstring folder = base + L"\\" + Widened(part.Folder);
+        std::replace(folder.begin(), folder.end(), L'/', L'\\');
+        floor.Walk(folder, Widened(part.Extension).c_str(), part.Recursive);
+    }
     return counts;
 }
 

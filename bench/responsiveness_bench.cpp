@@ -175,9 +175,7 @@ void Report(const Figure& f) {
 // Command line, the installation and the program folder
 
 struct Options {
-    InstallationOptions Installation;
-    std::optional<fs::path> Root;
-    bool Keep = false;
+    InstallationChoice Installation;
     int Reps = 7;
     std::set<std::string> Only;
     bool Wants(const char* name) const { return Only.empty() || Only.count(name) > 0; }
@@ -185,18 +183,14 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
-    o.Installation.TrackCount = 20000;
-    o.Installation.ModCount = 1000;
+    o.Installation.Generate.TrackCount = 20000;
+    o.Installation.Generate.ModCount = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (TakeInstallationOption(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
+        if (TakeInstallationChoice(arg, o.Installation) || TakeIntOption(arg, "--reps", o.Reps)) {
             continue;
         }
-        if (arg == "--keep") {
-            o.Keep = true;
-        } else if (arg.rfind("--root=", 0) == 0) {
-            o.Root = fs::path(arg.substr(7));
-        } else if (arg.rfind("--only=", 0) == 0) {
+        if (arg.rfind("--only=", 0) == 0) {
             std::string list = arg.substr(7);
             std::size_t start = 0;
             while (start <= list.size()) {
@@ -229,13 +223,13 @@ class Folders {
             throw std::runtime_error("cannot create a temporary folder");
         }
         temp_ = fs::path(pattern);
-        keep_ = o.Keep;
-        if (o.Root) {
-            root_ = *o.Root;
+        keep_ = o.Installation.Keep;
+        if (o.Installation.Root) {
+            root_ = *o.Installation.Root;
         } else {
             root_ = temp_ / "rFactor";
             const auto start = Clock::now();
-            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation);
+            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation.Generate);
             ::sync(); // no write-back of the fresh files while we measure
             std::fprintf(stderr,
                          "generated %s in %.1f s: %d mods, %d track folders under %d venues, "
@@ -396,7 +390,7 @@ void MeasureStartupProcess(const Folders& folders, const Options& o) {
 // process ends at once, as the figure ends there.
 int StartupOnce(int argc, char** argv, const std::string& appDir) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+    QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
     ScriptedPrompter prompts;
     SetPrompts(&prompts);
     Program program(appDir);
@@ -443,7 +437,7 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     QListWidget& trackList = *main.findChild<QListWidget*>("TrackList");
     QLineEdit& filterEdit = *main.findChild<QLineEdit*>("TrackFilterEdit");
     PaintCounter paints(trackList.viewport());
-    const QString word = QStringLiteral("grand");
+    const QString word = QStringLiteral(u"grand");
     const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_A, Qt::Key_N, Qt::Key_D};
     int fewest = trackList.count();
     for (int rep = 0; rep < o.Reps; ++rep) {
@@ -471,7 +465,7 @@ void MeasureFilter(MainWindow& main, const Options& o) {
     Report(narrowing);
     Report(widening);
     Report(whole);
-    filterEdit.setText(QStringLiteral("Filter"));
+    filterEdit.setText(QStringLiteral(u"Filter"));
     ProcessEvents();
 }
 
@@ -622,7 +616,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Vexo's Calendora"));
+        QApplication::setApplicationName(QStringLiteral(u"Vexo's Calendora"));
         ScriptedPrompter prompts;
         SetPrompts(&prompts);
 

@@ -14,6 +14,11 @@ bool EqualsIgnoreCaseAZ(std::string_view a, std::string_view b) {
            });
 }
 
+bool EndsWithIgnoreCaseAZ(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           EqualsIgnoreCaseAZ(text.substr(text.size() - ending.size()), ending);
+}
+
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part) {
     if (part.empty()) {
         return true;

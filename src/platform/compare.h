@@ -16,6 +16,8 @@ std::string LowerAZ(std::string_view text);
 // Equality and substring test that ignore the case of the letters A-Z only: the rule of keys.
 bool EqualsIgnoreCaseAZ(std::string_view a, std::string_view b);
 bool ContainsIgnoreCaseAZ(std::string_view text, std::string_view part);
+// Whether the text ends with the ending (a file's, such as ".aos"), by the same rule.
+bool EndsWithIgnoreCaseAZ(std::string_view text, std::string_view ending);
 
 // Equality ignoring letter case as the user's locale sees it, for text in the code page: besides
 // A-Z, the letters of the code page compare equal to their capitals (a-umlaut and A-umlaut in

@@ -42,8 +42,7 @@ std::string FileNameToOffer(const std::string& openedFile, const std::string& sh
         return shortName;
     }
     std::string name = FileNamePart(openedFile);
-    if (name.size() >= 4 &&
-        EqualsIgnoreCaseAZ(std::string_view(name).substr(name.size() - 4), ".aos")) {
+    if (EndsWithIgnoreCaseAZ(name, ".aos")) {
         name.resize(name.size() - 4);
     }
     return name;

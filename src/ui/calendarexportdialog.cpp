@@ -94,7 +94,7 @@ CalendarExportDialog::CalendarExportDialog(QWidget* parent) : QDialog(parent) {
         Control<QLabel>(this, "FormatLabel", QRect(12, 202, 170, 19), QStringLiteral(u"&Format:"));
     FormatList = Control<QComboBox>(this, "FormatList", QRect(190, 198, 200, 25));
     for (const char* name : kFormatNames) {
-        FormatList->addItem(QString::fromLatin1(name));
+        FormatList->addItem(QLatin1String(name));
     }
     FormatLabel->setBuddy(FormatList);
 
@@ -195,8 +195,8 @@ void CalendarExportDialog::SaveCalendar() {
         return;
     }
     const CalendarFormat format = ChosenFormat();
-    const QString extension = QString::fromLatin1(FormatExtension(format).data(),
-                                                  qsizetype(FormatExtension(format).size()));
+    const QString extension =
+        QLatin1String(FormatExtension(format).data(), qsizetype(FormatExtension(format).size()));
     const std::optional<QString> path =
         Prompts().SaveFile({FormatList->currentText(), "*" + extension,
                             QString::fromStdString(seasonName_) + extension});

@@ -20,11 +20,11 @@ void ShowError(const QString& text, const QString& caption) {
 }
 
 void ShowNotice(const QString& text) {
-    Prompts().ShowMessage(text, QString::fromLatin1(AppTitle), Prompter::Icon::Information);
+    Prompts().ShowMessage(text, QLatin1String(AppTitle), Prompter::Icon::Information);
 }
 
 bool Ask(const QString& text, Prompter::Icon icon) {
-    return Prompts().AskYesNo(text, QString::fromLatin1(AppTitle), icon);
+    return Prompts().AskYesNo(text, QLatin1String(AppTitle), icon);
 }
 
 void ShowErrorReport(const std::exception& error) {

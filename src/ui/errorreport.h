@@ -14,7 +14,7 @@ inline const char* const AppTitle = "Vexo's Calendora";
 // The one way to show a box with one OK button: the text as given, the program's caption (or the
 // caption given), the error icon for an error and the information icon for a notice. Every box
 // of the program is one of these or a question (Ask).
-void ShowError(const QString& text, const QString& caption = QString::fromLatin1(AppTitle));
+void ShowError(const QString& text, const QString& caption = QLatin1String(AppTitle));
 void ShowNotice(const QString& text);
 // A box with Yes and No (No the default), the program's caption; true for Yes.
 bool Ask(const QString& text, Prompter::Icon icon = Prompter::Icon::Question);

@@ -14,7 +14,7 @@ namespace {
 // "Western European characters (code page 1252)"
 QString AllowedCharacters() {
     return QStringLiteral(u"%1 characters (code page %2)")
-        .arg(QString::fromLatin1(CodePageScript(ActiveCodePage())))
+        .arg(QLatin1String(CodePageScript(ActiveCodePage())))
         .arg(ActiveCodePage());
 }
 
@@ -23,7 +23,7 @@ QString OtherCodePageWayOut() {
     return QStringLiteral(u" Or start Calendora with the environment variable %1 set to the "
                           "number of a code page that holds the name (for example 1250, 1251 or "
                           "1253).")
-        .arg(QString::fromLatin1(kCodePageVariable));
+        .arg(QLatin1String(kCodePageVariable));
 }
 
 void SayRFactorFolderRefused(const QString& shownFolder) {

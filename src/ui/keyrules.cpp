@@ -39,5 +39,5 @@ void WheelOnlyWhenFocused(QWidget* widget) {
 
 void FrameWhenFocused(QWidget* list) {
     list->setStyleSheet(QStringLiteral(u"%1:focus { border: 2px solid palette(highlight); }")
-                            .arg(QString::fromLatin1(list->metaObject()->className())));
+                            .arg(QLatin1String(list->metaObject()->className())));
 }

@@ -36,8 +36,8 @@
 
 namespace {
 
-bool IsModFile(const QString& path) {
-    return path.endsWith(QStringLiteral(u".rfm"), Qt::CaseInsensitive);
+bool IsModFile(const std::string& path) {
+    return EndsWithIgnoreCaseAZ(path, ".rfm");
 }
 
 // The first local file of the drag that is a season file by its name. (A mod file dropped is
@@ -48,7 +48,7 @@ QString SeasonFileOf(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(u".aos"), Qt::CaseInsensitive)) {
+            EndsWithIgnoreCaseAZ(NativeFromQString(url.toLocalFile()), ".aos")) {
             return url.toLocalFile();
         }
     }
@@ -168,7 +168,7 @@ std::string SeasonFileErrorText(const SeasonFileError& error, const SeasonOpenTe
 } // namespace
 
 void MainWindow::OpenSeasonFile(const std::string& path) {
-    if (IsModFile(QStringFromAnsi(path))) {
+    if (IsModFile(path)) {
         OpenModSeason(path);
         return;
     }
@@ -206,7 +206,7 @@ void MainWindow::OpenModSeason(const std::string& path) {
         }
         const std::optional<int> line = Prompts().ChooseItem(
             QStringFromAnsi(FillIn(texts.ChooseModSeason, ShownText(FileNamePart(path)))),
-            QString::fromLatin1(AppTitle), names);
+            QLatin1String(AppTitle), names);
         if (!line || *line < 0 || std::size_t(*line) >= seasons.size()) {
             return;
         }

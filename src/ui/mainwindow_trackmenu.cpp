@@ -94,7 +94,7 @@ void MainWindow::BuildTrackMenu() {
         }
     };
     showChooseKeys();
-    connect(ChooseTrackAction, &QAction::changed, this, showChooseKeys);
+    ConnectGuarded(ChooseTrackAction, &QAction::changed, this, showChooseKeys);
     // Undo and redo anywhere on the track page; the filter box keeps its own for its text.
     KeysOnTrackPage(UndoTrackChangeAction, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     KeysOnTrackPage(RedoTrackChangeAction, {QKeySequence(Qt::CTRL | Qt::Key_Y),

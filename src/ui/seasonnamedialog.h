@@ -20,12 +20,13 @@ class SeasonNameDialog : public NameDialog {
     QString TypedLongName() const; // the long name box's text
     bool LongNameFollows() const { return longFollows_; }
 
-    // True for the twenty characters that may not stand in a season name.
-    static bool IsDroppedNameChar(QChar c);
     // The key filter of the name box: a dropped character becomes the null character.
     void FilterNameKey(QChar& key);
 
   private:
+    // True for the twenty characters that may not stand in a season name.
+    static bool IsDroppedNameChar(QChar c);
+
     // The controls besides the name dialog's own, by their object names.
     QLabel* LongNameLabel = nullptr;
     QLineEdit* LongNameEdit = nullptr;

@@ -58,8 +58,7 @@ QString SingleInstance::MailboxFor(const QString& programFolder) {
                                                     QCryptographicHash::Sha256)
                                .toHex()
                                .left(16);
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral(u"calendora-") + QString::fromLatin1(key));
+    return QDir(QDir::tempPath()).filePath(QStringLiteral(u"calendora-") + QLatin1String(key));
 }
 
 bool SingleInstance::BecomeFirst() {

@@ -27,6 +27,15 @@ TEST(Compare, ContainsIgnoreCaseAZFindsPartIgnoringAsciiCase) {
     EXPECT_TRUE(ContainsIgnoreCaseAZ("x\xC4rger", "\xC4R"));
 }
 
+TEST(Compare, EndsWithIgnoreCaseAZComparesOnlyTheEnding) {
+    EXPECT_TRUE(EndsWithIgnoreCaseAZ("Winter Cup.AOS", ".aos"));
+    EXPECT_TRUE(EndsWithIgnoreCaseAZ(".aos", ".aos"));
+    EXPECT_TRUE(EndsWithIgnoreCaseAZ("anything", ""));
+    EXPECT_FALSE(EndsWithIgnoreCaseAZ("aos", ".aos"));           // shorter than the ending
+    EXPECT_FALSE(EndsWithIgnoreCaseAZ("Cup.aos.txt", ".aos"));   // the ending is not last
+    EXPECT_FALSE(EndsWithIgnoreCaseAZ("Cup.ao\xD3", ".ao\xF3")); // o-acute in both cases
+}
+
 TEST(Compare, EqualsIgnoreCaseAZFoldsOnlyAsciiCapitals) {
     EXPECT_TRUE(EqualsIgnoreCaseAZ("SceneOrder", "sceneorder"));
     EXPECT_TRUE(EqualsIgnoreCaseAZ("", ""));

@@ -67,31 +67,12 @@ TEST_P(SavePointsFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     EXPECT_EQ(Names(dir / "points"), Strings{"F1.points"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault,
-                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
-                                           SaveFault{FileOperation::CreateTemp, EROFS, false},
-                                           SaveFault{FileOperation::Write, ENOSPC, true},
-                                           SaveFault{FileOperation::Write, ENOSPC, false},
-                                           SaveFault{FileOperation::Sync, EIO, true},
-                                           SaveFault{FileOperation::Rename, EACCES, true}),
+INSTANTIATE_TEST_SUITE_P(Faults, SavePointsFault, ::testing::ValuesIn(kFileSaveFaults),
                          SaveFaultName);
 
 // --- Loading ---
 
-struct ReadFault {
-    const char* Name;
-    FileOperation Operation;
-    int Errno;
-};
-
-const ReadFault kReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
-                                 {"ReadIoError", FileOperation::Read, EIO}};
-
-std::string ReadFaultName(const ::testing::TestParamInfo<ReadFault>& info) {
-    return info.param.Name;
-}
-
-class LoadPointsFault : public ::testing::TestWithParam<ReadFault> {};
+class LoadPointsFault : public ::testing::TestWithParam<FileReadFault> {};
 
 TEST_P(LoadPointsFault, ScoringOfAModThatCannotBeReadLeavesTheTableAsItWas) {
     TempDir dir;
@@ -132,7 +113,8 @@ TEST_P(LoadPointsFault, PointsFileThatCannotBeReadIsNamedAndKeepsTheValues) {
     EXPECT_EQ(ValuesOf(table), (TableValues{{{"1", "10"}}, 2, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kReadFaults), ReadFaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, LoadPointsFault, ::testing::ValuesIn(kFileReadFaults),
+                         FileReadFaultName);
 
 // --- Large and binary files ---
 

@@ -39,27 +39,9 @@ FaultHook FailExactly(FileOperation operation, int error, std::string nativePath
     };
 }
 
-// What a read fault looks like: at the opening or during the reading.
-struct ReadFault {
-    const char* Name;
-    FileOperation Operation;
-    int Errno;
-};
-
-void PrintTo(const ReadFault& fault, std::ostream* os) {
-    *os << fault.Name;
-}
-
-const ReadFault kReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
-                                 {"ReadIoError", FileOperation::Read, EIO}};
-
-std::string FaultName(const ::testing::TestParamInfo<ReadFault>& info) {
-    return info.param.Name;
-}
-
 // --- The mod catalogue ---
 
-class LoadModsFault : public ::testing::TestWithParam<ReadFault> {};
+class LoadModsFault : public ::testing::TestWithParam<FileReadFault> {};
 
 TEST_P(LoadModsFault, ProblemNamesTheFileAndTheModsBeforeItStay) {
     Installation inst;
@@ -81,7 +63,8 @@ TEST_P(LoadModsFault, ProblemNamesTheFileAndTheModsBeforeItStay) {
     EXPECT_TRUE(again.Problems.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LoadModsFault, ::testing::ValuesIn(kReadFaults), FaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, LoadModsFault, ::testing::ValuesIn(kFileReadFaults),
+                         FileReadFaultName);
 
 TEST(LoadModsFault, ModFolderThatCannotBeListedGivesNoModsAndNoProblem) {
     Installation inst;
@@ -147,7 +130,7 @@ TEST_F(TrackInstallation, LocationsFolderThatCannotBeListedGivesAnEmptyCatalogue
 }
 
 class LoadTracksFault : public TrackInstallation,
-                        public ::testing::WithParamInterface<ReadFault> {};
+                        public ::testing::WithParamInterface<FileReadFault> {};
 
 TEST_P(LoadTracksFault, TrackFileThatCannotBeReadIsNamedAndTheTracksBeforeItStay) {
     const std::string before = inst.Dir().ReadFile("GameData/Locations/B/b.gdb");
@@ -163,7 +146,8 @@ TEST_P(LoadTracksFault, TrackFileThatCannotBeReadIsNamedAndTheTracksBeforeItStay
     ExpectEveryTrack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LoadTracksFault, ::testing::ValuesIn(kReadFaults), FaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, LoadTracksFault, ::testing::ValuesIn(kFileReadFaults),
+                         FileReadFaultName);
 
 // --- The steps of a mod change that read a file ---
 
@@ -195,7 +179,7 @@ const ModChangeStep kModChangeSteps[] = {
 
 struct ModChangeFault {
     ModChangeStep Step;
-    ReadFault Fault;
+    FileReadFault Fault;
 };
 
 void PrintTo(const ModChangeFault& c, std::ostream* os) {
@@ -223,7 +207,7 @@ TEST_P(ModChangeFaultTest, ReadErrorReachesTheCallerNamingTheFile) {
 std::vector<ModChangeFault> ModChangeFaults() {
     std::vector<ModChangeFault> all;
     for (const ModChangeStep& step : kModChangeSteps) {
-        for (const ReadFault& fault : kReadFaults) {
+        for (const FileReadFault& fault : kFileReadFaults) {
             all.push_back({step, fault});
         }
     }

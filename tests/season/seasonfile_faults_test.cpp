@@ -89,14 +89,7 @@ TEST_P(WriteSeasonFault, OldFileStaysNoTemporaryFileAndTheNextSaveWorks) {
     EXPECT_EQ(Names(dir / "rFm"), Strings{"Summer Cup.aos"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault,
-                         ::testing::Values(SaveFault{FileOperation::CreateTemp, EACCES, true},
-                                           SaveFault{FileOperation::CreateTemp, EROFS, false},
-                                           SaveFault{FileOperation::Write, ENOSPC, true},
-                                           SaveFault{FileOperation::Write, ENOSPC, false},
-                                           SaveFault{FileOperation::Sync, EIO, true},
-                                           SaveFault{FileOperation::Sync, ENOSPC, true},
-                                           SaveFault{FileOperation::Rename, EACCES, true}),
+INSTANTIATE_TEST_SUITE_P(Faults, WriteSeasonFault, ::testing::ValuesIn(kFileSaveFaults),
                          SaveFaultName);
 
 // The seasons that the child writes in turn and the parent expects.

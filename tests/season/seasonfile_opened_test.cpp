@@ -12,6 +12,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The points block of the season below.
+const std::string handScoring = "  SeasonScoringInfo\r\n"
+                                "  {\r\n"
+                                "    FirstPlace = 10\r\n"
+                                "    PolePosition = 1\r\n"
+                                "    SecondPlace = 8\r\n"
+                                "    // no points from third on\r\n"
+                                "  }\r\n";
+
 // A season written by hand: a long name, opponents, a rule override and career keys, comments,
 // blank lines, odd spacing, keys in another case, scenes in another case and with a comment, a
 // repeated track, and line ends of both kinds.
@@ -28,14 +37,8 @@ const std::string handWritten = "// Winter league, second half\r\n"
                                 "  RacePitKPH = 80.0   // slower in the pits\r\n"
                                 "  MinExperience = 0\r\n"
                                 "  EntryFee = 1000\r\n"
-                                "  BaseCreditMult = 1.5\r\n"
-                                "  SeasonScoringInfo\r\n"
-                                "  {\r\n"
-                                "    FirstPlace = 10\r\n"
-                                "    PolePosition = 1\r\n"
-                                "    SecondPlace = 8\r\n"
-                                "    // no points from third on\r\n"
-                                "  }\r\n"
+                                "  BaseCreditMult = 1.5\r\n" +
+                                handScoring +
                                 "  SceneOrder\r\n"
                                 "  {\r\n"
                                 "    Toban_Long  // opener\r\n"
@@ -136,15 +139,7 @@ TEST(OpenedSeasonFile, OtherPointsRewriteThePlaceLinesAndKeepTheRestOfTheBlock) 
 
     // No points at all: the block goes, as the writer writes none.
     season.Points.Rows.clear();
-    const std::string without = Replaced(handWritten,
-                                         "  SeasonScoringInfo\r\n"
-                                         "  {\r\n"
-                                         "    FirstPlace = 10\r\n"
-                                         "    PolePosition = 1\r\n"
-                                         "    SecondPlace = 8\r\n"
-                                         "    // no points from third on\r\n"
-                                         "  }\r\n",
-                                         "");
+    const std::string without = Replaced(handWritten, handScoring, "");
     EXPECT_EQ(SeasonFileText(season, catalogueScenes), WithProgramLine(without));
 }
 
@@ -217,6 +212,21 @@ TEST(OpenedSeasonFile, ANewSeasonIsWrittenAsTheWriterLaysItOut) {
 
 namespace {
 
+// The whole season block of the mod file below in two parts: up to its long name, and the rest.
+const std::string lienzHead =
+    "Season = LienzFestival2006  // can't be more than 19 characters (put "
+    "full name below)\r\n"
+    "{\r\n"
+    "  FullSeasonName = Lienz Festival 2006\r\n";
+const std::string lienzTail = "  Min Championship Opponents = 5\r\n"
+                              "  SafetyCar = pace.veh\r\n"
+                              "  SceneOrder\r\n"
+                              "  {\r\n"
+                              "    Toban_Long // opener\r\n"
+                              "    Mills_Long\r\n"
+                              "  }\r\n"
+                              "}\r\n";
+
 // A mod file shaped as the stock ones: its own scene order, then its seasons, one cut short.
 const std::string modFile = "Mod Name = Open Wheel 2000\r\n"
                             "Vehicle Filter = OW2000\r\n"
@@ -231,19 +241,8 @@ const std::string modFile = "Mod Name = Open Wheel 2000\r\n"
                             "    kestrel\r\n"
                             "  }\r\n"
                             "}\r\n"
-                            "\r\n"
-                            "Season = LienzFestival2006  // can't be more than 19 characters (put "
-                            "full name below)\r\n"
-                            "{\r\n"
-                            "  FullSeasonName = Lienz Festival 2006\r\n"
-                            "  Min Championship Opponents = 5\r\n"
-                            "  SafetyCar = pace.veh\r\n"
-                            "  SceneOrder\r\n"
-                            "  {\r\n"
-                            "    Toban_Long // opener\r\n"
-                            "    Mills_Long\r\n"
-                            "  }\r\n"
-                            "}\r\n"
+                            "\r\n" +
+                            lienzHead + lienzTail +
                             "Season = Cut\r\n"
                             "{\r\n"
                             "  FullSeasonName = Cut\r\n"
@@ -269,20 +268,8 @@ TEST(ModSeasons, AModSeasonSavesAsANewSeasonFileWithEveryLineOfItsBlock) {
     season.Mod = "Open Wheel 2000";
     season.VehicleFilter = "OW2000";
     EXPECT_EQ(SeasonFileText(season, catalogueScenes),
-              WithProgramLine("RFM = Open Wheel 2000\r\n"
-                              "Season = LienzFestival2006  // can't be more than 19 characters "
-                              "(put full name below)\r\n"
-                              "{\r\n"
-                              "  FullSeasonName = Lienz Festival 2006\r\n"
-                              "Vehicle Filter = OW2000\r\n"
-                              "  Min Championship Opponents = 5\r\n"
-                              "  SafetyCar = pace.veh\r\n"
-                              "  SceneOrder\r\n"
-                              "  {\r\n"
-                              "    Toban_Long // opener\r\n"
-                              "    Mills_Long\r\n"
-                              "  }\r\n"
-                              "}\r\n"));
+              WithProgramLine("RFM = Open Wheel 2000\r\n" + lienzHead +
+                              "Vehicle Filter = OW2000\r\n" + lienzTail));
 }
 
 TEST(ModSeasons, AModFileWithoutSeasonsHasNone) {

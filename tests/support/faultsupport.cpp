@@ -36,6 +36,14 @@ void PrintTo(const SaveFault& fault, std::ostream* os) {
     *os << SaveFaultName({fault, 0});
 }
 
+std::string FileReadFaultName(const ::testing::TestParamInfo<FileReadFault>& info) {
+    return info.param.Name;
+}
+
+void PrintTo(const FileReadFault& fault, std::ostream* os) {
+    *os << fault.Name;
+}
+
 void ExpectOldFileAlone(const TempDir& dir, const std::string& folder, const std::string& file,
                         const SaveFault& fault, const std::string& old) {
     const std::string prefix = folder.empty() ? "" : folder + "/";

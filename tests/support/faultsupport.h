@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -22,9 +23,31 @@ struct SaveFault {
     bool OldFile;
 };
 
+// The faults a file saved through the text file layer is tested with: each step of the save
+// failing over an old file, and the first two where there is none.
+inline const SaveFault kFileSaveFaults[] = {
+    {FileOperation::CreateTemp, EACCES, true}, {FileOperation::CreateTemp, EROFS, false},
+    {FileOperation::Write, ENOSPC, true},      {FileOperation::Write, ENOSPC, false},
+    {FileOperation::Sync, EIO, true},          {FileOperation::Sync, ENOSPC, true},
+    {FileOperation::Rename, EACCES, true}};
+
 // "CreateTemp_EACCES_OverOldFile": the fault's test name and printed form.
 std::string SaveFaultName(const ::testing::TestParamInfo<SaveFault>& info);
 void PrintTo(const SaveFault& fault, std::ostream* os);
+
+// A read that fails with the errno value at the opening or during the reading.
+struct FileReadFault {
+    const char* Name;
+    FileOperation Operation;
+    int Errno;
+};
+
+inline const FileReadFault kFileReadFaults[] = {{"OpenDenied", FileOperation::OpenForRead, EACCES},
+                                                {"ReadIoError", FileOperation::Read, EIO}};
+
+// The fault's name ("OpenDenied") as its test name and printed form.
+std::string FileReadFaultName(const ::testing::TestParamInfo<FileReadFault>& info);
+void PrintTo(const FileReadFault& fault, std::ostream* os);
 
 // After a failed save of folder/file ("/"-separated, folder "" for the temporary folder itself):
 // the folder holds the old file as it was and nothing else, or nothing where there was none.

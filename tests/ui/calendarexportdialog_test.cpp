@@ -32,7 +32,7 @@ class CalendarExportTest : public MainWindowTest {
         dialog.SetSeason("Winter Cup", "GT Masters", tracks);
         Find<QDateTimeEdit>(dialog, "FirstRoundEdit")
             ->setDateTime(QDateTime(QDate(2027, 3, 21), QTime(19, 0)));
-        Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Berlin"));
+        Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral(u"Europe/Berlin"));
         Find<QSpinBox>(dialog, "EveryField")->setValue(7);
     }
 
@@ -50,7 +50,7 @@ class CalendarExportTest : public MainWindowTest {
 
 TEST_F(CalendarExportTest, OffersEveryFormatInItsOrder) {
     ASSERT_EQ(Find<QComboBox>(dialog, "FormatList")->count(), int(CalendarFormats().size()));
-    EXPECT_EQ(Find<QComboBox>(dialog, "FormatList")->itemText(4), QStringLiteral("iCalendar"));
+    EXPECT_EQ(Find<QComboBox>(dialog, "FormatList")->itemText(4), QStringLiteral(u"iCalendar"));
     EXPECT_EQ(Find<QSpinBox>(dialog, "EveryField")->value(), 7);
     EXPECT_TRUE(Find<QRadioButton>(dialog, "TrackLapsButton")->isChecked());
 }
@@ -58,23 +58,23 @@ TEST_F(CalendarExportTest, OffersEveryFormatInItsOrder) {
 TEST_F(CalendarExportTest, PreviewFollowsTheDateTheZoneAndTheFormat) {
     ShowWinterCup();
     ChooseFormat(CalendarFormat::Csv);
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-21T18:00:00Z")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u"2027-03-21T18:00:00Z")))
         << PreviewText().toStdString();
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-28,19:00,Europe/Berlin,"
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u"2027-03-28,19:00,Europe/Berlin,"
                                                       "2027-03-28T17:00:00Z")))
         << PreviewText().toStdString();
 
-    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("America/New_York"));
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-03-21T23:00:00Z")))
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral(u"America/New_York"));
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u"2027-03-21T23:00:00Z")))
         << PreviewText().toStdString();
 
     Find<QSpinBox>(dialog, "EveryField")->setValue(14);
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral("2027-04-04,19:00")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u"2027-04-04,19:00")))
         << PreviewText().toStdString();
 
     ChooseFormat(CalendarFormat::Text);
     EXPECT_EQ(PreviewText(), QString::fromStdString(CalendarText(*dialog.ChosenCalendar())));
-    EXPECT_TRUE(PreviewText().startsWith(QStringLiteral("Winter Cup (GT Masters)\nTimes in "
+    EXPECT_TRUE(PreviewText().startsWith(QStringLiteral(u"Winter Cup (GT Masters)\nTimes in "
                                                         "America/New_York\n")));
 }
 
@@ -82,32 +82,32 @@ TEST_F(CalendarExportTest, LapsFollowTheRule) {
     ShowWinterCup();
     ChooseFormat(CalendarFormat::Csv);
     EXPECT_FALSE(Find<QDoubleSpinBox>(dialog, "DistanceField")->isEnabled());
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,20,Mills_Long")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u",4.21,20,Mills_Long")))
         << PreviewText().toStdString();
 
     Find<QRadioButton>(dialog, "DistanceButton")->setChecked(true);
     EXPECT_TRUE(Find<QDoubleSpinBox>(dialog, "DistanceField")->isEnabled());
     Find<QDoubleSpinBox>(dialog, "DistanceField")->setValue(100);
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,24,Mills_Long")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u",4.21,24,Mills_Long")))
         << PreviewText().toStdString();
     // A track of unknown length gets no laps for a distance.
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",,,KestrelRing")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u",,,KestrelRing")))
         << PreviewText().toStdString();
 
     Find<QRadioButton>(dialog, "NoLapsButton")->setChecked(true);
-    EXPECT_TRUE(PreviewText().contains(QStringLiteral(",4.21,,Mills_Long")))
+    EXPECT_TRUE(PreviewText().contains(QStringLiteral(u",4.21,,Mills_Long")))
         << PreviewText().toStdString();
 }
 
 TEST_F(CalendarExportTest, AnUnknownZoneIsSaidAndNothingCanBeExported) {
     ShowWinterCup();
-    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Atlantis"));
-    EXPECT_EQ(PreviewText(), QStringLiteral("Unknown time zone \"Europe/Atlantis\""));
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral(u"Europe/Atlantis"));
+    EXPECT_EQ(PreviewText(), QStringLiteral(u"Unknown time zone \"Europe/Atlantis\""));
     EXPECT_FALSE(Find<QPushButton>(dialog, "CopyButton")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(dialog, "SaveButton")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(dialog, "PictureButton")->isEnabled());
 
-    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral("Europe/Berlin"));
+    Find<QComboBox>(dialog, "ZoneList")->setCurrentText(QStringLiteral(u"Europe/Berlin"));
     EXPECT_TRUE(Find<QPushButton>(dialog, "SaveButton")->isEnabled());
 }
 
@@ -117,7 +117,7 @@ TEST_F(CalendarExportTest, CopyPutsTheCalendarOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     Find<QPushButton>(dialog, "CopyButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), PreviewText());
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("# Winter Cup")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(u"# Winter Cup")));
 }
 
 TEST_F(CalendarExportTest, SaveAsWritesTheFormatToTheFileChosen) {
@@ -126,8 +126,8 @@ TEST_F(CalendarExportTest, SaveAsWritesTheFormatToTheFileChosen) {
     prompts.FileAnswers = {QString::fromStdString(app / "cup.txt")};
     Find<QPushButton>(dialog, "SaveButton")->click();
     ASSERT_EQ(prompts.SaveRequests.size(), 1u);
-    EXPECT_EQ(prompts.SaveRequests[0].FilterPattern, QStringLiteral("*.bbcode.txt"));
-    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.bbcode.txt"));
+    EXPECT_EQ(prompts.SaveRequests[0].FilterPattern, QStringLiteral(u"*.bbcode.txt"));
+    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral(u"Winter Cup.bbcode.txt"));
     EXPECT_EQ(QString::fromStdString(app.ReadFile("cup.txt")), PreviewText());
 
     // Cancelled: nothing is written.
@@ -141,7 +141,7 @@ TEST_F(CalendarExportTest, SavesTheTableAsAPicture) {
     prompts.FileAnswers = {QString::fromStdString(app / "cup.png")};
     Find<QPushButton>(dialog, "PictureButton")->click();
     ASSERT_EQ(prompts.SaveRequests.size(), 1u);
-    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral("Winter Cup.png"));
+    EXPECT_EQ(prompts.SaveRequests[0].SuggestedName, QStringLiteral(u"Winter Cup.png"));
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(app / "cup.png"), "PNG"));
     EXPECT_GT(picture.width(), 300);
@@ -169,9 +169,9 @@ TEST_F(CalendarExportTest, StepThreeOpensItWithTheChosenTracks) {
     });
     PressKey(Find<QListWidget>(*main, "TrackList"), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(answer.Answered());
-    EXPECT_TRUE(preview.contains(QStringLiteral("KestrelRing"))) << preview.toStdString();
-    EXPECT_LT(preview.indexOf(QStringLiteral("KestrelRing")),
-              preview.indexOf(QStringLiteral("Mills_Long")))
+    EXPECT_TRUE(preview.contains(QStringLiteral(u"KestrelRing"))) << preview.toStdString();
+    EXPECT_LT(preview.indexOf(QStringLiteral(u"KestrelRing")),
+              preview.indexOf(QStringLiteral(u"Mills_Long")))
         << preview.toStdString();
 
     ModalAnswer fromMenu([&](QWidget* modal) {

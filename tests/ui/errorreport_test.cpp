@@ -51,13 +51,13 @@ TEST_F(HandlerGuard, WhatAWindowHandlerThrowsIsReportedAndTheWindowGoesOn) {
             way.Reach(*main);
             ASSERT_EQ(shell.ShellOpens.size(), size_t(attempt));
             EXPECT_TRUE(shell.ShellOpens.back().Target.endsWith(
-                QStringLiteral("Vexo Calendora - readme.htm")));
+                QStringLiteral(u"Vexo Calendora - readme.htm")));
             ASSERT_EQ(shell.Messages.size(), size_t(attempt));
             const FakePrompter::Shown& shown = shell.Messages.back();
             EXPECT_FALSE(shown.Question);
-            EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+            EXPECT_EQ(shown.Caption, QStringLiteral(u"Vexo's Calendora"));
             EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
-            EXPECT_TRUE(shown.Text.startsWith(QStringLiteral("No program opens ")))
+            EXPECT_TRUE(shown.Text.startsWith(QStringLiteral(u"No program opens ")))
                 << shown.Text.toStdString();
             EXPECT_TRUE(shown.Text.endsWith(QLatin1Char('.'))) << shown.Text.toStdString();
         }
@@ -97,14 +97,14 @@ TEST_F(HandlerGuard, ConnectedHandlersGetTheSignalsArgumentsAndAreGuarded) {
     Probe probe;
     probe.button->click();
     probe.button->click();
-    emit probe.edit->textEdited(QStringLiteral("Monza"));
+    emit probe.edit->textEdited(QStringLiteral(u"Monza"));
     emit probe.edit->returnPressed();
     EXPECT_EQ(probe.pressed, 2);
-    EXPECT_EQ(probe.typed, QStringLiteral("Monza"));
+    EXPECT_EQ(probe.typed, QStringLiteral(u"Monza"));
     EXPECT_EQ(probe.entered, 1);
     EXPECT_EQ(prompts.MessageTexts(),
-              (QStringList{QStringLiteral("Pressed."), QStringLiteral("Pressed."),
-                           QStringLiteral("Typed \"Monza\""), QStringLiteral("Unknown error.")}));
+              (QStringList{QStringLiteral(u"Pressed."), QStringLiteral(u"Pressed."),
+                           QStringLiteral(u"Typed \"Monza\""), QStringLiteral(u"Unknown error.")}));
 }
 
 } // namespace

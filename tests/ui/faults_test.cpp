@@ -45,7 +45,7 @@ const SaveFault kSaveFaults[] = {{FileOperation::CreateTemp, EACCES, true},
 // The one general error report shown, naming the file and giving the reason.
 void ExpectErrorReport(const FakePrompter::Shown& shown, const std::string& path, int error) {
     EXPECT_FALSE(shown.Question);
-    EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(shown.Caption, QStringLiteral(u"Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
     EXPECT_TRUE(shown.Text.contains(QStringFromAnsi("\"" + ShownPath(path) + "\"")))
         << shown.Text.toStdString();
@@ -147,7 +147,7 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     install.AddMod("B.rfm", {.ModName = "Beta", .VehicleFilter = "BB", .SafetyCar = ""});
     LoadCatalogues();
     ChooseMod(0);
-    ASSERT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("AA"));
+    ASSERT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u"AA"));
     ASSERT_FALSE(main->View().Points.Rows.empty());
     {
         ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EACCES,
@@ -158,12 +158,12 @@ TEST_F(ModChangeFault, ModFileThatCannotBeReadIsReportedAndTheNextModWorks) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     ExpectErrorReport(prompts.Messages[0], install.RFactorPath() + "rfm\\B.rfm", EACCES);
     // Beta is shown with its own classes, read with the catalogue, and none of Alpha's points.
-    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u"BB"));
     EXPECT_TRUE(main->View().Points.Rows.empty());
 
     Find<QComboBox>(*main, "ModList")->setCurrentIndex(1);
     emit Find<QComboBox>(*main, "ModList")->activated(1);
-    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u"BB"));
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
@@ -187,12 +187,12 @@ TEST_F(ModChangeFault, PaceCarsThatCannotBeReadLeaveNoPaceCarAndTheModsOwnPoints
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_TRUE(prompts.Messages[0].Text.contains("Hammer_PC.veh"))
         << prompts.Messages[0].Text.toStdString();
-    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral("BB"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u"BB"));
     EXPECT_EQ(Find<QComboBox>(*main, "PaceCarList")->count(), 0);
     EXPECT_TRUE(main->View().State.PaceCars.empty());
     ASSERT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItemCount(), 1);
     EXPECT_EQ(Find<QTreeWidget>(*main, "PointsGrid")->topLevelItem(0)->text(1),
-              QStringLiteral("25"));
+              QStringLiteral(u"25"));
 }
 
 // --- The options dialog's OK ---
@@ -237,7 +237,7 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
                       GetParam().Errno);
     EXPECT_EQ(main->RFactorFolder(), folder);
     EXPECT_EQ(main->View().State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options...")) << "no language applied";
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));
 
@@ -247,7 +247,7 @@ TEST_P(OptionsOkFault, ErrorNamesSettingsIniAndNothingElseChanges) {
     EXPECT_EQ(main->RFactorFolder(), RFactorPath());
     // The same folder as before: the chosen track is still in the catalogue and stays.
     EXPECT_EQ(main->View().State.ChosenTracks, Strings{"Grand Prix, Mills"});
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Einstellungen"));
     EXPECT_EQ(SplitLines(Settings()),
               (Strings{"[vexo]", "lang=Deutsch by Vexo", "rfpath=" + RFactorPath()}));
     EXPECT_EQ(Names(app.Path()), (Strings{"langs", "settings.ini"}));

@@ -147,7 +147,7 @@ const std::vector<SeasonCase>& Cases() {
                                "Lakeview 500, Lakeview Speedway",
                                "Hillcrest 1968, Hillcrest Circuit"});
              // The catalogue filtered by a typed text, as the filter box does.
-             Find<QLineEdit>(run.Main(), "TrackFilterEdit")->setText(QStringLiteral("kestrel"));
+             Find<QLineEdit>(run.Main(), "TrackFilterEdit")->setText(QStringLiteral(u"kestrel"));
              run.ChooseTracks({"Kestrel Infield, Kestrel Motorpark"});
              run.ShowChosenTracks();
              run.SelectTrack("Lakeview 500, Lakeview Speedway");
@@ -176,11 +176,11 @@ const std::vector<SeasonCase>& Cases() {
              PointsEditor& editor = *run.pointsEdit;
              ModalAnswer answer([&](QWidget*) {
                  ValueListEditor& grid = *Find<ValueListEditor>(editor, "PointsGrid");
-                 grid.item(0, 1)->setText(QStringLiteral("20"));
-                 grid.item(2, 1)->setText(QStringLiteral("11"));
+                 grid.item(0, 1)->setText(QStringLiteral(u"20"));
+                 grid.item(2, 1)->setText(QStringLiteral(u"11"));
                  Find<QAction>(editor, "DeleteLastLineAction")->trigger();
                  Find<QAction>(editor, "AddLineAction")->trigger();
-                 grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral("1"));
+                 grid.item(grid.RowCount() - 1, 1)->setText(QStringLiteral(u"1"));
                  Find<QSpinBox>(editor, "PolePointsField")->setValue(3);
                  Find<QSpinBox>(editor, "FastestLapPointsField")->setValue(2);
                  Find<QPushButton>(editor, "ApplyButton")->click();
@@ -204,7 +204,8 @@ const std::vector<SeasonCase>& Cases() {
              ASSERT_NE(comet, cars.end());
              Find<QComboBox>(run.Main(), "PaceCarList")->setCurrentIndex(int(comet - cars.begin()));
              // The allowed classes as typed over.
-             Find<QLineEdit>(run.Main(), "ClassesEdit")->setText(QStringLiteral("OR: GTM Touring"));
+             Find<QLineEdit>(run.Main(), "ClassesEdit")
+                 ->setText(QStringLiteral(u"OR: GTM Touring"));
          },
          {},
          [](SampleTest& run) { run.ChooseTracks({"Dunmore Hillclimb, Dunmore Estate"}); }},

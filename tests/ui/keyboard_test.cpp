@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
 // is processed), and the button shows it was pressed until the toolkit's own animation would
 // have ended; it acts once.
 TEST_F(KeyboardTest, AMnemonicActsAtOnceWhileTheButtonShowsItWasPressed) {
-    Find<QPushButton>(*main, "ForwardButton")->setText(QStringLiteral("&Forward >>"));
+    Find<QPushButton>(*main, "ForwardButton")->setText(QStringLiteral(u"&Forward >>"));
     PressKey(main, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(main->View().WizardStep, 1);
     EXPECT_TRUE(Find<QPushButton>(*main, "ForwardButton")->isDown());
@@ -354,7 +354,7 @@ TEST_F(KeyboardTest, TrackListShortcutsRunTheCommandsAndShowInTheMenu) {
                     ->text()
                     .endsWith(QLatin1Char('\t') +
                               QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText) +
-                              QStringLiteral(", ") +
+                              QStringLiteral(u", ") +
                               QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)))
         << Find<QAction>(*main, "ChooseTrackAction")->text().toStdString();
 }
@@ -473,7 +473,7 @@ TEST(FileDialog, ShowsTheLabelAloneAndMatchesAnyCase) {
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         PrepareOpenDialog(dialog, {QString(), c.Label, c.Pattern, true});
         EXPECT_TRUE(dialog.testOption(QFileDialog::HideNameFilterDetails));
-        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral(u"fileTypeCombo"));
         ASSERT_NE(types, nullptr);
         ASSERT_EQ(types->count(), 1);
         EXPECT_EQ(types->itemText(0), QString::fromLatin1(c.Label));

@@ -207,8 +207,9 @@ TEST_F(Languages, WithoutALanguageFileEveryTextIsItsBuiltInDefault) {
     EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
     // Texts no key replaces.
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vexo's Calendora - Version " CALENDORA_VERSION));
-    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
+    EXPECT_EQ(main->windowTitle(),
+              QStringLiteral(u"Vexo's Calendora - Version " CALENDORA_VERSION));
+    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral(u"..."));
 }
 
 // Qt's own texts (key names in menus, the buttons of its boxes, its file dialog) follow the
@@ -226,12 +227,12 @@ TEST_F(Languages, QtsOwnTextsFollowTheLanguageFile) {
                QKeySequence(Qt::CTRL | Qt::Key_Up).toString(QKeySequence::NativeText) + " " +
                QCoreApplication::translate("QPlatformTheme", "Cancel");
     };
-    EXPECT_EQ(keyNames(), QStringLiteral("Entf Strg+Hoch Abbrechen"));
+    EXPECT_EQ(keyNames(), QStringLiteral(u"Entf Strg+Hoch Abbrechen"));
     Find<QComboBox>(*options, "LanguageList")
-        ->setCurrentIndex(
-            Find<QComboBox>(*options, "LanguageList")->findText(QStringLiteral("English by Vexo")));
+        ->setCurrentIndex(Find<QComboBox>(*options, "LanguageList")
+                              ->findText(QStringLiteral(u"English by Vexo")));
     options->ApplySelectedLanguage();
-    EXPECT_EQ(keyNames(), QStringLiteral("Del Ctrl+Up Cancel"));
+    EXPECT_EQ(keyNames(), QStringLiteral(u"Del Ctrl+Up Cancel"));
 }
 
 TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
@@ -239,7 +240,7 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
     Start("only A NAME");
     ASSERT_EQ(Find<QComboBox>(*options, "LanguageList")->count(), 1);
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentText(),
-              QStringLiteral("Only a name"));
+              QStringLiteral(u"Only a name"));
     ExpectEveryText(windows(), BuiltIn);
     EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{kSeasonQuestion, kPointsQuestion}));
@@ -248,17 +249,17 @@ TEST_F(Languages, AFileWithOnlyItsNameGivesEveryBuiltInDefault) {
 TEST_F(Languages, SectionAndKeyNamesIgnoreCase) {
     WriteLanguage("Save.txt", "[main]\r\nname=Sichern\r\n[SAVE]\r\nSAVE=Sichern\r\n");
     Start("Sichern");
-    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral("Sichern"));
-    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Sichern"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral(u"Sichern"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral(u"Sichern"));
     // The other keys of the section keep their defaults, each with its own row's default.
-    EXPECT_EQ(Find<QPushButton>(*seasonName, "AbortButton")->text(), QStringLiteral("Abort"));
-    EXPECT_EQ(pointsName->windowTitle(), QStringLiteral("Choose a name for this pointsystem"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "AbortButton")->text(), QStringLiteral(u"Abort"));
+    EXPECT_EQ(pointsName->windowTitle(), QStringLiteral(u"Choose a name for this pointsystem"));
 }
 
 TEST_F(Languages, TheTwoSaveButtonsHaveTheirOwnDefaults) {
     Start("English");
-    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral("Save"));
-    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral("Save season"));
+    EXPECT_EQ(Find<QPushButton>(*seasonName, "SaveButton")->text(), QStringLiteral(u"Save"));
+    EXPECT_EQ(Find<QPushButton>(*pointsName, "SaveButton")->text(), QStringLiteral(u"Save season"));
 }
 
 TEST_F(Languages, TheMessagesComeFromSectionMsg) {
@@ -293,7 +294,7 @@ TEST_F(Languages, AnEmptyValueGivesAnEmptyText) {
     EXPECT_EQ(options->windowTitle(), QString());
     EXPECT_EQ(main->View().State.DefaultPointsName, "");
     EXPECT_EQ(Find<QLineEdit>(*pointsName, "NameEdit")->text(), QString());
-    EXPECT_EQ(Find<QPushButton>(*main, "ForwardButton")->text(), QStringLiteral("Forward >>"));
+    EXPECT_EQ(Find<QPushButton>(*main, "ForwardButton")->text(), QStringLiteral(u"Forward >>"));
 }
 
 TEST_F(Languages, AValueIsCutAt2047Characters) {
@@ -342,7 +343,7 @@ TEST_F(Languages, SwitchingFromGermanToEnglishChangesEveryText) {
     ExpectEveryText(windows(), [](const LanguageKey& row) {
         return MissingInEnglish(row) ? std::string(row.Default) : EnglishValue(row);
     });
-    EXPECT_EQ(Find<QPushButton>(*main, "QuitButton")->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(Find<QPushButton>(*main, "QuitButton")->text(), QStringLiteral(u"Quit"));
     EXPECT_EQ(ReplaceQuestionsAsked(*main),
               (std::vector<std::string>{"Replace season?", "Replace points?"}));
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 1);
@@ -352,11 +353,11 @@ TEST_F(Languages, TheStepOneFrameShowsOneAmpersand) {
     Start("English");
     QGroupBox* frame = Find<QGroupBox>(*main, "ModPage");
     frame->window()->show();
-    EXPECT_EQ(frame->title(), QStringLiteral("Step 1 of 3: Choosing Mod, Cars && Pacecar"));
+    EXPECT_EQ(frame->title(), QStringLiteral(u"Step 1 of 3: Choosing Mod, Cars && Pacecar"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frame);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name),
-              QStringLiteral("Step 1 of 3: Choosing Mod, Cars & Pacecar"));
+              QStringLiteral(u"Step 1 of 3: Choosing Mod, Cars & Pacecar"));
     frame->window()->hide();
 }
 
@@ -365,9 +366,10 @@ TEST_F(Languages, LabelsShowTheAmpersandRuleAsPlainText) {
                              "[points]\r\nright=<b>bold</b> &&\r\n");
     Start("Amp");
     EXPECT_EQ(Find<QLabel>(*randomCount, "CountLabel")->text(),
-              QStringLiteral("Wie viele & welche?"));
-    EXPECT_EQ(Find<QLabel>(*main, "TrackMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
-    EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(), QStringLiteral("<b>bold</b> &"));
+              QStringLiteral(u"Wie viele & welche?"));
+    EXPECT_EQ(Find<QLabel>(*main, "TrackMenuHint")->text(), QStringLiteral(u"<b>bold</b> &"));
+    EXPECT_EQ(Find<QLabel>(*pointsEdit, "PointsMenuHint")->text(),
+              QStringLiteral(u"<b>bold</b> &"));
 }
 
 TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
@@ -379,7 +381,7 @@ TEST_F(Languages, LabelsThatFitTheirTextFollowIt) {
         Find<QPushButton>(*options, "OkButton")->click();
     });
     Find<QPushButton>(*main, "OptionsButton")->click();
-    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->text(), QStringLiteral("P"));
+    EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->text(), QStringLiteral(u"P"));
     EXPECT_LT(Find<QLabel>(*main, "PolePointsLabel")->width(), builtInWidth);
     EXPECT_EQ(Find<QLabel>(*main, "PolePointsLabel")->size(),
               Find<QLabel>(*main, "PolePointsLabel")->sizeHint());

@@ -330,8 +330,8 @@ TEST_F(OpenSeasonTest, ASeasonTheCodePageCannotNameIsSaidNotOpened) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     const QString text = prompts.Messages[0].Text;
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(text.contains(QStringLiteral("The season file \"")) &&
-                text.contains(QStringLiteral("Cup.aos\" cannot be opened")) &&
+    EXPECT_TRUE(text.contains(QStringLiteral(u"The season file \"")) &&
+                text.contains(QStringLiteral(u"Cup.aos\" cannot be opened")) &&
                 text.contains(QString::fromUtf8("these cannot be written: \xCE\xA9")))
         << text.toStdString();
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), "GT Cars");

@@ -49,7 +49,7 @@ TEST_F(SaveTest, EnterInTheNameBoxSaves) {
 TEST_F(SaveTest, TypingReplacesTheNameOffered) {
     SetUpSeason();
     ModalAnswer answer([&](QDialog&) {
-        for (const QChar c : QStringLiteral("Typed Cup")) {
+        for (const QChar c : QStringLiteral(u"Typed Cup")) {
             PressKey(Find<QLineEdit>(*seasonName, "NameEdit"), c.toUpper().unicode(),
                      Qt::NoModifier,
                      c); // key codes are upper case
@@ -144,7 +144,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
     ModalAnswer onName([&](QWidget* shown) {
         auto* dialog = qobject_cast<SeasonNameDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
-        Find<QLineEdit>(*dialog, "NameEdit")->setText(QStringLiteral("Summer Cup"));
+        Find<QLineEdit>(*dialog, "NameEdit")->setText(QStringLiteral(u"Summer Cup"));
         onQuestion = std::make_unique<ModalAnswer>([&](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
             ASSERT_NE(message, nullptr);
@@ -162,7 +162,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
     Find<QPushButton>(*main, "SaveSeasonButton")->click();
     SetPrompts(&prompts);
     ASSERT_TRUE(onQuestion && onQuestion->Answered());
-    EXPECT_EQ(question, QStringLiteral("Replace the season file?"));
+    EXPECT_EQ(question, QStringLiteral(u"Replace the season file?"));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(SeasonFile("Summer Cup.aos"), "kept\r\n");
 }
@@ -170,7 +170,7 @@ TEST_F(SaveTest, EnterOnTheReplaceQuestionKeepsTheFile) {
 TEST_F(SaveTest, ANameWithASlashIsRefusedByTheErrorReport) {
     SetUpSeason();
     const NameShownAgain again = SaveSeasonRefused("Sub/Season");
-    EXPECT_EQ(again.Text, QStringLiteral("Sub/Season")) << "the name comes back for mending";
+    EXPECT_EQ(again.Text, QStringLiteral(u"Sub/Season")) << "the name comes back for mending";
     EXPECT_EQ(again.SelectionStart, 3);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Caption, "Vexo's Calendora");

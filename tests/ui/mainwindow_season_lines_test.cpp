@@ -118,7 +118,7 @@ TEST_F(SeasonLines, AHandWrittenSeasonOpensWithEveryTrackAndSavesEveryLine) {
 TEST_F(SeasonLines, OtherNamesRewriteOnlyTheSeasonLine) {
     install.Dir().WriteFile("rFm/Sunday.aos", handWritten);
     Main().OpenSeasonFile(Path("Sunday.aos"));
-    SaveSeason(QStringLiteral("Monday"));
+    SaveSeason(QStringLiteral(u"Monday"));
     std::string expected = ProgramFirstLine() + "\r\n" + handWritten;
     const std::string line =
         "Season = Sunday2007  // can't be more than 19 characters (put full name below)";

@@ -74,7 +74,7 @@ TEST_F(SeasonNames, NamesWindowsRefusesOrTheCodePageCannotHoldComeBackAndNothing
 // nothing is written.
 TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
     for (const QString& classes :
-         {QStringLiteral("} OR: {"), QStringLiteral("F1 {"), QStringLiteral("F1 }")}) {
+         {QStringLiteral(u"} OR: {"), QStringLiteral(u"F1 {"), QStringLiteral(u"F1 }")}) {
         prompts.Messages.clear();
         Find<QLineEdit>(*main, "ClassesEdit")->setText(classes);
         Find<QPushButton>(*main, "SaveSeasonButton")
@@ -85,7 +85,7 @@ TEST_F(SeasonNames, ClassesWithABraceAreRefusedAndNothingIsWritten) {
         EXPECT_TRUE(shown.Text.startsWith("\"" + classes +
                                           "\" cannot be used as the classes of a season: "))
             << shown.Text.toStdString();
-        EXPECT_TRUE(shown.Text.contains(QStringLiteral("{ or }"))) << shown.Text.toStdString();
+        EXPECT_TRUE(shown.Text.contains(QStringLiteral(u"{ or }"))) << shown.Text.toStdString();
         EXPECT_EQ(ModFolder(), std::vector<std::string>{"F1.rfm"}) << classes.toStdString();
     }
 }
@@ -107,7 +107,7 @@ TEST_F(SeasonNames, ASeasonLinkLeadingOutOfTheModFolderIsRefusedOneInsideWritten
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_FALSE(prompts.Messages[0].Question);
     EXPECT_TRUE(
-        prompts.Messages[0].Text.contains(QStringLiteral("victim.txt\", outside its folder")))
+        prompts.Messages[0].Text.contains(QStringLiteral(u"victim.txt\", outside its folder")))
         << prompts.Messages[0].Text.toStdString();
     EXPECT_EQ(install.Dir().ReadFile("victim.txt"), "not a season");
 
@@ -128,7 +128,7 @@ TEST_F(LongClasses, ClassesLongerThanTheFieldHoldsAreRefusedNotCut) {
     LoadCatalogues();
     prompts.Messages.clear();
     ChooseMod(0);
-    ASSERT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), QStringLiteral("Long"));
+    ASSERT_EQ(Find<QComboBox>(*main, "ModList")->currentText(), QStringLiteral(u"Long"));
     EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QString());
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
@@ -269,13 +269,13 @@ TEST_F(SeasonNames, TheCharactersTheNameBoxLeavesOutAreNamedUnderIt) {
         auto* box = Find<QLineEdit>(dialog, "NameEdit");
         box->setFocus();
         box->clear();
-        for (const QChar c : QStringLiteral("Mike's Cup")) {
+        for (const QChar c : QStringLiteral(u"Mike's Cup")) {
             PressKey(box, c.toUpper().unicode(), Qt::NoModifier, QString(c));
         }
         typed = box->text();
         noteAfterTyping = QToolTip::text();
         box->clear();
-        box->insert(QStringLiteral("a*b?c*")); // as a paste arrives
+        box->insert(QStringLiteral(u"a*b?c*")); // as a paste arrives
         emit box->textEdited(box->text());
         pasted = box->text();
         noteAfterPasting = QToolTip::text();
@@ -283,11 +283,11 @@ TEST_F(SeasonNames, TheCharactersTheNameBoxLeavesOutAreNamedUnderIt) {
     });
     Find<QPushButton>(*main, "SaveSeasonButton")->click();
     ASSERT_TRUE(answer.Answered());
-    EXPECT_EQ(typed, QStringLiteral("Mikes Cup"));
-    ASSERT_TRUE(note.contains(QStringLiteral("%1")));
-    EXPECT_EQ(noteAfterTyping, note.arg(QStringLiteral("'")));
-    EXPECT_EQ(pasted, QStringLiteral("abc"));
-    EXPECT_EQ(noteAfterPasting, note.arg(QStringLiteral("*?")));
+    EXPECT_EQ(typed, QStringLiteral(u"Mikes Cup"));
+    ASSERT_TRUE(note.contains(QStringLiteral(u"%1")));
+    EXPECT_EQ(noteAfterTyping, note.arg(QStringLiteral(u"'")));
+    EXPECT_EQ(pasted, QStringLiteral(u"abc"));
+    EXPECT_EQ(noteAfterPasting, note.arg(QStringLiteral(u"*?")));
 }
 
 } // namespace

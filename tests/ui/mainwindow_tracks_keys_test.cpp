@@ -83,7 +83,7 @@ TEST_F(TrackListKeys, FilterTabAndEnterChooseTheOneLineFound) {
         main->SetChosenTracks({});
         Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
         Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll(); // as a click into the box does
-        Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral("charl"));
+        Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral(u"charl"));
         ASSERT_EQ(ListLines(), QStringList{C});
         ASSERT_EQ(SelectedLine(), -1) << "a changed filter selects nothing";
         PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Tab);
@@ -98,7 +98,7 @@ TEST_F(TrackListKeys, DownFromTheFocusedListGoesToTheSecondLineNotPastTheFirst) 
     Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
     Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll();
     Type(Find<QLineEdit>(*main, "TrackFilterEdit"),
-         QStringLiteral("o")); // Bravo, Two; Echo, Five; ... all but none
+         QStringLiteral(u"o")); // Bravo, Two; Echo, Five; ... all but none
     const QStringList found = ListLines();
     ASSERT_GE(found.size(), 2);
     PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Tab);
@@ -229,10 +229,10 @@ TEST_F(TrackListKeys, CtrlZInTheFilterBoxUndoesItsTextNotTheTracks) {
     ASSERT_EQ(Chosen(), std::vector<std::string>{A});
     Find<QLineEdit>(*main, "TrackFilterEdit")->setFocus();
     Find<QLineEdit>(*main, "TrackFilterEdit")->selectAll();
-    Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral("d"));
+    Type(Find<QLineEdit>(*main, "TrackFilterEdit"), QStringLiteral(u"d"));
     PressKey(Find<QLineEdit>(*main, "TrackFilterEdit"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Chosen(), std::vector<std::string>{A});
-    EXPECT_NE(Find<QLineEdit>(*main, "TrackFilterEdit")->text(), QStringLiteral("d"));
+    EXPECT_NE(Find<QLineEdit>(*main, "TrackFilterEdit")->text(), QStringLiteral(u"d"));
 }
 
 } // namespace

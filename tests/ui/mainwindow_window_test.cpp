@@ -254,7 +254,7 @@ TEST_F(MainWindowTest, ReadmeSaysSoWhenNothingCanOpenThePage) {
     ASSERT_EQ(prompts.ShellOpens.size(), 1u);
     ASSERT_EQ(prompts.MessageTexts().size(), 1);
     EXPECT_EQ(prompts.MessageTexts()[0],
-              QStringLiteral("The readme page \"%1\" cannot be opened: no program on this system "
+              QStringLiteral(u"The readme page \"%1\" cannot be opened: no program on this system "
                              "opens it. Open it in a web browser.")
                   .arg(QStringFromAnsi(appDir + "Vexo Calendora - readme.htm")));
 }

@@ -106,7 +106,7 @@ TEST_F(BusyCursor, IsRestoredWhenAnErrorEndsTheReloadBeforeTheErrorIsShown) {
     Find<QComboBox>(*main, "ModList")->setCurrentIndex(-1);
     PressOptionsOk();
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
-    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral(u"A.tga")));
     EXPECT_EQ(cursorPrompts->ShapesAtMessages, std::vector<int>{kNone})
         << "the error report waits for the user under the normal pointer";
     ASSERT_FALSE(log.Shapes.empty()) << "the mods were read again before the error";
@@ -133,7 +133,7 @@ TEST_F(BusyCursor, IsNotShownWhenSettingsIniCannotBeWritten) {
         PressOptionsOk();
     }
     ASSERT_EQ(cursorPrompts->Messages.size(), 1u);
-    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral("settings.ini")));
+    EXPECT_TRUE(cursorPrompts->Messages[0].Text.contains(QStringLiteral(u"settings.ini")));
     EXPECT_EQ(cursorPrompts->ShapesAtMessages, std::vector<int>{kNone});
     EXPECT_TRUE(log.Shapes.empty()) << "no catalogue was read";
     EXPECT_EQ(CursorShape(), kNone);
@@ -171,7 +171,7 @@ TEST_F(BusyCursor, AMessageBoxDuringTheReloadShowsTheNormalPointer) {
         PressOptionsOk();
     }
     SetPrompts(cursorPrompts.get());
-    EXPECT_TRUE(boxText.startsWith(QStringLiteral("Problem while reading")))
+    EXPECT_TRUE(boxText.startsWith(QStringLiteral(u"Problem while reading")))
         << boxText.toStdString();
     EXPECT_EQ(shapesAtBoxes, std::vector<int>{kPointer});
     // The track list is filled after the box has closed: busy again.

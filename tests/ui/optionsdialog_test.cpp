@@ -103,13 +103,13 @@ TEST_F(OptionsDialogTest, OkIsEnabledExactlyWhenThePathBoxHoldsText) {
 }
 
 TEST_F(OptionsDialogTest, ChoosingAHistoryLineEnablesOk) {
-    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"C:\\Games\\rFactor\\rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
     Find<QComboBox>(*options, "FolderEdit")->setEditText(QString());
     ASSERT_FALSE(Find<QPushButton>(*options, "OkButton")->isEnabled());
     Find<QComboBox>(*options, "FolderEdit")->setCurrentIndex(0);
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
-              QStringLiteral("C:\\Games\\rFactor\\"));
+              QStringLiteral(u"C:\\Games\\rFactor\\"));
     EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
 }
 
@@ -130,32 +130,32 @@ TEST_F(OptionsDialogTest, BrowseStartsInTheCurrentRFactorFolder) {
 
 TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
     Find<QComboBox>(*options, "FolderEdit")->setEditText(QString());
-    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"C:\\Games\\rFactor\\rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
 
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
     const Prompter::OpenFileRequest& request = prompts.FileRequests[0];
-    EXPECT_EQ(request.Title, QStringLiteral("Choose rFactor.exe"));
+    EXPECT_EQ(request.Title, QStringLiteral(u"Choose rFactor.exe"));
 #ifdef _WIN32
-    EXPECT_EQ(request.StartFolder, QStringLiteral("C:\\Program Files (x86)\\"));
+    EXPECT_EQ(request.StartFolder, QStringLiteral(u"C:\\Program Files (x86)\\"));
 #else
     EXPECT_EQ(request.StartFolder, QString());
 #endif
-    EXPECT_EQ(request.FilterLabel, QStringLiteral("rfactor.exe"));
-    EXPECT_EQ(request.FilterPattern, QStringLiteral("rFactor.exe"));
+    EXPECT_EQ(request.FilterLabel, QStringLiteral(u"rfactor.exe"));
+    EXPECT_EQ(request.FilterPattern, QStringLiteral(u"rFactor.exe"));
     EXPECT_FALSE(request.MustExist);
 
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
-              QStringLiteral("C:\\Games\\rFactor\\"));
+              QStringLiteral(u"C:\\Games\\rFactor\\"));
     EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
     EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
-              QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+              QStringList{QStringLiteral(u"C:\\Games\\rFactor\\")});
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n");
 
-    prompts.FileAnswers.push_back(QStringLiteral("/home/player/rFactor/rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"/home/player/rFactor/rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
     // The folder in the system's own form ("\\" on Windows).
-    const QString chosen = QDir::toNativeSeparators(QStringLiteral("/home/player/rFactor/"));
+    const QString chosen = QDir::toNativeSeparators(QStringLiteral(u"/home/player/rFactor/"));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), chosen);
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\n" + chosen.toStdString() + "\r\n");
     EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")).size(), 2);
@@ -165,25 +165,26 @@ TEST_F(OptionsDialogTest, BrowseAppendsANewFolderAndRewritesTheHistoryFile) {
 // Another instance of the program stores a folder meanwhile: browsing to a known folder adds no
 // line, shows the other instance's folder too and leaves the file, which lacks nothing, alone.
 TEST_F(OptionsDialogTest, BrowsingAKnownFolderInOtherCaseAddsNoLineAndKeepsTheOthers) {
-    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"C:\\Games\\rFactor\\rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
     app.WriteFile("paths.rF", "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 
-    prompts.FileAnswers.push_back(QStringLiteral("c:\\games\\rfactor\\rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"c:\\games\\rfactor\\rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
-              QStringLiteral("c:\\games\\rfactor\\"));
-    EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
-              (QStringList{QStringLiteral("C:\\Games\\rFactor\\"), QStringLiteral("D:\\Other\\")}));
+              QStringLiteral(u"c:\\games\\rfactor\\"));
+    EXPECT_EQ(
+        Items(*Find<QComboBox>(*options, "FolderEdit")),
+        (QStringList{QStringLiteral(u"C:\\Games\\rFactor\\"), QStringLiteral(u"D:\\Other\\")}));
     EXPECT_EQ(app.ReadFile("paths.rF"), "C:\\Games\\rFactor\\\r\nD:\\Other\\\n");
 }
 
 TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
-    Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral("typed"));
+    Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral(u"typed"));
     Find<QPushButton>(*options, "BrowseButton")
         ->click(); // no answer queued: the file dialog is cancelled
     EXPECT_EQ(prompts.FileRequests.size(), 1u);
-    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral(u"typed"));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0);
     EXPECT_FALSE(app.Exists("paths.rF"));
 }
@@ -192,16 +193,16 @@ TEST_F(OptionsDialogTest, CancellingTheFileDialogChangesNothing) {
 // folder stays in the path box and in the history for the run.
 TEST_F(OptionsDialogTest, AHistoryWriteFailureIsReportedAndTheFolderKept) {
     app.MakeFolder("paths.rF");
-    prompts.FileAnswers.push_back(QStringLiteral("C:\\Games\\rFactor\\rFactor.exe"));
+    prompts.FileAnswers.push_back(QStringLiteral(u"C:\\Games\\rFactor\\rFactor.exe"));
     Find<QPushButton>(*options, "BrowseButton")->click();
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral(u"Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("paths.rF")));
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(u"paths.rF")));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
-              QStringLiteral("C:\\Games\\rFactor\\"));
+              QStringLiteral(u"C:\\Games\\rFactor\\"));
     EXPECT_EQ(Items(*Find<QComboBox>(*options, "FolderEdit")),
-              QStringList{QStringLiteral("C:\\Games\\rFactor\\")});
+              QStringList{QStringLiteral(u"C:\\Games\\rFactor\\")});
     EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isEnabled());
 }
 
@@ -282,7 +283,7 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
 
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
-    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(" typed by hand"));
+    EXPECT_EQ(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u" typed by hand"));
     EXPECT_EQ(ticks.item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(ticks.item(1)->checkState(), Qt::Checked);
     ASSERT_EQ(main->View().Points.Rows.size(), 1u);
@@ -306,8 +307,8 @@ TEST_F(OptionsDialogTest, OkWithTheSameFolderKeepsTheSeasonBuiltSoFar) {
     ASSERT_EQ(Find<QComboBox>(*main, "ModList")->count(), 1);
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentText(),
-              QStringLiteral("All Tracks and Vehicles"));
-    EXPECT_NE(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(" typed by hand"))
+              QStringLiteral(u"All Tracks and Vehicles"));
+    EXPECT_NE(Find<QLineEdit>(*main, "ClassesEdit")->text(), QStringLiteral(u" typed by hand"))
         << "the mod's own classes";
     EXPECT_EQ(main->View().State.ChosenTracks, kept);
     EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")), kept);
@@ -364,7 +365,7 @@ TEST_F(OptionsDialogTest, OkWithAnotherFolderStartsAfreshOnEitherTab) {
 
 // A folder without mods: nothing of the previous folder's mod stays for a season to mix in.
 TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) {
-    Find<QLineEdit>(*main, "ClassesEdit")->setText(QStringLiteral("AA"));
+    Find<QLineEdit>(*main, "ClassesEdit")->setText(QStringLiteral(u"AA"));
     PointsTable points = main->View().Points;
     points.Rows = {{"1", "99"}};
     main->SetPoints(points);
@@ -386,12 +387,12 @@ TEST_F(OptionsDialogTest, OkWithAFolderWithoutModsKeepsNothingOfThePreviousMod) 
 }
 
 TEST_F(OptionsDialogTest, OkDuringTheRunAppliesTheSelectedLanguage) {
-    ASSERT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    ASSERT_EQ(options->windowTitle(), QStringLiteral(u"Options..."));
     Exec([](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0); // Deutsch by Vexo
         Find<QPushButton>(dialog, "OkButton")->click();
     });
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Einstellungen"));
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
 }
 
@@ -400,7 +401,7 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     const std::string folder = main->RFactorFolder();
     main->SetChosenTracks({"Grand Prix, Mills"});
     const int result = Exec([](OptionsDialog& dialog) {
-        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"E:\\Elsewhere\\"));
         Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
         Find<QPushButton>(dialog, "CancelButton")->click();
     });
@@ -408,7 +409,7 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(main->RFactorFolder(), folder);
     EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options..."));
 
     QString shownText;
     int shownLanguage = -2;
@@ -417,14 +418,14 @@ TEST_F(OptionsDialogTest, CancelKeepsSettingsAndFolderAndTheNextShowingShowsTheT
         shownLanguage = Find<QComboBox>(dialog, "LanguageList")->currentIndex();
         dialog.close();
     });
-    EXPECT_EQ(shownText, QStringLiteral("E:\\Elsewhere\\"));
+    EXPECT_EQ(shownText, QStringLiteral(u"E:\\Elsewhere\\"));
     EXPECT_EQ(shownLanguage, 0);
 }
 
 TEST_F(OptionsDialogTest, TheCloseBoxCancels) {
     const std::string before = Settings();
     const int result = Exec([](OptionsDialog& dialog) {
-        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("E:\\Elsewhere\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"E:\\Elsewhere\\"));
         dialog.close();
     });
     EXPECT_EQ(result, QDialog::Rejected);
@@ -456,14 +457,14 @@ TEST_F(OptionsDialogTest, EscapeCancelsAndEnterPressesOk) {
     const std::string before = main->RFactorFolder();
     const int escaped = Exec([&](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setFocus();
-        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
         PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Escape);
     });
     EXPECT_EQ(escaped, QDialog::Rejected);
     EXPECT_EQ(main->RFactorFolder(), before);
     const int result = Exec([&](OptionsDialog& dialog) {
         Find<QComboBox>(dialog, "FolderEdit")->setFocus();
-        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
         PressKey(Find<QComboBox>(dialog, "FolderEdit")->lineEdit(), Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -504,7 +505,7 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
             continue;
         }
         const int result = Exec([](OptionsDialog& dialog) {
-            Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+            Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
             Find<QComboBox>(dialog, "LanguageList")->setCurrentIndex(0);
             Find<QPushButton>(dialog, "OkButton")->click();
         });
@@ -512,13 +513,13 @@ TEST_F(OptionsDialogTest, ASettingsWriteFailureIsReportedAndChangesNothingElse) 
         EXPECT_FALSE(options->isVisible());
         EXPECT_EQ(result, QDialog::Accepted);
         ASSERT_EQ(prompts.Messages.size(), 1u);
-        EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+        EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral(u"Vexo's Calendora"));
         EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-        EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("settings.ini")));
+        EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(u"settings.ini")));
         EXPECT_EQ(main->RFactorFolder(), folder);
         EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
         EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
-        EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "no language applied";
+        EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options...")) << "no language applied";
     }
 }
 
@@ -535,12 +536,12 @@ TEST_F(OptionsDialogTest, AnErrorInTheReloadEndsOkAtThatStep) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(u"A.tga")));
     EXPECT_EQ(SplitLines(Settings())[1], "lang=Deutsch by Vexo");
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 2);
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
     EXPECT_EQ(main->View().State.ChosenTracks, (std::vector<std::string>{"Grand Prix, Mills"}));
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
 }
 
@@ -561,9 +562,9 @@ TEST_F(OptionsDialogTest, CentredOnTheMainWindowUntilSwitchedToTheDesktop) {
 }
 
 TEST_F(OptionsDialogTest, TheDialogHasItsDesignLayout) {
-    ExpectDesignWindow(*options, "OptionsDialog", QStringLiteral("Options..."), QSize(313, 160));
+    ExpectDesignWindow(*options, "OptionsDialog", QStringLiteral(u"Options..."), QSize(313, 160));
     EXPECT_TRUE(Find<QPushButton>(*options, "OkButton")->isDefault());
-    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QPushButton>(*options, "BrowseButton")->text(), QStringLiteral(u"..."));
     EXPECT_TRUE(Find<QComboBox>(*options, "FolderEdit")->isEditable());
     EXPECT_FALSE(Find<QComboBox>(*options, "LanguageList")->isEditable());
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->parentWidget(),
@@ -600,17 +601,17 @@ class UnknownLanguage : public OptionsDialogTest {
 
 TEST_F(UnknownLanguage, NoLineIsSelectedAndOkKeepsTheStoredValue) {
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), -1);
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options...")) << "built-in texts stay";
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options...")) << "built-in texts stay";
     Exec([](OptionsDialog& dialog) {
-        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QComboBox>(dialog, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
         Find<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(SplitLines(Settings()),
               (std::vector<std::string>{"[vexo]", "lang=Klingon", "rfpath=D:\\rF\\"}));
     EXPECT_EQ(main->RFactorFolder(), "D:\\rF\\");
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Options..."));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Options..."));
     for (const FakePrompter::Shown& message : prompts.Messages) {
-        EXPECT_NE(message.Caption, QStringLiteral("Vexo's Calendora")) << "no error reported";
+        EXPECT_NE(message.Caption, QStringLiteral(u"Vexo's Calendora")) << "no error reported";
     }
 }
 

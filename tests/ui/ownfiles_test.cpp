@@ -48,14 +48,14 @@ TEST_P(StoredSettingsEncoding, IsReadForWhatItIsAndKeepsItsFormAndItsOtherLines)
     }
     EXPECT_EQ(main->RFactorFolder(), RFactorPath());
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"))
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Einstellungen"))
         << "the language was not applied";
 
     // OK rewrites the two keys in the file's own form; the other section stays.
     PressOptionsOk([this] {
-        Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QComboBox>(*options, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
     });
-    EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral("settings.ini")).isEmpty())
+    EXPECT_TRUE(prompts.MessageTexts().filter(QStringLiteral(u"settings.ini")).isEmpty())
         << prompts.MessageTexts().join("|").toStdString();
     const std::string expected =
         "[other]\r\nkeep=this line\r\n[vexo]\r\nlang=Deutsch\r\nrfpath=D:\\rF\\\r\n";
@@ -78,7 +78,7 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     ModalAnswer modal([](QWidget* widget) {
         auto* setup = qobject_cast<OptionsDialog*>(widget);
         ASSERT_NE(setup, nullptr);
-        Find<QComboBox>(*setup, "FolderEdit")->setEditText(QStringLiteral("D:\\rF\\"));
+        Find<QComboBox>(*setup, "FolderEdit")->setEditText(QStringLiteral(u"D:\\rF\\"));
         Find<QPushButton>(*setup, "OkButton")->click();
     });
     EXPECT_FALSE(StartProgram()) << "settings.ini was not written: the first run ends";
@@ -88,7 +88,7 @@ TEST_F(OwnFiles, ASettingsFileWithANulByteIsNeverRewrittenAndTheMessageSaysWhy) 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringFromAnsi(AppDir() + "settings.ini")))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("NUL byte"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(u"NUL byte"))) << messages[0].toStdString();
 }
 
 TEST_F(OwnFiles, ALanguageFileWithAByteOrderMarkShowsItsName) {
@@ -121,20 +121,21 @@ TEST_F(OwnFiles, AnUnreadableHistoryAtStartUpLeavesThePathBoxAndTheLanguageInPla
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
               QStringFromAnsi(RFactorPath()));
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
-    EXPECT_EQ(options->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(options->windowTitle(), QStringLiteral(u"Einstellungen"));
     const QStringList messages =
         prompts.MessageTexts().filter(QStringFromAnsi(AppDir() + "paths.rF"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("does not grow"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(u"does not grow")))
+        << messages[0].toStdString();
 
     // Browsing adds nothing to a history that could not be read, and says nothing more.
     prompts.FileAnswers = {QStringFromAnsi("E:\\rF\\rFactor.exe"),
                            QStringFromAnsi("F:\\rF\\rFactor.exe")};
     Find<QPushButton>(*options, "BrowseButton")->click();
     Find<QPushButton>(*options, "BrowseButton")->click();
-    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral("F:\\rF\\"));
+    EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(), QStringLiteral(u"F:\\rF\\"));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->count(), 0);
-    EXPECT_EQ(prompts.MessageTexts().filter(QStringLiteral("paths.rF")).size(), 1);
+    EXPECT_EQ(prompts.MessageTexts().filter(QStringLiteral(u"paths.rF")).size(), 1);
     EXPECT_EQ(app.ReadFile("paths.rF"), history);
 }
 

@@ -77,7 +77,7 @@ class FirstRun : public WindowTest {
         return started;
     }
 
-    ShowCounter mainShown{QStringLiteral("MainWindow")};
+    ShowCounter mainShown{QStringLiteral(u"MainWindow")};
     FirstRunView view;
 };
 
@@ -124,8 +124,8 @@ TEST_F(FirstRun, TheSplashIsHiddenWheneverAPromptShowsAndBackBetweenThem) {
     EXPECT_TRUE(modal.Answered());
     EXPECT_FALSE(view.SplashVisible);
     ASSERT_EQ(prompts.FileRequests.size(), 1u);
-    const QString shown = prompts.MessageTexts().join(QStringLiteral(" | "));
-    EXPECT_TRUE(shown.contains(QStringLiteral("B.rfm"))) << shown.toStdString();
+    const QString shown = prompts.MessageTexts().join(QStringLiteral(u" | "));
+    EXPECT_TRUE(shown.contains(QStringLiteral(u"B.rfm"))) << shown.toStdString();
     // The file dialog inside the options dialog, then the boxes of the scan (the read problem,
     // the missing track folder).
     EXPECT_EQ(splashAtPrompts, std::vector<bool>(1 + prompts.Messages.size(), false));
@@ -183,7 +183,7 @@ TEST_F(FirstRun, OkWithATypedFolderWritesSettingsAndStartUpGoesOn) {
               (std::vector<std::string>{"[vexo]", "lang=English by Vexo", "rfpath=" + typed}));
     EXPECT_EQ(main->RFactorFolder(), typed);
     // The dialog's OK loads no catalogue while starting: each catalogue is read once.
-    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral(u"Alpha")});
     EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")),
               (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(program()->splash(), nullptr);
@@ -199,7 +199,7 @@ TEST_F(FirstRun, OkWithAProgramFileKeepsItsFolder) {
         Find<QPushButton>(setup, "OkButton")->click();
     }));
     EXPECT_EQ(main->RFactorFolder(), RFactorPath());
-    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral(u"Alpha")});
 }
 
 // Three language files: the second is named "English by Vexo", the third names none.
@@ -222,8 +222,8 @@ TEST_F(FirstRun, LanguageFilesAreListedInOrderWithEnglishByVexoPreselected) {
                   app.ReadFile(std::string("langs/") + files[i]));
     }
     EXPECT_EQ(Items(*Find<QComboBox>(*options, "LanguageList")),
-              (QStringList{QStringLiteral("Deutsch by Vexo"), QStringLiteral("english BY vexo"),
-                           QStringLiteral("No Name")}));
+              (QStringList{QStringLiteral(u"Deutsch by Vexo"), QStringLiteral(u"english BY vexo"),
+                           QStringLiteral(u"No Name")}));
     EXPECT_EQ(view.LanguageIndex, 1);
 }
 
@@ -253,9 +253,9 @@ TEST_F(FirstRun, AProgramFolderThatCannotBeWrittenIsNamedAndTheProgramEnds) {
     ASSERT_EQ(prompts.Messages.size(), 1u);
     const FakePrompter::Shown& shown = prompts.Messages[0];
     EXPECT_TRUE(shown.Text.contains(
-        QStringLiteral("\"%1\" cannot be written").arg(QStringFromAnsi(AppDir()))))
+        QStringLiteral(u"\"%1\" cannot be written").arg(QStringFromAnsi(AppDir()))))
         << shown.Text.toStdString();
-    EXPECT_EQ(shown.Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(shown.Caption, QStringLiteral(u"Vexo's Calendora"));
     EXPECT_EQ(shown.IconShown, Prompter::Icon::Error);
     EXPECT_FALSE(shown.Question);
     EXPECT_EQ(program()->splash(), nullptr);
@@ -295,7 +295,7 @@ TEST_F(StoredSettings, TheStoredValueIsReducedToItsFolderPartWithoutADialog) {
         EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
                   QStringFromAnsi(c.Folder));
         for (const QString& text : prompts.MessageTexts()) {
-            EXPECT_FALSE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral(u"does not exist"))) << text.toStdString();
         }
     }
 }
@@ -331,10 +331,11 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistIsNamedAndTheOptionsDialogOp
         EXPECT_TRUE(dialogShown);
         EXPECT_EQ(main->RFactorFolder(), c.Folder);
         ASSERT_EQ(prompts.MessageTexts().size(), 1);
-        EXPECT_EQ(prompts.MessageTexts()[0],
-                  QStringLiteral("The rFactor folder \"%1\" stored in settings.ini does not exist. "
-                                 "Please choose the rFactor folder in the options dialog.")
-                      .arg(QStringFromAnsi(c.Stored)));
+        EXPECT_EQ(
+            prompts.MessageTexts()[0],
+            QStringLiteral(u"The rFactor folder \"%1\" stored in settings.ini does not exist. "
+                           "Please choose the rFactor folder in the options dialog.")
+                .arg(QStringFromAnsi(c.Stored)));
         EXPECT_FALSE(splashVisible);
     }
 }
@@ -350,7 +351,7 @@ TEST_F(StoredSettings, AStoredFolderThatDoesNotExistCanBeReplacedInTheDialog) {
     });
     EXPECT_TRUE(StartProgram());
     EXPECT_EQ(main->RFactorFolder(), RFactorPath());
-    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral("Alpha")});
+    EXPECT_EQ(Items(*Find<QComboBox>(*main, "ModList")), QStringList{QStringLiteral(u"Alpha")});
     EXPECT_NE(Settings().find("rfpath=" + RFactorPath() + "\r\n"), std::string::npos);
 }
 
@@ -366,7 +367,7 @@ TEST_F(StoredSettings, AProgramFolderThatCannotBeWrittenStartsAsUsual) {
     }
     EXPECT_TRUE(started);
     const QString shown = prompts.MessageTexts().join(" | ");
-    EXPECT_FALSE(shown.contains(QStringLiteral("cannot be written"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral(u"cannot be written"))) << shown.toStdString();
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->count(), 1);
 }
 
@@ -439,7 +440,7 @@ TEST_F(StoredSettings, AnEmptyInstallationGivesEmptyListsAndStartUpGoesOn) {
     EXPECT_EQ(Find<QSpinBox>(*randomCount, "CountField")->maximum(), 1);
     // The only message: the track catalogue finds no locations folder and says so.
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral(u"Fehler"));
 }
 
 // A mod change that fails at start-up (a logo that cannot be decoded) is reported, and start-up
@@ -452,9 +453,9 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(StartProgram());
 
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral("Vexo's Calendora"));
+    EXPECT_EQ(prompts.Messages[0].Caption, QStringLiteral(u"Vexo's Calendora"));
     EXPECT_EQ(prompts.Messages[0].IconShown, Prompter::Icon::Error);
-    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral("A.tga")));
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QStringLiteral(u"A.tga")));
     EXPECT_EQ(Find<QComboBox>(*main, "ModList")->currentIndex(), 0);
     EXPECT_EQ(main->View().State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),

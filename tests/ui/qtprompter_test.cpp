@@ -45,8 +45,8 @@ TEST(QtPrompterTest, TheChosenFileHasTheSystemsSeparators) {
     });
     Prompter::OpenFileRequest request;
     request.StartFolder = QString::fromStdString(dir.Path());
-    request.FilterLabel = QStringLiteral("rFactor");
-    request.FilterPattern = QStringLiteral("rFactor.exe");
+    request.FilterLabel = QStringLiteral(u"rFactor");
+    request.FilterPattern = QStringLiteral(u"rFactor.exe");
     const std::optional<QString> chosen = prompter.OpenFile(request);
     ASSERT_TRUE(answer.Answered());
     ASSERT_TRUE(chosen.has_value());
@@ -71,12 +71,12 @@ TEST(QtPrompterTest, TheFileDialogHasItsTitleAndGivesTheKeyboardBack) {
         static_cast<QDialog*>(widget)->reject();
     });
     Prompter::OpenFileRequest request;
-    request.Title = QStringLiteral("Choose rFactor.exe");
-    request.FilterLabel = QStringLiteral("rfactor.exe");
-    request.FilterPattern = QStringLiteral("rFactor.exe");
+    request.Title = QStringLiteral(u"Choose rFactor.exe");
+    request.FilterLabel = QStringLiteral(u"rfactor.exe");
+    request.FilterPattern = QStringLiteral(u"rFactor.exe");
     EXPECT_FALSE(prompter.OpenFile(request).has_value());
     ASSERT_TRUE(answer.Answered());
-    EXPECT_EQ(title, QStringLiteral("Choose rFactor.exe"));
+    EXPECT_EQ(title, QStringLiteral(u"Choose rFactor.exe"));
     EXPECT_TRUE(BecomesActive(owner));
 }
 

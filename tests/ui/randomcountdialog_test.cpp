@@ -142,10 +142,10 @@ TEST_F(RandomCountDialogTest, ACountTypedAboveTheLargestBecomesTheLargest) {
     auto* edit = field->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
-    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
-    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
-    EXPECT_EQ(edit->text(), QStringLiteral("4"));
-    EXPECT_EQ(field->toolTip(), QStringLiteral("1 - 4"));
+    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral(u"9"));
+    PressKey(edit, Qt::Key_9, Qt::NoModifier, QStringLiteral(u"9"));
+    EXPECT_EQ(edit->text(), QStringLiteral(u"4"));
+    EXPECT_EQ(field->toolTip(), QStringLiteral(u"1 - 4"));
     PressKey(edit, Qt::Key_Return);
     EXPECT_EQ(main->View().State.ChosenTracks.size(), 4u);
     EXPECT_FALSE(randomCount->isVisible());

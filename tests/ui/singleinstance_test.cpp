@@ -29,7 +29,7 @@ class SingleInstanceTest : public ::testing::Test {
   protected:
     QString Mailbox() const { return QString::fromStdString(dir.Path()) + "mailbox"; }
     QStringList Letters() const {
-        return QDir(Mailbox()).entryList({QStringLiteral("*.args"), QStringLiteral("*.part")},
+        return QDir(Mailbox()).entryList({QStringLiteral(u"*.args"), QStringLiteral(u"*.part")},
                                          QDir::Files);
     }
 
@@ -77,7 +77,7 @@ TEST_F(SingleInstanceTest, MailboxesDifferByProgramFolderAndAgreeForTheSameFolde
 TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheFirstAndEnds) {
     SingleInstance first(Mailbox());
     ASSERT_TRUE(first.BecomeFirst());
-    const QStringList arguments = {QStringLiteral("calendora"),
+    const QStringList arguments = {QStringLiteral(u"calendora"),
                                    QString::fromUtf8("/home/u/Saison \xC3\xBC"
                                                      "ber.aos")};
     std::atomic<bool> done = false;
@@ -103,7 +103,7 @@ TEST_F(SingleInstanceTest, ALetterNotTakenInTimeIsTakenBack) {
     SingleInstance second(Mailbox());
     ASSERT_FALSE(second.BecomeFirst());
     // The first start runs no event loop meanwhile, as when it hangs.
-    EXPECT_FALSE(second.HandOver({QStringLiteral("calendora")}, 300ms));
+    EXPECT_FALSE(second.HandOver({QStringLiteral(u"calendora")}, 300ms));
     EXPECT_TRUE(Letters().isEmpty());
 }
 
@@ -129,10 +129,10 @@ TEST_F(SingleInstanceTest, LettersLeftFromAnEarlierRunAreNotForTheNextFirstStart
 
 TEST(HandedOverPaths, AreMadeAbsoluteAfterTheProgramsOwn) {
     const QStringList absolute =
-        ArgumentsWithAbsolutePaths({QStringLiteral("calendora"), QStringLiteral("Cup.aos")});
+        ArgumentsWithAbsolutePaths({QStringLiteral(u"calendora"), QStringLiteral(u"Cup.aos")});
     ASSERT_EQ(absolute.size(), 2);
-    EXPECT_EQ(absolute[0], QStringLiteral("calendora"));
-    EXPECT_EQ(absolute[1], QDir::current().absoluteFilePath(QStringLiteral("Cup.aos")));
+    EXPECT_EQ(absolute[0], QStringLiteral(u"calendora"));
+    EXPECT_EQ(absolute[1], QDir::current().absoluteFilePath(QStringLiteral(u"Cup.aos")));
 }
 
 #ifdef CALENDORA_PROGRAM_FILE
@@ -144,14 +144,15 @@ TEST_F(SingleInstanceTest, TheProgramStartedASecondTimeHandsOverItsSeasonAndEnds
     ASSERT_TRUE(first.BecomeFirst()) << "the program runs already from its build folder";
     QProcess second;
     second.setWorkingDirectory(QString::fromStdString(dir.Path()));
-    second.start(program, {QStringLiteral("Cup.aos")});
+    second.start(program, {QStringLiteral(u"Cup.aos")});
     ASSERT_TRUE(second.waitForStarted());
     const std::optional<QStringList> received =
         WaitForHandOver(first, [&second] { return second.state() != QProcess::NotRunning; });
     ASSERT_TRUE(received.has_value());
     ASSERT_EQ(received->size(), 2);
-    EXPECT_EQ(QFileInfo(received->at(1)).absoluteFilePath(),
-              QDir(QString::fromStdString(dir.Path())).absoluteFilePath(QStringLiteral("Cup.aos")));
+    EXPECT_EQ(
+        QFileInfo(received->at(1)).absoluteFilePath(),
+        QDir(QString::fromStdString(dir.Path())).absoluteFilePath(QStringLiteral(u"Cup.aos")));
     ASSERT_EQ(second.state(), QProcess::NotRunning);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -164,7 +165,7 @@ TEST_F(SingleInstanceTest, TheProgramStartedASecondTimeHandsOverItsSeasonAndEnds
 // so the lock seems held by a live program, namely the start itself.
 TEST_F(SingleInstanceTest, ALockLeftUnderThisVeryProcessIdIsStale) {
     ASSERT_TRUE(QDir().mkpath(Mailbox()));
-    QFile left(QDir(Mailbox()).filePath(QStringLiteral("running.lock")));
+    QFile left(QDir(Mailbox()).filePath(QStringLiteral(u"running.lock")));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                QCoreApplication::applicationName().toUtf8() + '\n' +

@@ -36,7 +36,7 @@ TEST_F(DesignFontTest, DesignSizesWithTahomaSmallerWithout) {
 // with the family the font engine really draws.
 TEST_F(DesignFontTest, TahomaInstalledOnlyWhenItIsDrawn) {
     const QString drawn = QFontInfo(DesignFont(13)).family();
-    EXPECT_EQ(TahomaInstalled(), drawn.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0)
+    EXPECT_EQ(TahomaInstalled(), drawn.compare(QStringLiteral(u"Tahoma"), Qt::CaseInsensitive) == 0)
         << "drawn family " << drawn.toStdString();
 }
 
