@@ -13,6 +13,11 @@
 #include <QPalette>
 #include <QToolTip>
 
+// The name box's hook calls this dialog: it ends before the closing sends the box its events.
+SeasonNameDialog::~SeasonNameDialog() {
+    UnhookEvents(this);
+}
+
 SeasonNameDialog::SeasonNameDialog(QWidget* parent) : NameDialog(parent) {
     SetUpWindow(this, WindowKind::Dialog, "SeasonNameDialog", QStringLiteral(u"Namen wählen"), 392,
                 141);

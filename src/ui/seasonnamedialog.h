@@ -13,6 +13,7 @@ class SeasonNameDialog : public NameDialog {
     Q_OBJECT
   public:
     explicit SeasonNameDialog(QWidget* parent);
+    ~SeasonNameDialog() override;
 
     // The name box offers the name selected, so that typing replaces it; the long name box the
     // long name, which follows the name while longFollows holds.
