@@ -68,3 +68,11 @@ std::string UpperLocale(std::string_view text) {
     }
     return upper;
 }
+
+std::size_t HashIgnoreCaseLocale::operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037u; // FNV-1a over the upper-case form
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(UpperAnsi(c))) * 1099511628211u;
+    }
+    return hash;
+}

@@ -41,3 +41,14 @@ int FindIgnoreCaseLocale(std::span<const std::string> list, std::string_view tex
 // The form under which EqualsIgnoreCaseLocale compares: two texts are equal ignoring case
 // exactly when their forms are equal, so the form can key a hash table.
 std::string UpperLocale(std::string_view text);
+
+// A hash table keyed by texts compared as EqualsIgnoreCaseLocale compares them: the hash of
+// UpperLocale's form, without making it.
+struct HashIgnoreCaseLocale {
+    std::size_t operator()(std::string_view text) const;
+};
+struct EqualIgnoreCaseLocale {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return EqualsIgnoreCaseLocale(a, b);
+    }
+};

@@ -1,32 +1,10 @@
 #include "rfactor/tracklines.h"
 
-#include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/trim.h"
 
 #include <cstddef>
 #include <unordered_map>
-
-namespace {
-
-// A hash of the form under which EqualsIgnoreCaseLocale compares, without making it.
-struct UpperLocaleHash {
-    std::size_t operator()(std::string_view text) const {
-        std::size_t hash = 14695981039346656037u;
-        for (const char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(UpperAnsi(c))) * 1099511628211u;
-        }
-        return hash;
-    }
-};
-
-struct EqualsIgnoreCaseLocaleFn {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return EqualsIgnoreCaseLocale(a, b);
-    }
-};
-
-} // namespace
 
 std::string ShownScene(std::string_view scene) {
     return std::string(TrimBlanks(scene));
@@ -36,8 +14,8 @@ std::vector<std::string> TrackLines(const std::vector<Track>& tracks) {
     // The shown names counted ignoring case, each track keeping where its name's count is (a
     // map's values stay put), so that the map is searched once per track; the scene counts are
     // keyed by views into sceneKeys, which stay put once filled.
-    std::unordered_map<std::string_view, int, UpperLocaleHash, EqualsIgnoreCaseLocaleFn> nameCounts(
-        tracks.size());
+    std::unordered_map<std::string_view, int, HashIgnoreCaseLocale, EqualIgnoreCaseLocale>
+        nameCounts(tracks.size());
     std::vector<const int*> sameName;
     sameName.reserve(tracks.size());
     for (const Track& track : tracks) {

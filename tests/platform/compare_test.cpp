@@ -106,6 +106,11 @@ TEST_P(EqualsLocaleTest, ComparesIgnoringCase) {
     EXPECT_EQ(EqualsIgnoreCaseLocale(GetParam().A, GetParam().B), GetParam().Expected)
         << GetParam().A << " / " << GetParam().B;
     EXPECT_EQ(EqualsIgnoreCaseLocale(GetParam().B, GetParam().A), GetParam().Expected);
+    // A hash table keyed this way finds the one text by the other.
+    if (GetParam().Expected) {
+        EXPECT_EQ(HashIgnoreCaseLocale{}(GetParam().A), HashIgnoreCaseLocale{}(GetParam().B));
+    }
+    EXPECT_EQ(EqualIgnoreCaseLocale{}(GetParam().A, GetParam().B), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
