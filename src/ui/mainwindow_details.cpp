@@ -67,9 +67,6 @@ void MainWindow::SetTrackDetailsShown(bool shown, bool store) {
     detailsShown_ = shown;
     TrackDetailsAction->setChecked(shown);
     ArrangeTrackDetails();
-    if (shown) {
-        ShowSelectedTrackDetails();
-    }
     if (store) {
         SaveTrackDetailsShown(State.AppDir, shown);
     }
@@ -79,6 +76,7 @@ void MainWindow::ArrangeTrackDetails() {
     const bool beside = detailsShown_ && WizardStep == LastStep;
     TrackDetails->setVisible(beside);
     setFixedSize(beside ? kWindowWidth + TrackDetailsPane::Width : kWindowWidth, kWindowHeight);
+    ShowSelectedTrackDetails();
 }
 
 const Track* MainWindow::TrackOfLine(int line) const {

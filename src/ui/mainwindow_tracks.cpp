@@ -326,7 +326,9 @@ void MainWindow::RecordTrackChange(const ::TrackList& before) {
 }
 
 void MainWindow::ShowSelectedTrackDetails() {
-    if (detailsShown_) {
+    // A hidden pane reads no picture (a start-up or a reload on another step selects a line);
+    // it shows the selection when it comes beside the list.
+    if (!TrackDetails->isHidden()) {
         TrackDetails->ShowTrack(TrackOfLine(SelectedLine(TrackList)), State.Messages.Details);
     }
 }

@@ -153,6 +153,21 @@ TEST_F(TrackDetailsTest, ThePaneFollowsTheSelectionOnBothTabs) {
     EXPECT_EQ(Value("SceneValue"), "MILLS_LONG");
 }
 
+TEST_F(TrackDetailsTest, AHiddenPaneShowsTheSelectionWhenItComesBeside) {
+    main->SetTrackDetailsShown(true, false);
+    ASSERT_EQ(Value("SceneValue"), "MILLS_2007");
+    main->GoBack();
+    ASSERT_FALSE(Pane()->isVisible());
+    // A selection on another step (a reload, a start-up) leaves the hidden pane as it was.
+    SelectLine(2);
+    EXPECT_EQ(Value("SceneValue"), "MILLS_2007");
+    EXPECT_EQ(Pane()->ShownTrack()->Scene(), "MILLS_2007");
+    main->GoForward();
+    ASSERT_TRUE(Pane()->isVisible());
+    EXPECT_EQ(Value("SceneValue"), "Orchard");
+    EXPECT_EQ(Pane()->ShownTrack()->Scene(), "Orchard");
+}
+
 TEST_F(TrackDetailsTest, TheChosenTracksTabShowsTheRoundsAndTheirLength) {
     EXPECT_FALSE(Find<QLabel>(*main, "SeasonSummary")->isVisible());
     main->SetChosenTracks({"Mills Long, Mills Metropark (MILLS_LONG)",
