@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 #include "ui/dialogplace.h"
 #include "ui/errorreport.h"
 #include "ui/foldernames.h"
@@ -111,12 +112,9 @@ void OptionsDialog::ShowHistory() {
 }
 
 void OptionsDialog::LoadOptions() {
-    std::vector<std::string> names;
-    for (const LanguageEntry& language : main_->Languages()) {
-        names.push_back(language.Name);
-    }
     const OptionsFromSettings options =
-        LoadOptionsFromSettings(main_->ProgramFolder(), main_->RFactorFolder(), names);
+        LoadOptionsFromSettings(main_->ProgramFolder(), main_->RFactorFolder(),
+                                Column(main_->Languages(), &LanguageEntry::Name));
 
     FolderEdit->setEditText(QStringFromAnsi(options.PathText));
     if (options.History) {

@@ -6,6 +6,7 @@
 #include "platform/filesystem.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
+#include "rfactor/column.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
 #include "ui/mainwindow.h"
@@ -27,12 +28,7 @@ const char* const PreferredMod = "All Tracks and Vehicles";
 
 // The first language with the name, ignoring case as the locale sees it; -1 when none has it.
 int LanguageNamed(const std::vector<LanguageEntry>& languages, const char* name) {
-    std::vector<std::string> names;
-    names.reserve(languages.size());
-    for (const LanguageEntry& language : languages) {
-        names.push_back(language.Name);
-    }
-    return FindIgnoreCaseLocale(names, name);
+    return FindIgnoreCaseLocale(Column(languages, &LanguageEntry::Name), name);
 }
 
 // Said on a first start in a program folder that cannot be written: the settings chosen in the
