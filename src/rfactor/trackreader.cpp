@@ -91,11 +91,8 @@ void TrackReader::Gather(std::deque<Batch>& read) {
         }
         batch.Count = 0;
         batch.Tracks.clear();
-        // A text of an odd file may be megabytes long; such room is not kept for the next.
         for (Source& source : batch.Sources) {
-            if (source.Text.capacity() > 65536) {
-                std::string().swap(source.Text);
-            }
+            GiveBackLargeRoom(source.Text);
         }
         spare_.push_back(std::move(batch));
     }

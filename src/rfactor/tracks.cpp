@@ -131,15 +131,15 @@ Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_v
                                      .RaceDate = Fact(values[RaceDateKey]),
                                      .QualifyLaptime = Fact(values[QualifyLaptimeKey]),
                                      .RaceLaptime = Fact(values[RaceLaptimeKey])}});
-    // A value of an odd file may be megabytes long; such room is not kept for the next track.
-    const auto giveBackLargeRoom = [](std::string& kept) {
-        if (kept.capacity() > 65536) {
-            std::string().swap(kept);
-        }
-    };
-    giveBackLargeRoom(shownName);
-    std::for_each(values.begin(), values.end(), giveBackLargeRoom);
+    GiveBackLargeRoom(shownName);
+    std::for_each(values.begin(), values.end(), GiveBackLargeRoom);
     return track;
+}
+
+void GiveBackLargeRoom(std::string& kept) {
+    if (kept.capacity() > 65536) {
+        std::string().swap(kept);
+    }
 }
 
 std::vector<Track> LoadTracks(const std::string& rfactorPath,

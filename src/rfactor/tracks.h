@@ -114,6 +114,10 @@ struct TrackScratch {
     std::string ShownName;
 };
 
+// Gives back the room of a string kept from file to file once it is over 64 KiB: a text or value
+// of an odd file may be megabytes long, and such room is not kept for the next.
+void GiveBackLargeRoom(std::string& kept);
+
 // The track that a track file's text describes: its names, scene and facts, read in one pass.
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder,
                 TrackScratch& scratch);
