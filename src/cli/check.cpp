@@ -15,11 +15,7 @@ int RunCheck(const CommandLine& line, CliContext& context) {
     const std::vector<Mod> mods = ReadModCatalogue(rfactor, context);
     const std::vector<Track> tracks = ReadTrackCatalogue(rfactor, context);
 
-    std::vector<std::string> modNames;
-    for (const Mod& mod : mods) {
-        modNames.push_back(mod.Name);
-    }
-    const int modLine = OpenSeasonMod(season, modNames).ModLine;
+    const int modLine = OpenSeasonMod(season, ModNames(mods)).ModLine;
     // The pace cars the window would offer: the mod's own, else (no mod) rFactor's common ones.
     std::vector<std::string> paceCarFiles;
     for (const PaceCar& car : modLine >= 0

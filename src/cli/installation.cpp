@@ -49,12 +49,17 @@ std::vector<Track> ReadTrackCatalogue(const std::string& rfactor, CliContext& co
         WarnReadProblem(context));
 }
 
-int FindMod(const std::vector<Mod>& mods, const std::string& name) {
+std::vector<std::string> ModNames(const std::vector<Mod>& mods) {
     std::vector<std::string> names;
+    names.reserve(mods.size());
     for (const Mod& mod : mods) {
         names.push_back(mod.Name);
     }
-    return FindIgnoreCaseLocale(names, name);
+    return names;
+}
+
+int FindMod(const std::vector<Mod>& mods, const std::string& name) {
+    return FindIgnoreCaseLocale(ModNames(mods), name);
 }
 
 PaceCarChoice ReadPaceCars(const std::string& rfactor, const Mod& mod) {

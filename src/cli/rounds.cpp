@@ -19,18 +19,12 @@ std::vector<std::string> CatalogueScenes(const std::vector<Track>& catalogue) {
 }
 
 std::vector<SeasonRound> SeasonRounds(const Season& season, const std::vector<Track>& catalogue) {
-    const std::vector<std::string> scenes = CatalogueScenes(catalogue);
+    const std::vector<std::string>& lines = season.Source.Scenes;
+    const std::vector<std::optional<TrackIndex>> tracks =
+        SceneLineTracks(lines, CatalogueScenes(catalogue));
     std::vector<SeasonRound> rounds;
-    for (const std::string& line : season.Source.Scenes) {
-        // One line at a time, so that each round is told apart.
-        const SceneMatch match = MatchScenes({line}, scenes);
-        SeasonRound round;
-        round.Number = int(rounds.size()) + 1;
-        round.Scene = std::string(TrimBlanks(CutComment(line)));
-        if (!match.Tracks.empty()) {
-            round.Track = match.Tracks.front();
-        }
-        rounds.push_back(std::move(round));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        rounds.push_back({int(i) + 1, std::string(TrimBlanks(CutComment(lines[i]))), tracks[i]});
     }
     return rounds;
 }

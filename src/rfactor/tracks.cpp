@@ -197,7 +197,10 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                     tooDeep = visited.Path;
                 }
                 if (!visited.FirstFile.empty()) {
-                    opened.push_back(visited.OpenFirstFile());
+                    // After a failed read no file is read: the rest are only counted.
+                    if (!readProblem) {
+                        opened.push_back(visited.OpenFirstFile());
+                    }
                     walked.SetFound(++found);
                     if (opened.size() > kInFlight) {
                         readFirstOpened();

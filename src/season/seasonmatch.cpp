@@ -27,24 +27,40 @@ std::string SceneKey(std::string_view scene) {
     return UpperLocale(TrimBlanks(CutComment(scene)));
 }
 
-SceneMatch MatchScenes(const std::vector<std::string>& sceneLines,
-                       const std::vector<std::string>& catalogueScenes) {
+std::vector<std::optional<TrackIndex>>
+SceneLineTracks(const std::vector<std::string>& sceneLines,
+                const std::vector<std::string>& catalogueScenes) {
     const auto exact = FirstPositions(catalogueScenes, [](const std::string& s) { return s; });
     const auto loose = FirstPositions(catalogueScenes, SceneKey);
 
-    SceneMatch match;
-    std::unordered_set<std::string> missing;
+    std::vector<std::optional<TrackIndex>> tracks;
+    tracks.reserve(sceneLines.size());
     for (const std::string& scene : sceneLines) {
         auto found = exact.find(scene);
-        const bool matched =
-            found != exact.end() || (found = loose.find(SceneKey(scene))) != loose.end();
-        if (matched) {
-            match.Tracks.push_back(found->second);
+        if (found != exact.end() || (found = loose.find(SceneKey(scene))) != loose.end()) {
+            tracks.emplace_back(found->second);
+        } else {
+            tracks.emplace_back();
+        }
+    }
+    return tracks;
+}
+
+SceneMatch MatchScenes(const std::vector<std::string>& sceneLines,
+                       const std::vector<std::string>& catalogueScenes) {
+    const std::vector<std::optional<TrackIndex>> tracks =
+        SceneLineTracks(sceneLines, catalogueScenes);
+    SceneMatch match;
+    std::unordered_set<std::string> missing;
+    for (std::size_t i = 0; i < sceneLines.size(); ++i) {
+        if (tracks[i]) {
+            match.Tracks.push_back(*tracks[i]);
             continue;
         }
         ++match.MissingRounds;
         // Hand-written files often indent the block: the message names the scene itself.
-        if (std::string shown(TrimBlanks(CutComment(scene))); missing.insert(shown).second) {
+        if (std::string shown(TrimBlanks(CutComment(sceneLines[i])));
+            missing.insert(shown).second) {
             match.Missing.push_back(std::move(shown));
         }
     }

@@ -3,6 +3,7 @@
 #include "season/season.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,17 @@
 // as the locale sees them.
 std::string SceneKey(std::string_view scene);
 
-// The tracks of a scene order. Each scene line becomes the first catalogue track whose scene is
-// written exactly as the line, else the first whose SceneKey is the line's, in the file's order,
-// repeats kept (catalogueScenes holds each track's scene in catalogue order). A line that matches
-// no track is left out; Missing names each such scene once (without its comment and blanks), in
-// the order the file first names it, and MissingRounds counts the rounds left out.
+// The catalogue track of each scene line, in the file's order: the first catalogue track whose
+// scene is written exactly as the line, else the first whose SceneKey is the line's; nothing when
+// none is (catalogueScenes holds each track's scene in catalogue order).
+std::vector<std::optional<TrackIndex>>
+SceneLineTracks(const std::vector<std::string>& sceneLines,
+                const std::vector<std::string>& catalogueScenes);
+
+// The tracks of a scene order, each scene line matched as SceneLineTracks matches it, repeats
+// kept. A line that matches no track is left out; Missing names each such scene once (without
+// its comment and blanks), in the order the file first names it, and MissingRounds counts the
+// rounds left out.
 struct SceneMatch {
     std::vector<TrackIndex> Tracks;
     std::vector<std::string> Missing;

@@ -4,10 +4,12 @@
 #include "rfactor/tracks.h"
 
 #include "support/catalogscans.h"
+#include "support/faulthook.h"
 #include "support/installation.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,15 @@ ScanProgressFn Recorder(std::vector<Report>& reports) {
 
 std::string Numbered(const char* prefix, int i) {
     return prefix + std::to_string(1000 + i);
+}
+
+// Folder V with 70 tracks, T1000 to T1069, one folder each.
+void AddSeventyTracks(Installation& inst) {
+    inst.WriteConfigIni();
+    for (int i = 0; i < 70; ++i) {
+        inst.AddTrack("V/" + Numbered("T", i) + "/" + Numbered("T", i) + ".gdb", "scene",
+                      Numbered("Event ", i), "Venue");
+    }
 }
 
 } // namespace
@@ -67,11 +78,7 @@ TEST(ScanProgress, AReadProblemEndsTheModStageAtTheModsRead) {
 
 TEST(ScanProgress, TracksAreReportedByFoldersWalkedWithTracksFoundThenByTracksRead) {
     Installation inst;
-    inst.WriteConfigIni();
-    for (int i = 0; i < 70; ++i) {
-        inst.AddTrack("V/" + Numbered("T", i) + "/" + Numbered("T", i) + ".gdb", "scene",
-                      Numbered("Event ", i), "Venue");
-    }
+    AddSeventyTracks(inst);
     std::vector<Report> reports;
     ASSERT_EQ(LoadTracks(inst.RFactorPath(), {}, {}, Recorder(reports)).size(), 70u);
     // 71 folders: V and one per track, V first.
@@ -81,6 +88,28 @@ TEST(ScanProgress, TracksAreReportedByFoldersWalkedWithTracksFoundThenByTracksRe
                                             {ScanStage::TracksRead, 0, 70},
                                             {ScanStage::TracksRead, 64, 70},
                                             {ScanStage::TracksRead, 70, 70}}));
+}
+
+// More tracks than the walk keeps open at once, so the failed read falls inside the walk: the
+// walk still counts every track found, and the reading ends at the tracks read before.
+TEST(ScanProgress, AReadProblemDuringTheWalkEndsTheReadingNotTheSearch) {
+    Installation inst;
+    AddSeventyTracks(inst);
+    std::vector<Report> reports;
+    std::vector<std::string> problems;
+    const ScopedFaultHook hook(FailOperation(FileOperation::Read, EIO, "T1001.gdb"));
+    const std::vector<Track> tracks = LoadTracks(
+        inst.RFactorPath(), {}, [&](const std::string& item) { problems.push_back(item); },
+        Recorder(reports));
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].ShownName(), "Event 1000, Venue");
+    EXPECT_EQ(problems, std::vector<std::string>{inst.RFactorPath() +
+                                                 "GameData\\Locations\\V\\T1001\\T1001.gdb"});
+    EXPECT_EQ(reports, (std::vector<Report>{{ScanStage::TrackSearch, 0, 0, 0},
+                                            {ScanStage::TrackSearch, 64, 0, 63},
+                                            {ScanStage::TrackSearch, 71, 0, 70},
+                                            {ScanStage::TracksRead, 0, 70},
+                                            {ScanStage::TracksRead, 1, 70}}));
 }
 
 TEST(ScanProgress, AnEmptyInstallationReportsEachStageOnce) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -44,6 +46,14 @@ TEST(MatchScenes, TwinsWithTheSameShownTextResolveToTheirOwnScene) {
     const Lines scenes = {"Mills_Long", "Mills_Long_B"};
     EXPECT_EQ(MatchScenes({"Mills_Long_B", "mills_long", "MILLS_LONG_B"}, scenes).Tracks,
               (Tracks{1, 0, 1}));
+}
+
+TEST(SceneLineTracks, GivesEachLineItsTrackOrNothingInTheFilesOrder) {
+    const Lines scenes = {"Mills_Long", "Mills_Long_B", "Kestrel"};
+    const std::vector<std::optional<TrackIndex>> tracks = SceneLineTracks(
+        {"mills_long_b // second", "Gone", "Kestrel", "Gone", "Mills_Long"}, scenes);
+    EXPECT_EQ(tracks,
+              (std::vector<std::optional<TrackIndex>>{1, std::nullopt, 2, std::nullopt, 0}));
 }
 
 TEST(MatchScenes, AMissingSceneIsListedOnceWithoutItsCommentAndBlanks) {
