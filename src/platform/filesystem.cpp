@@ -66,9 +66,11 @@ std::array<char, 256> MakeOrderBytes() {
     return order;
 }
 
+// Each thread keeps a table of its own, so that scans on two threads never share one that is
+// being made.
 const std::array<char, 256>& OrderBytes() {
-    static int codePage = 0;
-    static std::array<char, 256> order{};
+    thread_local int codePage = 0;
+    thread_local std::array<char, 256> order{};
     if (codePage != ActiveCodePage()) {
         order = MakeOrderBytes();
         codePage = ActiveCodePage();
@@ -106,19 +108,22 @@ struct ScanCache {
     TextMap<Resolution> ResolvedFolders{&Memory}; // program folder -> native
 };
 
+// The scopes of one thread: a scan may run beside another (start-up reads the tracks on a
+// thread of their own while the mods are read). Nothing in it has a destructor: the MinGW
+// runtime frees such thread_local storage wrongly when a thread ends.
 struct ScanState {
     int Depth = 0;
-    std::unique_ptr<ScanCache> Cache; // while a scope is alive
+    ScanCache* Cache = nullptr; // while a scope is alive, owned by the outermost
 };
 
 ScanState& Scans() {
-    static ScanState state;
+    thread_local ScanState state;
     return state;
 }
 
-// The cache of the scopes alive; nullptr when there is none.
+// The cache of the thread's scopes alive; nullptr when there is none.
 ScanCache* ActiveCache() {
-    return Scans().Cache.get();
+    return Scans().Cache;
 }
 
 // Adds the order key of the entry's name to the listing; a name of ASCII capitals, digits and
@@ -273,7 +278,7 @@ bool AppendFoundName(std::string& out, const std::string& nativeFolder, std::str
         ref = GetListing(nativeFolder);
         listing = ref.Ptr;
     }
-    thread_local std::string key;
+    std::string key;
     OrderKeyInto(nameAnsi, key);
     const auto [first, last] = SameNameIgnoringCase(*listing, key);
     if (first == last) {
@@ -737,13 +742,14 @@ void WalkFolders(const std::string& folder, std::string_view mask,
 ScanScope::ScanScope() {
     ScanState& scans = Scans();
     if (scans.Depth++ == 0) {
-        scans.Cache = std::make_unique<ScanCache>();
+        scans.Cache = new ScanCache();
     }
 }
 
 ScanScope::~ScanScope() {
     ScanState& scans = Scans();
     if (--scans.Depth == 0) {
-        scans.Cache.reset();
+        delete scans.Cache;
+        scans.Cache = nullptr;
     }
 }

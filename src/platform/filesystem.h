@@ -147,7 +147,8 @@ std::optional<FolderId> GetFolderId(const std::string& path);
 
 // While a ScanScope is alive, each folder is read from the disk at most once: listings and the
 // case-insensitive matching of path components answer from what was read before. Scopes nest;
-// the cache ends with the outermost one. Use it around one catalogue scan, never longer.
+// the cache ends with the outermost one. Use it around one catalogue scan, never longer. Each
+// thread has scopes and a cache of its own.
 class ScanScope {
   public:
     ScanScope();

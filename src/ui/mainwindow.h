@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class TrackScanAhead;
 class TrackDetailsPane;
 class QComboBox;
 class QDragEnterEvent;
@@ -56,6 +57,9 @@ class MainWindow : public QWidget {
         // Start-up reports a step that fails and goes on with the next; the options dialog's OK
         // ends at it (and reports it itself).
         bool GoOnAfterAFailedStep = false;
+        // Start-up's track scan, running since before the windows were made: its tracks are
+        // taken when it reads the rFactor folder in use.
+        TrackScanAhead* TracksAhead = nullptr;
     };
     // The mods, the mod chosen with its whole mod change, the tracks: one sequence.
     void LoadCatalogues(const CatalogueLoad& load);
@@ -64,8 +68,9 @@ class MainWindow : public QWidget {
     // LoadMods appended to ModList and AllowedModsDialog's check list.
     void LoadModCatalogue(const ScanProgressFn& onProgress = {});
     void ClearModCatalogue(); // removes every line of both
-    // AllTracks read by LoadTracks, TrackLines made from it and shown in TrackList.
-    void LoadTrackCatalogue(const ScanProgressFn& onProgress = {});
+    // AllTracks read by LoadTracks (or taken from ahead, when it reads the same folder),
+    // TrackLines made from it and shown in TrackList.
+    void LoadTrackCatalogue(const ScanProgressFn& onProgress = {}, TrackScanAhead* ahead = nullptr);
     void RedrawPoints(); // PointsGrid and the hidden fields from Points
 
     // The chosen tracks changed by a command outside the list: the chosen tracks' tab shows them

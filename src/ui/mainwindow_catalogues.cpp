@@ -73,7 +73,7 @@ void MainWindow::LoadCatalogues(const CatalogueLoad& load) {
         }
     });
 
-    step([&] { LoadTrackCatalogue(load.OnProgress); });
+    step([&] { LoadTrackCatalogue(load.OnProgress, load.TracksAhead); });
     step([&] {
         ForgetTrackChanges(); // what they changed may no longer be in the catalogue
         if (load.KeepSeason) {

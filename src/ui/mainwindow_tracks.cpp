@@ -5,6 +5,7 @@
 
 #include "rfactor/tracklines.h"
 #include "rfactor/tracks.h"
+#include "rfactor/trackscanahead.h"
 #include "season/trackselection.h"
 #include "ui/errorreport.h"
 #include "ui/keyrules.h"
@@ -85,21 +86,22 @@ void MainWindow::BuildTracksPage() {
     ConnectGuarded(TrackList, &QListWidget::itemClicked, this, &MainWindow::FollowTrackSelection);
 }
 
-void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress) {
+void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress, TrackScanAhead* ahead) {
     TrackDetails->ShowTrack(nullptr,
                             State.Messages.Details); // it shows a track of the catalogue that goes
     lineIndex_.reset();
     State.AllTracks.clear();
     State.TrackLines.clear();
     FillTrackList({});
-    State.AllTracks = LoadTracks(
-        State.RFactorPath,
-        [] {
-            ShowError(QStringLiteral(
-                          u"Failed to locate locations path from config.ini. Using default one."),
-                      QStringLiteral(u"Fehler"));
-        },
-        ShowReadProblem, onProgress);
+    const LocationsProblemFn sayLocationsProblem = [] {
+        ShowError(
+            QStringLiteral(u"Failed to locate locations path from config.ini. Using default one."),
+            QStringLiteral(u"Fehler"));
+    };
+    State.AllTracks =
+        ahead != nullptr && ahead->RFactorPath() == State.RFactorPath
+            ? ahead->Take(sayLocationsProblem, ShowReadProblem, onProgress)
+            : LoadTracks(State.RFactorPath, sayLocationsProblem, ShowReadProblem, onProgress);
     State.TrackLines = TrackLines(State.AllTracks);
     lineIndex_ = std::make_unique<TrackNameIndex>(State.TrackLines);
     FillTrackList(State.TrackLines);

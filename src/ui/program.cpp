@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/textfile.h"
 #include "rfactor/column.h"
+#include "rfactor/trackscanahead.h"
 #include "ui/errorreport.h"
 #include "ui/languageapply.h"
 #include "ui/mainwindow.h"
@@ -19,6 +20,7 @@
 
 #include <QDialog>
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -51,6 +53,12 @@ void ReportMissingRFactorFolder(const std::string& folder) {
             .arg(QStringFromAnsi(folder)));
 }
 
+// The rFactor folder that a stored or chosen path names: a folder without its closing separator
+// is that folder, not its parent.
+std::string RFactorFolderOf(const std::string& path) {
+    return FolderPart(WithClosingSeparatorWhenFolder(path));
+}
+
 } // namespace
 
 Program::Program(std::string appDir, MillisecondClock splashClock)
@@ -71,7 +79,9 @@ void Program::LoadCatalogues() {
     load.OnProgress = SplashProgress();
     load.PreferredMod = PreferredMod;
     load.GoOnAfterAFailedStep = true;
+    load.TracksAhead = tracksAhead_.get();
     main_->LoadCatalogues(load);
+    tracksAhead_.reset();
 }
 
 void Program::FinishStart() {
@@ -84,6 +94,21 @@ void Program::FinishStart() {
 }
 
 bool Program::Start() {
+    // The stored folder is read first, so that its tracks are read while the windows are made and
+    // the mods are read; a failure to read it is said where it always was.
+    std::string rFactorPath = NoPath;
+    std::exception_ptr readFailure;
+    try {
+        rFactorPath = ReadStoredRFactorPath(appDir_);
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    const bool storedFolderThere =
+        rFactorPath != NoPath && DirectoryExists(FolderPart(rFactorPath));
+    if (storedFolderThere) {
+        tracksAhead_ = std::make_unique<TrackScanAhead>(RFactorFolderOf(rFactorPath));
+    }
+
     splash_ = std::make_unique<SplashWindow>(splashClock_);
     splash_->ShowNow();
     const SplashPrompter prompter(splash_.get());
@@ -97,12 +122,12 @@ bool Program::Start() {
     windows_.Options->SelectLanguage(LanguageNamed(main.Languages(), PreferredLanguage));
     Guarded([&] { ApplyLanguage(windows_, std::string()); });
 
-    std::string rFactorPath = NoPath;
-    Guarded([&] { rFactorPath = ReadStoredRFactorPath(appDir_); });
-    bool askForFolder = rFactorPath == NoPath;
-    if (!askForFolder && !DirectoryExists(FolderPart(rFactorPath))) {
+    if (readFailure) {
+        Guarded([&] { std::rethrow_exception(readFailure); });
+    }
+    const bool askForFolder = !storedFolderThere;
+    if (askForFolder && rFactorPath != NoPath) {
         ReportMissingRFactorFolder(rFactorPath);
-        askForFolder = true;
     }
     bool chosen = true; // a folder to start with
     if (askForFolder) {
@@ -127,8 +152,7 @@ bool Program::Start() {
             }
         }
     }
-    // A stored folder without its closing separator is that folder, not its parent.
-    main.SetRFactorFolder(FolderPart(WithClosingSeparatorWhenFolder(rFactorPath)));
+    main.SetRFactorFolder(RFactorFolderOf(rFactorPath));
     if (!chosen) {
         splash_.reset();
         return false;

@@ -8,11 +8,13 @@
 #include <string>
 
 class SplashWindow;
+class TrackScanAhead;
 
 // The start-up sequence: shows the splash window, creates every window in its order, finds the
 // language files, learns the rFactor folder (asking for it on the first run), loads the
 // catalogues, fills the options dialog, applies the chosen language and seeds the random
-// generator. Owns the windows for the whole run.
+// generator. Owns the windows for the whole run. A stored folder's tracks are read on a thread
+// from the start, beside the rest.
 class Program {
   public:
     // appDir: the program's own folder, ending with a folder separator. splashClock: the time
@@ -38,6 +40,7 @@ class Program {
 
     std::string appDir_;
     MillisecondClock splashClock_;
+    std::unique_ptr<TrackScanAhead> tracksAhead_; // from the start until the tracks are taken
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> main_; // the dialogs are its children
     Windows windows_;
