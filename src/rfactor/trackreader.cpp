@@ -1,5 +1,9 @@
 #include "rfactor/trackreader.h"
 
+#include "platform/errors.h"
+#include "platform/textfile.h"
+#include "rfactor/keyreader.h"
+
 #include <iterator>
 #include <utility>
 
@@ -29,23 +33,19 @@ TrackReader::~TrackReader() {
     Stop();
 }
 
-std::string& TrackReader::Text() {
+void TrackReader::Add(FoundFile file, std::string_view folder) {
     if (filling_.Sources.size() == filling_.Count) {
         filling_.Sources.emplace_back();
     }
-    return filling_.Sources[filling_.Count].Text;
-}
-
-void TrackReader::Add(std::string_view trackFile, std::string_view folder) {
     Source& source = filling_.Sources[filling_.Count++];
-    source.TrackFile.assign(trackFile);
+    source.File.emplace(std::move(file));
     source.Folder.assign(folder);
-    if (filling_.Count == kBatchTexts) {
+    if (filling_.Count == kBatchFiles) {
         Send();
     }
 }
 
-std::vector<Track> TrackReader::Finish() {
+TrackReader::Result TrackReader::Finish() {
     Send();
     {
         const std::lock_guard lock(mutex_);
@@ -57,7 +57,7 @@ std::vector<Track> TrackReader::Finish() {
         std::rethrow_exception(failure_);
     }
     Gather(read_);
-    return tracks_.Take();
+    return {tracks_.Take(), std::move(readProblem_)};
 }
 
 void TrackReader::Send() {
@@ -114,11 +114,7 @@ void TrackReader::ReadAll() {
         }
         changed_.notify_all(); // room in the queue
         try {
-            for (std::size_t i = 0; i < batch.Count; ++i) {
-                const Source& source = batch.Sources[i];
-                batch.Tracks.push_back(
-                    ReadTrack(source.Text, source.TrackFile, source.Folder, scratch));
-            }
+            ReadBatch(batch, scratch);
         } catch (...) {
             {
                 const std::lock_guard lock(mutex_);
@@ -131,6 +127,26 @@ void TrackReader::ReadAll() {
             const std::lock_guard lock(mutex_);
             read_.push_back(std::move(batch));
         }
+    }
+}
+
+void TrackReader::ReadBatch(Batch& batch, TrackScratch& scratch) {
+    for (std::size_t i = 0; i < batch.Count; ++i) {
+        Source& source = batch.Sources[i];
+        // Closed at once, read or not: the queue holds up to 160 files.
+        const std::optional<FoundFile> file = std::move(source.File);
+        source.File.reset();
+        if (readProblem_) {
+            continue;
+        }
+        try {
+            ReadWholeFileIfPresent(*file, MaxDefinitionFileBytes, source.Text);
+        } catch (const Error&) {
+            readProblem_ = file->Path();
+            readFailed_.store(true, std::memory_order_relaxed);
+            continue;
+        }
+        batch.Tracks.push_back(ReadTrack(source.Text, file->Path(), source.Folder, scratch));
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/filesystem.h"
 #include "rfactor/tracks.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,10 +29,10 @@ class TrackBlocks {
     std::size_t size_ = 0;
 };
 
-// Reads the tracks of track file texts on a thread of its own, beside the walk that finds and
-// reads the files: the texts are handed on in batches through a small bounded queue, and the
-// tracks come back in the order the texts were handed on. Only ReadTrack runs on the thread; it
-// calls nothing of the caller's.
+// Reads track files and their tracks on a thread of its own, beside the walk that finds and
+// opens the files: the files are handed on in batches through a small bounded queue, and the
+// tracks come back in the order the files were handed on. Only the reads and ReadTrack run on
+// the thread; it calls nothing of the caller's.
 class TrackReader {
   public:
     TrackReader();
@@ -38,35 +41,43 @@ class TrackReader {
     TrackReader(const TrackReader&) = delete;
     TrackReader& operator=(const TrackReader&) = delete;
 
-    // The room to read the next track file's text into; the same until Add hands it on.
-    std::string& Text();
-    // Hands on the text read into Text() with the file's path and its folder (copied): the track
-    // is ReadTrack(text, trackFile, folder). Waits while the queue is full. Rethrows what
-    // ReadTrack threw on the thread for a text handed on before.
-    void Add(std::string_view trackFile, std::string_view folder);
-    // Waits until every text handed on is read and ends the thread: the tracks in the order
-    // handed on. Rethrows what ReadTrack threw. Called once.
-    std::vector<Track> Finish();
+    // Hands on a track file that a walk found, with its folder (copied): the thread reads it
+    // whole (ReadWholeFileIfPresent, at most MaxDefinitionFileBytes) and its track is
+    // ReadTrack(text, file.Path(), folder). Once a read has failed, the files handed on after it
+    // are closed unread. Waits while the queue is full. Rethrows what ReadTrack threw on the
+    // thread for a file handed on before.
+    void Add(FoundFile file, std::string_view folder);
+    // Whether a read has failed, so that the files found from now on need not be handed on.
+    bool ReadFailed() const { return readFailed_.load(std::memory_order_relaxed); }
+
+    struct Result {
+        std::vector<Track> Tracks;              // of the files read, in the order handed on
+        std::optional<std::string> ReadProblem; // the file whose read failed
+    };
+    // Waits until every file handed on is read and ends the thread. Rethrows what ReadTrack
+    // threw. Called once.
+    Result Finish();
 
   private:
-    // Texts handed on together, in strings kept from batch to batch; the thread adds their
+    // Files handed on together, in strings kept from batch to batch; the thread adds their
     // tracks, into room the caller made, so that it allocates nothing but the tracks' texts.
     struct Source {
-        std::string Text;
-        std::string TrackFile;
+        std::optional<FoundFile> File; // until it is read
         std::string Folder;
+        std::string Text; // the room the file is read into
     };
     struct Batch {
         std::vector<Source> Sources; // the first Count are handed on
         std::size_t Count = 0;
         std::vector<Track> Tracks;
     };
-    static constexpr std::size_t kBatchTexts = 32;
+    static constexpr std::size_t kBatchFiles = 32;
     static constexpr std::size_t kQueued = 4; // batches handed on and not yet taken by the thread
 
     void Send();                          // the batch being filled into the queue
     void Gather(std::deque<Batch>& read); // their tracks into tracks_, their storage kept
     void ReadAll(); // the thread: reads the batches as they come, until the queue is closed
+    void ReadBatch(Batch& batch, TrackScratch& scratch);
     void Stop();
 
     // The caller's.
@@ -81,6 +92,8 @@ class TrackReader {
     bool closed_ = false;      // no more batches come
     bool stopped_ = false;     // what is not read is dropped
     std::exception_ptr failure_;
+    std::atomic<bool> readFailed_ = false;
+    std::optional<std::string> readProblem_; // the thread's until it ends
 
     std::thread thread_; // last: started once the members above exist
 };

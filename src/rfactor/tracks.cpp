@@ -11,9 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
 std::string LocationsFolder(const std::string& rfactorPath,
@@ -149,39 +147,14 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
     const std::string locations = LocationsFolder(rfactorPath, onLocationsProblem);
 
     ScanScope scope;
-    // The keys of each text are read on a thread beside the walk; the walk itself, the reads,
-    // the progress and the read problems stay on the caller's thread.
-    TrackReader tracks;
-    std::size_t readCount = 0; // the track files read
     // Both phases in one walk: the walk finds the track file of each folder and opens it, and
-    // the system starts reading it while the walk goes on; a file is read once kInFlight more
-    // have been found, or when the walk has ended. No listing stays, so a locations folder that
+    // the system starts reading it while the walk goes on; the files are read, and their keys
+    // found, on a thread beside the walk, in the order found. The walk, the progress and the
+    // read problems stay on the caller's thread. No listing stays, so a locations folder that
     // names a whole disk is walked in the memory of the tracks it holds. What a read problem
     // ends, and the order of the messages, are those of reading every file after the walk.
-    constexpr std::size_t kInFlight = 32;
-    std::deque<FoundFile> opened;
+    TrackReader tracks;
     std::size_t found = 0;
-    std::optional<std::string> readProblem; // the track file whose read ended the second phase
-    const auto readFirstOpened = [&] {
-        const FoundFile file = std::move(opened.front());
-        opened.pop_front();
-        if (readProblem) {
-            return;
-        }
-        try {
-            ReadWholeFileIfPresent(file, MaxDefinitionFileBytes, tracks.Text());
-        } catch (const Error&) {
-            readProblem = file.Path();
-            return;
-        }
-        // The walk gives every folder as the locations folder followed by the folders below it,
-        // and passes over names that hold a separator.
-        const std::size_t folderEnd = file.Path().rfind('\\') + 1;
-        const std::string_view folder =
-            std::string_view(file.Path()).substr(locations.size(), folderEnd - locations.size());
-        tracks.Add(file.Path(), folder);
-        ++readCount;
-    };
     {
         ProgressReport walked(onProgress, ScanStage::TrackSearch, 0);
         std::string folder = locations;
@@ -197,14 +170,14 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
                     tooDeep = visited.Path;
                 }
                 if (!visited.FirstFile.empty()) {
-                    // After a failed read no file is read: the rest are only counted.
-                    if (!readProblem) {
-                        opened.push_back(visited.OpenFirstFile());
+                    // After a failed read no file is read: the rest are only counted. The walk
+                    // gives every folder as the locations folder followed by the folders below
+                    // it.
+                    if (!tracks.ReadFailed()) {
+                        tracks.Add(visited.OpenFirstFile(),
+                                   std::string_view(visited.Path).substr(locations.size()));
                     }
                     walked.SetFound(++found);
-                    if (opened.size() > kInFlight) {
-                        readFirstOpened();
-                    }
                 }
                 walked.Count();
                 return WalkStep::Continue;
@@ -219,20 +192,13 @@ std::vector<Track> LoadTracks(const std::string& rfactorPath,
         }
     }
 
-    // The second phase's progress: the files read during the walk, then the rest.
     ProgressReport read(onProgress, ScanStage::TracksRead, found);
-    for (std::size_t i = 0; i < readCount; ++i) {
+    TrackReader::Result result = tracks.Finish();
+    for (std::size_t i = 0; i < result.Tracks.size(); ++i) {
         read.Count();
     }
-    while (!opened.empty()) {
-        const std::size_t before = readCount;
-        readFirstOpened();
-        if (readCount > before) {
-            read.Count();
-        }
+    if (result.ReadProblem && onReadProblem) {
+        onReadProblem(*result.ReadProblem);
     }
-    if (readProblem && onReadProblem) {
-        onReadProblem(*readProblem);
-    }
-    return tracks.Finish();
+    return std::move(result.Tracks);
 }

@@ -1,5 +1,7 @@
 #include "rfactor/trackscanahead.h"
 
+#include "platform/memory.h"
+
 #include <utility>
 
 TrackScanAhead::TrackScanAhead(std::string rfactorPath)
@@ -29,6 +31,7 @@ void TrackScanAhead::Scan() {
     } catch (...) {
         failure = std::current_exception();
     }
+    GiveBackFreeMemory(); // what the scan worked in, before the window thread takes on more
     const std::lock_guard lock(mutex_);
     tracks_ = std::move(tracks);
     failure_ = failure;

@@ -1,7 +1,14 @@
 #include "rfactor/trackreader.h"
 
+#include "platform/faults.h"
+#include "platform/filesystem.h"
+#include "support/faulthook.h"
+#include "support/tempdir.h"
+
+#include <cerrno>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,87 +22,108 @@ std::string TrackText(std::size_t n) {
            "\r\n  Length = " + id + " km\r\n}\r\n";
 }
 
-std::string TrackFile(std::size_t n) {
-    return "C:\\rF\\L\\V" + std::to_string(n) + "\\T.gdb";
-}
+// The track files of a test, one folder each: "V<n>\T.gdb".
+class TrackFiles {
+  public:
+    std::string Path(std::size_t n) const { return dir_.ProgramPath() + Folder(n) + "T.gdb"; }
+    static std::string Folder(std::size_t n) { return "V" + std::to_string(n) + "\\"; }
+    // Writes the file and hands it on as the walk does, found by its path.
+    void HandOn(TrackReader& reader, std::size_t n, const std::string& text) const {
+        const std::string relative = "V" + std::to_string(n) + "/T.gdb";
+        dir_.WriteFile(relative, text);
+        reader.Add(FoundFile(Path(n), dir_ / relative), Folder(n));
+    }
 
-std::string Folder(std::size_t n) {
-    return "V" + std::to_string(n) + "\\";
-}
+  private:
+    TempDir dir_;
+};
 
-// As the scan hands a text on: read into the reader's room, then added.
-void HandOn(TrackReader& reader, const std::string& text, const std::string& trackFile,
-            const std::string& folder) {
-    reader.Text() = text;
-    reader.Add(trackFile, folder);
-}
-
-// What the reader gives for n texts handed on, against ReadTrack of each in turn: counts from
-// none to several full queues, so that batches are filled in part, whole, and reused.
+// What the reader gives for n files handed on, against ReadTrack of each text in turn: counts
+// from none to several full queues, so that batches are filled in part, whole, and reused.
 class TrackReaderOrder : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(TrackReaderOrder, GivesTheTracksOfTheTextsInTheOrderHandedOn) {
+TEST_P(TrackReaderOrder, GivesTheTracksOfTheFilesInTheOrderHandedOn) {
     const std::size_t count = GetParam();
+    const TrackFiles files;
     TrackReader reader;
     std::vector<Track> expected;
     for (std::size_t n = 0; n < count; ++n) {
-        HandOn(reader, TrackText(n), TrackFile(n), Folder(n));
-        expected.push_back(ReadTrack(TrackText(n), TrackFile(n), Folder(n)));
+        files.HandOn(reader, n, TrackText(n));
+        expected.push_back(ReadTrack(TrackText(n), files.Path(n), TrackFiles::Folder(n)));
     }
-    const std::vector<Track> tracks = reader.Finish();
-    ASSERT_EQ(tracks.size(), count);
+    const TrackReader::Result result = reader.Finish();
+    EXPECT_FALSE(result.ReadProblem);
+    ASSERT_EQ(result.Tracks.size(), count);
     for (std::size_t n = 0; n < count; ++n) {
-        EXPECT_EQ(tracks[n], expected[n]) << "track " << n;
-        EXPECT_EQ(tracks[n].Scene(), "SCENE_" + std::to_string(n)) << "track " << n;
+        EXPECT_EQ(result.Tracks[n], expected[n]) << "track " << n;
+        EXPECT_EQ(result.Tracks[n].Scene(), "SCENE_" + std::to_string(n)) << "track " << n;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TrackReaderOrder,
                          ::testing::Values(0, 1, 31, 32, 33, 200, 1025, 3000));
 
-// Texts, paths and folders of unequal sizes (the empty one included) keep their own bounds.
+// Texts of unequal sizes (the empty one included) keep their own bounds.
 TEST(TrackReader, KeepsEachTextsBoundsWithinABatch) {
     const std::vector<std::string> texts{"", "A\n", TrackText(7), std::string(70000, 'x') + "\n"};
+    const TrackFiles files;
     TrackReader reader;
-    for (const std::string& text : texts) {
-        HandOn(reader, text, text.empty() ? "" : TrackFile(text.size()), "");
-    }
-    const std::vector<Track> tracks = reader.Finish();
-    ASSERT_EQ(tracks.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string file = texts[i].empty() ? "" : TrackFile(texts[i].size());
-        EXPECT_EQ(tracks[i], ReadTrack(texts[i], file, "")) << "text " << i;
+        files.HandOn(reader, i, texts[i]);
+    }
+    const TrackReader::Result result = reader.Finish();
+    ASSERT_EQ(result.Tracks.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(result.Tracks[i], ReadTrack(texts[i], files.Path(i), TrackFiles::Folder(i)))
+            << "text " << i;
     }
 }
 
-// A read that failed leaves its bytes in the room without handing them on: the next text read
-// into it replaces them, and only what was added becomes a track.
-TEST(TrackReader, HandsOnOnlyWhatWasAdded) {
+// The first read that fails is named; the files before it give their tracks, and the files
+// handed on after it are not even opened.
+TEST(TrackReader, AReadThatFailsIsNamedAndEndsTheReads) {
+    const TrackFiles files;
+    std::atomic<int> opensAfter = 0;
+    const ScopedFaultHook hook([&](FileOperation operation, const std::string& path) {
+        if (operation != FileOperation::OpenForRead) {
+            return 0;
+        }
+        if (path.find("V40") != std::string::npos) {
+            return EIO;
+        }
+        if (path.find("V5") != std::string::npos) { // V5 and V50 to V59
+            ++opensAfter;
+        }
+        return 0;
+    });
     TrackReader reader;
-    HandOn(reader, TrackText(1), TrackFile(1), Folder(1));
-    reader.Text() = TrackText(2) + std::string(100000, 'x'); // a read cut short
-    HandOn(reader, TrackText(3), TrackFile(3), Folder(3));
-    const std::vector<Track> tracks = reader.Finish();
-    ASSERT_EQ(tracks.size(), 2u);
-    EXPECT_EQ(tracks[0], ReadTrack(TrackText(1), TrackFile(1), Folder(1)));
-    EXPECT_EQ(tracks[1], ReadTrack(TrackText(3), TrackFile(3), Folder(3)));
+    for (std::size_t n = 0; n < 60; ++n) {
+        files.HandOn(reader, n, TrackText(n));
+    }
+    const TrackReader::Result result = reader.Finish();
+    EXPECT_TRUE(reader.ReadFailed());
+    EXPECT_EQ(result.ReadProblem, files.Path(40));
+    ASSERT_EQ(result.Tracks.size(), 40u);
+    EXPECT_EQ(result.Tracks.back().Scene(), "SCENE_39");
+    EXPECT_EQ(opensAfter, 1) << "only V5, before the failed read";
 }
 
 // A scan left early (by an exception of a callback) drops the reader unfinished, with the queue
 // full or with nothing handed on: the thread ends (a fault here shows as a test that never ends,
 // or under the thread sanitizer as a race), and a reader made after it reads as before.
 TEST(TrackReader, EndsWhenDroppedUnfinished) {
+    const TrackFiles files;
     for (const std::size_t count : {std::size_t(0), std::size_t(500)}) {
         TrackReader reader;
         for (std::size_t n = 0; n < count; ++n) {
-            HandOn(reader, TrackText(n), TrackFile(n), Folder(n));
+            files.HandOn(reader, n, TrackText(n));
         }
     }
     TrackReader after;
-    HandOn(after, TrackText(1), TrackFile(1), Folder(1));
-    const std::vector<Track> tracks = after.Finish();
-    ASSERT_EQ(tracks.size(), 1u);
-    EXPECT_EQ(tracks[0].EventName(), "Event 1");
+    files.HandOn(after, 1, TrackText(1));
+    const TrackReader::Result result = after.Finish();
+    ASSERT_EQ(result.Tracks.size(), 1u);
+    EXPECT_EQ(result.Tracks[0].EventName(), "Event 1");
 }
 
 } // namespace
