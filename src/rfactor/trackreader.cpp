@@ -133,7 +133,8 @@ void TrackReader::ReadAll() {
 void TrackReader::ReadBatch(Batch& batch, TrackScratch& scratch) {
     for (std::size_t i = 0; i < batch.Count; ++i) {
         Source& source = batch.Sources[i];
-        // Closed at once, read or not: the queue holds up to 160 files.
+        // Each file is closed once read or passed over, not when its room is reused: up to 160
+        // files wait in the queue.
         const std::optional<FoundFile> file = std::move(source.File);
         source.File.reset();
         if (readProblem_) {
