@@ -462,6 +462,37 @@ TEST_F(StoredSettings, AnErrorInTheModChangeIsReportedAndStartUpGoesOn) {
               QStringFromAnsi(RFactorPath()));
 }
 
+// The stored folder's tracks are read on a thread while the windows are made and the mods are
+// read: their messages still come after the mods' ones, in the order the scan met them, and the
+// tracks before the unreadable one are listed.
+TEST_F(StoredSettings, TheTrackScanSaysItsProblemsAfterTheModsInItsOwnOrder) {
+    AddMod("A.rfm", "Alpha");
+    AddMod("B.rfm", "Beta");
+    install.WriteConfigIni("TracksDir=Tracks\\"); // not there: the default folder is used
+    install.AddTrack("Mills/Mills_Long/MILLS_LONG.gdb", "Mills_Long", "Grand Prix", "Mills");
+    install.AddTrack("Mills/Mills_Short/MILLS_SHORT.gdb", "Mills_Short", "Sprint", "Mills");
+    install.AddTrack("Oval/OVAL.gdb", "Oval", "Oval Race", "Speedway");
+    WriteSettings(RFactorPath(), "English");
+    bool started = false;
+    {
+        const ScopedFaultHook hook([](FileOperation operation, const std::string& path) {
+            const bool fails = path.find("B.rfm") != std::string::npos ||
+                               path.find("MILLS_SHORT.gdb") != std::string::npos;
+            return operation == FileOperation::OpenForRead && fails ? EIO : 0;
+        });
+        started = StartProgram();
+    }
+    ASSERT_TRUE(started);
+    const QStringList shown = prompts.MessageTexts();
+    ASSERT_EQ(shown.size(), 3) << shown.join(QStringLiteral(u" | ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral(u"B.rfm"))) << shown[0].toStdString();
+    EXPECT_EQ(prompts.Messages[1].Caption, QStringLiteral(u"Fehler"));
+    EXPECT_TRUE(shown[2].contains(QStringLiteral(u"MILLS_SHORT.gdb"))) << shown[2].toStdString();
+    EXPECT_EQ(main->View().State.TrackLines, (std::vector<std::string>{"Grand Prix, Mills"}));
+    EXPECT_EQ(Lines(*Find<QListWidget>(*main, "TrackList")),
+              (std::vector<std::string>{"Grand Prix, Mills"}));
+}
+
 TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     WriteLanguage("a.txt", "[main]\r\nname=Deutsch by Vexo\r\n");
     WriteLanguage("b.txt", "[main]\r\nname=English by Vexo\r\n");
