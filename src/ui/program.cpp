@@ -21,6 +21,7 @@
 #include <QDialog>
 
 #include <exception>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -106,7 +107,11 @@ bool Program::Start() {
     const bool storedFolderThere =
         rFactorPath != NoPath && DirectoryExists(FolderPart(rFactorPath));
     if (storedFolderThere) {
-        tracksAhead_ = std::make_unique<TrackScanAhead>(RFactorFolderOf(rFactorPath));
+        try {
+            tracksAhead_ = std::make_unique<TrackScanAhead>(RFactorFolderOf(rFactorPath));
+        } catch (const std::system_error&) {
+            // No thread to be had: the track step reads the tracks itself, as after a new folder.
+        }
     }
 
     splash_ = std::make_unique<SplashWindow>(splashClock_);
