@@ -3,10 +3,8 @@
 #include "rfactor/tracks.h"
 
 #include <condition_variable>
-#include <cstddef>
 #include <deque>
 #include <exception>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
