@@ -18,8 +18,9 @@ int RunCheck(const CommandLine& line, CliContext& context) {
 
     const int modLine = OpenSeasonMod(season, Column(mods, &Mod::Name)).ModLine;
     // The pace cars the window would offer: the mod's own, else (no mod) rFactor's common ones.
+    // Which of them the mod chooses is not asked, so the mod file is not read for it.
     const std::vector<PaceCar> paceCars =
-        modLine >= 0 ? ReadPaceCars(rfactor, mods[std::size_t(modLine)]).Cars
+        modLine >= 0 ? LoadPaceCars(rfactor, ModFilePath(rfactor, mods[std::size_t(modLine)].File))
                      : CollectPaceCars(rfactor + "GameData\\Vehicles\\PaceCar\\");
     const PaceCarOpening paceCar = OpenSeasonPaceCar(season, Column(paceCars, &PaceCar::File));
     const std::vector<SeasonRound> rounds = SeasonRounds(season, tracks);
