@@ -7,6 +7,7 @@
 #include "platform/faults.h"
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
+#include "platform/filesystem_native.h"
 #include "platform/textfile_native.h"
 
 #include <algorithm>
@@ -355,12 +356,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFi
 }
 
 bool FolderIsWritable(const std::string& folder) {
-    const std::string native = textfile_detail::NativeFolderPath(folder);
+    const std::string native = NativePath(folder);
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = native + ".calendora-probe." +
-                                  std::to_string(textfile_detail::ThisProcessId()) + "-" +
-                                  std::to_string(++counter) + ".tmp";
+        const std::string probe = fs_detail::JoinNative(
+            native, ".calendora-probe." + std::to_string(textfile_detail::ThisProcessId()) + "-" +
+                        std::to_string(++counter) + ".tmp");
         const int fault = InjectedFault(FileOperation::CreateTemp, probe);
         const Creation made =
             fault != 0 ? RefusedByFault(fault) : textfile_detail::CreateProbe(probe);

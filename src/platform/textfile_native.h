@@ -113,8 +113,6 @@ class TempFile {
     bool placed_ = false;
 };
 
-// The native path of a program folder, ending with a separator unless it is the working folder.
-std::string NativeFolderPath(const std::string& folder);
 // Creates a new file at the native path and removes it again, to learn whether one can be made.
 Creation CreateProbe(const std::string& native);
 

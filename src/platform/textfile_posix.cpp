@@ -315,14 +315,6 @@ textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarge
     return {};
 }
 
-std::string textfile_detail::NativeFolderPath(const std::string& folder) {
-    std::string native = NativePath(folder);
-    if (!native.empty() && native.back() != '/') {
-        native += '/';
-    }
-    return native;
-}
-
 textfile_detail::Creation textfile_detail::CreateProbe(const std::string& native) {
     const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -386,14 +386,6 @@ textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarge
     }
 }
 
-std::string textfile_detail::NativeFolderPath(const std::string& folder) {
-    std::string native = NativePath(folder);
-    if (!native.empty() && native.back() != '\\' && native.back() != ':') {
-        native += '\\';
-    }
-    return native;
-}
-
 textfile_detail::Creation textfile_detail::CreateProbe(const std::string& native) {
     // Removed by the system when the handle closes.
     const HANDLE file =
