@@ -40,8 +40,8 @@ struct CallLog {
     }
 };
 
-// A locations folder that Config.ini names but that is not there, 150 tracks (progress in
-// several steps) and one track file that cannot be read.
+// A locations folder that Config.ini names but that is not there, and 150 tracks (progress in
+// several steps).
 void Arrange(const Installation& inst) {
     inst.WriteConfigIni("TracksDir=Tracks\\");
     for (int i = 0; i < 150; ++i) {
@@ -53,6 +53,7 @@ void Arrange(const Installation& inst) {
 TEST(TrackScanAhead, TakeGivesWhatLoadTracksGivesWithTheSameCallsInOrderOnTheTakersThread) {
     Installation inst;
     Arrange(inst);
+    // One track file cannot be read: the scan keeps the tracks before it.
     const ScopedFaultHook hook(FailOperation(FileOperation::OpenForRead, EIO, "t1100.gdb"));
 
     CallLog direct;
