@@ -4,8 +4,6 @@
 #include "platform/ini.h"
 #include "rfactor/listing.h"
 
-#include <optional>
-
 namespace {
 
 using K = TextKind;
@@ -168,29 +166,14 @@ const MessageKey<SeasonOpenTexts> openKeys[] = {
     {"filter", &SeasonOpenTexts::FileFilter},
 };
 
-// The texts of one language file; without a file every key reads as missing.
-class LanguageReader {
-  public:
-    explicit LanguageReader(const std::string& path) {
-        if (!path.empty()) {
-            file_.emplace(path);
-        }
+// Each key of the section into its member, whose value so far is the built-in text.
+template <typename Texts, std::size_t N>
+void ReadSection(const IniFile& file, const char* section, const MessageKey<Texts> (&keys)[N],
+                 Texts& texts) {
+    for (const MessageKey<Texts>& key : keys) {
+        texts.*key.Text = file.ReadString(section, key.Key, texts.*key.Text);
     }
-    std::string Refused() const { return file_ ? file_->Refused() : std::string(); }
-    std::string Read(const char* section, const char* key, const std::string& builtIn) const {
-        return file_ ? file_->ReadString(section, key, builtIn) : builtIn;
-    }
-    // Each key of the section into its member, whose value so far is the built-in text.
-    template <typename Texts, std::size_t N>
-    void ReadSection(const char* section, const MessageKey<Texts> (&keys)[N], Texts& texts) const {
-        for (const MessageKey<Texts>& key : keys) {
-            texts.*key.Text = Read(section, key.Key, texts.*key.Text);
-        }
-    }
-
-  private:
-    std::optional<IniFile> file_;
-};
+}
 
 } // namespace
 
@@ -199,7 +182,7 @@ const std::vector<LanguageKey>& LanguageKeyTable() {
 }
 
 std::string ReadLanguageName(const std::string& path) {
-    return LanguageReader(path).Read("main", "name", "No Name");
+    return IniReadString(path, "main", "name", "No Name");
 }
 
 std::vector<LanguageEntry> ListLanguages(const std::string& appDir) {
@@ -213,16 +196,17 @@ std::vector<LanguageEntry> ListLanguages(const std::string& appDir) {
 }
 
 LanguageTexts ReadLanguageTexts(const std::string& path) {
-    const LanguageReader file(path);
+    // An empty path, like a missing file, gives every built-in text.
+    const IniFile file(path);
     LanguageTexts texts;
     texts.Refused = file.Refused();
     texts.Texts.reserve(keyTable.size());
     for (const LanguageKey& row : keyTable) {
-        texts.Texts.push_back(file.Read(row.Section, row.Key, row.Default));
+        texts.Texts.push_back(file.ReadString(row.Section, row.Key, row.Default));
     }
-    file.ReadSection("msg", saveKeys, texts.Messages.Save);
-    file.ReadSection("details", detailKeys, texts.Messages.Details);
-    file.ReadSection("open", openKeys, texts.Messages.Open);
-    texts.QtLocale = file.Read("main", "locale", "");
+    ReadSection(file, "msg", saveKeys, texts.Messages.Save);
+    ReadSection(file, "details", detailKeys, texts.Messages.Details);
+    ReadSection(file, "open", openKeys, texts.Messages.Open);
+    texts.QtLocale = file.ReadString("main", "locale", "");
     return texts;
 }

@@ -5,6 +5,7 @@
 #include "cli/rounds.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 #include "season/seasonreader.h"
 #include "season/seasonrules.h"
 
@@ -15,15 +16,13 @@ int RunCheck(const CommandLine& line, CliContext& context) {
     const std::vector<Mod> mods = ReadModCatalogue(rfactor, context);
     const std::vector<Track> tracks = ReadTrackCatalogue(rfactor, context);
 
-    const int modLine = OpenSeasonMod(season, ModNames(mods)).ModLine;
+    const int modLine = OpenSeasonMod(season, Column(mods, &Mod::Name)).ModLine;
     // The pace cars the window would offer: the mod's own, else (no mod) rFactor's common ones.
-    std::vector<std::string> paceCarFiles;
-    for (const PaceCar& car : modLine >= 0
-                                  ? ReadPaceCars(rfactor, mods[std::size_t(modLine)]).Cars
-                                  : CollectPaceCars(rfactor + "GameData\\Vehicles\\PaceCar\\")) {
-        paceCarFiles.push_back(car.File);
-    }
-    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, paceCarFiles);
+    // Which of them the mod chooses is not asked, so the mod file is not read for it.
+    const std::vector<PaceCar> paceCars =
+        modLine >= 0 ? LoadPaceCars(rfactor, ModFilePath(rfactor, mods[std::size_t(modLine)].File))
+                     : CollectPaceCars(rfactor + "GameData\\Vehicles\\PaceCar\\");
+    const PaceCarOpening paceCar = OpenSeasonPaceCar(season, Column(paceCars, &PaceCar::File));
     const std::vector<SeasonRound> rounds = SeasonRounds(season, tracks);
 
     Json missingRounds = Json::array();

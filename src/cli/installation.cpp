@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/compare.h"
 #include "platform/filesystem.h"
+#include "rfactor/column.h"
 
 namespace {
 
@@ -49,17 +50,8 @@ std::vector<Track> ReadTrackCatalogue(const std::string& rfactor, CliContext& co
         WarnReadProblem(context));
 }
 
-std::vector<std::string> ModNames(const std::vector<Mod>& mods) {
-    std::vector<std::string> names;
-    names.reserve(mods.size());
-    for (const Mod& mod : mods) {
-        names.push_back(mod.Name);
-    }
-    return names;
-}
-
 int FindMod(const std::vector<Mod>& mods, const std::string& name) {
-    return FindIgnoreCaseLocale(ModNames(mods), name);
+    return FindIgnoreCaseLocale(Column(mods, &Mod::Name), name);
 }
 
 PaceCarChoice ReadPaceCars(const std::string& rfactor, const Mod& mod) {

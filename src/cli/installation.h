@@ -20,9 +20,6 @@ std::string RFactorFolder(const CommandLine& line, const CliContext& context);
 std::vector<Mod> ReadModCatalogue(const std::string& rfactor, CliContext& context);
 std::vector<Track> ReadTrackCatalogue(const std::string& rfactor, CliContext& context);
 
-// The mods' names, in the catalogue's order.
-std::vector<std::string> ModNames(const std::vector<Mod>& mods);
-
 // The mod's line: the first name equal to it ignoring case as the window finds it; -1 for none.
 int FindMod(const std::vector<Mod>& mods, const std::string& name);
 

@@ -9,6 +9,7 @@
 #include "platform/textfile.h"
 #include "platform/trim.h"
 #include "points/pointsfiles.h"
+#include "rfactor/column.h"
 #include "rfactor/mods.h"
 #include "season/seasonfile.h"
 #include "season/seasonmatch.h"
@@ -66,13 +67,8 @@ std::string PaceCarFile(const CommandLine& line, const PaceCarChoice& cars) {
                                  : std::string();
     }
     const std::string wanted = AnsiWord(*given, "The pace car");
-    std::vector<std::string> names;
-    std::vector<std::string> files;
-    for (const PaceCar& car : cars.Cars) {
-        names.push_back(car.Name);
-        files.push_back(car.File);
-    }
-    int found = FindNameIgnoringCase(names, wanted);
+    const std::vector<std::string> files = Column(cars.Cars, &PaceCar::File);
+    int found = FindNameIgnoringCase(Column(cars.Cars, &PaceCar::Name), wanted);
     if (found < 0) {
         found = FindByFileName(files, wanted);
     }
@@ -99,7 +95,7 @@ int RunNew(const CommandLine& line, CliContext& context) {
     const Mod& mod = mods[std::size_t(modLine)];
     const std::vector<std::string> sceneLines = SceneLines(line, context);
     const std::vector<Track> tracks = ReadTrackCatalogue(rfactor, context);
-    const std::vector<std::string> scenes = CatalogueScenes(tracks);
+    const std::vector<std::string> scenes = Column(tracks, &Track::Scene);
 
     // What the wizard puts into a new season for the mod: its name and classes, its pace car,
     // its points, the tracks in the order given.

@@ -1,6 +1,7 @@
 #include "cli/rounds.h"
 
 #include "platform/trim.h"
+#include "rfactor/column.h"
 #include "season/seasonmatch.h"
 
 std::string SeasonFileWord(const CommandLine& line) {
@@ -10,18 +11,10 @@ std::string SeasonFileWord(const CommandLine& line) {
     return AnsiWord(line.Words[0], "The season file");
 }
 
-std::vector<std::string> CatalogueScenes(const std::vector<Track>& catalogue) {
-    std::vector<std::string> scenes;
-    for (const Track& track : catalogue) {
-        scenes.emplace_back(track.Scene());
-    }
-    return scenes;
-}
-
 std::vector<SeasonRound> SeasonRounds(const Season& season, const std::vector<Track>& catalogue) {
     const std::vector<std::string>& lines = season.Source.Scenes;
     const std::vector<std::optional<TrackIndex>> tracks =
-        SceneLineTracks(lines, CatalogueScenes(catalogue));
+        SceneLineTracks(lines, Column(catalogue, &Track::Scene));
     std::vector<SeasonRound> rounds;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         rounds.push_back({int(i) + 1, std::string(TrimBlanks(CutComment(lines[i]))), tracks[i]});

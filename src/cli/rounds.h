@@ -20,6 +20,3 @@ struct SeasonRound {
 
 // Each scene line of the season, matched as opening the season matches it.
 std::vector<SeasonRound> SeasonRounds(const Season& season, const std::vector<Track>& catalogue);
-
-// The catalogue's scenes, in its order.
-std::vector<std::string> CatalogueScenes(const std::vector<Track>& catalogue);

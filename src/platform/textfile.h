@@ -49,8 +49,8 @@ void ReadWholeFileWithin(const std::string& path, std::size_t maxBytes, std::str
 // ReadWholeFileWithin for a file that may be missing: content is then empty (a folder counts as
 // missing). Anything else that cannot be read, a pipe or a device included, still throws.
 void ReadWholeFileIfPresent(const std::string& path, std::size_t maxBytes, std::string& content);
-// The same for a file that a folder walk found (WalkStep::Read), read where the walk found it
-// instead of looking its path up again.
+// The same for a file that a folder walk found (WalkedFolder::OpenFirstFile), read where the walk
+// found it instead of looking its path up again.
 void ReadWholeFileIfPresent(const FoundFile& file, std::size_t maxBytes, std::string& content);
 // The message of that FileTooLargeError.
 std::string FileTooLargeText(const std::string& path, std::size_t maxBytes);

@@ -101,11 +101,6 @@ TrackTexts Track::Texts() const {
                       TrackFile(), Folder(),    Facts()};
 }
 
-Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder) {
-    TrackScratch scratch;
-    return ReadTrack(text, trackFile, folder, scratch);
-}
-
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder,
                 TrackScratch& scratch) {
     std::vector<std::string>& values = scratch.Values;

@@ -121,5 +121,3 @@ void GiveBackLargeRoom(std::string& kept);
 // The track that a track file's text describes: its names, scene and facts, read in one pass.
 Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder,
                 TrackScratch& scratch);
-// The same with strings of its own.
-Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder);

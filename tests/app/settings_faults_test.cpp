@@ -39,17 +39,16 @@ std::string BinaryTextBytes(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-// The faults of a save over the old file, and the same where there is no file yet.
-const SaveFault kOverOldFile[] = {{FileOperation::CreateTemp, EACCES, true},
-                                  {FileOperation::CreateTemp, EROFS, true},
-                                  {FileOperation::Write, ENOSPC, true},
-                                  {FileOperation::Sync, EIO, true},
-                                  {FileOperation::Rename, EACCES, true}};
-const SaveFault kNewFile[] = {{FileOperation::CreateTemp, EACCES, false},
-                              {FileOperation::CreateTemp, EROFS, false},
-                              {FileOperation::Write, ENOSPC, false},
-                              {FileOperation::Sync, EIO, false},
-                              {FileOperation::Rename, EACCES, false}};
+// Each step of a save failing, over the old file or where there is no file yet.
+std::vector<SaveFault> WriteFaults(bool oldFile) {
+    return {{FileOperation::CreateTemp, EACCES, oldFile},
+            {FileOperation::CreateTemp, EROFS, oldFile},
+            {FileOperation::Write, ENOSPC, oldFile},
+            {FileOperation::Sync, EIO, oldFile},
+            {FileOperation::Rename, EACCES, oldFile}};
+}
+const std::vector<SaveFault> kOverOldFile = WriteFaults(true);
+const std::vector<SaveFault> kNewFile = WriteFaults(false);
 
 // --- settings.ini ---
 

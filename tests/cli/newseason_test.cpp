@@ -16,6 +16,14 @@ std::string ScenesOf(const std::string& kept) {
     return list;
 }
 
+// "new" for the mod and name with the scenes from standard input, and the further words.
+std::vector<std::string> NewFromInput(const char* mod, const char* name,
+                                      const std::vector<std::string>& more = {}) {
+    std::vector<std::string> words = {"new", "--mod", mod, "--name", name, "--tracks", "-"};
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
 struct WizardCase {
     const char* Season; // the kept file's name without ".aos", and the name given
     const char* Mod;
@@ -53,8 +61,7 @@ TEST(CliNew, WritesTheWizardsSeasonByteForByte) {
 TEST(CliNew, ReadsTheScenesFromStandardInput) {
     CliRun run;
     run.Input = "Mills_Long\r\n\r\n  \r\nKestrel_Ring\r\n";
-    ASSERT_EQ(run.Run({"new", "--mod", "GT Masters", "--name", "Two", "--tracks", "-"}), ExitDone)
-        << run.Err();
+    ASSERT_EQ(run.Run(NewFromInput("GT Masters", "Two")), ExitDone) << run.Err();
     const Season season = ReadSeasonFile(run.install / "rFm/Two.aos");
     EXPECT_EQ(season.Source.Scenes, (std::vector<std::string>{"Mills_Long", "Kestrel_Ring"}));
     EXPECT_EQ(season.PaceCar, "GTM_Safety.veh");
@@ -64,8 +71,7 @@ TEST(CliNew, TakesThePaceCarByItsNameOrFile) {
     for (const char* given : {"comet course car", "Comet_Safety.veh"}) {
         CliRun run;
         run.Input = "Dunmore_Hill\n";
-        ASSERT_EQ(run.Run({"new", "--mod", "All Tracks and Vehicles", "--name", "Comet", "--tracks",
-                           "-", "--pace-car", given}),
+        ASSERT_EQ(run.Run(NewFromInput("All Tracks and Vehicles", "Comet", {"--pace-car", given})),
                   ExitDone)
             << given << ": " << run.Err();
         EXPECT_EQ(ReadSeasonFile(run.install / "rFm/Comet.aos").PaceCar, "Comet_Safety.veh");
@@ -81,30 +87,19 @@ struct RefusalCase {
 
 TEST(CliNew, RefusesWhatTheWindowRefusesWithItsMessage) {
     const RefusalCase cases[] = {
-        {"a name no file can have",
-         {"new", "--mod", "GT Masters", "--name", "Cup?", "--tracks", "-"},
-         "Mills_Long\n",
+        {"a name no file can have", NewFromInput("GT Masters", "Cup?"), "Mills_Long\n",
          "\"Cup?\" cannot be used as a file name: "},
-        {"a name over 19 characters",
-         {"new", "--mod", "GT Masters", "--name", "Twenty Characters Cup", "--tracks", "-"},
-         "Mills_Long\n",
-         "longer than 19 characters"},
-        {"a track not installed",
-         {"new", "--mod", "GT Masters", "--name", "Cup", "--tracks", "-"},
-         "Mills_Long\nNowhere_Ring\n",
+        {"a name over 19 characters", NewFromInput("GT Masters", "Twenty Characters Cup"),
+         "Mills_Long\n", "longer than 19 characters"},
+        {"a track not installed", NewFromInput("GT Masters", "Cup"), "Mills_Long\nNowhere_Ring\n",
          "1 track of this season is not installed: Nowhere_Ring\n"},
-        {"tracks not installed",
-         {"new", "--mod", "GT Masters", "--name", "Cup", "--tracks", "-"},
+        {"tracks not installed", NewFromInput("GT Masters", "Cup"),
          "Nowhere_Ring\nMills_Long\nNowhere_Ring\nLost\n",
          "3 tracks of this season are not installed: Nowhere_Ring, Lost\n"},
-        {"a mod not installed",
-         {"new", "--mod", "Rally Cup", "--name", "Cup", "--tracks", "-"},
-         "Mills_Long\n",
+        {"a mod not installed", NewFromInput("Rally Cup", "Cup"), "Mills_Long\n",
          "The mod \"Rally Cup\" is not installed"},
-        {"a pace car not there",
-         {"new", "--mod", "GT Masters", "--name", "Cup", "--tracks", "-", "--pace-car", "Bus"},
-         "Mills_Long\n",
-         "The pace car \"Bus\" is not among the mod's pace cars"},
+        {"a pace car not there", NewFromInput("GT Masters", "Cup", {"--pace-car", "Bus"}),
+         "Mills_Long\n", "The pace car \"Bus\" is not among the mod's pace cars"},
         {"no tracks option",
          {"new", "--mod", "GT Masters", "--name", "Cup"},
          "",
@@ -123,8 +118,7 @@ TEST(CliNew, LeavesAnExistingSeasonAlone) {
     CliRun run;
     run.install.WriteFile("rFm/Cup.aos", "kept");
     run.Input = "Mills_Long\n";
-    EXPECT_EQ(run.Run({"new", "--mod", "GT Masters", "--name", "Cup", "--tracks", "-"}),
-              ExitBadInput);
+    EXPECT_EQ(run.Run(NewFromInput("GT Masters", "Cup")), ExitBadInput);
     EXPECT_NE(run.Err().find("exists; it is not replaced"), std::string::npos) << run.Err();
     EXPECT_EQ(run.install.ReadFile("rFm/Cup.aos"), "kept");
 }
@@ -132,8 +126,7 @@ TEST(CliNew, LeavesAnExistingSeasonAlone) {
 TEST(CliNew, SavesALongNameWhenToldTo) {
     CliRun run;
     run.Input = "Mills_Long\n";
-    ASSERT_EQ(run.Run({"new", "--mod", "GT Masters", "--name", "Twenty Characters Cup", "--tracks",
-                       "-", "--long-name"}),
+    ASSERT_EQ(run.Run(NewFromInput("GT Masters", "Twenty Characters Cup", {"--long-name"})),
               ExitDone)
         << run.Err();
     EXPECT_EQ(ReadSeasonFile(run.install / "rFm/Twenty Characters Cup.aos").ShortName,

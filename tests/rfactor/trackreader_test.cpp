@@ -2,6 +2,7 @@
 
 #include "platform/faults.h"
 #include "platform/filesystem.h"
+#include "support/catalogscans.h"
 #include "support/faulthook.h"
 #include "support/tempdir.h"
 

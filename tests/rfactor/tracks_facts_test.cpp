@@ -1,5 +1,7 @@
 #include "rfactor/tracks.h"
 
+#include "support/catalogscans.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -9,6 +9,7 @@
 #include "support/installation.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,12 @@ inline std::string ReadFirstLine(const std::string& path) {
     std::string text;
     ReadWholeFileIfPresent(path, MaxDefinitionFileBytes, text);
     return std::string(FirstLine(text));
+}
+
+// ReadTrack with strings of its own, for checks of one track at a time.
+inline Track ReadTrack(std::string_view text, std::string_view trackFile, std::string_view folder) {
+    TrackScratch scratch;
+    return ReadTrack(text, trackFile, folder, scratch);
 }
 
 // A mod file that names the mod and nothing else of note.
