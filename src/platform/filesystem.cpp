@@ -103,7 +103,6 @@ using TextMap = std::pmr::unordered_map<std::pmr::string, Value, TextHash, std::
 struct ScanCache {
     std::pmr::monotonic_buffer_resource Memory;
     std::deque<Listing> Store;
-    std::vector<std::unique_ptr<Listing>> Kept;   // listings a walk read and kept (WalkStep::Keep)
     TextMap<Listing*> Folders{&Memory};           // native folder -> its listing
     TextMap<Resolution> ResolvedFolders{&Memory}; // program folder -> native
 };
@@ -615,25 +614,6 @@ struct HeldFolder {
     ~HeldFolder() { fs_detail::CloseFolder(Held); }
 };
 
-// Keeps a listing that a walk read in the scan cache, as if the scan had read it there: its
-// folder's resolution and the listing itself answer later lookups of the files in it.
-void KeepInScan(ScanCache& cache, const std::string& path, const std::string& native,
-                std::unique_ptr<Listing> listing) {
-    Listing* kept = listing.get();
-    cache.Kept.push_back(std::move(listing));
-    cache.Folders.emplace(std::piecewise_construct,
-                          std::forward_as_tuple(fs_detail::FolderKey(native)),
-                          std::forward_as_tuple(kept));
-    Resolution resolution;
-    resolution.Native = native;
-    if (resolution.Native.empty() || resolution.Native.back() != kSeparator) {
-        resolution.Native += kSeparator;
-    }
-    resolution.Self = kept;
-    cache.ResolvedFolders.emplace(std::piecewise_construct, std::forward_as_tuple(path),
-                                  std::forward_as_tuple(std::move(resolution)));
-}
-
 void WalkBelow(Walk& walk, const std::string& path, const std::string& native, Listing& listing) {
     for (Item& item : listing.Items) {
         if (!IsListedFolder(listing, item) || !MayEnter(walk, listing, item)) {
@@ -644,14 +624,15 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
         subPath += name;
         subPath += '\\';
         const std::string subNative = fs_detail::JoinNative(native, listing.Text(item.Native));
-        auto sub = std::make_unique<Listing>();
-        ReadListing(std::string(fs_detail::FolderKey(subNative)), *sub, &listing,
+        // On the heap, so that a deep branch's steps take little stack.
+        const auto owned = std::make_unique<Listing>();
+        Listing& sub = *owned;
+        ReadListing(std::string(fs_detail::FolderKey(subNative)), sub, &listing,
                     listing.Text(item.Native), walk.Branch.size() < kHeldFolders);
-        Listing& subListing = *sub;
-        const HeldFolder held{subListing};
+        const HeldFolder held{sub};
         const Item* first = nullptr;
         if (!walk.Mask.empty()) {
-            ForEachFileIn(sub.get(), walk.Mask, [&](const Listing&, const Item& file) {
+            ForEachFileIn(&sub, walk.Mask, [&](const Listing&, const Item& file) {
                 first = &file;
                 return false;
             });
@@ -659,19 +640,16 @@ void WalkBelow(Walk& walk, const std::string& path, const std::string& native, L
         std::string firstName;
         std::string firstNative;
         if (first != nullptr) {
-            firstName = sub->Text(first->Name);
-            firstNative = fs_detail::JoinNative(subNative, sub->Text(first->Native));
+            firstName = sub.Text(first->Name);
+            firstNative = fs_detail::JoinNative(subNative, sub.Text(first->Native));
         }
-        const WalkStep step = walk.Visit({subPath, name, firstName, firstNative, sub->Handle});
+        const WalkStep step = walk.Visit({subPath, name, firstName, firstNative, sub.Handle});
         if (step == WalkStep::Stop) {
             walk.Stopped = true;
             return;
         }
-        if (step == WalkStep::Keep && ActiveCache() != nullptr) {
-            KeepInScan(*ActiveCache(), subPath, subNative, std::move(sub));
-        }
         walk.Branch.push_back({item.Id, item.IdKnown, item.IdKnown ? std::string() : subNative});
-        WalkBelow(walk, subPath, subNative, subListing);
+        WalkBelow(walk, subPath, subNative, sub);
         walk.Branch.pop_back();
         if (walk.Stopped) {
             return;

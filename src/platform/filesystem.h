@@ -127,7 +127,6 @@ struct WalkedFolder {
 };
 enum class WalkStep {
     Continue, // go on
-    Keep,     // go on, and keep the folder's listing in the active scan for reads of its files
     Stop,     // end the walk
 };
 
@@ -136,8 +135,8 @@ enum class WalkStep {
 // them, and a folder on the current branch (reached again through a link) is neither visited nor
 // entered. A link leads into its folder once per walk, so a tree whose links point across and
 // back (a system's /sys or /proc) is walked in time bounded by its real folders. Only the
-// listings of the folders on the current branch are held, and those kept with WalkStep::Keep
-// (inside a ScanScope, until it ends): the memory does not grow with the folders walked.
+// listings of the folders on the current branch are held: the memory does not grow with the
+// folders walked.
 void WalkFolders(const std::string& folder, std::string_view mask,
                  const std::function<WalkStep(const WalkedFolder&)>& visit);
 

@@ -53,25 +53,18 @@ TEST(WalkFolders, GivesEachFolderInPreOrderWithTheFirstFileAsFindFileNamesWould)
     }
 }
 
-TEST(WalkFolders, StopEndsTheWalkAndKeptFoldersAnswerLaterLookups) {
+TEST(WalkFolders, StopEndsTheWalk) {
     TempDir dir;
     dir.WriteFile("T/A/a.gdb", "track");
     dir.MakeFolder("T/B");
     dir.MakeFolder("T/C");
     const std::string t = dir.ProgramPath() + "T\\";
     Strings walked;
-    ScanScope scope;
     WalkFolders(t, "*.gdb", [&](const WalkedFolder& folder) {
         walked.emplace_back(folder.Name);
-        if (folder.Name == "B") {
-            return WalkStep::Stop;
-        }
-        return folder.FirstFile.empty() ? WalkStep::Continue : WalkStep::Keep;
+        return folder.Name == "B" ? WalkStep::Stop : WalkStep::Continue;
     });
     EXPECT_EQ(walked, (Strings{"A", "B"}));
-    // The kept folder's file is found through the program path, in any case.
-    EXPECT_TRUE(FileExists(t + "a\\A.gdb"));
-    EXPECT_EQ(NativePath(t + "a\\A.GDB"), MatchedPath(dir, "T/a/A.GDB", "T/A/a.gdb"));
 }
 
 // A file that the walk opened where it found it is read through that, in any case of the
