@@ -23,21 +23,29 @@ std::string HistoryFile(const std::string& appDir) {
 
 } // namespace
 
-std::string ReadStoredRFactorPath(const std::string& appDir) {
+StoredSettings ReadStoredSettings(const std::string& appDir) {
     const IniFile file(SettingsFile(appDir));
     if (!file.Refused().empty()) {
         throw FileTooLargeError(file.Refused());
     }
-    return file.ReadString(Section, "rfpath", NoPath);
+    StoredSettings stored;
+    stored.RFactorPath = file.ReadString(Section, "rfpath", stored.RFactorPath);
+    stored.Language = file.ReadString(Section, "lang", stored.Language);
+    stored.TrackDetailsShown = file.ReadString(Section, "details", "0") == "1";
+    return stored;
+}
+
+std::string ReadStoredRFactorPath(const std::string& appDir) {
+    return ReadStoredSettings(appDir).RFactorPath;
 }
 
 OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                                             const std::string& rfactorPath,
+                                            const std::string& storedLanguage,
                                             const std::vector<std::string>& languageNames) {
     OptionsFromSettings options;
     options.PathText = rfactorPath;
-    const std::string lang = IniReadString(SettingsFile(appDir), Section, "lang", "English");
-    options.LanguageIndex = FindIgnoreCaseLocale(languageNames, lang);
+    options.LanguageIndex = FindIgnoreCaseLocale(languageNames, storedLanguage);
     if (FileExists(HistoryFile(appDir))) {
         try {
             TextLines file = ReadTextLines(HistoryFile(appDir), MaxHistoryFileBytes);
@@ -56,10 +64,6 @@ OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
 void SaveSettings(const std::string& appDir, const std::string& lang, const std::string& rfpath) {
     // One write: the language and the folder always change together.
     IniWriteStrings(SettingsFile(appDir), Section, {{"lang", lang}, {"rfpath", rfpath}});
-}
-
-bool ReadTrackDetailsShown(const std::string& appDir) {
-    return IniReadString(SettingsFile(appDir), Section, "details", "0") == "1";
 }
 
 void SaveTrackDetailsShown(const std::string& appDir, bool shown) {

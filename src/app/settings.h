@@ -14,8 +14,18 @@ inline constexpr const char* NoPath = "no path";
 // unread like an unreadable one.
 inline constexpr std::size_t MaxHistoryFileBytes = std::size_t(1) << 20;
 
-// "rfpath" of AppDir + "settings.ini", default "no path". A settings.ini larger than
-// MaxIniFileBytes throws FileTooLargeError naming it and the limit.
+// What start-up takes from AppDir + "settings.ini", in one read of it; a key that is missing
+// gives its default. A settings.ini larger than MaxIniFileBytes throws FileTooLargeError naming
+// it and the limit.
+struct StoredSettings {
+    std::string RFactorPath = NoPath; // "rfpath"
+    std::string Language = "English"; // "lang"
+    // "details": whether the track details are shown beside the track list ("1"); anything else
+    // is false.
+    bool TrackDetailsShown = false;
+};
+StoredSettings ReadStoredSettings(const std::string& appDir);
+// ReadStoredSettings' RFactorPath alone.
 std::string ReadStoredRFactorPath(const std::string& appDir);
 
 // What LoadOptionsFromSettings puts into the options dialog.
@@ -26,19 +36,18 @@ struct OptionsFromSettings {
     // then never written in this run (see HistoryState).
     std::string HistoryProblem;
     int HistoryIndex = -1;  // first history line equal to RFactorPath (locale, ignoring case)
-    int LanguageIndex = -1; // first language name equal to the stored "lang" (default "English")
+    int LanguageIndex = -1; // first language name equal to storedLanguage
 };
+// storedLanguage: "lang" as stored (StoredSettings::Language).
 OptionsFromSettings LoadOptionsFromSettings(const std::string& appDir,
                                             const std::string& rfactorPath,
+                                            const std::string& storedLanguage,
                                             const std::vector<std::string>& languageNames);
 
 // Writes "lang" then "rfpath" to section "vexo", in one write of the file. Throws FileCreateError
 // naming the file.
 void SaveSettings(const std::string& appDir, const std::string& lang, const std::string& rfpath);
 
-// "details" of settings.ini: whether the track details are shown beside the track list ("1");
-// false when the key is missing or holds anything else.
-bool ReadTrackDetailsShown(const std::string& appDir);
 // Writes "details" to section "vexo", the other keys as they are. Throws FileCreateError naming
 // the file.
 void SaveTrackDetailsShown(const std::string& appDir, bool shown);

@@ -1,6 +1,5 @@
 #include "cli/rounds.h"
 
-#include "platform/trim.h"
 #include "rfactor/column.h"
 #include "season/seasonmatch.h"
 
@@ -17,7 +16,7 @@ std::vector<SeasonRound> SeasonRounds(const Season& season, const std::vector<Tr
         SceneLineTracks(lines, Column(catalogue, &Track::Scene));
     std::vector<SeasonRound> rounds;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        rounds.push_back({int(i) + 1, std::string(TrimBlanks(CutComment(lines[i]))), tracks[i]});
+        rounds.push_back({int(i) + 1, std::string(SceneOfLine(lines[i])), tracks[i]});
     }
     return rounds;
 }

@@ -14,7 +14,7 @@ std::string SeasonFileWord(const CommandLine& line);
 // A season file's rounds against an installation's track catalogue.
 struct SeasonRound {
     int Number = 0;                  // from 1
-    std::string Scene;               // as the scene line names it, without comment and blanks
+    std::string Scene;               // as the scene line names it (SceneOfLine)
     std::optional<TrackIndex> Track; // the catalogue track, nothing when none is installed
 };
 

@@ -23,8 +23,12 @@ std::unordered_map<std::string, std::size_t> FirstPositions(const std::vector<st
 
 } // namespace
 
+std::string_view SceneOfLine(std::string_view sceneLine) {
+    return TrimBlanks(CutComment(sceneLine));
+}
+
 std::string SceneKey(std::string_view scene) {
-    return UpperLocale(TrimBlanks(CutComment(scene)));
+    return UpperLocale(SceneOfLine(scene));
 }
 
 std::vector<std::optional<TrackIndex>>
@@ -59,8 +63,7 @@ SceneMatch MatchScenes(const std::vector<std::string>& sceneLines,
         }
         ++match.MissingRounds;
         // Hand-written files often indent the block: the message names the scene itself.
-        if (std::string shown(TrimBlanks(CutComment(sceneLines[i])));
-            missing.insert(shown).second) {
+        if (std::string shown(SceneOfLine(sceneLines[i])); missing.insert(shown).second) {
             match.Missing.push_back(std::move(shown));
         }
     }

@@ -10,9 +10,12 @@
 
 // How an opened season's names are found again in the installation.
 
-// The form under which a scene line matches a catalogue scene when it matches none exactly: a
-// "//" comment cut as the key reader cuts it, without the blanks and tabs around it, in capitals
-// as the locale sees them.
+// The scene a scene line names, as messages and reports show it: a "//" comment cut as the key
+// reader cuts it, without the blanks and tabs around it.
+std::string_view SceneOfLine(std::string_view sceneLine);
+
+// The form under which a scene line matches a catalogue scene when it matches none exactly: its
+// SceneOfLine in capitals as the locale sees them.
 std::string SceneKey(std::string_view scene);
 
 // The catalogue track of each scene line, in the file's order: the first catalogue track whose
@@ -23,9 +26,9 @@ SceneLineTracks(const std::vector<std::string>& sceneLines,
                 const std::vector<std::string>& catalogueScenes);
 
 // The tracks of a scene order, each scene line matched as SceneLineTracks matches it, repeats
-// kept. A line that matches no track is left out; Missing names each such scene once (without
-// its comment and blanks), in the order the file first names it, and MissingRounds counts the
-// rounds left out.
+// kept. A line that matches no track is left out; Missing names each such scene once (its
+// SceneOfLine), in the order the file first names it, and MissingRounds counts the rounds left
+// out.
 struct SceneMatch {
     std::vector<TrackIndex> Tracks;
     std::vector<std::string> Missing;

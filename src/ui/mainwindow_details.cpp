@@ -5,6 +5,7 @@
 #include "platform/fillin.h"
 #include "rfactor/tracklength.h"
 #include "season/trackselection.h"
+#include "ui/elidedtext.h"
 #include "ui/errorreport.h"
 #include "ui/qtext.h"
 #include "ui/shownitems.h"
@@ -107,10 +108,6 @@ void MainWindow::ShowSeasonSummary() {
         text += " (" + FillIn(State.Messages.Details.UnknownRounds, std::to_string(total.Unknown)) +
                 ")";
     }
-    const QString whole = QStringFromAnsi(text);
-    const QString shown =
-        SeasonSummary->fontMetrics().elidedText(whole, Qt::ElideRight, SeasonSummary->width());
-    SeasonSummary->setText(shown);
-    SeasonSummary->setToolTip(shown == whole ? QString() : whole);
+    ShowElided(*SeasonSummary, QStringFromAnsi(text), Qt::ElideRight);
     SeasonSummary->show();
 }

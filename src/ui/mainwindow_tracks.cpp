@@ -87,8 +87,8 @@ void MainWindow::BuildTracksPage() {
 }
 
 void MainWindow::LoadTrackCatalogue(const ScanProgressFn& onProgress, TrackScanAhead* ahead) {
-    TrackDetails->ShowTrack(nullptr,
-                            State.Messages.Details); // it shows a track of the catalogue that goes
+    // The pane lets go of the catalogue's track it shows before the catalogue goes.
+    TrackDetails->ShowTrack(nullptr, State.Messages.Details);
     lineIndex_.reset();
     State.AllTracks.clear();
     State.TrackLines.clear();

@@ -111,9 +111,9 @@ void OptionsDialog::ShowHistory() {
     FolderEdit->setEditText(text);
 }
 
-void OptionsDialog::LoadOptions() {
+void OptionsDialog::LoadOptions(const std::string& storedLanguage) {
     const OptionsFromSettings options =
-        LoadOptionsFromSettings(main_->ProgramFolder(), main_->RFactorFolder(),
+        LoadOptionsFromSettings(main_->ProgramFolder(), main_->RFactorFolder(), storedLanguage,
                                 Column(main_->Languages(), &LanguageEntry::Name));
 
     FolderEdit->setEditText(QStringFromAnsi(options.PathText));
@@ -205,10 +205,11 @@ std::string OptionsDialog::ChosenFolder() const {
     return WithClosingSeparatorWhenFolder(typedFolder_);
 }
 
-void OptionsDialog::StoreOptions() const {
+std::string OptionsDialog::StoreOptions() const {
     const std::string& appDir = main_->ProgramFolder();
     const int language = SelectedLanguage();
-    const std::string lang = language >= 0 ? main_->Languages()[std::size_t(language)].Name
-                                           : StoredLanguageOr(appDir, "English");
+    std::string lang = language >= 0 ? main_->Languages()[std::size_t(language)].Name
+                                     : StoredLanguageOr(appDir, "English");
     SaveSettings(appDir, lang, typedFolder_);
+    return lang;
 }

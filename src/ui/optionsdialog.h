@@ -29,8 +29,8 @@ class OptionsDialog : public QDialog {
     void CentreOnDesktop();
 
     // Fills the path box, the folder history and the language selection from State.RFactorPath,
-    // paths.rF and settings.ini (once, at start-up).
-    void LoadOptions();
+    // paths.rF and "lang" as settings.ini stores it (once, at start-up).
+    void LoadOptions(const std::string& storedLanguage);
 
     // The language list: one line per language, in order; the line selected (-1: none).
     void ShowLanguages(const std::vector<LanguageEntry>& languages);
@@ -39,9 +39,10 @@ class OptionsDialog : public QDialog {
     void ApplySelectedLanguage();
 
     // After OK: the folder as the program uses it (a typed existing folder with its closing
-    // separator), and settings.ini written with the selected language and the typed text.
+    // separator), and settings.ini written with the selected language and the typed text; the
+    // language's name as written is returned.
     std::string ChosenFolder() const;
-    void StoreOptions() const;
+    std::string StoreOptions() const;
 
     // Handlers.
     void PrepareToShow();

@@ -85,25 +85,27 @@ void Program::LoadCatalogues() {
     tracksAhead_.reset();
 }
 
-void Program::FinishStart() {
+void Program::FinishStart(const StoredSettings& stored) {
     MainWindow& main = *main_;
-    Guarded([&] { windows_.Options->LoadOptions(); });
+    Guarded([&] { windows_.Options->LoadOptions(stored.Language); });
     Guarded([&] { windows_.Options->ApplySelectedLanguage(); });
     SeedRandom(ClockSeed());
     windows_.RandomCount->SetCatalogueSize(main.CatalogueTrackCount());
-    Guarded([&] { main.SetTrackDetailsShown(ReadTrackDetailsShown(main.ProgramFolder()), false); });
+    Guarded([&] { main.SetTrackDetailsShown(stored.TrackDetailsShown, false); });
 }
 
 bool Program::Start() {
-    // The stored folder is read first, so that its tracks are read while the windows are made and
-    // the mods are read; a failure to read it is said where it always was.
-    std::string rFactorPath = NoPath;
+    // settings.ini is read once, first, so that the stored folder's tracks are read while the
+    // windows are made and the mods are read; a failure to read it is said where it always was,
+    // and every key then has its default.
+    StoredSettings stored;
     std::exception_ptr readFailure;
     try {
-        rFactorPath = ReadStoredRFactorPath(appDir_);
+        stored = ReadStoredSettings(appDir_);
     } catch (...) {
         readFailure = std::current_exception();
     }
+    std::string rFactorPath = stored.RFactorPath;
     const bool storedFolderThere =
         rFactorPath != NoPath && DirectoryExists(FolderPart(rFactorPath));
     if (storedFolderThere) {
@@ -149,7 +151,7 @@ bool Program::Start() {
             if (setup.exec() == QDialog::Accepted) {
                 // Without settings.ini the next start would ask again: the run ends here too.
                 Guarded([&] {
-                    setup.StoreOptions();
+                    stored.Language = setup.StoreOptions();
                     rFactorPath = setup.ChosenFolder();
                     chosen = true;
                     setup.ApplySelectedLanguage();
@@ -164,7 +166,7 @@ bool Program::Start() {
     }
 
     LoadCatalogues();
-    FinishStart();
+    FinishStart(stored);
 
     splash_->hide();
     splash_.reset();

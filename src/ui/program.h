@@ -8,6 +8,7 @@
 #include <string>
 
 class SplashWindow;
+struct StoredSettings;
 class TrackScanAhead;
 
 // The start-up sequence: shows the splash window, creates every window in its order, finds the
@@ -36,7 +37,7 @@ class Program {
   private:
     ScanProgressFn SplashProgress(); // shows the scan on the splash window while it exists
     void LoadCatalogues();
-    void FinishStart();
+    void FinishStart(const StoredSettings& stored);
 
     std::string appDir_;
     MillisecondClock splashClock_;

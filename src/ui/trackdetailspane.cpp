@@ -2,10 +2,10 @@
 
 #include "rfactor/tracklength.h"
 #include "rfactor/tracklines.h"
+#include "ui/elidedtext.h"
 #include "ui/qtext.h"
 #include "ui/windowstyle.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,12 +81,7 @@ void TrackDetailsPane::PutInTabOrder(QWidget* before, QWidget* after) const {
 }
 
 void TrackDetailsPane::ShowValue(Fact fact, std::string_view text) {
-    QLabel* value = Values[fact];
-    const QString whole = QStringFromAnsi(text);
-    // A value wider than its place is cut with an ellipsis; the whole text is its tooltip.
-    const QString shown = value->fontMetrics().elidedText(whole, Qt::ElideMiddle, value->width());
-    value->setText(shown);
-    value->setToolTip(shown == whole ? QString() : whole);
+    ShowElided(*Values[fact], QStringFromAnsi(text), Qt::ElideMiddle);
 }
 
 void TrackDetailsPane::ShowPicture(const TgaImage* picture) {

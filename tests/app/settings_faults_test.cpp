@@ -200,8 +200,8 @@ TEST(HistoryFault, HistoryThatCannotBeReadIsNeverOverwritten) {
         EXPECT_FALSE(AddFolderToHistory(appDir, history, state, "F:\\rF\\"));
         // At start-up the path box and the language are read all the same; the problem names
         // the file and says what follows from it.
-        const OptionsFromSettings options =
-            LoadOptionsFromSettings(appDir, "C:\\rF\\", {"English", "Deutsch"});
+        const OptionsFromSettings options = LoadOptionsFromSettings(
+            appDir, "C:\\rF\\", ReadStoredSettings(appDir).Language, {"English", "Deutsch"});
         EXPECT_EQ(options.PathText, "C:\\rF\\");
         EXPECT_EQ(options.LanguageIndex, 1);
         EXPECT_FALSE(options.History.has_value());

@@ -37,6 +37,31 @@ TEST_F(Settings, StoredPathIsReadAsStored) {
     EXPECT_EQ(ReadStoredRFactorPath(AppDir()), "");
 }
 
+TEST_F(Settings, StoredSettingsHaveTheirDefaultsWithoutTheFile) {
+    const StoredSettings stored = ReadStoredSettings(AppDir());
+    EXPECT_EQ(stored.RFactorPath, NoPath);
+    EXPECT_EQ(stored.Language, "English");
+    EXPECT_FALSE(stored.TrackDetailsShown);
+}
+
+TEST_F(Settings, StoredSettingsAreReadFromOneFile) {
+    dir.WriteFile("settings.ini", "[other]\r\nlang=Other\r\n[Vexo]\r\nLANG=Deutsch\r\n"
+                                  "rfpath=D:\\rF\\rFactor.exe\r\ndetails=1\r\n");
+    const StoredSettings stored = ReadStoredSettings(AppDir());
+    EXPECT_EQ(stored.RFactorPath, "D:\\rF\\rFactor.exe");
+    EXPECT_EQ(stored.Language, "Deutsch");
+    EXPECT_TRUE(stored.TrackDetailsShown);
+}
+
+TEST_F(Settings, TrackDetailsAreShownOnlyForOne) {
+    for (const char* value : {"0", "", "yes", "true", "11"}) {
+        dir.WriteFile("settings.ini", std::string("[vexo]\r\ndetails=") + value + "\r\n");
+        EXPECT_FALSE(ReadStoredSettings(AppDir()).TrackDetailsShown) << value;
+    }
+    dir.WriteFile("settings.ini", "[vexo]\r\ndetails=1\r\n");
+    EXPECT_TRUE(ReadStoredSettings(AppDir()).TrackDetailsShown);
+}
+
 TEST_F(Settings, SaveWritesLangThenRfpathIntoSectionVexo) {
     SaveSettings(AppDir(), "English by Vexo", "D:\\rF");
     EXPECT_EQ(SplitLines(dir.ReadFile("settings.ini")),
@@ -76,7 +101,7 @@ TEST_F(Settings, StoredLanguageOrFallsBack) {
 
 TEST_F(Settings, WithoutFilesThePathStandsAloneAndEnglishIsLookedFor) {
     const OptionsFromSettings options =
-        LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {"Deutsch", "english", "English"});
+        LoadOptionsFromSettings(AppDir(), "C:\\rF\\", "English", {"Deutsch", "english", "English"});
     EXPECT_EQ(options.PathText, "C:\\rF\\");
     EXPECT_FALSE(options.History.has_value());
     EXPECT_EQ(options.HistoryIndex, -1);
@@ -87,7 +112,7 @@ TEST_F(Settings, HistoryComesFromPathsRfAndTheFirstEqualLineIsSelected) {
     // C:\SPIELE\\xC4RGER\ in upper case, the same in lower case twice.
     dir.WriteFile("paths.rF", "D:\\rF\\\r\nC:\\SPIELE\\\xC4RGER\\\r\nc:\\spiele\\\xE4rger\\\r\n");
     const OptionsFromSettings options =
-        LoadOptionsFromSettings(AppDir(), "c:\\Spiele\\\xE4rger\\", {});
+        LoadOptionsFromSettings(AppDir(), "c:\\Spiele\\\xE4rger\\", "English", {});
     ASSERT_TRUE(options.History.has_value());
     EXPECT_EQ(*options.History, (std::vector<std::string>{"D:\\rF\\", "C:\\SPIELE\\\xC4RGER\\",
                                                           "c:\\spiele\\\xE4rger\\"}));
@@ -98,7 +123,7 @@ TEST_F(Settings, HistoryComesFromPathsRfAndTheFirstEqualLineIsSelected) {
 
 TEST_F(Settings, FolderMissingFromTheHistorySelectsNoLine) {
     dir.WriteFile("paths.rF", "D:\\rF\\\r\n");
-    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "D:\\rF", {});
+    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "D:\\rF", "English", {});
     ASSERT_TRUE(options.History.has_value());
     EXPECT_EQ(options.History->size(), 1u);
     EXPECT_EQ(options.HistoryIndex, -1);
@@ -106,7 +131,7 @@ TEST_F(Settings, FolderMissingFromTheHistorySelectsNoLine) {
 
 TEST_F(Settings, EmptyPathsRfGivesAnEmptyHistory) {
     dir.WriteFile("paths.rF", "");
-    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "", {});
+    const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "", "English", {});
     ASSERT_TRUE(options.History.has_value());
     EXPECT_TRUE(options.History->empty());
     EXPECT_EQ(options.HistoryIndex, -1);
@@ -125,8 +150,8 @@ TEST_F(Settings, StoredLanguageIsLookedUpIgnoringCaseByTheLocale) {
                                                             {"English", -1},
                                                             {"Deutsch", -1}};
     for (const auto& [stored, index] : cases) {
-        dir.WriteFile("settings.ini", "[vexo]\r\nlang=" + stored + "\r\n");
-        EXPECT_EQ(LoadOptionsFromSettings(AppDir(), "", names).LanguageIndex, index) << stored;
+        EXPECT_EQ(LoadOptionsFromSettings(AppDir(), "", stored, names).LanguageIndex, index)
+            << stored;
     }
 }
 
@@ -237,7 +262,8 @@ TEST_F(Settings, UnloadedHistoryKeepsTheStoredFolders) {
 // file keeps both, and the second instance's list shows the first one's folder too.
 TEST_F(Settings, TwoInstancesKeepEachOthersFolders) {
     dir.WriteFile("paths.rF", "C:\\rF\\\r\n");
-    std::vector<std::string> first = *LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {}).History;
+    std::vector<std::string> first =
+        *LoadOptionsFromSettings(AppDir(), "C:\\rF\\", "English", {}).History;
     std::vector<std::string> second = first;
     HistoryState firstState = HistoryState::Read;
     HistoryState secondState = HistoryState::Read;
@@ -253,7 +279,8 @@ TEST_F(Settings, AHistoryInUnicodeKeepsItsForm) {
     for (const TextEncoding encoding :
          {TextEncoding::Utf8Bom, TextEncoding::Utf16LeBom, TextEncoding::Utf16BeBom}) {
         dir.WriteFile("paths.rF", EncodeText("C:\\rF\\\r\n", encoding));
-        const OptionsFromSettings options = LoadOptionsFromSettings(AppDir(), "C:\\rF\\", {});
+        const OptionsFromSettings options =
+            LoadOptionsFromSettings(AppDir(), "C:\\rF\\", "English", {});
         ASSERT_TRUE(options.History.has_value());
         EXPECT_EQ(*options.History, (std::vector<std::string>{"C:\\rF\\"}));
         EXPECT_EQ(options.HistoryIndex, 0);

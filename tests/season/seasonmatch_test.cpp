@@ -9,6 +9,15 @@ namespace {
 using Lines = std::vector<std::string>;
 using Tracks = std::vector<TrackIndex>;
 
+TEST(SceneOfLine, CutsTheCommentAndTheBlanksAroundTheScene) {
+    EXPECT_EQ(SceneOfLine("Mills_Long"), "Mills_Long");
+    EXPECT_EQ(SceneOfLine("  \tMills_Long \t"), "Mills_Long");
+    EXPECT_EQ(SceneOfLine("    Mills_Long  // opener"), "Mills_Long");
+    EXPECT_EQ(SceneOfLine("Mills Long/B"), "Mills Long/B"); // one slash is no comment
+    EXPECT_EQ(SceneOfLine("// Mills_Long"), "");
+    EXPECT_EQ(SceneOfLine(" \t "), "");
+}
+
 TEST(MatchScenes, TakesTheFirstTrackOfEachSceneInFileOrderWithRepeats) {
     const Lines scenes = {"Mills_Long", "Mills_Long", "Kestrel", "  Spaced "};
     const SceneMatch match =

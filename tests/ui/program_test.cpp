@@ -15,6 +15,7 @@
 #include "ui/randomcountdialog.h"
 #include "ui/splashwindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -507,6 +508,17 @@ TEST_F(StoredSettings, TheOptionsDialogIsFilledFromTheSettings) {
     EXPECT_EQ(Find<QComboBox>(*options, "FolderEdit")->currentText(),
               QStringFromAnsi(RFactorPath()));
     EXPECT_EQ(Find<QComboBox>(*options, "LanguageList")->currentIndex(), 0);
+}
+
+// The details pane comes back as the last run left it: "details" of the same settings.ini.
+TEST_F(StoredSettings, TheTrackDetailsAreShownAsStored) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        app.WriteFile("settings.ini", "[vexo]\r\nlang=English\r\nrfpath=" + RFactorPath() +
+                                          "\r\ndetails=" + (shown ? "1" : "0") + "\r\n");
+        ASSERT_TRUE(StartProgram());
+        EXPECT_EQ(Find<QAction>(*main, "TrackDetailsAction")->isChecked(), shown);
+    }
 }
 
 } // namespace
