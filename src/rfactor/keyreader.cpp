@@ -222,12 +222,6 @@ KeySet::KeySet(std::vector<std::string_view> keys) {
     }
 }
 
-std::vector<std::string> KeySet::ValuesInText(std::string_view text, bool trim, bool cut) const {
-    std::vector<std::string> values;
-    ValuesInText(text, trim, cut, values);
-    return values;
-}
-
 void KeySet::ValuesInText(std::string_view text, bool trim, bool cut,
                           std::vector<std::string>& values) const {
     values.resize(keys_.size());

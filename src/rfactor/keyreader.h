@@ -46,10 +46,9 @@ std::string EnsureTrailingBackslash(std::string_view text);
 class KeySet {
   public:
     explicit KeySet(std::vector<std::string_view> keys);
-    // Element k is the value for the k-th key; empty when no line is accepted for it.
-    std::vector<std::string> ValuesInText(std::string_view text, bool trim, bool cut) const;
-    // The same into values (resized to the keys' count), whose strings keep their storage, so
-    // that a scan asking of thousands of texts allocates only where a value outgrows its string.
+    // Element k of values (resized to the keys' count) is the value for the k-th key; empty when
+    // no line is accepted for it. Its strings keep their storage, so that a scan asking of
+    // thousands of texts allocates only where a value outgrows its string.
     void ValuesInText(std::string_view text, bool trim, bool cut,
                       std::vector<std::string>& values) const;
 

@@ -8,8 +8,17 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+// The values of the keys in the text, in strings of their own.
+std::vector<std::string> ValuesIn(const KeySet& keys, std::string_view text, bool trim, bool cut) {
+    std::vector<std::string> values;
+    keys.ValuesInText(text, trim, cut, values);
+    return values;
+}
 
 // ParseKeyValue(line, trim, cut): the value after the first "=".
 TEST(ParseKeyValue, CutsTheValueOutOfTheLine) {
@@ -78,9 +87,9 @@ TEST_P(ReadKeyValueTest, FindsTheFirstAcceptedLine) {
 
     // And from one pass that asks several keys at once, whichever place the key has among them.
     const KeySet alone({c.Key});
-    EXPECT_EQ(alone.ValuesInText(c.Content, true, true), std::vector<std::string>{c.Expected});
+    EXPECT_EQ(ValuesIn(alone, c.Content, true, true), std::vector<std::string>{c.Expected});
     const KeySet several({"Team", c.Key, "Mod Name", "Key"});
-    const std::vector<std::string> values = several.ValuesInText(c.Content, true, true);
+    const std::vector<std::string> values = ValuesIn(several, c.Content, true, true);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[1], c.Expected);
     EXPECT_EQ(values[0], FindKeyValueInText(c.Content, "Team", true, true));
@@ -99,10 +108,10 @@ TEST(KeySet, EachKeyTakesItsOwnFirstLineEvenWhereOneLineMentionsSeveral) {
                              "  Ra\r\n";
     const KeySet keys({"RaceLaps", "Location", "Race Laptime", "Length", "Missing"});
     // The comment line is accepted for both keys it mentions, and its comment is cut.
-    EXPECT_EQ(keys.ValuesInText(text, true, true),
+    EXPECT_EQ(ValuesIn(keys, text, true, true),
               (std::vector<std::string>{"", "", "89.9", "5 km", ""}));
     // Without trimming or cutting, as ParseKeyValue gives it.
-    const std::vector<std::string> raw = keys.ValuesInText(text, false, false);
+    const std::vector<std::string> raw = ValuesIn(keys, text, false, false);
     EXPECT_EQ(raw[0], "  // RaceLaps and Location follow");
     EXPECT_EQ(raw[2], " 89.9 // best");
 }
