@@ -30,6 +30,10 @@ void ThrowCreate(const std::string& path, const std::string& reason) {
     throw FileCreateError("Cannot create the file \"" + ShownPath(path) + "\": " + reason);
 }
 
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
 std::string TempFileName(unsigned long pid, unsigned counter) {
     return ".calendora." + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
 }
@@ -274,16 +278,12 @@ void SaveFileInFolder(const std::string& folder, const std::string& fileName,
 namespace {
 
 using textfile_detail::Creation;
+using textfile_detail::ErrnoText;
 using textfile_detail::WriteTarget;
-
-// The fault hook fails an operation with an errno value (see faults.h).
-std::string FaultText(int error) {
-    return std::strerror(error);
-}
 
 // A creation that the fault hook refused.
 Creation RefusedByFault(int fault) {
-    return {false, fault == EEXIST, FaultText(fault)};
+    return {false, fault == EEXIST, ErrnoText(fault)};
 }
 
 // Creates the temporary file beside the target, under the next free name.
@@ -316,10 +316,10 @@ std::string FillTempFile(textfile_detail::TempFile& temp, std::string_view bytes
         return reason;
     }
     if (fault != 0) {
-        return FaultText(fault);
+        return ErrnoText(fault);
     }
     if (const int syncFault = InjectedFault(FileOperation::Sync, target)) {
-        return FaultText(syncFault);
+        return ErrnoText(syncFault);
     }
     reason = temp.Sync();
     return reason.empty() ? temp.Close() : reason;
@@ -344,7 +344,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, ExistingFi
     }
     const int fault = InjectedFault(FileOperation::Rename, target.Native);
     const textfile_detail::Renaming renamed =
-        fault != 0 ? textfile_detail::Renaming{FaultText(fault), fault == EEXIST}
+        fault != 0 ? textfile_detail::Renaming{ErrnoText(fault), fault == EEXIST}
                    : temp.RenameOnto(target, existing);
     if (renamed.Exists && existing == ExistingFile::Keep) {
         return false; // another program made the file meanwhile; the temporary file goes

@@ -21,6 +21,9 @@ namespace textfile_detail {
 [[noreturn]] void ThrowRead(const std::string& path, const std::string& reason);
 // FileCreateError: Cannot create the file "<program path>": <reason>
 [[noreturn]] void ThrowCreate(const std::string& path, const std::string& reason);
+// The C library's text of an errno value: the reason of a failed POSIX call, and of an
+// operation that the fault hook fails on every system (see faults.h).
+std::string ErrnoText(int error);
 
 // ReadWholeFileUpTo in the system's calls, of the file at the native path that path names, or
 // through openHandle (a POSIX descriptor opened with kOpenForRead, which stays open) when it is

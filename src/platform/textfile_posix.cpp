@@ -19,19 +19,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
 
 namespace {
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
+using textfile_detail::ErrnoText;
 
 [[noreturn]] void ThrowReadErrno(const std::string& path, int error) {
-    textfile_detail::ThrowRead(path, Reason(error));
+    textfile_detail::ThrowRead(path, ErrnoText(error));
 }
 
 using textfile_detail::ThrowCreate;
@@ -259,7 +256,7 @@ textfile_detail::Creation textfile_detail::TempFile::Create(const std::string& n
     const int fd =
         open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(target.Keeps));
     if (fd < 0) {
-        return {false, errno == EEXIST, Reason(errno)};
+        return {false, errno == EEXIST, ErrnoText(errno)};
     }
     native_ = native;
     handle_ = fd;
@@ -279,7 +276,7 @@ std::string textfile_detail::TempFile::Write(std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return Reason(errno);
+            return ErrnoText(errno);
         }
         done += std::size_t(written);
     }
@@ -287,13 +284,13 @@ std::string textfile_detail::TempFile::Write(std::string_view bytes) {
 }
 
 std::string textfile_detail::TempFile::Sync() {
-    return fsync(Descriptor(handle_)) == 0 ? std::string() : Reason(errno);
+    return fsync(Descriptor(handle_)) == 0 ? std::string() : ErrnoText(errno);
 }
 
 std::string textfile_detail::TempFile::Close() {
     const int fd = Descriptor(handle_);
     handle_ = -1;
-    return close(fd) == 0 ? std::string() : Reason(errno);
+    return close(fd) == 0 ? std::string() : ErrnoText(errno);
 }
 
 textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarget& target,
@@ -302,7 +299,7 @@ textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarge
                             ? rename(native_.c_str(), target.Native.c_str())
                             : RenameNoReplace(native_, target.Native);
     if (renamed != 0) {
-        return {Reason(errno), errno == EEXIST};
+        return {ErrnoText(errno), errno == EEXIST};
     }
     placed_ = true;
     // Make the rename itself durable; a failure here no longer endangers either file.
@@ -318,7 +315,7 @@ textfile_detail::Renaming textfile_detail::TempFile::RenameOnto(const WriteTarge
 textfile_detail::Creation textfile_detail::CreateProbe(const std::string& native) {
     const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return {false, errno == EEXIST, Reason(errno)};
+        return {false, errno == EEXIST, ErrnoText(errno)};
     }
     close(fd);
     unlink(native.c_str());

@@ -13,23 +13,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using textfile_detail::ErrnoText;
 using textfile_detail::ThrowCreate;
 using textfile_detail::ThrowRead;
 using win_detail::SystemPath;
 using win_detail::Utf8FromWide;
 using win_detail::WindowsErrorText;
-
-// The fault hook fails an operation with an errno value (see faults.h).
-std::string FaultText(int error) {
-    return std::strerror(error);
-}
 
 std::string LastErrorText() {
     return WindowsErrorText(GetLastError());
@@ -188,7 +183,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
         ThrowRead(path, WindowsErrorText(ERROR_FILE_NOT_FOUND));
     }
     if (const int fault = InjectedFault(FileOperation::OpenForRead, native)) {
-        ThrowRead(path, FaultText(fault));
+        ThrowRead(path, ErrnoText(fault));
     }
     const std::wstring wide = SystemPath(native);
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
@@ -216,7 +211,7 @@ bool textfile_detail::ReadFileUpTo(const std::string& path, const std::string& n
     char buffer[65536];
     for (;;) {
         if (const int fault = InjectedFault(FileOperation::Read, native)) {
-            ThrowRead(path, FaultText(fault));
+            ThrowRead(path, ErrnoText(fault));
         }
         DWORD got = 0;
         if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
