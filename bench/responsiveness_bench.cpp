@@ -214,29 +214,17 @@ void WriteText(const fs::path& path, const std::string& text) {
     }
 }
 
-// A temporary folder holding the installation (rFactor/) and the program folder (program/).
+// The installation as chosen (BenchInstallation) and a program folder (program/) in a temporary
+// folder of its own.
 class Folders {
   public:
-    explicit Folders(const Options& o) {
+    explicit Folders(const Options& o) : installation_(o.Installation) {
         std::string pattern = (fs::temp_directory_path() / "calendora-resp-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot create a temporary folder");
         }
         temp_ = fs::path(pattern);
         keep_ = o.Installation.Keep;
-        if (o.Installation.Root) {
-            root_ = *o.Installation.Root;
-        } else {
-            root_ = temp_ / "rFactor";
-            const auto start = Clock::now();
-            const GeneratedInstallation g = GenerateInstallation(root_, o.Installation.Generate);
-            ::sync(); // no write-back of the fresh files while we measure
-            std::fprintf(stderr,
-                         "generated %s in %.1f s: %d mods, %d track folders under %d venues, "
-                         "%d pace cars; %d folders, %d files\n",
-                         root_.c_str(), MsSince(start) / 1000, g.Mods, g.Tracks, g.Venues,
-                         g.PaceCars, g.Folders, g.Files);
-        }
         app_ = temp_ / "program";
         fs::create_directories(app_ / "points");
         fs::copy(fs::path(CALENDORA_LANGS_DIR), app_ / "langs", fs::copy_options::recursive);
@@ -246,7 +234,7 @@ class Folders {
     ~Folders() {
         std::error_code ec;
         if (keep_) {
-            std::fprintf(stderr, "kept %s\n", temp_.c_str());
+            std::fprintf(stderr, "kept the program folder in %s\n", app_.c_str());
         } else {
             fs::remove_all(temp_, ec);
         }
@@ -254,13 +242,13 @@ class Folders {
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
 
-    const fs::path& Root() const { return root_; }
-    std::string RFactorPath() const { return root_.string() + "/"; }
+    const fs::path& Root() const { return installation_.Root(); }
+    std::string RFactorPath() const { return installation_.RFactorPath(); }
     std::string AppDir() const { return app_.string() + "/"; }
 
   private:
+    BenchInstallation installation_;
     fs::path temp_;
-    fs::path root_;
     fs::path app_;
     bool keep_ = false;
 };
